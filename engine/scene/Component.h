@@ -1,0 +1,81 @@
+// A component: behaviour attached to a scene object. Hooks run in this order:
+// OnCreate when added (at once), OnEnabled when it becomes active and enabled,
+// OnFirstFrame before its first OnFrame, then OnFrame and OnLateFrame each
+// frame while active and enabled, OnDisabled when it stops being so, OnDestroyed
+// when it (or its object) is really destroyed, OnQuit when the app quits.
+//
+// Delayed and repeating calls go by method name: register a callable once
+// with RegisterMethod, then CallLater / CallRepeating it on scaled time.
+// Routines (Routine.h) started here stop when this component is destroyed or
+// its object deactivated.
+#pragma once
+
+#include "engine/scene/Object.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class SceneObject;
+class Transform;
+class Routine;
+class RoutineHandle;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    SceneObject& Owner() const { return *owner_; }
+    Transform& GetTransform() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy.
+    bool ActiveAndEnabled() const;
+
+    // Lookups on the owner (see SceneObject).
+    template <class T> T* GetComp() const;
+    template <class T> T* GetCompInChildren(bool includeInactive = false) const;
+    template <class T> T* GetCompInParent() const;
+
+    // --- calls by method name, on scaled time --------------------------------
+    void RegisterMethod(std::string name, std::function<void()> fn);
+    // Runs `name` once after `delay` scaled seconds (0: on the next call pass).
+    void CallLater(std::string_view name, float delay);
+    // Runs `name` after `delay`, then every `period`; a period shorter than a
+    // frame runs once per frame. Nothing runs while the time scale is 0.
+    void CallRepeating(std::string_view name, float delay, float period);
+    void CancelCalls(std::string_view name);
+    void CancelAllCalls();
+    bool IsCalling(std::string_view name) const;
+    bool IsCallingAny() const;
+
+    // --- routines --------------------------------------------------------------
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+protected:
+    virtual void OnCreate() {}
+    virtual void OnEnabled() {}
+    virtual void OnDisabled() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnDestroyed() {}
+    virtual void OnQuit() {}
+
+private:
+    friend class SceneObject;
+    friend class SceneRuntime;  // the frame loop's internals
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool enabledFired_ = false;
+};
+
+}  // namespace eng
