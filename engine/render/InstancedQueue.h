@@ -1,0 +1,45 @@
+// The instanced draws of a frame, in the order they were asked for. Systems
+// queue draws while the world updates; the window's draw phase renders them
+// (InstancedGL) and clears the queue. Headless, nothing renders: the queue is
+// the record tests read. A submitter that runs every frame clears the draws
+// it queued in the frame before, so the queue never grows without bound.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/InstancedDraw.h"
+
+namespace eng {
+
+class InstancedQueue {
+public:
+    // The most instances one draw takes.
+    static constexpr int kMaxInstances = 1023;
+
+    static InstancedQueue& Main();
+
+    // Queues `matrices.size()` instances of `mesh`'s `submesh` (the mesh must
+    // outlive the frame). Instances beyond a property array's length get the
+    // backend's default (whole sheet, white). An empty draw is ignored; more
+    // than kMaxInstances, a missing material or a bad submesh is logged and
+    // dropped. Returns whether the draw was queued.
+    bool Submit(const InstancedMesh& mesh, int submesh, std::shared_ptr<const InstancedMaterial> material,
+                std::span<const glm::mat4> matrices, const InstancedProperties& properties);
+
+    std::span<const InstancedDraw> Draws() const { return {draws_.data(), used_}; }
+    int DrawCount() const { return static_cast<int>(used_); }
+    int InstanceCount() const;
+    // Empties the queue; the storage is kept for the next frame.
+    void Clear() { used_ = 0; }
+
+private:
+    std::vector<InstancedDraw> draws_;
+    std::size_t used_ = 0;
+};
+
+}  // namespace eng
