@@ -5,6 +5,14 @@
 //   pending scene load.
 // Subsystems outside engine/scene hook into their phase with AddHook; the
 // host (app/quillmoor, tests) calls Step once per frame.
+//
+// Within a phase the engine's own work comes first, then the hooks in the
+// order added: Frame hooks after the per-frame steps, Calls hooks after the
+// calls and routines, Late hooks after the late steps, EndOfFrame hooks after
+// the deferred destroys and before the pending scene load. A hook added or
+// removed during a phase takes effect from the next run of that phase. An
+// exception out of a hook or a component step is logged and the frame goes on.
+// Memory of objects destroyed in the frame is freed as the frame ends.
 #pragma once
 
 #include <functional>
@@ -27,7 +35,8 @@ public:
     // Runs frames until `pred` holds or `maxFrames` ran; returns whether it held.
     static bool RunUntil(const std::function<bool()>& pred, int maxFrames = 6000, float unscaledDelta = 1.0f / 60.0f);
 
-    // Quit: every component's OnQuit, then the app quits.
+    // Quit: every component's OnQuit (once per run), then App::Quit. The host
+    // calls it after the frame in which App::Quit was requested.
     static void NotifyQuit();
 };
 

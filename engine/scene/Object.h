@@ -25,6 +25,8 @@ public:
     bool Alive() const { return life_->alive; }
 
 private:
+    friend class SceneRuntime;  // marks objects dead the moment they are destroyed
+    void MarkDead() { life_->alive = false; }
     std::shared_ptr<Life> life_;
 };
 

@@ -12,7 +12,7 @@ public:
     static void Seed(std::uint32_t seed);
     static int Range(int minInclusive, int maxExclusive);  // returns min when max <= min
     static float Range(float minInclusive, float maxInclusive);
-    static float Value();                                   // [0, 1]
+    static float Value();  // [0, 1]
     static Vec2 InsideUnitCircle();
 };
 

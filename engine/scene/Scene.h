@@ -2,8 +2,12 @@
 // them. Loading replaces the loaded scene: every object of the old scene is
 // destroyed (surviving and hidden objects stay), then the new one is built.
 // A load requested during a frame happens at the end of that frame, after
-// deferred destroys; LoadAsync reports progress over a few frames and waits
-// for its activation flag before the switch.
+// deferred destroys; LoadAsync reports progress over a few frames (0.3 a
+// frame up to 0.9) and waits for its activation flag before the switch. A
+// newer request replaces one still pending. An unknown name or index is an
+// error on the log and changes nothing (LoadAsync then returns null).
+// Before any load, objects go to an untitled scene, which the first load
+// unloads like any other.
 #pragma once
 
 #include "engine/scene/Math.h"
@@ -36,7 +40,7 @@ private:
 };
 
 struct SceneLoad {
-    float progress = 0;         // 0..0.9 while loading, 1 once switched
+    float progress = 0;  // 0..0.9 while loading, 1 once switched
     bool allowActivation = true;
     bool done = false;
 };
@@ -58,7 +62,8 @@ public:
     static void LoadNow(std::string_view name);
 
     static Scene* Active();
-    // Unloads everything, surviving and hidden objects included (test teardown).
+    // Unloads everything, surviving and hidden objects included, drops pending
+    // calls, routines and loads, and resets Time (test teardown).
     static void ResetAll();
 };
 
@@ -69,7 +74,10 @@ struct InstantiateAt {
 };
 
 // Templates: builder functions registered by path ("Heroes/Hero3"). A clone is
-// named after the path's last segment plus "(Clone)".
+// named after the path's last segment plus "(Clone)". The creation steps of
+// the clone's components run after the builder and the placement, so each sees
+// the whole clone at its final position. With InstantiateAt the position and
+// rotation are world values; without it the builder's local values stand.
 class Templates {
 public:
     using Builder = std::function<void(SceneObject& root)>;

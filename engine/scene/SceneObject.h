@@ -2,9 +2,17 @@
 // components. Objects are owned by their scene (or by the surviving or hidden
 // sets); game code keeps Ref<SceneObject> / Ref<Component> across frames.
 //
-// Destroy takes effect at the end of the frame; DestroyNow at once. Either way
-// every Ref to the object or to its components reads absent afterwards, and
-// children go with their parent.
+// Destroy takes effect at the end of the frame (after the Draw phase), or
+// after a delay of scaled seconds; DestroyNow at once. Either way children go
+// with their parent: every component gets OnDisabled (when it was enabled) and
+// OnDestroyed, its calls and routines end, and every Ref to the object, its
+// children or their components reads absent afterwards. Memory is freed at the
+// end of the frame, so a raw pointer taken this frame stays safe to test with
+// Alive() until then.
+//
+// Objects live in three sets: the active scene, the set that survives scene
+// loads (KeepAcrossLoads), and hidden objects (CreateHidden), which no load
+// unloads and no Find sees. Children belong to their root's set.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -41,7 +49,8 @@ public:
 
     bool Hidden() const { return hidden_; }
     Scene* OwnerScene() const { return scene_; }
-    // Moves the object (a root) to the set that survives scene loads.
+    // Moves the object (a root) to the set that survives scene loads; on a
+    // child it only logs a warning.
     void KeepAcrossLoads();
 
     Transform& GetTransform() { return transform_; }
@@ -49,9 +58,11 @@ public:
 
     // --- hierarchy ---------------------------------------------------------------
     SceneObject* Parent() const { return parent_; }
+    // Null moves it to the roots of its set. A parent that is this object or
+    // below it is refused with an error line.
     void SetParent(SceneObject* parent, bool keepWorld = true);
     int ChildCount() const { return int(children_.size()); }
-    SceneObject* Child(int index) const;            // null when out of range
+    SceneObject* Child(int index) const;  // null when out of range
     SceneObject* ChildByName(std::string_view name) const;
     // "Canvas/MainPanel/BAR": each segment a direct child's name, inactive included.
     SceneObject* FindChild(std::string_view path) const;
@@ -71,32 +82,37 @@ public:
         Attach(std::move(comp));
         return raw;
     }
-    template <class T> T* GetComp() const {
+    template <class T>
+    T* GetComp() const {
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && c->Alive()) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComps() const {
+    template <class T>
+    std::vector<T*> GetComps() const {
         std::vector<T*> out;
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
     // Depth-first, this object first.
-    template <class T> T* GetCompInChildren(bool includeInactive = false) const {
+    template <class T>
+    T* GetCompInChildren(bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return nullptr;
         if (T* t = GetComp<T>()) return t;
         for (SceneObject* c : children_)
             if (T* t = c->GetCompInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetCompsInChildren(bool includeInactive = false) const {
+    template <class T>
+    std::vector<T*> GetCompsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
     // This object, then its parents upwards.
-    template <class T> T* GetCompInParent() const {
+    template <class T>
+    T* GetCompInParent() const {
         for (const SceneObject* o = this; o; o = o->parent_)
             if (T* t = o->GetComp<T>()) return t;
         return nullptr;
@@ -104,12 +120,14 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
     // --- finding (loaded scenes and the surviving set; never hidden objects) -------
-    // An active object by name, or by path when `name` holds '/'.
+    // Search order is ForEachLoaded's. An active object by name, or by path when
+    // `name` holds '/' (the first segment a root's name; a leading '/' is ignored).
     static SceneObject* Find(std::string_view nameOrPath);
     static SceneObject* FindWithTag(std::string_view tag);
     static std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
     // The first active and enabled component of type T.
-    template <class T> static T* FindFirst() {
+    template <class T>
+    static T* FindFirst() {
         T* found = nullptr;
         ForEachLoaded([&](SceneObject& o) {
             if (found || !o.ActiveInHierarchy()) return;
@@ -117,7 +135,8 @@ public:
         });
         return found;
     }
-    template <class T> static std::vector<T*> FindAll(bool includeInactive = false) {
+    template <class T>
+    static std::vector<T*> FindAll(bool includeInactive = false) {
         std::vector<T*> out;
         ForEachLoaded([&](SceneObject& o) {
             if (!includeInactive && !o.ActiveInHierarchy()) return;
@@ -134,7 +153,8 @@ public:
     bool DestroyPending() const { return destroyPending_; }
 
     // Visits every object of the loaded scenes and the surviving set, parents
-    // before children, in scene order then sibling order.
+    // before children, in scene order (active scene, then the surviving set)
+    // then sibling order. `fn` must not change the hierarchy.
     static void ForEachLoaded(const std::function<void(SceneObject&)>& fn);
 
 private:
@@ -142,7 +162,8 @@ private:
     friend class SceneRuntime;
     explicit SceneObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
-    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (T* t : GetComps<T>()) out.push_back(t);
         for (SceneObject* c : children_) c->CollectInChildren<T>(out, includeInactive);
@@ -153,6 +174,7 @@ private:
     bool activeSelf_ = true;
     bool hidden_ = false;
     bool destroyPending_ = false;
+    bool dying_ = false;
     Scene* scene_ = nullptr;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;  // owned through the scene's object table
@@ -160,10 +182,17 @@ private:
     Transform transform_{*this};
 };
 
-template <class T> T* Component::GetComp() const { return owner_->GetComp<T>(); }
-template <class T> T* Component::GetCompInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComp() const {
+    return owner_->GetComp<T>();
+}
+template <class T>
+T* Component::GetCompInChildren(bool includeInactive) const {
     return owner_->GetCompInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetCompInParent() const { return owner_->GetCompInParent<T>(); }
+template <class T>
+T* Component::GetCompInParent() const {
+    return owner_->GetCompInParent<T>();
+}
 
 }  // namespace eng

@@ -8,15 +8,15 @@ namespace eng {
 
 class Time {
 public:
-    static float Delta();           // scaled frame time, seconds
-    static float UnscaledDelta();   // real frame time, seconds
-    static double Now();            // scaled game time since start
-    static double UnscaledNow();    // unscaled game time since start
-    static double RealSinceStart(); // real seconds since start (headless: the fixed steps summed)
+    static float Delta();            // scaled frame time, seconds
+    static float UnscaledDelta();    // real frame time, seconds
+    static double Now();             // scaled game time since start
+    static double UnscaledNow();     // unscaled game time since start
+    static double RealSinceStart();  // real frame times summed (headless: the fixed steps)
     static float Scale();
-    static void SetScale(float scale);
+    static void SetScale(float scale);  // negative: 0, with an error line; Delta() follows from the next frame
     static std::int64_t FrameCount();
-    static int TargetFrameRate();   // -1: as fast as the host likes
+    static int TargetFrameRate();  // -1: as fast as the host likes
     static void SetTargetFrameRate(int fps);
 
     // Host side: advance by one frame of `unscaledDelta` seconds.

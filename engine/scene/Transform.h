@@ -1,6 +1,7 @@
 // Position, rotation and scale of a scene object, local to its parent. The
 // game is 2D: rotation is about the z axis only (Euler z, degrees), positions
-// keep a z for draw depth. World values are derived from the parent chain.
+// keep a z for draw depth. World values are derived from the parent chain
+// (translate, rotate, scale per level); angles read back in [0, 360).
 #pragma once
 
 #include "engine/scene/Math.h"
@@ -22,18 +23,18 @@ public:
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s);
 
-    Vec3 Position() const;           // world
-    void SetPosition(Vec3 p);        // world; keeps the parent
-    float EulerZ() const;            // world rotation, degrees
-    void SetEulerZ(float degrees);   // world rotation
-    Vec3 LossyScale() const;         // world scale (product of the chain)
+    Vec3 Position() const;          // world
+    void SetPosition(Vec3 p);       // world; keeps the parent
+    float EulerZ() const;           // world rotation, degrees
+    void SetEulerZ(float degrees);  // world rotation
+    Vec3 LossyScale() const;        // world scale (product of the chain)
 
-    Vec3 Up() const;                 // world up (local +y rotated)
-    Vec3 Right() const;              // world right (local +x rotated)
-    void SetUp(Vec3 up);             // rotates so that Up() points along `up` (zero length: unchanged)
+    Vec3 Up() const;      // world up (local +y rotated)
+    Vec3 Right() const;   // world right (local +x rotated)
+    void SetUp(Vec3 up);  // rotates so that Up() points along `up` (zero length: unchanged)
 
-    void Translate(Vec3 delta);      // in world space
-    void Rotate(float degrees);      // about own z
+    void Translate(Vec3 delta);  // in world space
+    void Rotate(float degrees);  // about own z
     // Rotates the position about a world point around the z axis and the
     // rotation by the same angle.
     void RotateAround(Vec3 point, float degrees);
