@@ -1,0 +1,32 @@
+// The desktop stand-in of the attribution SDK: started with a developer key,
+// it appends every named event with its text pairs as one JSON line to
+// <user data>/analytics.jsonl. Events sent before the start are held and
+// written when it starts. Recording mode keeps them in memory for tests.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Attribution {
+public:
+    struct Event {
+        std::string name;
+        std::map<std::string, std::string> values;
+    };
+
+    static void Init(const std::string& devKey, const std::string& appId);
+    static void Start();
+    static bool Started();
+    static void SendEvent(const std::string& name, const std::map<std::string, std::string>& values);
+
+    static void SetOutputFile(std::filesystem::path file);  // default <user data>/analytics.jsonl
+    static void SetRecording(bool on);
+    static std::vector<Event> Recorded();
+    static void Reset();
+};
+
+}  // namespace eng
