@@ -1,0 +1,204 @@
+#include "engine/host/AdSdk.h"
+#include "engine/host/Attribution.h"
+#include "engine/host/DeviceLogin.h"
+#include "engine/host/Haptics.h"
+#include "engine/host/JavaBridge.h"
+#include "engine/log/Log.h"
+#include "engine/res/App.h"
+#include "engine/res/Res.h"
+#include "engine/res/Settings.h"
+#include "engine/scene/Loop.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class Inbox : public eng::Component {
+public:
+    std::vector<std::string> logins, pays;
+
+protected:
+    void OnCreate() override {
+        eng::JavaBridge::RegisterReceiver(*this, "OnLoginFinish_FromAndroid",
+                                          [this](const std::string& t) { logins.push_back(t); });
+        eng::JavaBridge::RegisterReceiver(*this, "OnPayResult_FromAndroid",
+                                          [this](const std::string& t) { pays.push_back(t); });
+    }
+};
+
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("qm_host_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        eng::App::SetUserDataFolder(dir_);
+        eng::Settings::Clear();
+        eng::DeviceLogin::Forget();
+        eng::JavaBridge::Reset();
+        eng::Scenes::ResetAll();
+    }
+    void TearDown() override {
+        eng::Scenes::ResetAll();
+        eng::JavaBridge::Reset();
+        eng::Settings::Clear();
+        eng::App::ClearQuit();
+        std::filesystem::remove_all(dir_);
+    }
+    Inbox* MakeReceiver() { return eng::SceneObject::Create("AndroidAPI")->AddComp<Inbox>(); }
+    std::filesystem::path dir_;
+};
+
+TEST_F(HostTest, LoginAnswersNextFrameWithTheInstallCode) {
+    Inbox* inbox = MakeReceiver();
+    auto activity = eng::JavaBridge::NewObject(eng::JavaBridge::kActivityClass);
+    auto current = eng::JavaBridge::GetStaticField(eng::JavaBridge::kPlayerClass, "currentActivity");
+    eng::JavaBridge::CallMethod(activity, "PelkoMethod", {current});
+    EXPECT_TRUE(inbox->logins.empty());  // Java answers later, not inside the call
+    eng::Loop::RunFrames(1);
+    ASSERT_EQ(inbox->logins.size(), 1u);
+    const std::string text = inbox->logins[0];
+    ASSERT_NE(text.find('|'), std::string::npos);
+
+    // The same install keeps its code and token.
+    eng::DeviceLogin::Forget();
+    eng::JavaBridge::CallMethod(activity, "PelkoMethod", {current});
+    eng::Loop::RunFrames(1);
+    EXPECT_EQ(inbox->logins.at(1), text);
+}
+
+TEST_F(HostTest, LoginSettingsChooseTheAnswer) {
+    Inbox* inbox = MakeReceiver();
+    auto activity = eng::JavaBridge::NewObject(eng::JavaBridge::kActivityClass);
+    eng::Settings::Set("login.code", "c1");
+    eng::Settings::Set("login.token", "t1");
+    eng::JavaBridge::CallMethod(activity, "PelkoMethod");
+    eng::Settings::Set("login.text", "broken");
+    eng::JavaBridge::CallMethod(activity, "PelkoMethod");
+    eng::Settings::Set("login.answer", "none");
+    eng::JavaBridge::CallMethod(activity, "PelkoMethod");
+    eng::Loop::RunFrames(3);
+    EXPECT_EQ(inbox->logins, (std::vector<std::string>{"c1|t1", "broken"}));
+}
+
+TEST_F(HostTest, PaymentAndExit) {
+    Inbox* inbox = MakeReceiver();
+    const std::string cls = eng::JavaBridge::kActivityClass;
+    eng::JavaBridge::CallStatic(cls, "PayLaunch_FromPelko",
+                                {std::string("o1"), std::string("6"), std::string("p1"), std::string("gems")});
+    eng::Settings::Set("pay.result", "0");
+    eng::JavaBridge::CallStatic(cls, "PayLaunch_FromPelko",
+                                {std::string("o2"), std::string("6"), std::string("p1"), std::string("gems")});
+    eng::Loop::RunFrames(1);
+    EXPECT_EQ(inbox->pays, (std::vector<std::string>{"1", "0"}));
+    EXPECT_FALSE(eng::App::QuitRequested());
+    eng::JavaBridge::CallStatic(cls, "OnClickExitBtn");
+    EXPECT_TRUE(eng::App::QuitRequested());
+    ASSERT_EQ(eng::JavaBridge::Calls().size(), 3u);
+    EXPECT_EQ(eng::JavaBridge::Calls()[0].method, "PayLaunch_FromPelko");
+    EXPECT_TRUE(eng::JavaBridge::Calls()[0].isStatic);
+}
+
+TEST_F(HostTest, UnknownClassesAndMissingReceiversAreLoggedNotFatal) {
+    eng::LogCapture log;
+    EXPECT_FALSE(eng::JavaBridge::NewObject("com.example.Nope"));
+    eng::JavaBridge::CallMethod(eng::JavaObject{}, "PelkoMethod");
+    eng::JavaBridge::SendToNative("Nobody", "OnLoginFinish_FromAndroid", "x|y");
+    eng::Loop::RunFrames(1);
+    EXPECT_TRUE(log.Contains("no class com.example.Nope"));
+    EXPECT_TRUE(log.Contains("no receiver Nobody.OnLoginFinish_FromAndroid"));
+}
+
+TEST_F(HostTest, TokensNeverReachTheLog) {
+    eng::LogCapture log;
+    Inbox* inbox = MakeReceiver();
+    auto activity = eng::JavaBridge::NewObject(eng::JavaBridge::kActivityClass);
+    eng::JavaBridge::CallMethod(activity, "PelkoMethod");
+    eng::Loop::RunFrames(1);
+    ASSERT_EQ(inbox->logins.size(), 1u);
+    const std::string token = inbox->logins[0].substr(inbox->logins[0].find('|') + 1);
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.find(token), std::string::npos) << line;
+}
+
+TEST_F(HostTest, AttributionHoldsEventsUntilStartThenWritesJsonLines) {
+    eng::Attribution::Reset();
+    eng::Attribution::SetRecording(false);
+    const auto file = dir_ / "analytics.jsonl";
+    eng::Attribution::SetOutputFile(file);
+    eng::Attribution::SendEvent("early", {{"a", "1"}});
+    EXPECT_FALSE(std::filesystem::exists(file));
+    eng::Attribution::Init("key", "");
+    eng::Attribution::Start();
+    eng::Attribution::SendEvent("late", {{"b", "中文"}});
+    auto text = eng::ReadFileText(file);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("\"event\":\"early\""), std::string::npos);
+    EXPECT_NE(text->find("\"b\":\"中文\""), std::string::npos);
+    EXPECT_EQ(std::count(text->begin(), text->end(), '\n'), 2);
+    eng::Attribution::Reset();
+    eng::Attribution::SetOutputFile({});
+}
+
+struct AdLog : eng::RewardVideoListener, eng::RewardAdInteractionListener {
+    std::vector<std::string> events;
+    std::shared_ptr<eng::RewardAd> ad;
+    void OnError(int, const std::string& m) override { events.push_back("error:" + m); }
+    void OnRewardVideoAdLoad(std::shared_ptr<eng::RewardAd> a) override {
+        events.push_back("load");
+        ad = a;
+    }
+    void OnAdShow() override { events.push_back("show"); }
+    void OnVideoError() override { events.push_back("video-error"); }
+    void OnVideoComplete() override { events.push_back("complete"); }
+    void OnRewardArrived(bool valid, int, const std::map<std::string, std::string>&) override {
+        events.push_back(valid ? "reward" : "no-reward");
+    }
+    void OnAdClose() override { events.push_back("close"); }
+};
+
+TEST_F(HostTest, AdOutcomesFollowTheSetting) {
+    struct Case {
+        const char* outcome;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"reward", {"load", "show", "complete", "reward", "close"}},
+        {"fail", {"load", "show", "video-error"}},
+        {"nofill", {"error:no fill"}},
+    };
+    for (const auto& c : cases) {
+        eng::AdSdk::Reset();
+        eng::Settings::Set("ads.outcome", c.outcome);
+        eng::Settings::Set("ads.delay", "0");
+        auto log = std::make_shared<AdLog>();
+        eng::AdSdk::CreateAdNative()->LoadRewardVideoAd({}, log);
+        eng::Loop::RunFrames(2);
+        if (log->ad) {
+            log->ad->SetInteractionListener(log);
+            log->ad->Show();
+        }
+        eng::Loop::RunFrames(4);
+        EXPECT_EQ(log->events, c.expected) << c.outcome;
+    }
+}
+
+TEST_F(HostTest, AdSdkStartReportsOnceAndHapticsCount) {
+    int calls = 0;
+    bool ok = false;
+    eng::AdSdk::Init([&](bool success, const std::string&) {
+        ++calls;
+        ok = success;
+    });
+    eng::Loop::RunFrames(10);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(ok);
+    eng::Haptics::Reset();
+    eng::Haptics::LightImpact();
+    eng::Haptics::LightImpact();
+    EXPECT_EQ(eng::Haptics::LightImpacts(), 2);
+}
+
+}  // namespace
