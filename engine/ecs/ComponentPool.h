@@ -1,0 +1,183 @@
+// Packed storage of one component type: a sparse set.
+//
+// `sparse` maps an entity's slot index to its position in the packed arrays
+// (-1: absent); `dense` holds the entities in packed order and the values sit
+// at the same positions. Adding appends; removing moves the last element into
+// the hole (so packed order is insertion order, perturbed only by removals).
+// Reads never allocate, so any number of threads may read at once while no
+// thread changes the set.
+#pragma once
+
+#include "engine/ecs/ComponentType.h"
+#include "engine/ecs/Entity.h"
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+class ComponentPool {
+public:
+    virtual ~ComponentPool() = default;
+
+    bool Has(std::int32_t index) const {
+        return std::size_t(index) < sparse_.size() && sparse_[std::size_t(index)] >= 0;
+    }
+    std::int32_t PositionOf(std::int32_t index) const {
+        return std::size_t(index) < sparse_.size() ? sparse_[std::size_t(index)] : -1;
+    }
+    int Size() const { return int(dense_.size()); }
+    const std::vector<Entity>& Entities() const { return dense_; }
+
+    virtual void Remove(std::int32_t index) = 0;
+    // Copies the component of `from` onto `to` (added or overwritten); managed
+    // components are copied by their copy constructor.
+    virtual void CopyInto(std::int32_t from, Entity to) = 0;
+    virtual void Clear() = 0;
+
+protected:
+    // Returns the packed position of `e`, appending a slot when it is new.
+    std::int32_t Slot(Entity e, bool& added) {
+        const auto i = std::size_t(e.index);
+        if (i >= sparse_.size()) sparse_.resize(i + 1, -1);
+        added = sparse_[i] < 0;
+        if (added) {
+            sparse_[i] = std::int32_t(dense_.size());
+            dense_.push_back(e);
+        }
+        return sparse_[i];
+    }
+    // Swap-and-pop; returns the packed position that was freed and the old last
+    // position (the caller moves its value the same way), or -1 when absent.
+    std::int32_t Erase(std::int32_t index, std::int32_t& last) {
+        const std::int32_t pos = PositionOf(index);
+        if (pos < 0) return -1;
+        last = std::int32_t(dense_.size()) - 1;
+        const Entity moved = dense_[std::size_t(last)];
+        dense_[std::size_t(pos)] = moved;
+        sparse_[std::size_t(moved.index)] = pos;
+        sparse_[std::size_t(index)] = -1;
+        dense_.pop_back();
+        return pos;
+    }
+    void ClearSet() {
+        sparse_.clear();
+        dense_.clear();
+    }
+
+    std::vector<std::int32_t> sparse_;
+    std::vector<Entity> dense_;
+};
+
+template <class T>
+class ValuePool final : public ComponentPool {
+public:
+    static_assert(kIsValue<T>, "value components must be trivially copyable structs");
+
+    T& Put(Entity e, const T& value) {
+        bool added = false;
+        const std::int32_t pos = Slot(e, added);
+        if constexpr (kIsTag<T>) {
+            return Shared();
+        } else {
+            if (added) {
+                values_.push_back(value);
+            } else {
+                values_[std::size_t(pos)] = value;
+            }
+            return values_[std::size_t(pos)];
+        }
+    }
+    T* Find(std::int32_t index) {
+        const std::int32_t pos = PositionOf(index);
+        if (pos < 0) return nullptr;
+        if constexpr (kIsTag<T>) {
+            return &Shared();
+        } else {
+            return &values_[std::size_t(pos)];
+        }
+    }
+    // Packed values (empty for tags), in the order of Entities().
+    T* Data() {
+        if constexpr (kIsTag<T>) {
+            return &Shared();
+        } else {
+            return values_.data();
+        }
+    }
+
+    void Remove(std::int32_t index) override {
+        std::int32_t last = 0;
+        const std::int32_t pos = Erase(index, last);
+        if constexpr (!kIsTag<T>) {
+            if (pos < 0) return;
+            values_[std::size_t(pos)] = values_[std::size_t(last)];
+            values_.pop_back();
+        }
+    }
+    void CopyInto(std::int32_t from, Entity to) override {
+        if (T* src = Find(from)) {
+            const T copy = *src;  // Put may reallocate
+            Put(to, copy);
+        }
+    }
+    void Clear() override {
+        ClearSet();
+        if constexpr (!kIsTag<T>) values_.clear();
+    }
+
+private:
+    // Tags share one empty value: there is nothing to store.
+    static T& Shared() {
+        static T tag{};
+        return tag;
+    }
+    std::vector<T> values_;
+};
+
+template <class T>
+class ManagedPool final : public ComponentPool {
+public:
+    static_assert(kIsManaged<T>, "managed components derive from ManagedComponent");
+
+    void Put(Entity e, std::shared_ptr<T> object) {
+        bool added = false;
+        const std::int32_t pos = Slot(e, added);
+        if (added) {
+            objects_.push_back(std::move(object));
+        } else {
+            objects_[std::size_t(pos)] = std::move(object);
+        }
+    }
+    std::shared_ptr<T> Find(std::int32_t index) const {
+        const std::int32_t pos = PositionOf(index);
+        return pos < 0 ? nullptr : objects_[std::size_t(pos)];
+    }
+
+    void Remove(std::int32_t index) override {
+        std::int32_t last = 0;
+        const std::int32_t pos = Erase(index, last);
+        if (pos < 0) return;
+        objects_[std::size_t(pos)] = std::move(objects_[std::size_t(last)]);
+        objects_.pop_back();
+    }
+    void CopyInto(std::int32_t from, Entity to) override {
+        std::shared_ptr<T> src = Find(from);
+        if constexpr (std::is_copy_constructible_v<T>) {
+            Put(to, src ? std::make_shared<T>(*src) : nullptr);
+        } else {
+            Put(to, src);  // not copyable: the copy shares the object
+        }
+    }
+    void Clear() override {
+        ClearSet();
+        objects_.clear();
+    }
+
+private:
+    std::vector<std::shared_ptr<T>> objects_;
+};
+
+}  // namespace eng

@@ -1,0 +1,105 @@
+// An entity world: the entity manager, the simulation group of systems, the
+// end-of-simulation command buffers and the world's clock.
+//
+// The default world ("Default World") is made on first use with every
+// registered default system. DisposeDefault destroys it (systems' OnDestroy,
+// every entity); the next Default() makes a fresh one with the default
+// systems again and no entities.
+//
+// One Update runs, in order: the clock (frame time dt, elapsed += dt); every
+// enabled system once, in the sorted order (see System.h); then the command
+// buffers made during the frame, in the order they were made. Buffers made
+// outside an Update are played back at the end of the next one.
+#pragma once
+
+#include "engine/ecs/CommandBuffer.h"
+#include "engine/ecs/EntityManager.h"
+#include "engine/ecs/System.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class World {
+public:
+    using SystemFactory = std::function<void(World&)>;
+
+    explicit World(std::string name);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- the default world ------------------------------------------------------------
+    static World& Default();
+    static World* DefaultIfMade();
+    static void DisposeDefault();
+    // A factory that adds a system (or several) to every new default world.
+    // Registering again under the same key replaces the factory. Register
+    // from code that runs (a static registrar in a library may be dropped).
+    static void RegisterDefaultSystem(const std::string& key, SystemFactory factory);
+    static void UnregisterDefaultSystem(const std::string& key);
+
+    const std::string& Name() const { return name_; }
+    EntityManager& Manager() { return manager_; }
+    const EntityManager& Manager() const { return manager_; }
+
+    // --- systems ---------------------------------------------------------------------
+    // Adds a system of type S (or returns the one already there) and runs its OnCreate.
+    template <class S, class... Args>
+    S* AddSystem(Args&&... args) {
+        if (S* found = GetSystem<S>()) return found;
+        auto system = std::make_unique<S>(std::forward<Args>(args)...);
+        S* raw = system.get();
+        Adopt(std::move(system), SystemId<S>());
+        return raw;
+    }
+    template <class S>
+    S* GetSystem() const {
+        const int id = SystemId<S>();
+        for (const auto& s : systems_)
+            if (s->typeId_ == id) return static_cast<S*>(s.get());
+        return nullptr;
+    }
+    // The systems in the order Update runs them.
+    const std::vector<System*>& Order();
+
+    // --- the frame ---------------------------------------------------------------------
+    void Update(float dt);
+    bool Updating() const { return updating_; }
+    float DeltaTime() const { return delta_; }
+    double ElapsedTime() const { return elapsed_; }
+    // A buffer played back at the end of this frame's group; the reference is
+    // good until then.
+    CommandBuffer& NewCommandBuffer();
+
+    // Per-system wall time of the last Update (benchmarks); off by default.
+    struct StepTime {
+        std::string name;
+        double seconds = 0;
+        bool ran = false;
+    };
+    void SetTiming(bool on) { timing_ = on; }
+    const std::vector<StepTime>& LastTimes() const { return times_; }
+
+private:
+    void Adopt(std::unique_ptr<System> system, int typeId);
+    void SortSystems();
+    void PlayBack();
+
+    std::string name_;
+    EntityManager manager_;
+    std::vector<std::unique_ptr<System>> systems_;  // in the order added
+    std::vector<System*> order_;
+    bool orderDirty_ = true;
+    bool updating_ = false;
+    float delta_ = 0;
+    double elapsed_ = 0;
+    std::vector<std::unique_ptr<CommandBuffer>> buffers_;
+    bool timing_ = false;
+    std::vector<StepTime> times_;
+};
+
+}  // namespace eng
