@@ -1,5 +1,6 @@
 #include "engine/ecs/World.h"
 
+#include "engine/ecs/WorldDriver.h"
 #include "engine/log/Log.h"
 
 #include <chrono>
@@ -34,6 +35,7 @@ World::~World() {
 World& World::Default() {
     DefaultState& s = State();
     if (!s.world) {
+        WorldDriver::Attach();
         s.world = std::make_unique<World>("Default World");
         const auto factories = s.factories;  // a factory may register more
         for (const auto& [key, factory] : factories) factory(*s.world);

@@ -2,7 +2,8 @@
 // end-of-simulation command buffers and the world's clock.
 //
 // The default world ("Default World") is made on first use with every
-// registered default system. DisposeDefault destroys it (systems' OnDestroy,
+// registered default system, and runs once per frame in the loop's World
+// phase with the frame's scaled time (WorldDriver). DisposeDefault destroys it (systems' OnDestroy,
 // every entity); the next Default() makes a fresh one with the default
 // systems again and no entities.
 //
