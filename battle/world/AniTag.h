@@ -1,0 +1,5 @@
+// A death animation.
+// Tag (no fields).
+#pragma once
+
+struct AniTag {};

@@ -1,0 +1,5 @@
+// An enemy bullet tested against the hero.
+// Tag (no fields).
+#pragma once
+
+struct BulletEnemyTag {};

@@ -1,0 +1,5 @@
+// A coin that flies to the hero.
+// Tag (no fields).
+#pragma once
+
+struct CoinTag {};

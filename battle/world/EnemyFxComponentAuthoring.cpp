@@ -1,0 +1,7 @@
+#include "battle/world/EnemyFxComponentAuthoring.h"
+
+void EnemyFxComponentAuthoring::Convert(eng::Entity entity, eng::Conversion& conversion) const {
+    EnemyFxComponent converted = value;
+    converted.followEntity = conversion.Reference(followEntity);
+    conversion.Manager().Add(entity, converted);
+}

@@ -1,0 +1,7 @@
+#include "battle/world/ExpTagAuthoring.h"
+
+void ExpTagAuthoring::Convert(eng::Entity entity, eng::Conversion& conversion) const {
+    ExpTag converted = value;
+    converted.expFxEntity = conversion.Reference(expFxEntity);
+    conversion.Manager().Add(entity, converted);
+}

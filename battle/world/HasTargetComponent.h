@@ -1,0 +1,5 @@
+// Declared, never added or read.
+// Tag (no fields).
+#pragma once
+
+struct HasTargetComponent {};

@@ -1,0 +1,5 @@
+// The hero's own entity.
+// Tag (no fields).
+#pragma once
+
+struct HeroTag {};

@@ -1,0 +1,5 @@
+// The entity keeps spinning about z.
+// Tag (no fields).
+#pragma once
+
+struct RotComponent {};

@@ -1,0 +1,34 @@
+// Advances every sprite record's animation by the world's scaled frame time
+// and computes the cell (`uv`) and quad transform (`matrix`) the sprite
+// renderer draws. Runs as a parallel job: each record is written only by its
+// own iteration.
+#pragma once
+
+#include "battle/world/SpriteSheetAnimation_Data.h"
+#include "engine/ecs/System.h"
+#include "engine/scene/Math.h"
+
+class SpriteSheetAnimation_Animate : public eng::System {
+public:
+    SpriteSheetAnimation_Animate() : eng::System("SpriteSheetAnimation_Animate") {}
+
+    // Adds the system to every new default world.
+    static void RegisterInDefaultWorld();
+
+    // One entity's frame step; `dt` is scaled seconds (0 while paused: no
+    // frame advances, but the matrix still follows the translation).
+    static void Step(SpriteSheetAnimation_Data& data, const eng::Vec3& translation, float dt);
+
+    // The cell of frame `frame` (0 .. frameCount - 1) of an animated record.
+    static eng::Vec4 FrameUv(const SpriteSheetAnimation_Data& data, int frame);
+    // The cell of a still picture (frameCount 1).
+    static eng::Vec4 StillUv(const SpriteSheetAnimation_Data& data);
+    static glm::mat4 QuadMatrix(const SpriteSheetAnimation_Data& data, const eng::Vec3& translation);
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    eng::Query query_;
+};

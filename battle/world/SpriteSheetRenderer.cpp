@@ -1,0 +1,185 @@
+#include "battle/world/SpriteSheetRenderer.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "battle/world/SpriteSheetAnimation_Animate.h"
+#include "engine/ecs/World.h"
+#include "engine/log/Log.h"
+
+SpriteSheetRenderer::SpriteSheetRenderer() : eng::System("SpriteSheetRenderer") {
+    RunAfter<SpriteSheetAnimation_Animate>();
+}
+
+void SpriteSheetRenderer::RegisterInDefaultWorld() {
+    eng::World::RegisterDefaultSystem("SpriteSheetRenderer", [](eng::World& w) { w.AddSystem<SpriteSheetRenderer>(); });
+}
+
+void SpriteSheetRenderer::SetDrawSources(const eng::InstancedMesh* mesh,
+                                         const std::vector<std::shared_ptr<const eng::InstancedMaterial>>* materials) {
+    mesh_ = mesh;
+    materials_ = materials;
+}
+
+std::optional<SpriteSheetRenderer::View> SpriteSheetRenderer::MainCameraView() { return std::nullopt; }
+
+SpriteSheetRenderer::View SpriteSheetRenderer::CurrentView() const { return MainCameraView().value_or(fallbackView_); }
+
+void SpriteSheetRenderer::OnCreate() {
+    query_ = MakeQuery(eng::QueryDesc().All<SpriteSheetAnimation_Data, eng::Translation>());
+    RequireMatches(query_);
+}
+
+void SpriteSheetRenderer::OnUpdate() {
+    // The only source of instanced draws: what it queued last frame is done with.
+    eng::InstancedQueue& queue = eng::InstancedQueue::Main();
+    queue.Clear();
+    if (!mesh_) return;
+
+    eng::EntityManager& manager = Manager();
+    auto* translations = manager.PoolIfAny<eng::Translation>();
+    auto* records = manager.PoolIfAny<SpriteSheetAnimation_Data>();
+    if (!translations || !records) return;
+    entities_.clear();
+    query_.Collect(entities_);
+    const auto at = [&](std::size_t i) {
+        const eng::Entity e = entities_[i];
+        const eng::Translation* t = translations->Find(e.index);
+        return SpriteRef{e, t ? &t->value : nullptr, records->Find(e.index)};
+    };
+    static const std::vector<std::shared_ptr<const eng::InstancedMaterial>> kNoMaterials;
+    Render(CurrentView(), entities_.size(), at, *mesh_, materials_ ? *materials_ : kNoMaterials, queue);
+}
+
+SpriteSheetRenderer::Bounds SpriteSheetRenderer::ComputeBounds(const View& view) {
+    const float halfW = view.aspect * view.orthographicSize;
+    const float h = view.orthographicSize / 10.0f;
+    const float top = view.y + view.orthographicSize;
+    const float bottom = view.y - view.orthographicSize;
+    Bounds b;
+    b.xMin = view.x - halfW - halfW / 10.0f;
+    b.xMax = view.x + halfW + halfW / 10.0f;
+    b.yBottom = bottom - h;
+    b.yTop[0] = top + h;
+    for (int k = 2; k <= POSITION_SLICES; ++k) b.yTop[k - 1] = top - static_cast<float>(k - 1) * h;
+    return b;
+}
+
+int SpriteSheetRenderer::BandOf(const Bounds& b, const eng::Vec3& p) {
+    if (!(b.xMin < p.x && p.x < b.xMax && b.yBottom < p.y && p.y < b.yTop[0])) return -1;
+    for (int k = POSITION_SLICES; k >= 2; --k) {
+        if (p.y < b.yTop[k - 1]) return k - 1;
+    }
+    return 0;
+}
+
+void SpriteSheetRenderer::ClearBands() {
+    tbb::parallel_for(0, POSITION_SLICES, [this](int k) { bands_[k].clear(); });
+}
+
+void SpriteSheetRenderer::CullOne(const Bounds& bounds, const SpriteRef& sprite, BandLists& out) {
+    if (!sprite.translation || !sprite.record) return;
+    const eng::Vec3& p = *sprite.translation;
+    const int band = BandOf(bounds, p);
+    if (band < 0) return;
+    const SpriteSheetAnimation_Data& r = *sprite.record;
+    out[band].push_back({sprite.entity, p, r.matrix, r.uv, r.matIndex, r.color});
+}
+
+void SpriteSheetRenderer::JoinRuns(std::size_t runs) {
+    tbb::parallel_for(0, POSITION_SLICES, [&](int k) {
+        for (std::size_t r = 0; r < runs; ++r) {
+            const auto& part = runBands_[r][k];
+            bands_[k].insert(bands_[k].end(), part.begin(), part.end());
+        }
+    });
+}
+
+void SpriteSheetRenderer::FillArrays() {
+    std::array<size_t, POSITION_SLICES + 1> start{};
+    for (int k = 0; k < POSITION_SLICES; ++k) start[k + 1] = start[k] + bands_[k].size();
+    const size_t total = start[POSITION_SLICES];
+    matrices_.resize(total);
+    uvs_.resize(total);
+    matIndices_.resize(total);
+    colors_.resize(total);
+    tbb::parallel_for(0, POSITION_SLICES, [&](int k) {
+        size_t at = start[k];
+        for (const RenderData& r : bands_[k]) {
+            matrices_[at] = r.matrix;
+            uvs_[at] = r.uv;
+            matIndices_[at] = r.matIndex;
+            colors_[at] = r.color;
+            ++at;
+        }
+    });
+}
+
+void SpriteSheetRenderer::Draw(const eng::InstancedMesh& mesh,
+                               std::span<const std::shared_ptr<const eng::InstancedMaterial>> materials,
+                               eng::InstancedQueue& queue) {
+    for (Group& g : groups_) {
+        g.matrices.clear();
+        g.uvs.clear();
+        g.colors.clear();
+    }
+    size_t groupCount = 0;
+    size_t last = 0;
+    for (size_t i = 0; i < matrices_.size(); ++i) {
+        const std::int32_t m = matIndices_[i];
+        if (groupCount == 0 || groups_[last].matIndex != m) {
+            last = groupCount;
+            for (size_t g = 0; g < groupCount; ++g) {
+                if (groups_[g].matIndex == m) {
+                    last = g;
+                    break;
+                }
+            }
+            if (last == groupCount) {
+                if (groupCount == groups_.size()) groups_.emplace_back();
+                groups_[groupCount++].matIndex = m;
+            }
+        }
+        Group& g = groups_[last];
+        g.matrices.push_back(matrices_[i]);
+        g.uvs.push_back(uvs_[i]);
+        g.colors.push_back(colors_[i]);
+    }
+
+    const size_t drawn = std::min(groupCount, static_cast<size_t>(kMaxGroups));
+    for (size_t gi = 0; gi < drawn; ++gi) {
+        const Group& g = groups_[gi];
+        if (g.matIndex < 0 || static_cast<size_t>(g.matIndex) >= materials.size() || !materials[g.matIndex]) {
+            if (std::find(reportedMissing_.begin(), reportedMissing_.end(), g.matIndex) == reportedMissing_.end()) {
+                reportedMissing_.push_back(g.matIndex);
+                eng::Log::Error(
+                    fmt::format("sprite material {} does not exist ({} materials); its sprites are not drawn",
+                                g.matIndex, materials.size()));
+            }
+            continue;
+        }
+        SubmitChunks(queue, mesh, materials[g.matIndex], g.matrices, g.uvs, g.colors, properties_);
+    }
+}
+
+void SpriteSheetRenderer::SubmitChunks(eng::InstancedQueue& queue, const eng::InstancedMesh& mesh,
+                                       const std::shared_ptr<const eng::InstancedMaterial>& material,
+                                       std::span<const glm::mat4> matrices, std::span<const eng::Vec4> uvs,
+                                       std::span<const eng::Vec4> colors, eng::InstancedProperties& scratch) {
+    static const int uvId = eng::InstancedProperties::PropertyId("_MainTex_UV");
+    static const int colorId = eng::InstancedProperties::PropertyId("_Color");
+    // The part of a property array that belongs to one draw (shorter arrays give less).
+    const auto part = [](std::span<const eng::Vec4> values, size_t first, size_t n) {
+        return first >= values.size() ? std::span<const eng::Vec4>()
+                                      : values.subspan(first, std::min(n, values.size() - first));
+    };
+    const size_t count = matrices.size();
+    for (size_t first = 0; first < count; first += DRAW_MESH_INSTANCED_SLICE_COUNT) {
+        const size_t n = std::min(count - first, static_cast<size_t>(DRAW_MESH_INSTANCED_SLICE_COUNT));
+        scratch.Clear();
+        scratch.SetVectorArray(uvId, part(uvs, first, n));
+        if (!colors.empty()) scratch.SetVectorArray(colorId, part(colors, first, n));
+        queue.Submit(mesh, 0, material, matrices.subspan(first, n), scratch);
+    }
+}

@@ -1,0 +1,172 @@
+// Draws every sprite record in the camera's view with instanced quads. The
+// view is cut into twenty horizontal bands, drawn top band first so that a
+// sprite lower on the screen covers one above it; sprites are grouped by
+// material and each group goes out in draws of at most 1023 instances, with
+// the per-instance cells ("_MainTex_UV") and tints ("_Color"). Runs on the
+// main thread after the animation step and waits for its own jobs.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "battle/world/RenderData.h"
+#include "battle/world/SpriteSheetAnimation_Data.h"
+#include "engine/ecs/System.h"
+#include "engine/render/InstancedMaterial.h"
+#include "engine/render/InstancedMesh.h"
+#include "engine/render/InstancedProperties.h"
+#include "engine/render/InstancedQueue.h"
+
+#include <oneapi/tbb/parallel_for.h>
+
+class SpriteSheetRenderer : public eng::System {
+public:
+    SpriteSheetRenderer();
+
+    // Adds the system to every new default world.
+    static void RegisterInDefaultWorld();
+
+    static constexpr int POSITION_SLICES = 20;
+    static constexpr int DRAW_MESH_INSTANCED_SLICE_COUNT = 1023;
+    // Groups beyond this many materials are not drawn.
+    static constexpr int kMaxGroups = 1024;
+
+    // The orthographic camera: its centre, half the view's height, width over height.
+    struct View {
+        float x = 0.0f;
+        float y = 0.0f;
+        float orthographicSize = 5.0f;
+        float aspect = 1.0f;
+    };
+
+    // The culling job's inputs: a sprite is visible strictly inside
+    // xMin..xMax and yBottom..yTop_1; yTop[k - 1] is the bound `yTop_k`.
+    struct Bounds {
+        float xMin = 0.0f;
+        float xMax = 0.0f;
+        float yBottom = 0.0f;
+        std::array<float, POSITION_SLICES> yTop{};
+    };
+
+    static Bounds ComputeBounds(const View& view);
+    // The band (0 = band 1, the top) of a visible sprite, or -1 when culled.
+    static int BandOf(const Bounds& bounds, const eng::Vec3& position);
+
+    // --- one frame, in order -------------------------------------------------
+    // Step 1: empties the twenty band queues.
+    void ClearBands();
+    // One entity as the culling job sees it; a null pointer skips it.
+    struct SpriteRef {
+        eng::Entity entity;
+        const eng::Vec3* translation = nullptr;
+        const SpriteSheetAnimation_Data* record = nullptr;
+    };
+    // Step 3: culls `count` entities on the job pool in runs of `grain`;
+    // `at(i)` gives entity i as a SpriteRef. Within a band the sprites keep
+    // the order of i, however the jobs were scheduled.
+    template <class At>
+    void Cull(const Bounds& bounds, std::size_t count, At&& at, std::size_t grain = kCullGrain);
+    // Steps 4 and 5: the frame's sprites in band order, band 1 first.
+    void FillArrays();
+    // Steps 6 to 8: groups by material and queues the draws. A material index
+    // outside `materials` is logged and its group skipped.
+    void Draw(const eng::InstancedMesh& mesh, std::span<const std::shared_ptr<const eng::InstancedMaterial>> materials,
+              eng::InstancedQueue& queue);
+
+    // Queues `matrices` in draws of at most 1023 instances with one material;
+    // each draw carries exactly its own instances' cells and, when `colors` is
+    // not empty, their tints. `scratch` is reused between draws.
+    static void SubmitChunks(eng::InstancedQueue& queue, const eng::InstancedMesh& mesh,
+                             const std::shared_ptr<const eng::InstancedMaterial>& material,
+                             std::span<const glm::mat4> matrices, std::span<const eng::Vec4> uvs,
+                             std::span<const eng::Vec4> colors, eng::InstancedProperties& scratch);
+
+    // The whole frame step (steps 1 to 8) over `count` entities given by `at`.
+    template <class At>
+    void Render(const View& view, std::size_t count, At&& at, const eng::InstancedMesh& mesh,
+                std::span<const std::shared_ptr<const eng::InstancedMaterial>> materials, eng::InstancedQueue& queue);
+
+    // The quad mesh and the sheet materials indexed by `matIndex` (the
+    // battle's entity factory owns both); without a mesh nothing is drawn.
+    void SetDrawSources(const eng::InstancedMesh* mesh,
+                        const std::vector<std::shared_ptr<const eng::InstancedMaterial>>* materials);
+    // The view used while the scene has no main camera.
+    void SetFallbackView(const View& view) { fallbackView_ = view; }
+    // The main camera's view, or the fallback.
+    View CurrentView() const;
+    // The main camera's view; absent while there is none.
+    static std::optional<View> MainCameraView();
+
+    const std::vector<RenderData>& Band(int band) const { return bands_[band]; }
+    int VisibleCount() const { return static_cast<int>(matrices_.size()); }
+    std::span<const glm::mat4> Matrices() const { return matrices_; }
+    std::span<const std::int32_t> MaterialIndices() const { return matIndices_; }
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    struct Group {
+        std::int32_t matIndex = 0;
+        std::vector<glm::mat4> matrices;
+        std::vector<eng::Vec4> uvs;
+        std::vector<eng::Vec4> colors;
+    };
+    using BandLists = std::array<std::vector<RenderData>, POSITION_SLICES>;
+
+    static constexpr std::size_t kCullGrain = 256;
+
+    static void CullOne(const Bounds& bounds, const SpriteRef& sprite, BandLists& out);
+    // Joins the runs' band lists into the bands, run by run.
+    void JoinRuns(std::size_t runs);
+
+    BandLists bands_;  // lives as long as the system
+    std::vector<BandLists> runBands_;
+    std::vector<glm::mat4> matrices_;
+    std::vector<eng::Vec4> uvs_;
+    std::vector<std::int32_t> matIndices_;
+    std::vector<eng::Vec4> colors_;
+    std::vector<Group> groups_;
+    eng::InstancedProperties properties_;
+    std::vector<std::int32_t> reportedMissing_;
+    eng::Query query_;
+    std::vector<eng::Entity> entities_;
+    const eng::InstancedMesh* mesh_ = nullptr;
+    const std::vector<std::shared_ptr<const eng::InstancedMaterial>>* materials_ = nullptr;
+    View fallbackView_;  // each missing material is logged once
+};
+
+template <class At>
+void SpriteSheetRenderer::Cull(const Bounds& bounds, std::size_t count, At&& at, std::size_t grain) {
+    if (grain == 0) grain = 1;
+    const std::size_t runs = (count + grain - 1) / grain;
+    if (runs == 0) return;
+    if (runs == 1) {
+        for (std::size_t i = 0; i < count; ++i) CullOne(bounds, at(i), bands_);
+        return;
+    }
+    if (runBands_.size() < runs) runBands_.resize(runs);
+    tbb::parallel_for(std::size_t{0}, runs, [&](std::size_t r) {
+        BandLists& out = runBands_[r];
+        for (auto& band : out) band.clear();
+        const std::size_t end = std::min(count, (r + 1) * grain);
+        for (std::size_t i = r * grain; i < end; ++i) CullOne(bounds, at(i), out);
+    });
+    JoinRuns(runs);
+}
+
+template <class At>
+void SpriteSheetRenderer::Render(const View& view, std::size_t count, At&& at, const eng::InstancedMesh& mesh,
+                                 std::span<const std::shared_ptr<const eng::InstancedMaterial>> materials,
+                                 eng::InstancedQueue& queue) {
+    ClearBands();
+    Cull(ComputeBounds(view), count, at);
+    FillArrays();
+    Draw(mesh, materials, queue);
+}

@@ -1,0 +1,51 @@
+#include "battle/world/SpriteSheetRenderer_Basic.h"
+
+#include <algorithm>
+
+#include "battle/world/GameHandler.h"
+#include "battle/world/SpriteSheetRenderer.h"
+#include "engine/ecs/World.h"
+
+void SpriteSheetRenderer_Basic::OnCreate() {
+    query_ = MakeQuery(eng::QueryDesc().All<SpriteSheetAnimation_Data, eng::Translation>());
+    RequireMatches(query_);
+}
+
+void SpriteSheetRenderer_Basic::OnUpdate() {
+    const auto snapshot = query_.TakeSnapshot<eng::Translation, SpriteSheetAnimation_Data>();
+    std::vector<eng::Vec3> positions;
+    positions.reserve(snapshot.entities.size());
+    for (const eng::Translation& t : snapshot.Column<eng::Translation>()) positions.push_back(t.value);
+    const SpriteSheetRenderer::View view = SpriteSheetRenderer::MainCameraView().value_or(SpriteSheetRenderer::View{});
+    Render(view.y, view.orthographicSize, positions, snapshot.Column<SpriteSheetAnimation_Data>());
+}
+
+void SpriteSheetRenderer_Basic::Render(float cameraY, float orthographicSize, const std::vector<eng::Vec3>& positions,
+                                       const std::vector<SpriteSheetAnimation_Data>& data) {
+    const GameHandler* handler = GameHandler::instance;
+    if (!handler || !handler->walkingSpriteSheetMaterial) return;
+
+    above_.clear();
+    below_.clear();
+    const float yBottom = cameraY - orthographicSize;
+    const float yTop = cameraY + orthographicSize;
+    for (size_t i = 0; i < positions.size() && i < data.size(); ++i) {
+        const float y = positions[i].y;
+        if (!(yBottom < y && y < yTop)) continue;
+        (y > cameraY ? above_ : below_).push_back({y, data[i].matrix, data[i].uv});
+    }
+    const auto higherFirst = [](const Sprite& a, const Sprite& b) { return a.y > b.y; };
+    std::stable_sort(above_.begin(), above_.end(), higherFirst);
+    std::stable_sort(below_.begin(), below_.end(), higherFirst);
+
+    matrices_.clear();
+    uvs_.clear();
+    for (const auto* half : {&above_, &below_}) {
+        for (const Sprite& s : *half) {
+            matrices_.push_back(s.matrix);
+            uvs_.push_back(s.uv);
+        }
+    }
+    SpriteSheetRenderer::SubmitChunks(eng::InstancedQueue::Main(), handler->quadMesh,
+                                      handler->walkingSpriteSheetMaterial, matrices_, uvs_, {}, properties_);
+}

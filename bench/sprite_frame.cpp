@@ -1,0 +1,73 @@
+// The battle's sprite data path for one frame: the animation step and the
+// sprite renderer (culling, bands, arrays, grouping, queued draws; no GPU).
+// The battle-sized crowd is 1500 enemies, 400 weapon visuals, 1000 exp
+// stones and 300 damage digits; the argument multiplies it.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "battle/world/SpriteSheetAnimation_Animate.h"
+#include "battle/world/SpriteSheetRenderer.h"
+#include "engine/ecs/World.h"
+#include "engine/log/Log.h"
+
+namespace {
+
+SpriteSheetAnimation_Data Record(int frames, int matIndex, std::mt19937& rng) {
+    SpriteSheetAnimation_Data d;
+    d.frameCount = frames;
+    d.frameTimerCD = 6;
+    d.UvGrid_X = 8;
+    d.UvGrid_Y = 8;
+    d.flip = rng() % 2 ? 1 : -1;
+    d.currentFrame = static_cast<int>(rng() % static_cast<unsigned>(frames));
+    d.scaleX = d.scaleY = 0.5f;
+    d.matIndex = matIndex;
+    d.color = eng::kWhite;
+    d.mQuaternion = glm::quat(1, 0, 0, 0);
+    return d;
+}
+
+struct Battle {
+    eng::World world{"bench"};
+    eng::InstancedMesh quad = eng::InstancedMesh::Quad();
+    std::vector<std::shared_ptr<const eng::InstancedMaterial>> materials;
+
+    // `spread` is the half-size of the field the crowd stands on; the camera
+    // sees about 3.6 x 6.4 units around the origin.
+    Battle(int scale, float spread) {
+        for (int i = 0; i < 6; ++i) materials.push_back(eng::InstancedMaterial::Placeholder("m"));
+        world.AddSystem<SpriteSheetAnimation_Animate>();
+        auto* renderer = world.AddSystem<SpriteSheetRenderer>();
+        renderer->SetDrawSources(&quad, &materials);
+        renderer->SetFallbackView({0, 0, 6.4f, 9.0f / 16.0f});
+
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<float> x(-spread * 0.5625f, spread * 0.5625f), y(-spread, spread);
+        const auto add = [&](int count, int frames, int matIndex) {
+            for (int i = 0; i < count * scale; ++i)
+                world.Manager().CreateWith(eng::Translation{{x(rng), y(rng), 1}}, Record(frames, matIndex, rng));
+        };
+        add(1500, 6, 0);  // enemies, three sheets
+        add(400, 4, 3);   // weapon visuals
+        add(1000, 1, 4);  // exp stones
+        add(300, 1, 5);   // damage digits
+    }
+};
+
+void BM_SpriteFrame(benchmark::State& state, float spread) {
+    eng::Log::SetConsole(false);
+    Battle battle(static_cast<int>(state.range(0)), spread);
+    for (auto _ : state) {
+        battle.world.Update(1.0f / 60);
+        benchmark::DoNotOptimize(eng::InstancedQueue::Main().DrawCount());
+    }
+    state.counters["drawn"] = eng::InstancedQueue::Main().InstanceCount();
+    state.counters["draws"] = eng::InstancedQueue::Main().DrawCount();
+}
+
+// All in view (the worst case) and a field three times the view's size.
+BENCHMARK_CAPTURE(BM_SpriteFrame, in_view, 6.0f)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SpriteFrame, field, 19.2f)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/world/SpriteSheetAnimation_Animate.h"
+#include "battle/world/SpriteSheetRenderer.h"
+#include "engine/log/Log.h"
+
+namespace {
+
+// A camera at the origin, 10 units high and 10 wide.
+const SpriteSheetRenderer::View kView{0, 0, 5, 1};
+
+struct Sprites {
+    std::vector<eng::Entity> entities;
+    std::vector<eng::Vec3> translations;
+    std::vector<SpriteSheetAnimation_Data> records;
+
+    void Add(eng::Vec3 p, int matIndex = 0) {
+        SpriteSheetAnimation_Data d;
+        d.frameCount = 1;
+        d.UvGrid_X = d.UvGrid_Y = 1;
+        d.flip = 1;
+        d.scaleX = d.scaleY = 1;
+        d.matIndex = matIndex;
+        d.color = eng::kWhite;
+        SpriteSheetAnimation_Animate::Step(d, p, 0);
+        entities.push_back({static_cast<int>(entities.size()), 1});
+        translations.push_back(p);
+        records.push_back(d);
+    }
+    auto At() const {
+        return [this](size_t i) { return SpriteSheetRenderer::SpriteRef{entities[i], &translations[i], &records[i]}; };
+    }
+};
+
+class SpriteSheetRendererTest : public ::testing::Test {
+protected:
+    void Render(const Sprites& s) {
+        queue_.Clear();
+        renderer_.Render(kView, s.entities.size(), s.At(), quad_, materials_, queue_);
+    }
+    std::vector<int> DrawSizes() const {
+        std::vector<int> sizes;
+        for (const auto& d : queue_.Draws()) sizes.push_back(d.InstanceCount());
+        return sizes;
+    }
+
+    eng::InstancedMesh quad_ = eng::InstancedMesh::Quad();
+    std::vector<std::shared_ptr<const eng::InstancedMaterial>> materials_{eng::InstancedMaterial::Placeholder("a"),
+                                                                          eng::InstancedMaterial::Placeholder("b")};
+    eng::InstancedQueue queue_;
+    SpriteSheetRenderer renderer_;
+};
+
+TEST_F(SpriteSheetRendererTest, OneMaterialGoesOutInChunksOf1023) {
+    Sprites s;
+    for (int i = 0; i < 2500; ++i) s.Add({-4.0f + (i % 50) * 0.16f, -4.0f + (i / 50) * 0.16f, 1});
+    Render(s);
+    EXPECT_EQ(DrawSizes(), (std::vector<int>{1023, 1023, 454}));
+    // Each chunk carries exactly its own sprites' vectors.
+    for (const auto& d : queue_.Draws()) {
+        EXPECT_EQ(d.properties.VectorArray("_MainTex_UV").size(), d.matrices.size());
+        EXPECT_EQ(d.properties.VectorArray("_Color").size(), d.matrices.size());
+    }
+    EXPECT_EQ(queue_.Draws()[2].matrices.back(), renderer_.Matrices().back());
+}
+
+TEST_F(SpriteSheetRendererTest, LowerSpritesAreDrawnLater) {
+    Sprites s;
+    s.Add({0, -4.5f, 1});  // near the bottom
+    s.Add({0, 4.5f, 1});   // near the top
+    s.Add({0, 0.2f, 1});
+    Render(s);
+    ASSERT_EQ(queue_.DrawCount(), 1);
+    const auto& m = queue_.Draws()[0].matrices;
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_FLOAT_EQ(m[0][3][1], 4.5f);
+    EXPECT_FLOAT_EQ(m[1][3][1], 0.2f);
+    EXPECT_FLOAT_EQ(m[2][3][1], -4.5f);
+}
+
+TEST_F(SpriteSheetRendererTest, BoundsAreStrict) {
+    const auto b = SpriteSheetRenderer::ComputeBounds(kView);
+    EXPECT_FLOAT_EQ(b.xMin, -5.5f);
+    EXPECT_FLOAT_EQ(b.xMax, 5.5f);
+    EXPECT_FLOAT_EQ(b.yBottom, -5.5f);
+    EXPECT_FLOAT_EQ(b.yTop[0], 5.5f);
+    EXPECT_FLOAT_EQ(b.yTop[1], 4.5f);
+    EXPECT_FLOAT_EQ(b.yTop[19], -4.5f);
+
+    struct Case {
+        eng::Vec3 p;
+        int band;  // -1 culled
+    };
+    const Case cases[] = {
+        {{b.xMin, 0, 0}, -1},
+        {{b.xMin + 0.001f, 0, 0}, 9},
+        {{b.xMax, 0, 0}, -1},
+        {{0, b.yTop[0], 0}, -1},
+        {{0, b.yTop[0] - 0.001f, 0}, 0},
+        {{0, b.yBottom, 0}, -1},
+        {{0, b.yBottom + 0.001f, 0}, 19},
+        {{0, 4.5f, 0}, 0},
+        {{0, 4.49f, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SpriteSheetRenderer::BandOf(b, c.p), c.band) << c.p.x << "," << c.p.y;
+    }
+    Sprites s;
+    s.Add({b.xMin, 0, 0});
+    s.Add({0, b.yTop[0], 0});
+    Render(s);
+    EXPECT_EQ(queue_.DrawCount(), 0);
+    EXPECT_EQ(renderer_.VisibleCount(), 0);
+}
+
+TEST_F(SpriteSheetRendererTest, GroupsByMaterialInOrderOfFirstSprite) {
+    Sprites s;
+    s.Add({0, 1, 0}, 1);
+    s.Add({0, 2, 0}, 0);  // higher, so first in band order
+    s.Add({1, 1, 0}, 1);
+    s.Add({0, -1, 0}, 7);  // no such material
+    eng::LogCapture log;
+    Render(s);
+    ASSERT_EQ(queue_.DrawCount(), 2);
+    EXPECT_EQ(queue_.Draws()[0].material, materials_[0]);
+    EXPECT_EQ(queue_.Draws()[1].material, materials_[1]);
+    EXPECT_EQ(queue_.Draws()[1].InstanceCount(), 2);
+    EXPECT_TRUE(log.Contains("sprite material 7 does not exist"));
+    Render(s);
+    EXPECT_EQ(log.Lines().size(), 1u);  // said once
+}
+
+TEST_F(SpriteSheetRendererTest, ParallelCullingKeepsEntityOrderWithinABand) {
+    Sprites s;
+    for (int i = 0; i < 600; ++i) s.Add({-4.0f + (i % 40) * 0.2f, -4.0f + (i / 40) * 0.5f, 1});
+    const auto bounds = SpriteSheetRenderer::ComputeBounds(kView);
+    SpriteSheetRenderer single;
+    single.ClearBands();
+    single.Cull(bounds, s.entities.size(), s.At(), 100000);
+    single.FillArrays();
+    renderer_.ClearBands();
+    renderer_.Cull(bounds, s.entities.size(), s.At(), 7);
+    renderer_.FillArrays();
+    ASSERT_EQ(single.VisibleCount(), 600);
+    ASSERT_EQ(renderer_.VisibleCount(), 600);
+    for (int i = 0; i < single.VisibleCount(); ++i) EXPECT_EQ(single.Matrices()[i], renderer_.Matrices()[i]) << i;
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// Draws a battle-sized crowd of animated sprites into a real GL window and
+// checks the saved picture by sampling pixels.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+
+#include <epoxy/gl.h>
+
+#include "../../engine/render/GlTestWindow.cpp"  // the shared test window (tests/engine/render)
+#include "battle/world/SpriteSheetAnimation_Animate.h"
+#include "battle/world/SpriteSheetRenderer.h"
+#include "engine/ecs/World.h"
+#include "engine/render/InstancedGL.h"
+
+namespace {
+
+constexpr int kWidth = 360;
+constexpr int kHeight = 640;
+constexpr int kColumns = 30;
+constexpr int kRows = 50;
+const SpriteSheetRenderer::View kView{0, 0, 6.4f, 9.0f / 16.0f};
+
+// A 4 x 2 sheet of solid cells, one colour per animation frame.
+const std::array<std::array<std::uint8_t, 3>, 8> kFrameColors{{
+    {255, 0, 0},
+    {0, 255, 0},
+    {0, 0, 255},
+    {255, 255, 0},
+    {0, 255, 255},
+    {255, 0, 255},
+    {255, 255, 255},
+    {255, 128, 0},
+}};
+
+std::shared_ptr<const eng::InstancedMaterial> FrameSheet() {
+    constexpr int cell = 8;
+    std::vector<std::uint8_t> px(4 * cell * 2 * cell * 4);
+    for (int y = 0; y < 2 * cell; ++y) {
+        for (int x = 0; x < 4 * cell; ++x) {
+            const auto& c = kFrameColors[(y / cell) * 4 + x / cell];
+            std::uint8_t* p = &px[(static_cast<size_t>(y) * 4 * cell + x) * 4];
+            p[0] = c[0];
+            p[1] = c[1];
+            p[2] = c[2];
+            p[3] = 255;
+        }
+    }
+    return eng::InstancedMaterial::FromPixels("frames", 4 * cell, 2 * cell, px);
+}
+
+eng::Vec3 GridPoint(int col, int row) {
+    const float halfW = kView.orthographicSize * kView.aspect;
+    const float dx = 2 * halfW / kColumns;
+    const float dy = 2 * kView.orthographicSize / kRows;
+    return {-halfW + dx * (col + 0.5f), kView.orthographicSize - dy * (row + 0.5f), 1};
+}
+
+TEST(SpriteWindowTest, DrawsFifteenHundredAnimatedSpritesIntoAWindow) {
+    test_render::GlTestWindow window(kWidth, kHeight);
+    if (!window.Ok()) GTEST_SKIP() << "no GL window: " << window.Error();
+    eng::InstancedGL gl;
+    ASSERT_TRUE(gl.Ready());
+
+    eng::World world("window test");
+    world.AddSystem<SpriteSheetAnimation_Animate>();
+    auto* renderer = world.AddSystem<SpriteSheetRenderer>();
+    const eng::InstancedMesh quad = eng::InstancedMesh::Quad();
+    const std::vector<std::shared_ptr<const eng::InstancedMaterial>> materials{FrameSheet()};
+    renderer->SetDrawSources(&quad, &materials);
+    renderer->SetFallbackView(kView);
+
+    std::vector<eng::Entity> sprites;
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        SpriteSheetAnimation_Data d;
+        d.frameCount = 8;
+        d.frameTimerCD = 6;
+        d.UvGrid_X = 4;
+        d.UvGrid_Y = 2;
+        d.readAll = true;
+        d.currentFrame = i % 8;
+        d.flip = i % 2 ? -1 : 1;
+        d.scaleX = d.scaleY = 0.18f;
+        d.color = eng::kWhite;
+        d.mQuaternion = glm::quat(1, 0, 0, 0);
+        sprites.push_back(world.Manager().CreateWith(eng::Translation{GridPoint(i % kColumns, i / kColumns)}, d));
+    }
+    for (int frame = 0; frame < 20; ++frame) world.Update(1.0f / 60);
+    ASSERT_EQ(eng::InstancedQueue::Main().InstanceCount(), 1500);
+
+    window.Clear(0, 0, 0);
+    gl.Render(eng::InstancedQueue::Main().Draws(),
+              eng::InstancedGL::OrthoViewProjection({kView.x, kView.y}, kView.orthographicSize, kView.aspect));
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    const auto pixels = window.ReadPixels();
+    const auto png = std::filesystem::current_path() / "sprite_window_1500.png";
+    EXPECT_TRUE(test_render::GlTestWindow::SavePng(png, kWidth, kHeight, pixels)) << png;
+
+    // Every sprite's centre shows the colour of the frame it is on; the gaps stay dark.
+    int checked = 0;
+    for (size_t i = 0; i < sprites.size(); i += 7) {
+        const int frame = world.Manager().Get<SpriteSheetAnimation_Data>(sprites[i]).currentFrame;
+        const eng::Vec3 p = GridPoint(static_cast<int>(i) % kColumns, static_cast<int>(i) / kColumns);
+        const int px = static_cast<int>((p.x / (kView.orthographicSize * kView.aspect) + 1) * 0.5f * kWidth);
+        const int py = static_cast<int>((1 - p.y / kView.orthographicSize) * 0.5f * kHeight);
+        const std::uint8_t* got = test_render::PixelAt(pixels, kWidth, px, py);
+        const auto& want = kFrameColors[frame];
+        EXPECT_EQ((std::array<std::uint8_t, 3>{got[0], got[1], got[2]}), want) << "sprite " << i << " frame " << frame;
+        ++checked;
+    }
+    EXPECT_GT(checked, 200);
+    const std::uint8_t* corner = test_render::PixelAt(pixels, kWidth, 0, 0);
+    EXPECT_EQ(corner[0] + corner[1] + corner[2], 0);
+}
+
+}  // namespace
