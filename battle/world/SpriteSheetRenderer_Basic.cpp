@@ -12,25 +12,23 @@ void SpriteSheetRenderer_Basic::OnCreate() {
 }
 
 void SpriteSheetRenderer_Basic::OnUpdate() {
-    const auto snapshot = query_.TakeSnapshot<eng::Translation, SpriteSheetAnimation_Data>();
-    std::vector<eng::Vec3> positions;
-    positions.reserve(snapshot.entities.size());
-    for (const eng::Translation& t : snapshot.Column<eng::Translation>()) positions.push_back(t.value);
+    const auto sprites = query_.TakeSnapshot<eng::Translation, SpriteSheetAnimation_Data>();
     const SpriteSheetRenderer::View view = SpriteSheetRenderer::MainCameraView().value_or(SpriteSheetRenderer::View{});
-    Render(view.y, view.orthographicSize, positions, snapshot.Column<SpriteSheetAnimation_Data>());
+    Render(view.y, view.orthographicSize, sprites);
 }
 
-void SpriteSheetRenderer_Basic::Render(float cameraY, float orthographicSize, const std::vector<eng::Vec3>& positions,
-                                       const std::vector<SpriteSheetAnimation_Data>& data) {
+void SpriteSheetRenderer_Basic::Render(float cameraY, float orthographicSize, const Sprites& sprites) {
     const GameHandler* handler = GameHandler::instance;
     if (!handler || !handler->walkingSpriteSheetMaterial) return;
+    const auto& positions = sprites.Column<eng::Translation>();
+    const auto& data = sprites.Column<SpriteSheetAnimation_Data>();
 
     above_.clear();
     below_.clear();
     const float yBottom = cameraY - orthographicSize;
     const float yTop = cameraY + orthographicSize;
     for (size_t i = 0; i < positions.size() && i < data.size(); ++i) {
-        const float y = positions[i].y;
+        const float y = positions[i].value.y;
         if (!(yBottom < y && y < yTop)) continue;
         (y > cameraY ? above_ : below_).push_back({y, data[i].matrix, data[i].uv});
     }

@@ -7,17 +7,19 @@
 #include <vector>
 
 #include "battle/world/SpriteSheetAnimation_Data.h"
+#include "engine/ecs/Snapshot.h"
 #include "engine/ecs/System.h"
 #include "engine/render/InstancedProperties.h"
 
 class SpriteSheetRenderer_Basic : public eng::System {
 public:
+    using Sprites = eng::Snapshot<eng::Translation, SpriteSheetAnimation_Data>;
+
     SpriteSheetRenderer_Basic() : eng::System("SpriteSheetRenderer_Basic") {}
 
     // Culls by y in (cameraY - orthographicSize, cameraY + orthographicSize)
-    // and queues the draws of `data`'s sprites at `positions`.
-    void Render(float cameraY, float orthographicSize, const std::vector<eng::Vec3>& positions,
-                const std::vector<SpriteSheetAnimation_Data>& data);
+    // and queues the draws of `sprites`.
+    void Render(float cameraY, float orthographicSize, const Sprites& sprites);
 
 protected:
     void OnCreate() override;

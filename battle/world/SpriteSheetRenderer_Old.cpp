@@ -13,21 +13,20 @@ void SpriteSheetRenderer_Old::OnCreate() {
 }
 
 void SpriteSheetRenderer_Old::OnUpdate() {
-    const auto snapshot = query_.TakeSnapshot<eng::Translation, SpriteSheetAnimation_Data>();
-    std::vector<eng::Vec3> positions;
-    positions.reserve(snapshot.entities.size());
-    for (const eng::Translation& t : snapshot.Column<eng::Translation>()) positions.push_back(t.value);
-    Render(positions, snapshot.Column<SpriteSheetAnimation_Data>());
+    const auto sprites = query_.TakeSnapshot<eng::Translation, SpriteSheetAnimation_Data>();
+    Render(sprites);
 }
 
-void SpriteSheetRenderer_Old::Render(const std::vector<eng::Vec3>& positions,
-                                     const std::vector<SpriteSheetAnimation_Data>& data) {
+void SpriteSheetRenderer_Old::Render(const Sprites& sprites) {
     const GameHandler* handler = GameHandler::instance;
     if (!handler || !handler->walkingSpriteSheetMaterial) return;
+    const auto& positions = sprites.Column<eng::Translation>();
+    const auto& data = sprites.Column<SpriteSheetAnimation_Data>();
 
     order_.resize(std::min(positions.size(), data.size()));
     std::iota(order_.begin(), order_.end(), size_t{0});
-    std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) { return positions[a].y > positions[b].y; });
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](size_t a, size_t b) { return positions[a].value.y > positions[b].value.y; });
     matrices_.clear();
     uvs_.clear();
     for (size_t i : order_) {

@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "battle/world/SpriteSheetAnimation_Data.h"
+#include "engine/ecs/Snapshot.h"
 #include "engine/ecs/System.h"
 #include "engine/render/InstancedProperties.h"
 
 class SpriteSheetRenderer_Old : public eng::System {
 public:
+    using Sprites = eng::Snapshot<eng::Translation, SpriteSheetAnimation_Data>;
+
     SpriteSheetRenderer_Old() : eng::System("SpriteSheetRenderer_Old") {}
 
-    void Render(const std::vector<eng::Vec3>& positions, const std::vector<SpriteSheetAnimation_Data>& data);
+    void Render(const Sprites& sprites);
 
 protected:
     void OnCreate() override;
