@@ -44,14 +44,17 @@ struct Battle {
 
         std::mt19937 rng(7);
         std::uniform_real_distribution<float> x(-spread * 0.5625f, spread * 0.5625f), y(-spread, spread);
-        const auto add = [&](int count, int frames, int matIndex) {
-            for (int i = 0; i < count * scale; ++i)
-                world.Manager().CreateWith(eng::Translation{{x(rng), y(rng), 1}}, Record(frames, matIndex, rng));
+        // Sprites of `count` x scale entities on `sheets` sheets from `firstSheet` on.
+        const auto add = [&](int count, int frames, int firstSheet, int sheets = 1) {
+            for (int i = 0; i < count * scale; ++i) {
+                const int sheet = firstSheet + i % sheets;
+                world.Manager().CreateWith(eng::Translation{{x(rng), y(rng), 1}}, Record(frames, sheet, rng));
+            }
         };
-        add(1500, 6, 0);  // enemies, three sheets
-        add(400, 4, 3);   // weapon visuals
-        add(1000, 1, 4);  // exp stones
-        add(300, 1, 5);   // damage digits
+        add(1500, 6, 0, 3);  // enemies on three sheets
+        add(400, 4, 3);      // weapon visuals
+        add(1000, 1, 4);     // exp stones
+        add(300, 1, 5);      // damage digits
     }
 };
 

@@ -2,13 +2,13 @@
 
 void EnemyComponentAuthoring::Convert(eng::Entity entity, eng::Conversion& conversion) const {
     EnemyComponent converted = value;
-    converted.poisonEntity = conversion.Reference(poisonEntity);
-    converted.selfBombEntity = conversion.Reference(selfBombEntity);
-    converted.bloodEntity = conversion.Reference(bloodEntity);
-    converted.coinEntity = conversion.Reference(coinEntity);
-    converted.shieldEntity = conversion.Reference(shieldEntity);
-    converted.burningEntity = conversion.Reference(burningEntity);
-    converted.bombFireEntity = conversion.Reference(bombFireEntity);
-    converted.childEnitty = conversion.Reference(childEnitty);
+    converted.poisonEntity = conversion.ReferenceTemplate(poisonEntity);
+    converted.selfBombEntity = conversion.ReferenceTemplate(selfBombEntity);
+    converted.bloodEntity = conversion.ReferenceTemplate(bloodEntity);
+    converted.coinEntity = conversion.ReferenceTemplate(coinEntity);
+    converted.shieldEntity = conversion.ReferenceTemplate(shieldEntity);
+    converted.burningEntity = conversion.ReferenceTemplate(burningEntity);
+    converted.bombFireEntity = conversion.ReferenceTemplate(bombFireEntity);
+    converted.childEnitty = conversion.ReferenceTemplate(childEnitty);
     conversion.Manager().Add(entity, converted);
 }

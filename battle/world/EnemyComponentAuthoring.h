@@ -4,19 +4,21 @@
 // reference gives the null entity).
 #pragma once
 
+#include <string>
+
 #include "battle/world/ComponentAuthoring.h"
 #include "battle/world/EnemyComponent.h"
 
 class EnemyComponentAuthoring : public ComponentAuthoring<EnemyComponent> {
 public:
-    const eng::TemplateDescription* poisonEntity = nullptr;
-    const eng::TemplateDescription* selfBombEntity = nullptr;
-    const eng::TemplateDescription* bloodEntity = nullptr;
-    const eng::TemplateDescription* coinEntity = nullptr;
-    const eng::TemplateDescription* shieldEntity = nullptr;
-    const eng::TemplateDescription* burningEntity = nullptr;
-    const eng::TemplateDescription* bombFireEntity = nullptr;
-    const eng::TemplateDescription* childEnitty = nullptr;
+    std::string poisonEntity;
+    std::string selfBombEntity;
+    std::string bloodEntity;
+    std::string coinEntity;
+    std::string shieldEntity;
+    std::string burningEntity;
+    std::string bombFireEntity;
+    std::string childEnitty;
 
     void Convert(eng::Entity entity, eng::Conversion& conversion) const override;
 };

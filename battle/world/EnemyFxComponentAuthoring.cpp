@@ -2,6 +2,6 @@
 
 void EnemyFxComponentAuthoring::Convert(eng::Entity entity, eng::Conversion& conversion) const {
     EnemyFxComponent converted = value;
-    converted.followEntity = conversion.Reference(followEntity);
+    converted.followEntity = conversion.ReferenceTemplate(followEntity);
     conversion.Manager().Add(entity, converted);
 }

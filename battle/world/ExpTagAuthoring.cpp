@@ -2,6 +2,6 @@
 
 void ExpTagAuthoring::Convert(eng::Entity entity, eng::Conversion& conversion) const {
     ExpTag converted = value;
-    converted.expFxEntity = conversion.Reference(expFxEntity);
+    converted.expFxEntity = conversion.ReferenceTemplate(expFxEntity);
     conversion.Manager().Add(entity, converted);
 }

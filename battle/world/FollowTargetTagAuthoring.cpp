@@ -2,6 +2,6 @@
 
 void FollowTargetTagAuthoring::Convert(eng::Entity entity, eng::Conversion& conversion) const {
     FollowTargetTag converted = value;
-    converted.TargetEntity = conversion.Reference(TargetEntity);
+    converted.TargetEntity = conversion.ReferenceTemplate(TargetEntity);
     conversion.Manager().Add(entity, converted);
 }

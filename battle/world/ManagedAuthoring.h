@@ -6,9 +6,10 @@
 #include <memory>
 
 #include "engine/ecs/Conversion.h"
+#include "engine/scene/Component.h"
 
 template <class T>
-class ManagedAuthoring : public eng::EntityConverter {
+class ManagedAuthoring : public eng::Component, public eng::EntityConverter {
 public:
     T value;
 

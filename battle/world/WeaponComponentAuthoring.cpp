@@ -2,9 +2,9 @@
 
 void WeaponComponentAuthoring::Convert(eng::Entity entity, eng::Conversion& conversion) const {
     WeaponComponent converted = value;
-    converted.self = conversion.Reference(self);
-    converted.target = conversion.Reference(target);
-    converted.snowEntity = conversion.Reference(snowEntity);
-    converted.hitFxEntity = conversion.Reference(hitFxEntity);
+    converted.self = conversion.ReferenceTemplate(self);
+    converted.target = conversion.ReferenceTemplate(target);
+    converted.snowEntity = conversion.ReferenceTemplate(snowEntity);
+    converted.hitFxEntity = conversion.ReferenceTemplate(hitFxEntity);
     conversion.Manager().Add(entity, converted);
 }

@@ -6,62 +6,72 @@
 #include "battle/world/PoisonTagAuthoring.h"
 #include "battle/world/WeaponComponentAuthoring.h"
 #include "engine/ecs/EntityManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 
-TEST(AuthoringTest, ValueConvertersCopyFieldsAndConvertReferencedTemplates) {
-    eng::EntityManager manager;
-    eng::Conversion conversion(manager);
+class AuthoringTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Scenes::ResetAll();
+        eng::Templates::Clear();
+    }
+    void TearDown() override {
+        eng::Scenes::ResetAll();
+        eng::Templates::Clear();
+    }
+    eng::EntityManager manager_;
+    eng::Conversion conversion_{manager_};
+};
 
-    PoisonTagAuthoring poisonTag;
-    poisonTag.value.dmg = 4;
-    eng::TemplateDescription poison{"Poison", {}, 0, {1, 1, 1}, {&poisonTag}};
+TEST_F(AuthoringTest, ValueConvertersCopyFieldsAndConvertReferencedTemplates) {
+    eng::Templates::Register("Fx/Poison",
+                             [](eng::SceneObject& root) { root.AddComp<PoisonTagAuthoring>()->value.dmg = 4; });
+    eng::Templates::Register("Enemy", [](eng::SceneObject& root) {
+        auto* data = root.AddComp<EnemyComponentAuthoring>();
+        data->value.MaxHp = 30;
+        data->value.attackArea = 0.3f;
+        data->value.insPos = {1, 2, 3};
+        data->value.shieldEntity = {99, 9};  // an editor value in an entity field is never kept
+        data->poisonEntity = "Fx/Poison";
+        root.AddComp<EnemyTagAuthoring>();
+    });
 
-    EnemyComponentAuthoring enemyData;
-    enemyData.value.MaxHp = 30;
-    enemyData.value.attackArea = 0.3f;
-    enemyData.value.insPos = {1, 2, 3};
-    enemyData.value.shieldEntity = {99, 9};  // an editor value in an entity field is never kept
-    enemyData.poisonEntity = &poison;
-    EnemyTagAuthoring enemyTag;
-    eng::TemplateDescription enemy{"Enemy", {}, 0, {1, 1, 1}, {&enemyData, &enemyTag}};
-
-    const eng::Entity e = conversion.Convert(enemy);
-    ASSERT_TRUE(manager.Has<EnemyComponent>(e));
-    EXPECT_TRUE(manager.Has<EnemyTag>(e));
-    const EnemyComponent c = manager.Get<EnemyComponent>(e);
+    const eng::Entity e = conversion_.ConvertTemplate("Enemy");
+    ASSERT_TRUE(manager_.Has<EnemyComponent>(e));
+    EXPECT_TRUE(manager_.Has<EnemyTag>(e));
+    const EnemyComponent c = manager_.Get<EnemyComponent>(e);
     EXPECT_EQ(c.MaxHp, 30);
     EXPECT_FLOAT_EQ(c.attackArea, 0.3f);
     EXPECT_EQ(c.insPos, eng::Vec3(1, 2, 3));
-    EXPECT_TRUE(c.shieldEntity.IsNull());  // empty reference
-    ASSERT_TRUE(manager.Exists(c.poisonEntity));
-    EXPECT_TRUE(manager.Has<eng::Prototype>(c.poisonEntity));
-    EXPECT_EQ(manager.Get<PoisonTag>(c.poisonEntity).dmg, 4);
+    EXPECT_TRUE(c.shieldEntity.IsNull());  // empty path
+    ASSERT_TRUE(manager_.Exists(c.poisonEntity));
+    EXPECT_TRUE(manager_.Has<eng::Prototype>(c.poisonEntity));
+    EXPECT_EQ(manager_.Get<PoisonTag>(c.poisonEntity).dmg, 4);
 }
 
-TEST(AuthoringTest, AWeaponThatNamesItselfGetsItsOwnEntity) {
-    eng::EntityManager manager;
-    eng::Conversion conversion(manager);
-    WeaponComponentAuthoring weapon;
-    weapon.value.range = 0.5f;
-    eng::TemplateDescription shot{"Shot", {}, 0, {1, 1, 1}, {&weapon}};
-    weapon.self = &shot;
-    const eng::Entity e = conversion.Convert(shot);
-    EXPECT_EQ(manager.Get<WeaponComponent>(e).self, e);
-    EXPECT_FLOAT_EQ(manager.Get<WeaponComponent>(e).range, 0.5f);
+TEST_F(AuthoringTest, AWeaponThatNamesItselfGetsItsOwnEntity) {
+    eng::Templates::Register("Weapons/Shot", [](eng::SceneObject& root) {
+        auto* w = root.AddComp<WeaponComponentAuthoring>();
+        w->value.range = 0.5f;
+        w->self = "Weapons/Shot";
+    });
+    const eng::Entity e = conversion_.ConvertTemplate("Weapons/Shot");
+    EXPECT_EQ(manager_.Get<WeaponComponent>(e).self, e);
+    EXPECT_FLOAT_EQ(manager_.Get<WeaponComponent>(e).range, 0.5f);
 }
 
-TEST(AuthoringTest, ManagedConvertersGiveEachTemplateItsOwnCopy) {
-    eng::EntityManager manager;
-    eng::Conversion conversion(manager);
-    EntitySceneObjectComponentAuthoring link;
-    link.value.desSelf = true;
-    link.value.destroyTime = 2;
-    eng::TemplateDescription fx{"Fx", {}, 0, {1, 1, 1}, {&link}};
-    const eng::Entity a = conversion.Convert(fx);
-    const eng::Entity b = conversion.Convert(fx);
-    const auto ca = manager.GetManaged<EntitySceneObjectComponent>(a);
-    const auto cb = manager.GetManaged<EntitySceneObjectComponent>(b);
+TEST_F(AuthoringTest, ManagedConvertersGiveEachTemplateItsOwnCopy) {
+    eng::Templates::Register("Fx/Flash", [](eng::SceneObject& root) {
+        auto* link = root.AddComp<EntitySceneObjectComponentAuthoring>();
+        link->value.desSelf = true;
+        link->value.destroyTime = 2;
+    });
+    const eng::Entity a = conversion_.ConvertTemplate("Fx/Flash");
+    const eng::Entity b = eng::Conversion(manager_).ConvertTemplate("Fx/Flash");
+    const auto ca = manager_.GetManaged<EntitySceneObjectComponent>(a);
+    const auto cb = manager_.GetManaged<EntitySceneObjectComponent>(b);
     ASSERT_TRUE(ca && cb);
     EXPECT_NE(ca, cb);
     EXPECT_TRUE(ca->desSelf);
