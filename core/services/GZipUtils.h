@@ -1,0 +1,26 @@
+// GZipUtils: gzip and Base64 for the packet layer and text payloads.
+// Decompression is capped by the setting "net.gzip_max_bytes"; corrupt,
+// truncated or oversized data gives a failure line on the log and absent.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class GZipUtils {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    static constexpr int kDefaultMaxUnzipBytes = 16 * 1024 * 1024;
+
+    // Empty input gives empty output.
+    static std::optional<Bytes> UnGZip(const Bytes& bytes);
+    static Bytes GZip(const Bytes& bytes);
+    static std::string GZipWithBase64Encode(const std::string& str);
+    // Absent when the text is not Base64 or its bytes do not unzip.
+    static std::optional<std::string> Base64DecodeWithUnGZip(const std::string& compress);
+
+    static std::size_t MaxUnzipBytes();
+};
