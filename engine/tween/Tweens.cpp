@@ -1,9 +1,12 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/log/Log.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Time.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -82,7 +85,15 @@ void Tweens::Step(float scaledDelta, float unscaledDelta) {
     for (size_t i = 0; i < reg.live.size(); ++i) {
         Tween* t = reg.live[i].get();
         if (!t->Playing() || t->Nested()) continue;
-        t->Advance(t->IsUnscaled() ? unscaledDelta : scaledDelta);
+        try {
+            t->Advance(t->IsUnscaled() ? unscaledDelta : scaledDelta);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("tween: a callback failed, the tween stops: ") + e.what());
+            t->Stop();
+        } catch (...) {
+            Log::Error("tween: a callback failed, the tween stops");
+            t->Stop();
+        }
     }
     reg.stepping = false;
     std::erase_if(reg.live, [](const TweenPtr& t) { return !t->Active() || t->Nested(); });

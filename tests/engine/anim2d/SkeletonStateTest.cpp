@@ -187,3 +187,22 @@ TEST(SkeletonDataTest, LoadsFromResourcesOnceAndLogsMissingOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SkeletonDataTest, EveryShippedSkeletonFileParses) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QM_SOURCE_RES) / "Skeletons")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        auto data = SkeletonData::Parse(entry.path().stem().string(), text, &error);
+        ASSERT_TRUE(data) << error;
+        EXPECT_FALSE(data->Animations().empty()) << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include "engine/tween/Path.h"
+#include "tests/engine/tween/Near.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +8,7 @@ namespace {
 using eng::Path;
 using eng::PathKind;
 using eng::Vec3;
-
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using tweentest::ExpectNear;
 
 TEST(PathTest, StraightLegsGoByLength) {
     auto path = Path::Make(PathKind::Linear, {0, 0, 0}, {{3, 0, 0}, {3, 1, 0}});
