@@ -68,10 +68,15 @@ SpriteSheetRenderer::Bounds SpriteSheetRenderer::ComputeBounds(const View& view)
 
 int SpriteSheetRenderer::BandOf(const Bounds& b, const eng::Vec3& p) {
     if (!(b.xMin < p.x && p.x < b.xMax && b.yBottom < p.y && p.y < b.yTop[0])) return -1;
-    for (int k = POSITION_SLICES; k >= 2; --k) {
-        if (p.y < b.yTop[k - 1]) return k - 1;
-    }
-    return 0;
+    // The lowest band k (1-based) with y < yTop_k, or band 1. Estimated from
+    // the band height, then settled against the bounds themselves so that a
+    // sprite on a bound lands where the comparisons put it.
+    const float h = b.yTop[1] - b.yTop[2];
+    int k = h > 0.0f ? static_cast<int>((b.yTop[1] - p.y) / h) + 2 : POSITION_SLICES;
+    k = std::clamp(k, 1, POSITION_SLICES);
+    while (k < POSITION_SLICES && p.y < b.yTop[k]) ++k;
+    while (k >= 2 && !(p.y < b.yTop[k - 1])) --k;
+    return k - 1;
 }
 
 void SpriteSheetRenderer::ClearBands() {
@@ -119,47 +124,70 @@ void SpriteSheetRenderer::FillArrays() {
 void SpriteSheetRenderer::Draw(const eng::InstancedMesh& mesh,
                                std::span<const std::shared_ptr<const eng::InstancedMaterial>> materials,
                                eng::InstancedQueue& queue) {
-    for (Group& g : groups_) {
-        g.matrices.clear();
-        g.uvs.clear();
-        g.colors.clear();
-    }
-    size_t groupCount = 0;
+    // Groups in the order of their first sprite; each sprite keeps its place
+    // in band order within its group.
+    const size_t total = matrices_.size();
+    groupMaterials_.clear();
+    groupStarts_.clear();
+    groupOf_.resize(total);
     size_t last = 0;
-    for (size_t i = 0; i < matrices_.size(); ++i) {
+    for (size_t i = 0; i < total; ++i) {
         const std::int32_t m = matIndices_[i];
-        if (groupCount == 0 || groups_[last].matIndex != m) {
-            last = groupCount;
-            for (size_t g = 0; g < groupCount; ++g) {
-                if (groups_[g].matIndex == m) {
-                    last = g;
-                    break;
-                }
-            }
-            if (last == groupCount) {
-                if (groupCount == groups_.size()) groups_.emplace_back();
-                groups_[groupCount++].matIndex = m;
+        if (groupMaterials_.empty() || groupMaterials_[last] != m) {
+            last = std::find(groupMaterials_.begin(), groupMaterials_.end(), m) - groupMaterials_.begin();
+            if (last == groupMaterials_.size()) {
+                groupMaterials_.push_back(m);
+                groupStarts_.push_back(0);
             }
         }
-        Group& g = groups_[last];
-        g.matrices.push_back(matrices_[i]);
-        g.uvs.push_back(uvs_[i]);
-        g.colors.push_back(colors_[i]);
+        groupOf_[i] = static_cast<std::int32_t>(last);
+        ++groupStarts_[last];
+    }
+    const size_t groupCount = groupMaterials_.size();
+
+    // One group draws straight from the arrays; several are gathered group by group.
+    std::span<const glm::mat4> matrices = matrices_;
+    std::span<const eng::Vec4> uvs = uvs_;
+    std::span<const eng::Vec4> colors = colors_;
+    size_t start = 0;
+    for (size_t g = 0; g < groupCount; ++g) {
+        const size_t count = groupStarts_[g];
+        groupStarts_[g] = start;
+        start += count;
+    }
+    groupStarts_.push_back(total);
+    if (groupCount > 1) {
+        sortedMatrices_.resize(total);
+        sortedUvs_.resize(total);
+        sortedColors_.resize(total);
+        groupFill_.assign(groupStarts_.begin(), groupStarts_.end() - 1);
+        for (size_t i = 0; i < total; ++i) {
+            const size_t at = groupFill_[groupOf_[i]]++;
+            sortedMatrices_[at] = matrices_[i];
+            sortedUvs_[at] = uvs_[i];
+            sortedColors_[at] = colors_[i];
+        }
+        matrices = sortedMatrices_;
+        uvs = sortedUvs_;
+        colors = sortedColors_;
     }
 
     const size_t drawn = std::min(groupCount, static_cast<size_t>(kMaxGroups));
-    for (size_t gi = 0; gi < drawn; ++gi) {
-        const Group& g = groups_[gi];
-        if (g.matIndex < 0 || static_cast<size_t>(g.matIndex) >= materials.size() || !materials[g.matIndex]) {
-            if (std::find(reportedMissing_.begin(), reportedMissing_.end(), g.matIndex) == reportedMissing_.end()) {
-                reportedMissing_.push_back(g.matIndex);
+    for (size_t g = 0; g < drawn; ++g) {
+        const std::int32_t m = groupMaterials_[g];
+        if (m < 0 || static_cast<size_t>(m) >= materials.size() || !materials[m]) {
+            if (std::find(reportedMissing_.begin(), reportedMissing_.end(), m) == reportedMissing_.end()) {
+                reportedMissing_.push_back(m);
                 eng::Log::Error(
-                    fmt::format("sprite material {} does not exist ({} materials); its sprites are not drawn",
-                                g.matIndex, materials.size()));
+                    fmt::format("sprite material {} does not exist ({} materials); its sprites are not drawn", m,
+                                materials.size()));
             }
             continue;
         }
-        SubmitChunks(queue, mesh, materials[g.matIndex], g.matrices, g.uvs, g.colors, properties_);
+        const size_t first = groupStarts_[g];
+        const size_t n = groupStarts_[g + 1] - first;
+        SubmitChunks(queue, mesh, materials[m], matrices.subspan(first, n), uvs.subspan(first, n),
+                     colors.subspan(first, n), properties_);
     }
 }
 

@@ -112,12 +112,6 @@ protected:
     void OnUpdate() override;
 
 private:
-    struct Group {
-        std::int32_t matIndex = 0;
-        std::vector<glm::mat4> matrices;
-        std::vector<eng::Vec4> uvs;
-        std::vector<eng::Vec4> colors;
-    };
     using BandLists = std::array<std::vector<RenderData>, POSITION_SLICES>;
 
     static constexpr std::size_t kCullGrain = 256;
@@ -132,7 +126,14 @@ private:
     std::vector<eng::Vec4> uvs_;
     std::vector<std::int32_t> matIndices_;
     std::vector<eng::Vec4> colors_;
-    std::vector<Group> groups_;
+    // Grouping by material (steps 7 and 8).
+    std::vector<std::int32_t> groupMaterials_;
+    std::vector<size_t> groupStarts_;
+    std::vector<size_t> groupFill_;
+    std::vector<std::int32_t> groupOf_;
+    std::vector<glm::mat4> sortedMatrices_;
+    std::vector<eng::Vec4> sortedUvs_;
+    std::vector<eng::Vec4> sortedColors_;
     eng::InstancedProperties properties_;
     std::vector<std::int32_t> reportedMissing_;
     eng::Query query_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "battle/world/SpriteSheetAnimation_Animate.h"
@@ -113,6 +114,30 @@ TEST_F(SpriteSheetRendererTest, BoundsAreStrict) {
     Render(s);
     EXPECT_EQ(queue_.DrawCount(), 0);
     EXPECT_EQ(renderer_.VisibleCount(), 0);
+}
+
+// The band rule as written: band 20 below yTop_20, else 19 below yTop_19, ... else band 1.
+TEST_F(SpriteSheetRendererTest, BandsFollowTheBoundsExactly) {
+    for (const SpriteSheetRenderer::View view : {kView, SpriteSheetRenderer::View{3.3f, -7.1f, 6.4f, 0.5625f}}) {
+        const auto b = SpriteSheetRenderer::ComputeBounds(view);
+        std::vector<float> ys;
+        for (float bound : b.yTop)
+            ys.insert(ys.end(), {bound, std::nextafter(bound, -1e9f), std::nextafter(bound, 1e9f)});
+        for (int i = 0; i <= 1000; ++i) ys.push_back(b.yBottom + (b.yTop[0] - b.yBottom) * i / 1000.0f);
+        for (float y : ys) {
+            int want = -1;
+            if (b.yBottom < y && y < b.yTop[0]) {
+                want = 0;
+                for (int k = 20; k >= 2; --k) {
+                    if (y < b.yTop[k - 1]) {
+                        want = k - 1;
+                        break;
+                    }
+                }
+            }
+            ASSERT_EQ(SpriteSheetRenderer::BandOf(b, {view.x, y, 0}), want) << "y " << y;
+        }
+    }
 }
 
 TEST_F(SpriteSheetRendererTest, GroupsByMaterialInOrderOfFirstSprite) {
