@@ -22,7 +22,7 @@ std::shared_ptr<T> Bound(Transform& t, std::shared_ptr<T> tween) {
 template <class V>
 std::shared_ptr<TweenOf<V>> Value(Transform& t, std::function<V()> get, std::function<void(const V&)> set, V end,
                                   float duration) {
-    return Bound(t, std::make_shared<TweenOf<V>>(std::move(get), std::move(set), end, duration));
+    return Tweens::ToOn<V>(t.Owner(), &t, std::move(get), std::move(set), end, duration);
 }
 
 // A turn to an angle: the end is fitted once the start angle is known.

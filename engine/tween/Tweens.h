@@ -30,6 +30,16 @@ public:
                                           float duration) {
         return Make<TweenOf<T>>(std::move(get), std::move(set), end, duration);
     }
+    // The same, bound to `owner` (it stops silently when owner is destroyed)
+    // and made for `target` (what StopOf looks for).
+    template <class T>
+    static std::shared_ptr<TweenOf<T>> ToOn(const Object& owner, const void* target, std::function<T()> get,
+                                            std::function<void(const T&)> set, T end, float duration) {
+        auto tween = std::make_shared<TweenOf<T>>(std::move(get), std::move(set), end, duration);
+        tween->LiveWith(owner).ForTarget(target);
+        Add(tween);
+        return tween;
+    }
     // A float from `from` to `to`, handed to onValue on every update.
     static std::shared_ptr<TweenOf<float>> Value(float from, float to, float duration,
                                                  std::function<void(float)> onValue);
@@ -46,7 +56,9 @@ public:
     static int StopAll(bool complete = false);
     static bool IsTweening(const void* target);
     static int PlayingCount();
-    // Drops every tween without running anything (tests, resets).
+    // Drops every tween without running anything. Tweens outlive scene loads
+    // and Scenes::ResetAll, so tests whose tweens capture locals call this in
+    // their teardown.
     static void Clear();
 };
 
