@@ -1,7 +1,150 @@
-// Quillmoor: the game executable. Runs in a window, or headless with a fixed step.
+// Quillmoor: the game executable. Runs in a window in real time, or headless
+// with a fixed 1/60 s step as fast as the machine goes. Game code never knows
+// which: both drive the same eng::Loop.
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Window.h"
+#include "engine/res/App.h"
+#include "engine/res/Settings.h"
+#include "engine/scene/Loop.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 
-int main() {
-    eng::Log::Info("quillmoor starting");
-    return 0;
+#include <SDL2/SDL.h>
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    long long frames = -1;  // -1: until quit
+    std::string screenshot;
+    std::string dataDir;
+    std::string server;
+    std::vector<std::string> sets;
+};
+
+constexpr float kFixedStep = 1.0f / 60.0f;
+constexpr double kLongestFrame = 1.0 / 3.0;  // a stall must not fling the game forward
+constexpr int kDefaultWindowFps = 60;
+
+// The scenes of the build. The first one (build index 0) holds the start-up
+// sequence; for now it is empty.
+void RegisterScenes() {
+    eng::Scenes::Register("Start", 0, [](eng::Scene&) {});
+}
+
+bool ApplySettings(const Options& o) {
+    eng::Settings::LoadFile(eng::App::UserDataFolder() / "settings.json");
+    if (!o.server.empty()) eng::Settings::Set("server.url", o.server);
+    for (const std::string& s : o.sets) {
+        const auto eq = s.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            eng::Log::Error(fmt::format("--set wants key=value, got '{}'", s));
+            return false;
+        }
+        eng::Settings::Set(s.substr(0, eq), s.substr(eq + 1));
+    }
+    eng::Log::SetDebugEnabled(eng::Settings::GetBool("log.debug", false));
+    return true;
+}
+
+// True when the window asked to close.
+bool PumpEvents() {
+    bool closed = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) closed = true;
+        eng::Input::Feed(e);
+    }
+    return closed;
+}
+
+// Waits out the rest of the frame period; returns the real time since the last frame.
+float PaceFrame(std::chrono::steady_clock::time_point& last) {
+    using namespace std::chrono;
+    const int fps = eng::Time::TargetFrameRate() > 0 ? eng::Time::TargetFrameRate() : kDefaultWindowFps;
+    const auto next = last + duration_cast<steady_clock::duration>(duration<double>(1.0 / fps));
+    if (steady_clock::now() < next) std::this_thread::sleep_until(next);
+    const auto now = steady_clock::now();
+    const double dt = duration<double>(now - last).count();
+    last = now;
+    return float(std::min(dt, kLongestFrame));
+}
+
+int Run(const Options& o) {
+    if (!o.dataDir.empty()) eng::App::SetUserDataFolder(o.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(eng::App::UserDataFolder(), ec);
+    if (!ApplySettings(o)) return 2;
+    eng::App::SetHeadless(o.headless);
+
+    eng::Window window;
+    const bool wantWindow = !o.headless || !o.screenshot.empty();
+    if (wantWindow) {
+        eng::Window::Options wo;
+        wo.offscreen = o.headless;
+        if (!window.Open(wo)) {
+            if (!o.headless) return 1;
+            eng::Log::Error("headless run goes on without a screenshot");
+        } else {
+            eng::App::SetScreenSize(window.Width(), window.Height());
+        }
+    }
+
+    RegisterScenes();
+    eng::Scenes::LoadNow(0);
+    eng::Log::Info(fmt::format("quillmoor {} started ({})", eng::App::Version(), o.headless ? "headless" : "window"));
+
+    bool screenshotOk = o.screenshot.empty();
+    auto last = std::chrono::steady_clock::now();
+    for (long long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+        float dt = kFixedStep;
+        if (!o.headless) {
+            dt = PaceFrame(last);
+            if (PumpEvents()) eng::App::Quit();
+        }
+        window.BeginFrame();
+        eng::Loop::Step(dt);
+        const bool ending = eng::App::QuitRequested() || (o.frames >= 0 && frame + 1 >= o.frames);
+        if (ending && !o.screenshot.empty() && window.IsOpen()) screenshotOk = window.SaveScreenshot(o.screenshot);
+        window.Present();
+        if (eng::App::QuitRequested()) break;
+    }
+    eng::Loop::NotifyQuit();
+    eng::Prefs::Save();
+    eng::Prefs::Close();
+    window.Close();
+    eng::Log::Info(fmt::format("quillmoor stopped after {} frames", eng::Time::FrameCount()));
+    return screenshotOk ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    CLI::App app{"Quillmoor"};
+    app.add_flag("--headless", o.headless, "no window; a fixed 1/60 s step as fast as the machine goes");
+    app.add_option("--frames", o.frames, "stop after N frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", o.screenshot, "save the last frame as a PNG");
+    app.add_option("--data-dir", o.dataDir, "the user data folder");
+    app.add_option("--server", o.server, "the game server's base URL (setting server.url)");
+    app.add_option("--set", o.sets, "change a setting for this run: key=value (repeatable)");
+    CLI11_PARSE(app, argc, argv);
+    try {
+        return Run(o);
+    } catch (const std::exception& e) {
+        eng::Log::Error(fmt::format("quillmoor stopped by an error: {}", e.what()));
+        return 1;
+    }
 }

@@ -263,7 +263,7 @@ void Prefs::DeleteAll() {
 void Prefs::Save() {
     Store& s = S();
     std::lock_guard lock(s.mutex);
-    if (Opened().db) Exec(s.db, "PRAGMA wal_checkpoint(PASSIVE)");
+    if (s.db) Exec(s.db, "PRAGMA wal_checkpoint(PASSIVE)");
 }
 
 bool Prefs::Commit(const Batch& batch) { return batch.Empty() || Apply(batch.ops_); }

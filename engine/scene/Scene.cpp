@@ -78,12 +78,17 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(int buildIndex) {
     return RequestAsync(Lookup(ByIndex(buildIndex), fmt::format("build index {}", buildIndex)));
 }
 
-void Scenes::LoadNow(std::string_view name) {
-    if (const Entry* e = Lookup(ByName(name), fmt::format("'{}'", name))) {
-        // Copied: the builder may register scenes.
-        const Entry entry = *e;
-        SceneRuntime::LoadSceneNow(entry.name, entry.buildIndex, entry.builder);
-    }
+namespace {
+void BuildNow(const Entry* e) {
+    if (!e) return;
+    const Entry entry = *e;  // copied: the builder may register scenes
+    SceneRuntime::LoadSceneNow(entry.name, entry.buildIndex, entry.builder);
+}
+}  // namespace
+
+void Scenes::LoadNow(std::string_view name) { BuildNow(Lookup(ByName(name), fmt::format("'{}'", name))); }
+void Scenes::LoadNow(int buildIndex) {
+    BuildNow(Lookup(ByIndex(buildIndex), fmt::format("build index {}", buildIndex)));
 }
 
 Scene* Scenes::Active() { return SceneRuntime::Active(); }

@@ -60,6 +60,7 @@ public:
 
     // Builds a scene now, outside the frame (start-up and tests).
     static void LoadNow(std::string_view name);
+    static void LoadNow(int buildIndex);
 
     static Scene* Active();
     // Unloads everything, surviving and hidden objects included, drops pending
