@@ -1,0 +1,51 @@
+// A screen-overlay canvas: the root of a UI tree, drawn over the world. Its
+// rectangle covers the screen in reference units: the scale factor maps the
+// reference resolution (720x1280, portrait) onto the real screen, matching
+// width and height by `Match` (0 width, 1 height, 0.5 between, on a log scale).
+// Canvases draw in `SortingOrder` (then creation) order, later ones on top.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
+
+#include <vector>
+
+namespace eng {
+
+class RectTransform;
+
+class Canvas : public Component {
+public:
+    // Active root canvases in drawing order.
+    static std::vector<Canvas*> RootCanvases();
+
+    Vec2 ReferenceResolution() const { return reference_; }
+    void SetReferenceResolution(Vec2 r);
+    float Match() const { return match_; }
+    void SetMatch(float m);
+    float ScaleFactor() const { return scale_; }
+    // The canvas's size in reference units (the screen divided by the scale).
+    Vec2 Size() const { return size_; }
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    bool IsRoot() const;
+    RectTransform& Rect() const { return *rect_; }
+
+    // Fits the canvas to the current screen size; the UI pass calls it every frame.
+    void Refresh();
+
+protected:
+    void OnCreate() override;
+    void OnDestroyed() override;
+
+private:
+    RectTransform* rect_ = nullptr;
+    Vec2 reference_{720, 1280};
+    float match_ = 0.5f;
+    float scale_ = 1;
+    Vec2 size_{720, 1280};
+    int sortingOrder_ = 0;
+    long serial_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,177 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiTree.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace eng {
+namespace {
+
+struct PointerState {
+    Ref<Component> press;  // takes down, up and click
+    Ref<Component> drag;   // takes the drag once it starts
+    Ref<Object> pressedObject;
+    Vec2 pressPosition{0, 0};
+    Vec2 lastPosition{0, 0};
+    bool dragging = false;
+    bool eligibleForClick = true;
+};
+
+std::vector<Ref<EventSystem>>& Registry() {
+    static std::vector<Ref<EventSystem>> all;
+    return all;
+}
+std::map<int, PointerState>& Pointers() {
+    static std::map<int, PointerState> pointers;
+    return pointers;
+}
+bool multiTouch = true;
+Ref<InputField> focused;
+
+PointerTarget* AsTarget(const Ref<Component>& c) {
+    Component* comp = c.Get();
+    if (!comp || !comp->ActiveAndEnabled()) return nullptr;
+    return dynamic_cast<PointerTarget*>(comp);
+}
+
+// The first component on `o` or above it that wants the kind of event.
+Component* FindTarget(SceneObject* o, bool drag) {
+    for (; o; o = o->Parent())
+        for (const auto& c : o->Components()) {
+            if (!c->Alive() || !c->ActiveAndEnabled()) continue;
+            auto* t = dynamic_cast<PointerTarget*>(c.get());
+            if (t && (drag ? t->WantsDrag() : t->WantsPress())) return c.get();
+        }
+    return nullptr;
+}
+
+PointerEvent MakeEvent(int id, Vec2 p, const PointerState& s) {
+    PointerEvent e;
+    e.pointerId = id;
+    e.position = p;
+    e.pressPosition = s.pressPosition;
+    e.delta = p - s.lastPosition;
+    return e;
+}
+
+}  // namespace
+
+void EventSystem::OnCreate() { Registry().push_back(Ref<EventSystem>(this)); }
+
+void EventSystem::OnDisabled() {
+    if (!Current()) CancelAll();
+}
+
+void EventSystem::OnDestroyed() {
+    std::erase_if(Registry(), [this](const Ref<EventSystem>& e) { return !e || e.Get() == this; });
+}
+
+EventSystem* EventSystem::Current() {
+    auto& all = Registry();
+    std::erase_if(all, [](const Ref<EventSystem>& e) { return !e; });
+    for (const auto& e : all)
+        if (e->ActiveAndEnabled()) return e.Get();
+    return nullptr;
+}
+
+bool EventSystem::MultiTouch() { return multiTouch; }
+void EventSystem::SetMultiTouch(bool on) { multiTouch = on; }
+
+Graphic* EventSystem::Raycast(Vec2 screen) { return UiTree::Raycast(screen); }
+
+bool EventSystem::AnyPointerDown() { return !Pointers().empty(); }
+
+void EventSystem::CancelAll() { Pointers().clear(); }
+
+bool EventSystem::PointerDown(int id, Vec2 screen) {
+    if (!Current()) return false;
+    auto& pointers = Pointers();
+    if (pointers.count(id)) PointerUp(id, screen);
+    if (!multiTouch && !pointers.empty()) return false;
+
+    PointerState s;
+    s.pressPosition = s.lastPosition = screen;
+    Graphic* hit = UiTree::Raycast(screen);
+    SceneObject* o = hit ? &hit->Owner() : nullptr;
+    s.pressedObject = Ref<Object>(o);
+    s.press = Ref<Component>(FindTarget(o, false));
+    s.drag = Ref<Component>(FindTarget(o, true));
+    pointers[id] = s;
+
+    // A press elsewhere ends typing in the focused field.
+    if (InputField* f = focused.Get(); f && (!o || !o->GetComp<InputField>() || o->GetComp<InputField>() != f))
+        SetFocus(nullptr);
+    if (PointerTarget* t = AsTarget(s.press)) t->OnPointerDown(MakeEvent(id, screen, s));
+    return hit != nullptr;
+}
+
+void EventSystem::PointerMove(int id, Vec2 screen) {
+    auto& pointers = Pointers();
+    auto it = pointers.find(id);
+    if (it == pointers.end()) return;
+    if (!Current()) {
+        pointers.erase(it);
+        return;
+    }
+    PointerState& s = it->second;
+    float threshold = Current()->dragThreshold_;
+    if (!s.dragging && s.drag && glm::length(screen - s.pressPosition) >= threshold) {
+        s.dragging = true;
+        s.eligibleForClick = false;
+        if (PointerTarget* t = AsTarget(s.drag)) t->OnBeginDrag(MakeEvent(id, screen, s));
+    }
+    if (s.dragging)
+        if (PointerTarget* t = AsTarget(s.drag)) t->OnDrag(MakeEvent(id, screen, s));
+    if (!s.dragging && glm::length(screen - s.pressPosition) >= threshold) s.eligibleForClick = false;
+    it = pointers.find(id);  // handlers may have cancelled everything
+    if (it != pointers.end()) it->second.lastPosition = screen;
+}
+
+void EventSystem::PointerUp(int id, Vec2 screen) {
+    auto& pointers = Pointers();
+    auto it = pointers.find(id);
+    if (it == pointers.end()) return;
+    PointerState s = it->second;
+    pointers.erase(it);
+    if (!Current()) return;
+
+    PointerEvent e = MakeEvent(id, screen, s);
+    if (PointerTarget* t = AsTarget(s.press)) {
+        t->OnPointerUp(e);
+        if (s.eligibleForClick) {
+            Graphic* hit = UiTree::Raycast(screen);
+            Component* under = FindTarget(hit ? &hit->Owner() : nullptr, false);
+            if (under == s.press.Get()) t->OnClick(e);
+        }
+    }
+    if (s.dragging)
+        if (PointerTarget* t = AsTarget(s.drag)) t->OnEndDrag(e);
+}
+
+void EventSystem::SetFocus(InputField* field) {
+    InputField* old = focused.Get();
+    if (old == field) return;
+    focused = Ref<InputField>(field);
+    if (old) old->EndEdit();
+}
+
+InputField* EventSystem::Focused() { return focused.Get(); }
+
+void EventSystem::TypeText(std::string_view utf8) {
+    if (InputField* f = focused.Get(); f && Current()) f->Type(utf8);
+}
+
+void EventSystem::Backspace() {
+    if (InputField* f = focused.Get(); f && Current()) f->Erase();
+}
+
+void EventSystem::Submit() {
+    if (InputField* f = focused.Get(); f && Current()) SetFocus(nullptr);
+}
+
+}  // namespace eng

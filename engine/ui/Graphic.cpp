@@ -1,0 +1,63 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+void Graphic::OnCreate() {
+    rect_ = GetComp<RectTransform>();
+    if (!rect_) rect_ = Owner().AddComp<RectTransform>();
+}
+
+void Graphic::SetColor(Color c) {
+    if (c == color_) return;
+    color_ = c;
+    SetDirty();
+}
+
+void Graphic::SetAlpha(float a) { SetColor({color_.r, color_.g, color_.b, a}); }
+
+void Graphic::SetMaterial(MaterialRef m) {
+    material_ = std::move(m);
+    SetDirty();
+}
+
+void Graphic::BuildMesh(UiMesh& mesh) const {
+    UiRect r = rect_->Rect();
+    mesh.AddQuad(r.Min(), r.Max(), ToColor32(color_));
+}
+
+DrawCommand& Graphic::EmitMesh(DrawList& list, const UiMesh& mesh, float alpha, const UiClip* clip,
+                               SpriteRef sprite) const {
+    DrawCommand& cmd = list.Add();
+    cmd.layer = DrawCommand::Layer::Ui;
+    cmd.sprite = std::move(sprite);
+    cmd.material = material_;
+    cmd.source = Owner().Name();
+    if (clip) {
+        cmd.clipped = true;
+        cmd.clip = *clip;
+    }
+    const Transform& t = GetTransform();
+    cmd.vertices.reserve(mesh.vertices.size());
+    for (const UiVertex& v : mesh.vertices) {
+        Color c{v.color[0] / 255.0f, v.color[1] / 255.0f, v.color[2] / 255.0f, v.color[3] / 255.0f * alpha};
+        cmd.vertices.push_back({t.TransformPoint(v.position), c, v.uv});
+    }
+    cmd.indices = mesh.indices;
+    return cmd;
+}
+
+void Graphic::EmitDraw(DrawList& list, float alpha, const UiClip* clip) const {
+    UiMesh mesh;
+    BuildMesh(mesh);
+    if (mesh.indices.empty()) return;
+    EmitMesh(list, mesh, alpha, clip, Texture());
+}
+
+bool Graphic::HitAt(Vec2 screen, const Camera* camera) const {
+    return RectTransform::ContainsScreenPoint(*rect_, screen, camera);
+}
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+// Base of the controls a player presses (buttons, toggles, sliders, scroll
+// bars, input fields): the interactable switch, checked together with the
+// canvas groups above, and the graphic that shows the control.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/PointerTarget.h"
+
+namespace eng {
+
+class Graphic;
+
+class Selectable : public Component, public PointerTarget {
+public:
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool on) { interactable_ = on; }
+    // Interactable, active and allowed by every canvas group above.
+    bool IsInteractable() const;
+
+    Graphic* TargetGraphic() const { return target_.Get(); }
+    void SetTargetGraphic(Graphic* g);
+
+    bool WantsPress() const override { return true; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    bool interactable_ = true;
+    Ref<Graphic> target_;
+};
+
+}  // namespace eng

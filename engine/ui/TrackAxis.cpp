@@ -1,0 +1,43 @@
+#include "engine/ui/TrackAxis.h"
+
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace eng {
+
+int TrackAxisOf(TrackDirection d) {
+    return d == TrackDirection::LeftToRight || d == TrackDirection::RightToLeft ? 0 : 1;
+}
+
+bool TrackReversed(TrackDirection d) { return d == TrackDirection::RightToLeft || d == TrackDirection::TopToBottom; }
+
+bool TrackFraction(const RectTransform& area, TrackDirection d, Vec2 screen, float& fraction) {
+    Vec2 local;
+    if (!RectTransform::ScreenPointToLocalPoint(area, screen, nullptr, local)) return false;
+    UiRect r = area.Rect();
+    int axis = TrackAxisOf(d);
+    if (r.Size()[axis] <= 0) return false;
+    float t = std::clamp((local[axis] - r.Min()[axis]) / r.Size()[axis], 0.0f, 1.0f);
+    fraction = TrackReversed(d) ? 1 - t : t;
+    return true;
+}
+
+const RectTransform* TrackArea(const RectTransform* handle, const RectTransform* own) {
+    return handle && handle->ParentRect() ? handle->ParentRect() : own;
+}
+
+void SetTrackAnchors(RectTransform& rect, TrackDirection d, float lo, float hi) {
+    int axis = TrackAxisOf(d);
+    Vec2 amin = rect.AnchorMin(), amax = rect.AnchorMax();
+    if (TrackReversed(d)) {
+        amin[axis] = 1 - hi;
+        amax[axis] = 1 - lo;
+    } else {
+        amin[axis] = lo;
+        amax[axis] = hi;
+    }
+    rect.SetAnchors(amin, amax);
+}
+
+}  // namespace eng

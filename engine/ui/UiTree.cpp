@@ -1,0 +1,86 @@
+#include "engine/ui/UiTree.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/HitFilter.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+namespace {
+
+const CanvasGroup* GroupOf(const SceneObject& o) {
+    const CanvasGroup* g = o.GetComp<CanvasGroup>();
+    return g && g->Enabled() ? g : nullptr;
+}
+
+const MaskBase* MaskOf(const SceneObject& o) {
+    const MaskBase* m = o.GetComp<MaskBase>();
+    return m && m->Enabled() ? m : nullptr;
+}
+
+void CollectNode(const SceneObject& o, DrawList& list, float alpha, bool clipped, UiClip clip) {
+    if (!o.ActiveSelf()) return;
+    if (const CanvasGroup* g = GroupOf(o)) alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
+    const MaskBase* mask = MaskOf(o);
+    const Mask* shaped = dynamic_cast<const Mask*>(mask);
+    bool hideOwn = shaped && !shaped->ShowGraphic();
+    if (alpha > 0 && !hideOwn)
+        for (const auto& c : o.Components())
+            if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->Alive() && g->Enabled())
+                g->EmitDraw(list, alpha, clipped ? &clip : nullptr);
+    if (mask) {
+        UiRect box = mask->ClipBox();
+        if (clipped) box = box.Intersect({clip.x, clip.y, clip.width, clip.height});
+        clip = {box.x, box.y, box.width, box.height};
+        clipped = true;
+    }
+    for (const SceneObject* child : o.Children()) CollectNode(*child, list, alpha, clipped, clip);
+}
+
+bool FiltersAccept(const SceneObject& o, Vec2 screen) {
+    for (const SceneObject* p = &o; p; p = p->Parent())
+        for (const auto& c : p->Components()) {
+            auto* f = dynamic_cast<const HitFilter*>(c.get());
+            if (f && c->Alive() && c->Enabled() && !f->IsHitValid(screen, nullptr)) return false;
+        }
+    return true;
+}
+
+Graphic* RaycastNode(const SceneObject& o, Vec2 screen, bool blocks) {
+    if (!o.ActiveSelf()) return nullptr;
+    if (const CanvasGroup* g = GroupOf(o))
+        blocks = g->IgnoreParentGroups() ? g->BlocksRaycasts() : blocks && g->BlocksRaycasts();
+    if (MaskOf(o)) {
+        const RectTransform* rt = o.GetComp<RectTransform>();
+        if (rt && !RectTransform::ContainsScreenPoint(*rt, screen, nullptr)) return nullptr;
+    }
+    const auto& children = o.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (Graphic* hit = RaycastNode(**it, screen, blocks)) return hit;
+    if (!blocks) return nullptr;
+    const auto& comps = o.Components();
+    for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
+        auto* g = dynamic_cast<Graphic*>(it->get());
+        if (!g || !g->Alive() || !g->Enabled() || !g->RaycastTarget()) continue;
+        if (g->HitAt(screen, nullptr) && FiltersAccept(o, screen)) return g;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void UiTree::Collect(DrawList& list) {
+    for (Canvas* c : Canvas::RootCanvases()) CollectNode(c->Owner(), list, 1, false, {});
+}
+
+Graphic* UiTree::Raycast(Vec2 screen) {
+    auto canvases = Canvas::RootCanvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (Graphic* hit = RaycastNode((*it)->Owner(), screen, true)) return hit;
+    return nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,234 @@
+#include "UiFixture.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/HitFilter.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiEvent.h"
+
+namespace {
+
+using eng::Vec2;
+using uitest::UiTest;
+
+// A full-screen cover that lets touches through inside a hole.
+class HoleFilter : public eng::Component, public eng::HitFilter {
+public:
+    eng::UiRect hole;
+    bool IsHitValid(Vec2 screen, const eng::Camera*) const override { return !hole.Contains(screen); }
+};
+
+TEST_F(UiTest, TapReachesTheTopmostInteractableButton) {
+    int below = 0, above = 0;
+    CountingButton("Below", canvasObject, {0, 0}, {200, 100}, below);
+    eng::Button* top = CountingButton("Above", canvasObject, {0, 0}, {100, 50}, above);
+
+    EXPECT_TRUE(eng::UiDriver::Tap("Canvas/Above"));
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(below, 0);
+
+    // Disabled: the tap lands on it and does nothing; it does not fall through.
+    top->SetInteractable(false);
+    eng::UiDriver::Tap("Canvas/Above");
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(below, 0);
+
+    // Not a raycast target: the tap goes to what lies beneath.
+    top->SetInteractable(true);
+    top->GetComp<eng::Image>()->SetRaycastTarget(false);
+    eng::UiDriver::Tap("Canvas/Above");
+    EXPECT_EQ(above, 0 + 1);
+    EXPECT_EQ(below, 1);
+}
+
+TEST_F(UiTest, EventSystemSwitchTurnsAllInputOff) {
+    int clicks = 0;
+    CountingButton("Btn", canvasObject, {0, 0}, {100, 100}, clicks);
+    eventSystem->SetActive(false);
+    EXPECT_FALSE(eng::UiDriver::Tap("Canvas/Btn"));
+    EXPECT_EQ(clicks, 0);
+    eventSystem->SetActive(true);
+    EXPECT_TRUE(eng::UiDriver::Tap("Canvas/Btn"));
+    EXPECT_EQ(clicks, 1);
+
+    // Switched off between press and release: no click.
+    Vec2 p = eng::UiDriver::ScreenCentre(*eng::UiDriver::Find("Canvas/Btn"));
+    eng::EventSystem::PointerDown(0, p);
+    eventSystem->SetActive(false);
+    eventSystem->SetActive(true);
+    eng::EventSystem::PointerUp(0, p);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiTest, MasksClipTouchesToTheirRectangle) {
+    int clicks = 0, behind = 0;
+    CountingButton("Behind", canvasObject, {0, 200}, {720, 100}, behind);
+    auto* viewport = Box("Viewport", canvasObject, {0, 0}, {200, 200}, false);
+    viewport->Owner().AddComp<eng::RectMask>();
+    CountingButton("Inside", &viewport->Owner(), {0, 0}, {50, 50}, clicks);
+    // Scrolled out of the viewport, over the button behind.
+    CountingButton("Outside", &viewport->Owner(), {0, 200}, {50, 50}, clicks);
+
+    eng::UiDriver::Tap("Canvas/Viewport/Inside");
+    EXPECT_EQ(clicks, 1);
+    eng::UiDriver::Tap("Canvas/Viewport/Outside");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(behind, 1);  // the masked-out button is not there for touches
+
+    // A graphic mask hidden from view still clips.
+    auto* shaped = Box("Shaped", canvasObject, {0, -300}, {100, 100});
+    shaped->Owner().AddComp<eng::Mask>()->SetShowGraphic(false);
+    CountingButton("Far", &shaped->Owner(), {200, 0}, {50, 50}, clicks);
+    eng::UiDriver::Tap("Canvas/Shaped/Far");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiTest, HitFilterHoleLetsTouchesThrough) {
+    int target = 0, cover = 0;
+    CountingButton("Target", canvasObject, {100, 100}, {80, 80}, target);
+    eng::Button* coverBtn = CountingButton("Cover", canvasObject, {0, 0}, {720, 1280}, cover);
+    auto* filter = coverBtn->Owner().AddComp<HoleFilter>();
+    filter->hole = eng::UiRect{420, 700, 80, 80};  // over the target: centre (460, 740)
+
+    eng::UiDriver::Tap("Canvas/Target");
+    EXPECT_EQ(target, 1);
+    EXPECT_EQ(cover, 0);
+    eng::UiDriver::TapAt({100, 100});
+    EXPECT_EQ(cover, 1);
+    EXPECT_EQ(target, 1);
+
+    filter->hole = {};  // closed: the cover takes everything
+    eng::UiDriver::Tap("Canvas/Target");
+    EXPECT_EQ(target, 1);
+    EXPECT_EQ(cover, 2);
+}
+
+TEST_F(UiTest, CanvasGroupsGateInteractionAndTouches) {
+    int inner = 0, beneath = 0;
+    CountingButton("Beneath", canvasObject, {0, 0}, {300, 300}, beneath);
+    auto* panel = Box("Panel", canvasObject, {0, 0}, {200, 200}, false);
+    auto* group = panel->Owner().AddComp<eng::CanvasGroup>();
+    CountingButton("Inner", &panel->Owner(), {0, 0}, {100, 100}, inner);
+
+    group->SetInteractable(false);
+    eng::UiDriver::Tap("Canvas/Panel/Inner");
+    EXPECT_EQ(inner, 0);
+    EXPECT_EQ(beneath, 0);
+
+    group->SetInteractable(true);
+    group->SetBlocksRaycasts(false);
+    eng::UiDriver::Tap("Canvas/Panel/Inner");
+    EXPECT_EQ(inner, 0);
+    EXPECT_EQ(beneath, 1);
+
+    group->SetBlocksRaycasts(true);
+    eng::UiDriver::Tap("Canvas/Panel/Inner");
+    EXPECT_EQ(inner, 1);
+}
+
+TEST_F(UiTest, InactiveOrDisabledThingsTakeNoTaps) {
+    int clicks = 0, beneath = 0;
+    CountingButton("Beneath", canvasObject, {0, 0}, {300, 300}, beneath);
+    eng::Button* b = CountingButton("Btn", canvasObject, {0, 0}, {100, 100}, clicks);
+    b->Owner().SetActive(false);
+    eng::UiDriver::TapAt({360, 640});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(beneath, 1);
+    b->Owner().SetActive(true);
+    b->SetEnabled(false);  // the image still catches the touch
+    eng::UiDriver::TapAt({360, 640});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(beneath, 1);
+}
+
+TEST_F(UiTest, PressThatMovesAwayIsNoClick) {
+    int clicks = 0;
+    CountingButton("Btn", canvasObject, {0, 0}, {100, 100}, clicks);
+    eng::EventSystem::PointerDown(0, {360, 640});
+    eng::EventSystem::PointerMove(0, {360, 700});
+    eng::EventSystem::PointerUp(0, {360, 640});
+    EXPECT_EQ(clicks, 0);
+    // Released outside the button.
+    eng::EventSystem::PointerDown(0, {360, 640});
+    eng::EventSystem::PointerUp(0, {100, 100});
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiTest, MultiTouchOffIgnoresASecondFinger) {
+    int a = 0, b = 0;
+    CountingButton("A", canvasObject, {-200, 0}, {100, 100}, a);
+    CountingButton("B", canvasObject, {200, 0}, {100, 100}, b);
+    eng::EventSystem::SetMultiTouch(false);
+    eng::EventSystem::PointerDown(0, {160, 640});
+    eng::EventSystem::PointerDown(1, {560, 640});
+    eng::EventSystem::PointerUp(1, {560, 640});
+    eng::EventSystem::PointerUp(0, {160, 640});
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+
+    eng::EventSystem::SetMultiTouch(true);
+    eng::EventSystem::PointerDown(0, {160, 640});
+    eng::EventSystem::PointerDown(1, {560, 640});
+    eng::EventSystem::PointerUp(1, {560, 640});
+    eng::EventSystem::PointerUp(0, {160, 640});
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 1);
+}
+
+TEST(UiEventTest, ListenersAddRemoveReplace) {
+    eng::UiEvent<int> ev;
+    std::vector<std::pair<char, int>> calls;
+    int first = ev.AddListener([&](int v) { calls.emplace_back('a', v); });
+    int selfRemoving = 0;
+    selfRemoving = ev.AddListener([&](int v) {
+        calls.emplace_back('b', v);
+        ev.RemoveListener(selfRemoving);
+    });
+    ev.Invoke(1);
+    ev.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::pair<char, int>>{{'a', 1}, {'b', 1}, {'a', 2}}));
+    ev.RemoveListener(first);
+    ev.RemoveListener(12345);  // unknown ids are ignored
+    EXPECT_EQ(ev.ListenerCount(), 0);
+
+    calls.clear();
+    ev.AddListener([&](int v) { calls.emplace_back('o', v); });
+    ev.ReplaceListeners([&](int v) { calls.emplace_back('n', v); });
+    ev.Invoke(0);
+    EXPECT_EQ(calls, (std::vector<std::pair<char, int>>{{'n', 0}}));
+
+    // A listener that removes all stops the later ones of the same call.
+    calls.clear();
+    ev.RemoveAllListeners();
+    ev.AddListener([&](int v) {
+        calls.emplace_back('x', v);
+        ev.RemoveAllListeners();
+    });
+    ev.AddListener([&](int v) { calls.emplace_back('y', v); });
+    ev.Invoke(0);
+    EXPECT_EQ(calls, (std::vector<std::pair<char, int>>{{'x', 0}}));
+}
+
+TEST_F(UiTest, ToggleSetWithoutFiringAndByTap) {
+    auto* rt = Box("Toggle", canvasObject, {0, 0}, {80, 80});
+    auto* check = Box("Check", &rt->Owner(), {0, 0}, {40, 40});
+    check->GetComp<eng::Image>()->SetRaycastTarget(false);
+    auto* t = rt->Owner().AddComp<eng::Toggle>();
+    t->SetCheckGraphic(check->GetComp<eng::Image>());
+    std::vector<bool> seen;
+    t->OnValueChanged().AddListener([&](bool on) { seen.push_back(on); });
+
+    t->SetIsOnWithoutNotify(true);
+    EXPECT_TRUE(t->IsOn());
+    EXPECT_TRUE(check->GetComp<eng::Image>()->Enabled());
+    EXPECT_TRUE(seen.empty());
+    t->SetIsOn(true);  // no change, no call
+    EXPECT_TRUE(seen.empty());
+    eng::UiDriver::Tap("Canvas/Toggle");
+    EXPECT_EQ(seen, std::vector<bool>{false});
+    EXPECT_FALSE(check->GetComp<eng::Image>()->Enabled());
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "UiFixture.h"
+
+#include "engine/ui/Font.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextLayout.h"
+
+namespace {
+
+using eng::TextLayout;
+using uitest::UiTest;
+
+// Every character 10 wide, lines 20 high: wrap results are exact.
+float FixedWidth(std::string_view s, int) {
+    float w = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) w += 10;
+    return w;
+}
+float FixedHeight(int) { return 20; }
+
+TEST(TextLayoutTest, RichTagsBecomeStyledSpans) {
+    eng::TextStyle base;
+    auto spans = TextLayout::Parse("a<color=#FF0000>red<size=40>big</size></color><b>B</b><x>", base, true);
+    ASSERT_EQ(spans.size(), 5u);
+    EXPECT_EQ(spans[0].text, "a");
+    EXPECT_EQ(spans[1].text, "red");
+    EXPECT_EQ(spans[1].style.color, eng::Color(1, 0, 0, 1));
+    EXPECT_EQ(spans[2].text, "big");
+    EXPECT_EQ(spans[2].style.size, 40);
+    EXPECT_EQ(spans[2].style.color, eng::Color(1, 0, 0, 1));
+    EXPECT_TRUE(spans[3].style.bold);
+    EXPECT_EQ(spans[4].text, "<x>");  // unknown tags stay as text
+    EXPECT_EQ(TextLayout::StripTags("<color=#00FF80>abc</color> <color=bad>x"), "abc <color=bad>x");
+    // Without rich text the tags are plain characters.
+    EXPECT_EQ(TextLayout::Parse("<b>x</b>", base, false)[0].text, "<b>x</b>");
+    eng::Color c;
+    EXPECT_TRUE(TextLayout::ParseColor("#FFFFFF80", c));
+    EXPECT_NEAR(c.a, 128 / 255.0f, 1e-6);
+    EXPECT_FALSE(TextLayout::ParseColor("#GG0000", c));
+}
+
+TEST(TextLayoutTest, WrapsAtSpacesAndBetweenWideCharacters) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"hello world", 0, {"hello world"}},
+        {"hello world", 60, {"hello", "world"}},
+        {"one two three", 90, {"one two", "three"}},
+        {"你好世界欢迎", 40, {"你好世界", "欢迎"}},
+        {"abcdefgh", 30, {"abc", "def", "gh"}},
+        {"a\n\nb", 100, {"a", "", "b"}},
+        {"", 100, {}},
+    };
+    for (const Case& c : cases) {
+        auto block = TextLayout::Lay(TextLayout::Parse(c.text, {}, true), c.width, 1, FixedWidth, FixedHeight);
+        std::vector<std::string> got;
+        for (const auto& line : block.lines) {
+            std::string s;
+            for (const auto& run : line.runs) s += run.text;
+            got.push_back(s);
+        }
+        EXPECT_EQ(got, c.lines) << c.text << " in " << c.width;
+        EXPECT_EQ(block.height, 20.0f * c.lines.size());
+    }
+}
+
+TEST(TextLayoutTest, RunsKeepTheirColoursAcrossALine) {
+    auto spans = TextLayout::Parse("ab<color=#0000FF>cd</color>ef", {}, true);
+    auto block = TextLayout::Lay(spans, 0, 1, FixedWidth, FixedHeight);
+    ASSERT_EQ(block.lines.size(), 1u);
+    ASSERT_EQ(block.lines[0].runs.size(), 3u);
+    EXPECT_EQ(block.lines[0].runs[1].x, 20);
+    EXPECT_EQ(block.lines[0].runs[1].style.color, eng::Color(0, 0, 1, 1));
+    EXPECT_EQ(block.width, 60);
+}
+
+TEST(FontTest, MeasuresChineseAndEnglishWithoutAWindow) {
+    float zh = eng::Font::Measure("你好世界", 32);
+    float en = eng::Font::Measure("abcd", 32);
+    EXPECT_GT(zh, 100);  // four full-width glyphs
+    EXPECT_GT(en, 30);
+    EXPECT_LT(en, zh);
+    EXPECT_GT(eng::Font::LineHeight(32), 32);
+}
+
+TEST_F(UiTest, LabelCountsLinesInItsWidth) {
+    auto* rt = eng::RectTransform::Create("Label", canvasObject);
+    rt->SetSizeDelta({100, 50});
+    auto* label = rt->Owner().AddComp<eng::Label>();
+    label->SetFontSize(20);
+    label->SetText("加载商店数据完成加载商店数据完成");
+    EXPECT_GE(label->LineCount(), 3);
+    label->SetWrap(false);
+    EXPECT_EQ(label->LineCount(), 1);
+    EXPECT_GT(label->PreferredWidth(), 250);
+    label->SetText("<color=#FF0000>FPS:</color>60.00");
+    EXPECT_EQ(label->PlainText(), "FPS:60.00");
+}
+
+TEST_F(UiTest, InputFieldTakesTypingWhenFocused) {
+    auto* rt = Box("Name", canvasObject, {0, 0}, {300, 60});
+    auto* textRt = eng::RectTransform::Create("Text", rt);
+    auto* label = textRt->Owner().AddComp<eng::Label>();
+    label->SetRaycastTarget(false);
+    auto* field = rt->Owner().AddComp<eng::InputField>();
+    field->SetTextLabel(label);
+    field->SetCharacterLimit(4);
+    std::vector<std::string> ended;
+    field->OnEndEdit().AddListener([&](const std::string& s) { ended.push_back(s); });
+
+    eng::EventSystem::TypeText("x");  // nothing focused yet
+    EXPECT_EQ(field->Text(), "");
+    eng::UiDriver::Tap("Canvas/Name");
+    EXPECT_TRUE(field->Focused());
+    eng::EventSystem::TypeText("名字ab");
+    eng::EventSystem::TypeText("cd");
+    EXPECT_EQ(field->Text(), "名字ab");  // four characters at most
+    eng::EventSystem::Backspace();
+    EXPECT_EQ(label->Text(), "名字a");
+    eng::EventSystem::Submit();
+    EXPECT_FALSE(field->Focused());
+    EXPECT_EQ(ended, std::vector<std::string>{"名字a"});
+}
+
+}  // namespace
