@@ -1,0 +1,7 @@
+#include "core/services/ZarnBehaviour.h"
+
+void ZarnBehaviour::OnCreate() {
+    mTrans = &GetTransform();
+    GetComp();
+    AddListener();
+}

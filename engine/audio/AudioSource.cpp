@@ -1,0 +1,95 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/log/Log.h"
+#include "engine/res/Res.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+namespace eng {
+namespace {
+
+struct Device {
+    bool tried = false;
+    bool ready = false;
+    std::map<std::string, Mix_Chunk*, std::less<>> clips;  // kept for the run; null: failed to load
+};
+
+Device& D() {
+    static Device d;
+    return d;
+}
+
+Mix_Chunk* LoadClip(const std::string& path) {
+    Device& d = D();
+    if (auto it = d.clips.find(path); it != d.clips.end()) return it->second;
+    Mix_Chunk* chunk = nullptr;
+    if (auto file = Res::Find(path)) {
+        chunk = Mix_LoadWAV(file->string().c_str());
+        if (!chunk) Log::Error(fmt::format("audio: cannot load '{}': {}", path, Mix_GetError()));
+    } else {
+        Log::Error(fmt::format("audio: no sound at '{}'", path));
+    }
+    d.clips.emplace(path, chunk);
+    return chunk;
+}
+
+int MixVolume(float volume) { return int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+}  // namespace
+
+bool AudioSource::DeviceReady() {
+    Device& d = D();
+    if (d.tried) return d.ready;
+    d.tried = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warn(fmt::format("audio: no device ({}); the game is silent", SDL_GetError()));
+        return false;
+    }
+    Mix_AllocateChannels(32);
+    d.ready = true;
+    return true;
+}
+
+void AudioSource::SetClip(std::string path) {
+    if (path != clip_) Stop();
+    clip_ = std::move(path);
+}
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (IsPlaying()) Mix_Volume(channel_, MixVolume(volume_));
+}
+
+bool AudioSource::Play() {
+    Stop();
+    if (clip_.empty() || !DeviceReady()) return false;
+    Mix_Chunk* chunk = LoadClip(clip_);
+    if (!chunk) return false;
+    const int channel = Mix_PlayChannel(-1, chunk, loop_ ? -1 : 0);
+    if (channel < 0) {
+        Log::Warn(fmt::format("audio: no free channel for '{}'", clip_));
+        return false;
+    }
+    Mix_Volume(channel, MixVolume(volume_));
+    channel_ = channel;
+    playing_ = chunk;
+    return true;
+}
+
+void AudioSource::Stop() {
+    if (IsPlaying()) Mix_HaltChannel(channel_);
+    channel_ = -1;
+    playing_ = nullptr;
+}
+
+bool AudioSource::IsPlaying() const {
+    // The channel may have finished and been handed to another source since.
+    return channel_ >= 0 && D().ready && Mix_Playing(channel_) && Mix_GetChunk(channel_) == playing_;
+}
+
+}  // namespace eng
