@@ -102,10 +102,8 @@ public:
     // The main camera's view; absent while there is none.
     static std::optional<View> MainCameraView();
 
-    const std::vector<RenderData>& Band(int band) const { return bands_[band]; }
     int VisibleCount() const { return static_cast<int>(matrices_.size()); }
     std::span<const glm::mat4> Matrices() const { return matrices_; }
-    std::span<const std::int32_t> MaterialIndices() const { return matIndices_; }
 
 protected:
     void OnCreate() override;
@@ -135,12 +133,12 @@ private:
     std::vector<eng::Vec4> sortedUvs_;
     std::vector<eng::Vec4> sortedColors_;
     eng::InstancedProperties properties_;
-    std::vector<std::int32_t> reportedMissing_;
+    std::vector<std::int32_t> reportedMissing_;  // each missing material is logged once
     eng::Query query_;
     std::vector<eng::Entity> entities_;
     const eng::InstancedMesh* mesh_ = nullptr;
     const std::vector<std::shared_ptr<const eng::InstancedMaterial>>* materials_ = nullptr;
-    View fallbackView_;  // each missing material is logged once
+    View fallbackView_;
 };
 
 template <class At>
