@@ -7,11 +7,14 @@
 
 #include <epoxy/gl.h>
 
-#include "../../engine/render/GlTestWindow.cpp"  // the shared test window (tests/engine/render)
 #include "battle/world/SpriteSheetAnimation_Animate.h"
 #include "battle/world/SpriteSheetRenderer.h"
 #include "engine/ecs/World.h"
 #include "engine/render/InstancedGL.h"
+#include "engine/render/InstancedPass.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Loop.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -56,19 +59,34 @@ eng::Vec3 GridPoint(int col, int row) {
     return {-halfW + dx * (col + 0.5f), kView.orthographicSize - dy * (row + 0.5f), 1};
 }
 
-TEST(SpriteWindowTest, DrawsFifteenHundredAnimatedSpritesIntoAWindow) {
-    test_render::GlTestWindow window(kWidth, kHeight);
-    if (!window.Ok()) GTEST_SKIP() << "no GL window: " << window.Error();
-    eng::InstancedGL gl;
-    ASSERT_TRUE(gl.Ready());
+const std::uint8_t* PixelAt(const std::vector<std::uint8_t>& rgba, int x, int y) {
+    return &rgba[(static_cast<size_t>(y) * kWidth + x) * 4];
+}
 
-    eng::World world("window test");
+// The whole road: the default world's animation and renderer systems queue the
+// crowd, the loop's draw phase puts it in the window, the window saves it.
+TEST(SpriteWindowTest, DrawsFifteenHundredAnimatedSpritesIntoAWindow) {
+    eng::Window window;
+    eng::Window::Options options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.offscreen = true;
+    if (!window.Open(options)) GTEST_SKIP() << "no GL window here";
+    ASSERT_EQ(window.Width(), kWidth);
+    ASSERT_EQ(window.Height(), kHeight);
+
+    eng::Scenes::ResetAll();
+    eng::World::DisposeDefault();
+    eng::World& world = eng::World::Default();
     world.AddSystem<SpriteSheetAnimation_Animate>();
     auto* renderer = world.AddSystem<SpriteSheetRenderer>();
     const eng::InstancedMesh quad = eng::InstancedMesh::Quad();
     const std::vector<std::shared_ptr<const eng::InstancedMaterial>> materials{FrameSheet()};
     renderer->SetDrawSources(&quad, &materials);
     renderer->SetFallbackView(kView);
+    eng::InstancedPass::Attach([] {
+        return eng::InstancedGL::OrthoViewProjection({kView.x, kView.y}, kView.orthographicSize, kView.aspect);
+    });
 
     std::vector<eng::Entity> sprites;
     for (int i = 0; i < kColumns * kRows; ++i) {
@@ -85,32 +103,41 @@ TEST(SpriteWindowTest, DrawsFifteenHundredAnimatedSpritesIntoAWindow) {
         d.mQuaternion = glm::quat(1, 0, 0, 0);
         sprites.push_back(world.Manager().CreateWith(eng::Translation{GridPoint(i % kColumns, i / kColumns)}, d));
     }
-    for (int frame = 0; frame < 20; ++frame) world.Update(1.0f / 60);
-    ASSERT_EQ(eng::InstancedQueue::Main().InstanceCount(), 1500);
-
-    window.Clear(0, 0, 0);
-    gl.Render(eng::InstancedQueue::Main().Draws(),
-              eng::InstancedGL::OrthoViewProjection({kView.x, kView.y}, kView.orthographicSize, kView.aspect));
-    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    const auto pixels = window.ReadPixels();
+    std::vector<std::uint8_t> pixels;
+    for (int frame = 0; frame < 20; ++frame) {
+        window.BeginFrame();
+        eng::Loop::Step(1.0f / 60);
+        if (frame == 19) pixels = window.ReadPixels();
+        window.Present();
+    }
     const auto png = std::filesystem::current_path() / "sprite_window_1500.png";
-    EXPECT_TRUE(test_render::GlTestWindow::SavePng(png, kWidth, kHeight, pixels)) << png;
+    std::filesystem::remove(png);
+    window.BeginFrame();
+    eng::Loop::Step(0);  // paused: the same picture again, for the file
+    EXPECT_TRUE(window.SaveScreenshot(png)) << png;
+    window.Present();
+    EXPECT_TRUE(std::filesystem::exists(png));
+    ASSERT_EQ(pixels.size(), static_cast<size_t>(kWidth) * kHeight * 4);
 
-    // Every sprite's centre shows the colour of the frame it is on; the gaps stay dark.
+    // Every sampled sprite's centre shows the colour of the frame it is on; the gaps stay dark.
     int checked = 0;
     for (size_t i = 0; i < sprites.size(); i += 7) {
         const int frame = world.Manager().Get<SpriteSheetAnimation_Data>(sprites[i]).currentFrame;
         const eng::Vec3 p = GridPoint(static_cast<int>(i) % kColumns, static_cast<int>(i) / kColumns);
         const int px = static_cast<int>((p.x / (kView.orthographicSize * kView.aspect) + 1) * 0.5f * kWidth);
         const int py = static_cast<int>((1 - p.y / kView.orthographicSize) * 0.5f * kHeight);
-        const std::uint8_t* got = test_render::PixelAt(pixels, kWidth, px, py);
+        const std::uint8_t* got = PixelAt(pixels, px, py);
         const auto& want = kFrameColors[frame];
         EXPECT_EQ((std::array<std::uint8_t, 3>{got[0], got[1], got[2]}), want) << "sprite " << i << " frame " << frame;
         ++checked;
     }
     EXPECT_GT(checked, 200);
-    const std::uint8_t* corner = test_render::PixelAt(pixels, kWidth, 0, 0);
+    const std::uint8_t* corner = PixelAt(pixels, 0, 0);
     EXPECT_EQ(corner[0] + corner[1] + corner[2], 0);
+
+    eng::InstancedPass::Detach();
+    eng::World::DisposeDefault();
+    eng::Scenes::ResetAll();
 }
 
 }  // namespace

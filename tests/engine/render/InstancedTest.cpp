@@ -10,13 +10,15 @@
 #include <stb_image_write.h>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "GlTestWindow.h"
 #include "engine/log/Log.h"
 #include "engine/render/InstancedGL.h"
 #include "engine/render/InstancedMaterial.h"
 #include "engine/render/InstancedMesh.h"
+#include "engine/render/InstancedPass.h"
 #include "engine/render/InstancedQueue.h"
+#include "engine/render/Window.h"
 #include "engine/res/Res.h"
+#include "engine/scene/Loop.h"
 
 namespace {
 
@@ -111,19 +113,28 @@ TEST_F(InstancedMaterialTest, LoadsSheetsAndFallsBackToThePlaceholder) {
     EXPECT_TRUE(eng::InstancedMaterial::FromPixels("short", 2, 2, {1, 2, 3})->IsPlaceholder());
 }
 
-// A 2 x 2 sheet (top row red, green; bottom row blue, white) drawn as four
-// cells picked by offset, with the negative row offsets the sprite records use.
-TEST(InstancedGLTest, DrawsSheetCellsTintedAndMirrored) {
-    test_render::GlTestWindow window(64, 64);
-    if (!window.Ok()) GTEST_SKIP() << "no GL window: " << window.Error();
-    eng::InstancedGL gl;
-    ASSERT_TRUE(gl.Ready());
+// Pixel (x, y) counted from the top left of an RGBA8 picture.
+const std::uint8_t* PixelAt(const std::vector<std::uint8_t>& rgba, int width, int x, int y) {
+    return &rgba[(static_cast<size_t>(y) * width + x) * 4];
+}
 
+// A hidden 64 x 64 window, or a skip when this machine can make none.
+#define OPEN_TEST_WINDOW(window)                                        \
+    eng::Window window;                                                 \
+    {                                                                   \
+        eng::Window::Options options;                                   \
+        options.width = options.height = 64;                            \
+        options.offscreen = true;                                       \
+        if (!window.Open(options)) GTEST_SKIP() << "no GL window here"; \
+    }
+
+// A 2 x 2 sheet (top row red, green; bottom row blue, white) drawn as four
+// quads that pick their cells by offset, with the negative row offsets of the
+// sprite records, one of them mirrored and one tinted.
+void QueueFourCells(eng::InstancedQueue& queue, const eng::InstancedMesh& quad) {
     const std::vector<std::uint8_t> px{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
     const auto sheet = eng::InstancedMaterial::FromPixels("cells", 2, 2, px);
-    const auto quad = eng::InstancedMesh::Quad();
-
-    // Four quads on a 2 x 2 world view: top left, top right, bottom left, bottom right.
+    // On a 2 x 2 world view: top left, top right, bottom left, bottom right.
     std::vector<glm::mat4> m;
     for (glm::vec2 p : {glm::vec2(-0.5f, 0.5f), glm::vec2(0.5f, 0.5f), glm::vec2(-0.5f, -0.5f), glm::vec2(0.5f, -0.5f)})
         m.push_back(glm::translate(glm::mat4(1.0f), glm::vec3(p, 0.0f)));
@@ -137,25 +148,66 @@ TEST(InstancedGLTest, DrawsSheetCellsTintedAndMirrored) {
     eng::InstancedProperties props;
     props.SetVectorArray("_MainTex_UV", uv);
     props.SetVectorArray("_Color", color);
-    eng::InstancedQueue queue;
     ASSERT_TRUE(queue.Submit(quad, 0, sheet, m, props));
+}
 
-    window.Clear(0, 0, 0);
-    gl.Render(queue.Draws(), eng::InstancedGL::OrthoViewProjection({0, 0}, 1.0f, 1.0f));
-    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    const auto pixels = window.ReadPixels();
-
+void ExpectFourCells(const std::vector<std::uint8_t>& pixels, int width) {
     struct Probe {
         int x, y;
         std::uint8_t r, g, b;
     };
     const Probe probes[] = {{16, 16, 255, 0, 0}, {48, 16, 0, 255, 0}, {16, 48, 0, 0, 255}, {48, 48, 255, 255, 0}};
     for (const Probe& p : probes) {
-        const std::uint8_t* got = test_render::PixelAt(pixels, window.Width(), p.x, p.y);
+        const std::uint8_t* got = PixelAt(pixels, width, p.x, p.y);
         EXPECT_EQ(got[0], p.r) << p.x << "," << p.y;
         EXPECT_EQ(got[1], p.g) << p.x << "," << p.y;
         EXPECT_EQ(got[2], p.b) << p.x << "," << p.y;
     }
+}
+
+TEST(InstancedGLTest, DrawsSheetCellsTintedAndMirrored) {
+    OPEN_TEST_WINDOW(window);
+    eng::InstancedGL gl;
+    ASSERT_TRUE(gl.Ready());
+    const auto quad = eng::InstancedMesh::Quad();
+    eng::InstancedQueue queue;
+    QueueFourCells(queue, quad);
+
+    window.BeginFrame();
+    gl.Render(queue.Draws(), eng::InstancedGL::OrthoViewProjection({0, 0}, 1.0f, 1.0f));
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    ExpectFourCells(window.ReadPixels(), window.Width());
+    window.Present();
+}
+
+TEST(InstancedPassTest, TheDrawPhaseShowsTheQueueAndEmptiesIt) {
+    const auto quad = eng::InstancedMesh::Quad();
+    eng::InstancedQueue& queue = eng::InstancedQueue::Main();
+    queue.Clear();
+    eng::InstancedPass::Attach([] { return eng::InstancedGL::OrthoViewProjection({0, 0}, 1.0f, 1.0f); });
+
+    QueueFourCells(queue, quad);
+    eng::Loop::Step(1.0f / 60);  // no window: the draws stay for whoever reads them
+    EXPECT_EQ(queue.DrawCount(), 1);
+
+    {
+        OPEN_TEST_WINDOW(window);
+        window.BeginFrame();
+        eng::Loop::Step(1.0f / 60);
+        EXPECT_EQ(queue.DrawCount(), 0);
+        ExpectFourCells(window.ReadPixels(), window.Width());
+        window.Present();
+    }
+    {
+        // A second window gets a backend of its own.
+        OPEN_TEST_WINDOW(window);
+        QueueFourCells(queue, quad);
+        window.BeginFrame();
+        eng::Loop::Step(1.0f / 60);
+        ExpectFourCells(window.ReadPixels(), window.Width());
+        window.Present();
+    }
+    eng::InstancedPass::Detach();
 }
 
 }  // namespace
