@@ -7,6 +7,8 @@
 #include "battle/world/SpriteSheetAnimation_Animate.h"
 #include "engine/ecs/World.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 
 SpriteSheetRenderer::SpriteSheetRenderer() : eng::System("SpriteSheetRenderer") {
     RunAfter<SpriteSheetAnimation_Animate>();
@@ -22,7 +24,12 @@ void SpriteSheetRenderer::SetDrawSources(const eng::InstancedMesh* mesh,
     materials_ = materials;
 }
 
-std::optional<SpriteSheetRenderer::View> SpriteSheetRenderer::MainCameraView() { return std::nullopt; }
+std::optional<SpriteSheetRenderer::View> SpriteSheetRenderer::MainCameraView() {
+    const eng::Camera* camera = eng::Camera::Main();
+    if (!camera) return std::nullopt;
+    const eng::Vec3 at = camera->GetTransform().Position();
+    return View{at.x, at.y, camera->OrthoSize(), camera->Aspect()};
+}
 
 SpriteSheetRenderer::View SpriteSheetRenderer::CurrentView() const { return MainCameraView().value_or(fallbackView_); }
 

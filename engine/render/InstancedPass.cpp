@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/InstancedGL.h"
 #include "engine/render/InstancedQueue.h"
 #include "engine/render/Window.h"
@@ -14,7 +15,7 @@ namespace eng {
 namespace {
 
 int hookId = -1;
-InstancedPass::Camera camera;
+InstancedPass::ViewSource camera;
 // The backend lives with the window whose context made it. At exit the
 // context may be gone already, so the backend's objects are only forgotten.
 struct Backend {
@@ -27,8 +28,7 @@ Backend backend;
 
 }  // namespace
 
-void InstancedPass::Attach(Camera c) {
-    camera = std::move(c);
+void InstancedPass::Attach() {
     if (hookId >= 0) return;
     hookId = Loop::AddHook(Phase::Draw, [] { Run(); });
 }
@@ -36,8 +36,9 @@ void InstancedPass::Attach(Camera c) {
 void InstancedPass::Detach() {
     if (hookId >= 0) Loop::RemoveHook(hookId);
     hookId = -1;
-    camera = nullptr;
 }
+
+void InstancedPass::SetCamera(ViewSource c) { camera = std::move(c); }
 
 void InstancedPass::Run() {
     Window* window = Window::Current();
@@ -52,7 +53,12 @@ void InstancedPass::Run() {
         backend.gl = std::make_unique<InstancedGL>();
         SDL_SetWindowData(window->Handle(), kKey, backend.gl.get());
     }
-    const std::optional<glm::mat4> viewProjection = camera ? camera() : std::nullopt;
+    std::optional<glm::mat4> viewProjection;
+    if (camera) {
+        viewProjection = camera();
+    } else if (const eng::Camera* main = eng::Camera::Main()) {
+        viewProjection = main->ViewProjection();
+    }
     if (viewProjection && backend.gl->Ready()) backend.gl->Render(queue.Draws(), *viewProjection);
     queue.Clear();
 }

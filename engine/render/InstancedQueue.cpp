@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
+#include "engine/render/InstancedPass.h"
 
 namespace eng {
 
 InstancedQueue& InstancedQueue::Main() {
     static InstancedQueue queue;
+    static const bool attached = (InstancedPass::Attach(), true);
+    (void)attached;
     return queue;
 }
 

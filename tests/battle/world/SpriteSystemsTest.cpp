@@ -3,6 +3,9 @@
 #include "battle/world/SpriteSheetAnimation_Animate.h"
 #include "battle/world/SpriteSheetRenderer.h"
 #include "engine/ecs/World.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 
@@ -65,6 +68,23 @@ TEST_F(SpriteSystemsTest, PausedWorldHoldsFramesButMovesSprites) {
     EXPECT_FLOAT_EQ(after.matrix[3][1], 2);
     ASSERT_EQ(eng::InstancedQueue::Main().DrawCount(), 1);
     EXPECT_FLOAT_EQ(eng::InstancedQueue::Main().Draws()[0].matrices[0][3][0], 1);
+}
+
+TEST_F(SpriteSystemsTest, TheMainCameraDecidesWhatIsInView) {
+    eng::Scenes::ResetAll();
+    Spawn({100, 0, 1});
+    Spawn({0, 0, 1});
+    eng::SceneObject* camera = eng::SceneObject::Create("Main Camera");
+    camera->GetTransform().SetPosition({100, 0, -10});
+    camera->AddComp<eng::Camera>()->SetOrthoSize(5);
+    world_.Update(1.0f / 60);
+    ASSERT_EQ(eng::InstancedQueue::Main().InstanceCount(), 1);
+    EXPECT_FLOAT_EQ(eng::InstancedQueue::Main().Draws()[0].matrices[0][3][0], 100);
+
+    eng::Scenes::ResetAll();  // no camera: the fallback view at the origin
+    world_.Update(1.0f / 60);
+    ASSERT_EQ(eng::InstancedQueue::Main().InstanceCount(), 1);
+    EXPECT_FLOAT_EQ(eng::InstancedQueue::Main().Draws()[0].matrices[0][3][0], 0);
 }
 
 }  // namespace

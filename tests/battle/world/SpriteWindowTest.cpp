@@ -10,11 +10,13 @@
 #include "battle/world/SpriteSheetAnimation_Animate.h"
 #include "battle/world/SpriteSheetRenderer.h"
 #include "engine/ecs/World.h"
-#include "engine/render/InstancedGL.h"
-#include "engine/render/InstancedPass.h"
+#include "engine/render/Camera.h"
+#include "engine/render/InstancedQueue.h"
 #include "engine/render/Window.h"
+#include "engine/res/App.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 
@@ -83,10 +85,12 @@ TEST(SpriteWindowTest, DrawsFifteenHundredAnimatedSpritesIntoAWindow) {
     const eng::InstancedMesh quad = eng::InstancedMesh::Quad();
     const std::vector<std::shared_ptr<const eng::InstancedMaterial>> materials{FrameSheet()};
     renderer->SetDrawSources(&quad, &materials);
-    renderer->SetFallbackView(kView);
-    eng::InstancedPass::Attach([] {
-        return eng::InstancedGL::OrthoViewProjection({kView.x, kView.y}, kView.orthographicSize, kView.aspect);
-    });
+    // The main camera decides both what is culled and what the window shows.
+    eng::App::SetScreenSize(kWidth, kHeight);
+    eng::SceneObject* cameraObject = eng::SceneObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->GetTransform().SetPosition({kView.x, kView.y, -10});
+    cameraObject->AddComp<eng::Camera>()->SetOrthoSize(kView.orthographicSize);
 
     std::vector<eng::Entity> sprites;
     for (int i = 0; i < kColumns * kRows; ++i) {
@@ -135,7 +139,6 @@ TEST(SpriteWindowTest, DrawsFifteenHundredAnimatedSpritesIntoAWindow) {
     const std::uint8_t* corner = PixelAt(pixels, 0, 0);
     EXPECT_EQ(corner[0] + corner[1] + corner[2], 0);
 
-    eng::InstancedPass::Detach();
     eng::World::DisposeDefault();
     eng::Scenes::ResetAll();
 }

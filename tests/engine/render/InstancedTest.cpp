@@ -184,7 +184,7 @@ TEST(InstancedPassTest, TheDrawPhaseShowsTheQueueAndEmptiesIt) {
     const auto quad = eng::InstancedMesh::Quad();
     eng::InstancedQueue& queue = eng::InstancedQueue::Main();
     queue.Clear();
-    eng::InstancedPass::Attach([] { return eng::InstancedGL::OrthoViewProjection({0, 0}, 1.0f, 1.0f); });
+    eng::InstancedPass::SetCamera([] { return eng::InstancedGL::OrthoViewProjection({0, 0}, 1.0f, 1.0f); });
 
     QueueFourCells(queue, quad);
     eng::Loop::Step(1.0f / 60);  // no window: the draws stay for whoever reads them
@@ -207,7 +207,7 @@ TEST(InstancedPassTest, TheDrawPhaseShowsTheQueueAndEmptiesIt) {
         ExpectFourCells(window.ReadPixels(), window.Width());
         window.Present();
     }
-    eng::InstancedPass::Detach();
+    eng::InstancedPass::SetCamera(nullptr);
 }
 
 }  // namespace
