@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/res/App.h"
 #include "engine/res/Settings.h"
@@ -102,6 +103,7 @@ int Run(const Options& o) {
         }
     }
 
+    eng::Renderer::Install();
     RegisterScenes();
     eng::Scenes::LoadNow(0);
     eng::Log::Info(fmt::format("quillmoor {} started ({})", eng::App::Version(), o.headless ? "headless" : "window"));
@@ -124,6 +126,7 @@ int Run(const Options& o) {
     eng::Loop::NotifyQuit();
     eng::Prefs::Save();
     eng::Prefs::Close();
+    eng::Renderer::ReleaseGl();
     window.Close();
     eng::Log::Info(fmt::format("quillmoor stopped after {} frames", eng::Time::FrameCount()));
     return screenshotOk ? 0 : 1;

@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/input/Input.h"
+#include "engine/scene/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -59,9 +61,29 @@ PointerEvent MakeEvent(int id, Vec2 p, const PointerState& s) {
     return e;
 }
 
+// The player's pointer (mouse or first finger) reaches the UI as pointer 0,
+// after the Input phase has applied the frame's window events.
+void InstallInputBridge() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Input::PointerHeld();  // Input hooks itself in first
+    Loop::AddHook(Phase::Input, [] {
+        static Vec2 last{-1, -1};
+        Vec2 p = Input::PointerPosition();
+        if (Input::PointerDown()) EventSystem::PointerDown(0, p);
+        if (Input::PointerHeld() && p != last) EventSystem::PointerMove(0, p);
+        if (Input::PointerUp()) EventSystem::PointerUp(0, p);
+        last = p;
+    });
+}
+
 }  // namespace
 
-void EventSystem::OnCreate() { Registry().push_back(Ref<EventSystem>(this)); }
+void EventSystem::OnCreate() {
+    Registry().push_back(Ref<EventSystem>(this));
+    InstallInputBridge();
+}
 
 void EventSystem::OnDisabled() {
     if (!Current()) CancelAll();

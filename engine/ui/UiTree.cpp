@@ -21,6 +21,10 @@ const MaskBase* MaskOf(const SceneObject& o) {
     return m && m->Enabled() ? m : nullptr;
 }
 
+bool Overlaps(const UiRect& a, const UiClip& c) {
+    return a.x < c.x + c.width && c.x < a.x + a.width && a.y < c.y + c.height && c.y < a.y + a.height;
+}
+
 void CollectNode(const SceneObject& o, DrawList& list, float alpha, bool clipped, UiClip clip) {
     if (!o.ActiveSelf()) return;
     if (const CanvasGroup* g = GroupOf(o)) alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
@@ -29,8 +33,11 @@ void CollectNode(const SceneObject& o, DrawList& list, float alpha, bool clipped
     bool hideOwn = shaped && !shaped->ShowGraphic();
     if (alpha > 0 && !hideOwn)
         for (const auto& c : o.Components())
-            if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->Alive() && g->Enabled())
+            if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->Alive() && g->Enabled()) {
+                // Rows scrolled out of a mask cost nothing to draw.
+                if (clipped && !Overlaps(g->Rect().WorldBox(), clip)) continue;
                 g->EmitDraw(list, alpha, clipped ? &clip : nullptr);
+            }
     if (mask) {
         UiRect box = mask->ClipBox();
         if (clipped) box = box.Intersect({clip.x, clip.y, clip.width, clip.height});
