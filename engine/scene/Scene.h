@@ -64,7 +64,8 @@ public:
 
     static Scene* Active();
     // Unloads everything, surviving and hidden objects included, drops pending
-    // calls, routines and loads, and resets Time (test teardown).
+    // calls, routines and loads, and resets Time (test teardown; never from
+    // inside a frame).
     static void ResetAll();
 };
 
@@ -79,6 +80,7 @@ struct InstantiateAt {
 // the clone's components run after the builder and the placement, so each sees
 // the whole clone at its final position. With InstantiateAt the position and
 // rotation are world values; without it the builder's local values stand.
+// A clone made inside another template's builder is created with the outer one.
 class Templates {
 public:
     using Builder = std::function<void(SceneObject& root)>;

@@ -508,13 +508,13 @@ void SceneRuntime::ResetAll() {
 void SceneRuntime::RunFrameSteps() {
     State& s = S();
     const std::size_t n = s.components.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n && i < s.components.size(); ++i) {
         Component* c = s.components[i];
         if (c->started_ || !Steppable(c)) continue;
         c->started_ = true;
         Guarded("OnFirstFrame", [c] { c->OnFirstFrame(); });
     }
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n && i < s.components.size(); ++i) {
         Component* c = s.components[i];
         if (c->started_ && Steppable(c)) Guarded("OnFrame", [c] { c->OnFrame(); });
     }
@@ -523,7 +523,7 @@ void SceneRuntime::RunFrameSteps() {
 void SceneRuntime::RunLateSteps() {
     State& s = S();
     const std::size_t n = s.components.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n && i < s.components.size(); ++i) {
         Component* c = s.components[i];
         if (c->started_ && Steppable(c)) Guarded("OnLateFrame", [c] { c->OnLateFrame(); });
     }
@@ -534,7 +534,7 @@ void SceneRuntime::RunCalls() {
     if (Time::Scale() <= 0) return;
     const double now = Time::Now();
     const std::size_t n = s.calls.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n && i < s.calls.size(); ++i) {
         CallEntry& e = s.calls[i];
         if (e.dead) continue;
         if (!e.life->alive || e.component->dying_) {
@@ -563,7 +563,7 @@ void SceneRuntime::RunCalls() {
 void SceneRuntime::RunRoutines() {
     State& s = S();
     const std::size_t n = s.routines.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n && i < s.routines.size(); ++i) {
         RoutineEntry* e = s.routines[i].get();
         if (e->stopped) continue;
         if (!e->life->alive || e->owner->dying_) {
