@@ -116,13 +116,6 @@ InstancedGL::~InstancedGL() {
     if (program_) glDeleteProgram(program_);
 }
 
-void InstancedGL::ForgetContext() {
-    meshes_.clear();
-    textures_.clear();
-    instanceBuffer_ = 0;
-    program_ = 0;
-}
-
 glm::mat4 InstancedGL::OrthoViewProjection(glm::vec2 centre, float orthoSize, float aspect) {
     const float halfWidth = orthoSize * aspect;
     return glm::ortho(centre.x - halfWidth, centre.x + halfWidth, centre.y - orthoSize, centre.y + orthoSize, -1000.0f,

@@ -27,10 +27,6 @@ public:
 
     bool Ready() const { return program_ != 0; }
 
-    // Drops every GL object name without deleting it, for when the context
-    // that made them is gone (the destructor then deletes nothing).
-    void ForgetContext();
-
     // Draws each draw in order, later ones over earlier ones, with alpha blending.
     void Render(std::span<const InstancedDraw> draws, const glm::mat4& viewProjection);
 

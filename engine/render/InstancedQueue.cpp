@@ -3,14 +3,15 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
-#include "engine/render/InstancedPass.h"
+#include "engine/scene/Loop.h"
 
 namespace eng {
 
 InstancedQueue& InstancedQueue::Main() {
     static InstancedQueue queue;
-    static const bool attached = (InstancedPass::Attach(), true);
-    (void)attached;
+    // A frame's draws are shown in its Draw phase and never again.
+    static const int endOfFrame = Loop::AddHook(Phase::EndOfFrame, [] { queue.Clear(); });
+    (void)endOfFrame;
     return queue;
 }
 

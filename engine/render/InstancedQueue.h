@@ -1,8 +1,9 @@
 // The instanced draws of a frame, in the order they were asked for. Systems
-// queue draws while the world updates; the window's draw phase renders them
-// (InstancedGL) and clears the queue. Headless, nothing renders: the queue is
-// the record tests read. A submitter that runs every frame clears the draws
-// it queued in the frame before, so the queue never grows without bound.
+// queue draws while the world updates; the frame's Draw phase renders the
+// main queue under the main camera (Renderer, through InstancedGL), and the
+// end of the frame empties it, so a draw is shown once. Headless, nothing
+// renders: between the world's update and the end of the frame the queue is
+// the record tests read.
 #pragma once
 
 #include <cstddef>

@@ -12,6 +12,7 @@
 #include "engine/ecs/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/InstancedQueue.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/res/App.h"
 #include "engine/scene/Loop.h"
@@ -66,7 +67,7 @@ const std::uint8_t* PixelAt(const std::vector<std::uint8_t>& rgba, int x, int y)
 }
 
 // The whole road: the default world's animation and renderer systems queue the
-// crowd, the loop's draw phase puts it in the window, the window saves it.
+// crowd, the frame's Draw phase (Renderer) puts it in the window, the window saves it.
 TEST(SpriteWindowTest, DrawsFifteenHundredAnimatedSpritesIntoAWindow) {
     eng::Window window;
     eng::Window::Options options;
@@ -74,6 +75,10 @@ TEST(SpriteWindowTest, DrawsFifteenHundredAnimatedSpritesIntoAWindow) {
     options.height = kHeight;
     options.offscreen = true;
     if (!window.Open(options)) GTEST_SKIP() << "no GL window here";
+    // The renderer's GL objects go before the window's context does.
+    struct ReleaseGl {
+        ~ReleaseGl() { eng::Renderer::ReleaseGl(); }
+    } releaseGl;
     ASSERT_EQ(window.Width(), kWidth);
     ASSERT_EQ(window.Height(), kHeight);
 
@@ -90,7 +95,10 @@ TEST(SpriteWindowTest, DrawsFifteenHundredAnimatedSpritesIntoAWindow) {
     eng::SceneObject* cameraObject = eng::SceneObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->GetTransform().SetPosition({kView.x, kView.y, -10});
-    cameraObject->AddComp<eng::Camera>()->SetOrthoSize(kView.orthographicSize);
+    auto* camera = cameraObject->AddComp<eng::Camera>();
+    camera->SetOrthoSize(kView.orthographicSize);
+    camera->SetBackground(eng::kBlack);
+    eng::Renderer::Install();
 
     std::vector<eng::Entity> sprites;
     for (int i = 0; i < kColumns * kRows; ++i) {

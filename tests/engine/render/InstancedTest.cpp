@@ -14,7 +14,6 @@
 #include "engine/render/InstancedGL.h"
 #include "engine/render/InstancedMaterial.h"
 #include "engine/render/InstancedMesh.h"
-#include "engine/render/InstancedPass.h"
 #include "engine/render/InstancedQueue.h"
 #include "engine/render/Window.h"
 #include "engine/res/Res.h"
@@ -180,34 +179,13 @@ TEST(InstancedGLTest, DrawsSheetCellsTintedAndMirrored) {
     window.Present();
 }
 
-TEST(InstancedPassTest, TheDrawPhaseShowsTheQueueAndEmptiesIt) {
+TEST(InstancedQueueTest, TheMainQueueEmptiesAtTheEndOfTheFrame) {
     const auto quad = eng::InstancedMesh::Quad();
     eng::InstancedQueue& queue = eng::InstancedQueue::Main();
-    queue.Clear();
-    eng::InstancedPass::SetCamera([] { return eng::InstancedGL::OrthoViewProjection({0, 0}, 1.0f, 1.0f); });
-
     QueueFourCells(queue, quad);
-    eng::Loop::Step(1.0f / 60);  // no window: the draws stay for whoever reads them
     EXPECT_EQ(queue.DrawCount(), 1);
-
-    {
-        OPEN_TEST_WINDOW(window);
-        window.BeginFrame();
-        eng::Loop::Step(1.0f / 60);
-        EXPECT_EQ(queue.DrawCount(), 0);
-        ExpectFourCells(window.ReadPixels(), window.Width());
-        window.Present();
-    }
-    {
-        // A second window gets a backend of its own.
-        OPEN_TEST_WINDOW(window);
-        QueueFourCells(queue, quad);
-        window.BeginFrame();
-        eng::Loop::Step(1.0f / 60);
-        ExpectFourCells(window.ReadPixels(), window.Width());
-        window.Present();
-    }
-    eng::InstancedPass::SetCamera(nullptr);
+    eng::Loop::Step(1.0f / 60);
+    EXPECT_EQ(queue.DrawCount(), 0);
 }
 
 }  // namespace
