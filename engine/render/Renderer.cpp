@@ -1,11 +1,15 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/anim2d/Skeleton.h"
+#include "engine/anim2d/UiSkeleton.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/render/WorldQuad.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Layout.h"
@@ -40,6 +44,15 @@ struct WorldItem {
     const Component* comp;
 };
 
+// Skeletons have no art here: a tinted unit quad with the animation playing.
+void DrawSkeleton(DrawList& list, const Skeleton& skeleton) {
+    const Transform& t = skeleton.GetTransform();
+    SpriteRef tint = Sprite::Placeholder(skeleton.Owner().Name());
+    AddWorldQuad(list, t, {1, 1}, {0, 0}, tint->PlaceholderColor() * Color(1, 1, 1, 0.85f), nullptr);
+    std::string name = skeleton.State().CurrentName(0);
+    AddWorldLabel(list, t, name.empty() ? skeleton.Owner().Name() : name, 0.22f, {0.1f, 0.1f, 0.1f, 1});
+}
+
 void CollectWorld(DrawList& list) {
     std::vector<WorldItem> items;
     SceneObject::ForEachLoaded([&](SceneObject& o) {
@@ -51,6 +64,10 @@ void CollectWorld(DrawList& list) {
                 items.push_back({s->SortingOrder(), z, s});
             else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get()))
                 items.push_back({p->SortingOrder(), z, p});
+            else if (auto* t = dynamic_cast<const WorldText*>(c.get()))
+                items.push_back({t->SortingOrder(), z, t});
+            else if (dynamic_cast<const Skeleton*>(c.get()) && !dynamic_cast<const UiSkeleton*>(c.get()))
+                items.push_back({0, z, c.get()});
         }
     });
     std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
@@ -59,8 +76,12 @@ void CollectWorld(DrawList& list) {
     for (const WorldItem& it : items) {
         if (auto* s = dynamic_cast<const SpriteRenderer*>(it.comp))
             s->EmitDraw(list);
+        else if (auto* p = dynamic_cast<const ParticleSystem*>(it.comp))
+            p->EmitDraw(list);
+        else if (auto* t = dynamic_cast<const WorldText*>(it.comp))
+            t->EmitDraw(list);
         else
-            static_cast<const ParticleSystem*>(it.comp)->EmitDraw(list);
+            DrawSkeleton(list, *static_cast<const Skeleton*>(it.comp));
     }
 }
 

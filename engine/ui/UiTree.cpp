@@ -1,5 +1,6 @@
 #include "engine/ui/UiTree.h"
 
+#include "engine/anim2d/UiSkeleton.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -25,6 +26,35 @@ bool Overlaps(const UiRect& a, const UiClip& c) {
     return a.x < c.x + c.width && c.x < a.x + a.width && a.y < c.y + c.height && c.y < a.y + a.height;
 }
 
+// A UI figure has no art here: its rectangle, tinted, with the animation playing.
+void DrawUiSkeleton(const UiSkeleton& figure, const RectTransform& rt, DrawList& list, float alpha, bool clipped,
+                    const UiClip& clip) {
+    auto corners = rt.WorldCorners();
+    Color tint = Sprite::Placeholder(figure.Owner().Name())->PlaceholderColor();
+    tint.a = 0.85f * alpha;
+    const Vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (int pass = 0; pass < 2; ++pass) {
+        DrawCommand& cmd = list.Add();
+        cmd.source = figure.Owner().Name();
+        cmd.clipped = clipped;
+        cmd.clip = clip;
+        for (int i = 0; i < 4; ++i) cmd.vertices.push_back({corners[i], tint, uvs[i]});
+        cmd.indices = {0, 1, 2, 2, 3, 0};
+        if (pass == 0) continue;
+        // The label: a strip through the middle, in dark text.
+        Vec3 mid = (corners[0] + corners[1]) * 0.5f, up = (corners[1] - corners[0]) * 0.1f;
+        Vec3 across = corners[3] - corners[0];
+        cmd.vertices = {{mid - up, {0.1f, 0.1f, 0.1f, alpha}, {0, 0}},
+                        {mid + up, {0.1f, 0.1f, 0.1f, alpha}, {0, 1}},
+                        {mid + up + across, {0.1f, 0.1f, 0.1f, alpha}, {1, 1}},
+                        {mid - up + across, {0.1f, 0.1f, 0.1f, alpha}, {1, 0}}};
+        cmd.kind = DrawCommand::Kind::Text;
+        std::string name = figure.State().CurrentName(0);
+        cmd.text = name.empty() ? figure.Owner().Name() : name;
+        cmd.fontSize = 24;
+    }
+}
+
 void CollectNode(const SceneObject& o, DrawList& list, float alpha, bool clipped, UiClip clip) {
     if (!o.ActiveSelf()) return;
     if (const CanvasGroup* g = GroupOf(o)) alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
@@ -38,6 +68,10 @@ void CollectNode(const SceneObject& o, DrawList& list, float alpha, bool clipped
                 if (clipped && !Overlaps(g->Rect().WorldBox(), clip)) continue;
                 g->EmitDraw(list, alpha, clipped ? &clip : nullptr);
             }
+    if (alpha > 0)
+        if (const UiSkeleton* figure = o.GetComp<UiSkeleton>(); figure && figure->Enabled())
+            if (const RectTransform* rt = o.GetComp<RectTransform>())
+                DrawUiSkeleton(*figure, *rt, list, alpha, clipped, clip);
     if (mask) {
         UiRect box = mask->ClipBox();
         if (clipped) box = box.Intersect({clip.x, clip.y, clip.width, clip.height});

@@ -1,12 +1,16 @@
 #include "UiFixture.h"
 
+#include "engine/anim2d/Skeleton.h"
+#include "engine/anim2d/UiSkeleton.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/render/WorldText.h"
 #include "engine/res/Res.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
 
@@ -85,11 +89,40 @@ TEST_F(UiTest, HeadlessFrameRecordsWorldThenUi) {
     EXPECT_TRUE(fx->IsPlaying());
 }
 
+TEST_F(UiTest, SkeletonsAndWorldTextsDrawAsLabelledStandIns) {
+    MakeCamera();
+    auto* boss = eng::SceneObject::Create("Boss6");
+    boss->AddComp<eng::Skeleton>();
+    auto* shield = eng::SceneObject::Create("Shield", boss);
+    shield->GetTransform().SetLocalPosition({0, 1, 0});
+    shield->AddComp<eng::WorldText>()->SetText("1200");
+    auto* god = Box("God", canvasObject, {0, 0}, {200, 300}, false);
+    god->Owner().AddComp<eng::UiSkeleton>();
+
+    eng::Renderer::RenderFrame();
+    const eng::DrawList& list = eng::Renderer::LastFrame();
+    EXPECT_EQ(list.Texts(), (std::vector<std::string>{"Boss6", "1200", "God"}));
+    auto shieldCmds = list.From("Shield");
+    ASSERT_EQ(shieldCmds.size(), 1u);
+    EXPECT_EQ(shieldCmds[0]->layer, eng::DrawCommand::Layer::World);
+    EXPECT_NEAR(shieldCmds[0]->vertices[0].position.y, 1 - 0.2f, 1e-4);  // 0.4 high, centred one unit up
+    EXPECT_EQ(list.From("God").size(), 2u);
+    EXPECT_EQ(list.From("God")[0]->layer, eng::DrawCommand::Layer::Ui);
+}
+
 TEST_F(UiTest, HiddenBranchesAndTransparentGroupsDrawNothing) {
     auto* panel = Box("Panel", canvasObject, {0, 0}, {100, 100});
     Box("Child", &panel->Owner(), {0, 0}, {50, 50});
     eng::Renderer::RenderFrame();
     EXPECT_EQ(eng::Renderer::LastFrame().Count(), 2);
+    auto* group = panel->Owner().AddComp<eng::CanvasGroup>();
+    group->SetAlpha(0.5f);
+    eng::Renderer::RenderFrame();
+    EXPECT_NEAR(eng::Renderer::LastFrame().Commands()[1].vertices[0].color.a, 0.5f, 1e-6);
+    group->SetAlpha(0);
+    eng::Renderer::RenderFrame();
+    EXPECT_EQ(eng::Renderer::LastFrame().Count(), 0);
+    group->SetAlpha(1);
     panel->Owner().SetActive(false);
     eng::Renderer::RenderFrame();
     EXPECT_EQ(eng::Renderer::LastFrame().Count(), 0);
@@ -150,6 +183,10 @@ TEST_F(WindowRender, CanvasWithChineseAndEnglishLabelsToPng) {
     world->GetTransform().SetPosition({3, 5.5f, 0});  // top-right corner of the view
     world->AddComp<eng::SpriteRenderer>()->SetSprite(eng::Sprite::Placeholder("Box", {60, 60}));
     world->GetComp<eng::SpriteRenderer>()->SetColor({1, 0, 1, 1});
+    auto* hp = eng::SceneObject::Create("Hp");
+    hp->GetTransform().SetPosition({-2.5f, -5, 0});  // screen (110, 140)
+    hp->AddComp<eng::WorldText>()->SetText("HP 1200");
+    hp->GetComp<eng::WorldText>()->SetHeight(0.5f);
 
     Box("Red", canvasObject, {-200, 400}, {150, 150})->GetComp<eng::Image>()->SetColor({1, 0, 0, 1});
     auto* icon = Box("Icon", canvasObject, {200, 400}, {150, 150})->GetComp<eng::Image>();
@@ -204,6 +241,7 @@ TEST_F(WindowRender, CanvasWithChineseAndEnglishLabelsToPng) {
     // Text: white glyph pixels inside each label's box, none around it.
     EXPECT_GT(BrightIn(px, {260, 760, 200, 60}, 200), 80) << "English label";
     EXPECT_GT(BrightIn(px, {230, 500, 260, 80}, 200), 200) << "Chinese label";
+    EXPECT_GT(BrightIn(px, {30, 115, 160, 50}, 200), 50) << "world text";
     EXPECT_EQ(BrightIn(px, {0, 0, 100, 100}, 200), 0);
 
     int w = 0, h = 0, n = 0;
