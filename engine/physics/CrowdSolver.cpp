@@ -1,0 +1,267 @@
+#include "engine/physics/CrowdSolver.h"
+
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/parallel_for.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+constexpr int kGrain = 64;
+
+// Runs f(i) for i in [0, n), on the job pool when asked.
+template <class F>
+void Each(bool parallel, int n, F&& f) {
+    if (!parallel) {
+        for (int i = 0; i < n; ++i) f(i);
+        return;
+    }
+    tbb::parallel_for(tbb::blocked_range<int>(0, n, kGrain), [&](const tbb::blocked_range<int>& r) {
+        for (int i = r.begin(); i != r.end(); ++i) f(i);
+    });
+}
+
+float Project(Vec2 half, Vec2 ax, Vec2 u) {
+    return half.x * std::abs(glm::dot(ax, u)) + half.y * std::abs(glm::dot(Vec2(-ax.y, ax.x), u));
+}
+
+}  // namespace
+
+void CrowdSolver::Solve(std::vector<CrowdBody>& bodies) {
+    const int n = int(bodies.size());
+    lastSubsteps_ = 0;
+    lastContacts_ = 0;
+    if (n == 0) return;
+
+    start_.resize(std::size_t(n));
+    float steps = 1;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        CrowdBody& b = bodies[i];
+        start_[i] = b.position;
+        // Half the thickness per sub-step leaves a margin for what the passes leave unresolved.
+        const float thin = std::min(b.halfSize.x, b.halfSize.y);
+        if (thin > 1e-6f) steps = std::max(steps, std::ceil(glm::length(b.motion) / (0.5f * thin)));
+        if (b.inverseMass > 0) {
+            // The carry pushes out of contacts; kept below the sweep limit it needs no sub-steps.
+            Vec2 carried = b.carry * settings_.warmStart;
+            const float length = glm::length(carried);
+            if (length > 0.5f * thin) carried *= 0.5f * thin / length;
+            b.position += carried;
+            b.motion += carried;
+        }
+    }
+    const int substeps = std::clamp(int(steps), 1, std::max(1, settings_.maxSubsteps));
+    lastSubsteps_ = substeps;
+
+    // Walk back to where each body was after the last step, then forward again in sub-steps.
+    PrepareShapes(bodies);
+    const float share = 1.0f / float(substeps);
+    for (CrowdBody& b : bodies) b.position -= b.motion;
+    for (int s = 0; s < substeps; ++s) {
+        for (CrowdBody& b : bodies) b.position += b.motion * share;
+        BuildGrid(bodies);
+        for (int k = 0; k < settings_.iterations; ++k) Relax();
+        for (int k = 0; k < n; ++k)
+            bodies[std::size_t(body_[std::size_t(k)])].position = Vec2(x_[std::size_t(k)], y_[std::size_t(k)]);
+    }
+    for (int k = 0; k < n; ++k) {
+        const auto i = std::size_t(body_[std::size_t(k)]);
+        const bool touching = settings_.iterations > 0 && contacts_[std::size_t(k)] > 0;
+        bodies[i].carry = touching && bodies[i].inverseMass > 0 ? bodies[i].position - start_[i] : Vec2(0);
+    }
+}
+
+void CrowdSolver::PrepareShapes(const std::vector<CrowdBody>& bodies) {
+    const std::size_t n = bodies.size();
+    shapeExtent_.resize(n);
+    shapeAxis_.resize(n);
+    shapeSize_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const CrowdBody& b = bodies[i];
+        const Vec2 axis = b.angle == 0 ? Vec2(1, 0) : Vec2(std::cos(b.angle), std::sin(b.angle));
+        const float c = std::abs(axis.x), s = std::abs(axis.y);
+        shapeAxis_[i] = axis;
+        shapeExtent_[i] = Vec2(c * b.halfSize.x + s * b.halfSize.y, s * b.halfSize.x + c * b.halfSize.y);
+        shapeSize_[i] = std::max(shapeExtent_[i].x, shapeExtent_[i].y);
+    }
+    // Bodies far above the typical size go in a short list tested against all,
+    // so one boss does not blow up the cells of a crowd.
+    sorted_ = shapeSize_;
+    std::nth_element(sorted_.begin(), sorted_.begin() + std::ptrdiff_t(n / 2), sorted_.end());
+    limit_ = std::max(sorted_[n / 2] * 3.0f, 1e-4f);
+    reach_ = 0;
+    for (const float size : shapeSize_)
+        if (size <= limit_) reach_ = std::max(reach_, size);
+}
+
+void CrowdSolver::BuildGrid(const std::vector<CrowdBody>& bodies) {
+    const int n = int(bodies.size());
+    Vec2 lo(1e30f), hi(-1e30f);
+    for (int i = 0; i < n; ++i) {
+        if (shapeSize_[std::size_t(i)] > limit_) continue;
+        lo = glm::min(lo, bodies[std::size_t(i)].position);
+        hi = glm::max(hi, bodies[std::size_t(i)].position);
+    }
+    // Two overlapping gridded bodies are less than a cell apart on each axis.
+    cell_ = std::max(reach_, 1e-3f);
+    const Vec2 span = glm::max(hi - lo, Vec2(0));
+    // Keep the grid small when a few bodies stray far from the crowd.
+    const double maxCells = std::max(4.0 * n, 4096.0);
+    if (double(span.x / cell_ + 1) * double(span.y / cell_ + 1) > maxCells)
+        cell_ = std::max(cell_, float(std::sqrt(double(span.x + 1) * double(span.y + 1) / maxCells)));
+    origin_ = lo;
+    columns_ = int(span.x / cell_) + 1;
+    rows_ = int(span.y / cell_) + 1;
+    const int cells = columns_ * rows_;
+
+    // Counting sort by cell; large bodies go last, in index order.
+    scratch_.assign(std::size_t(n), cells);
+    cellStart_.assign(std::size_t(cells) + 2, 0);
+    for (int i = 0; i < n; ++i) {
+        if (shapeSize_[std::size_t(i)] <= limit_) {
+            const Vec2 p = (bodies[std::size_t(i)].position - origin_) / cell_;
+            const int cx = std::clamp(int(p.x), 0, columns_ - 1);
+            const int cy = std::clamp(int(p.y), 0, rows_ - 1);
+            scratch_[std::size_t(i)] = cy * columns_ + cx;
+        }
+        ++cellStart_[std::size_t(scratch_[std::size_t(i)]) + 1];
+    }
+    for (std::size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+    gridded_ = cellStart_[std::size_t(cells)];
+
+    body_.resize(std::size_t(n));
+    cellOf_.resize(std::size_t(n));
+    x_.resize(std::size_t(n));
+    y_.resize(std::size_t(n));
+    ex_.resize(std::size_t(n));
+    ey_.resize(std::size_t(n));
+    half_.resize(std::size_t(n));
+    axis_.resize(std::size_t(n));
+    angle_.resize(std::size_t(n));
+    inverseMass_.resize(std::size_t(n));
+    fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    for (int i = 0; i < n; ++i) {
+        const int c = scratch_[std::size_t(i)];
+        const auto k = std::size_t(fill_[std::size_t(c)]++);
+        const CrowdBody& b = bodies[std::size_t(i)];
+        body_[k] = i;
+        cellOf_[k] = c;
+        x_[k] = b.position.x;
+        y_[k] = b.position.y;
+        ex_[k] = shapeExtent_[std::size_t(i)].x;
+        ey_[k] = shapeExtent_[std::size_t(i)].y;
+        half_[k] = b.halfSize;
+        axis_[k] = shapeAxis_[std::size_t(i)];
+        angle_[k] = b.angle;
+        inverseMass_[k] = std::max(b.inverseMass, 0.0f);
+    }
+}
+
+Vec2 CrowdSolver::Gather(int k, int& contacts) const {
+    const float* const xs = x_.data();
+    const float* const ys = y_.data();
+    const float* const exs = ex_.data();
+    const float* const eys = ey_.data();
+    const float* const angles = angle_.data();
+    const float* const masses = inverseMass_.data();
+    const float px = xs[k], py = ys[k], ex = exs[k], ey = eys[k];
+    const float wk = masses[k];
+    const bool turned = angles[k] != 0;
+
+    // Candidates: the gridded bodies of the nearby cells, one run per row
+    // (the cells of a row are contiguous in the sorted arrays), then, as one
+    // more run, the large bodies.
+    int range = int(std::ceil(2.0f * reach_ / cell_)), cx = 0, cy = 0;
+    if (k < gridded_) {
+        cx = cellOf_[std::size_t(k)] % columns_;
+        cy = cellOf_[std::size_t(k)] / columns_;
+    } else {
+        cx = int(std::floor((px - origin_.x) / cell_));
+        cy = int(std::floor((py - origin_.y) / cell_));
+        range = int(std::ceil((std::max(ex, ey) + reach_) / cell_));
+    }
+    const int x0 = std::max(cx - range, 0), x1 = std::min(cx + range, columns_ - 1);
+    const int y0 = std::max(cy - range, 0), y1 = std::min(cy + range, rows_ - 1);
+    Vec2 sum(0);
+    for (int y = y0; y <= y1 + 1; ++y) {
+        int begin = gridded_, end = int(x_.size());
+        if (y <= y1) {
+            if (x0 > x1) continue;
+            begin = cellStart_[std::size_t(y * columns_ + x0)];
+            end = cellStart_[std::size_t(y * columns_ + x1 + 1)];
+        }
+        for (int j = begin; j < end; ++j) {
+            const float dx = xs[j] - px, dy = ys[j] - py;
+            const float sx = ex + exs[j], sy = ey + eys[j];
+            if (!((std::abs(dx) < sx) & (std::abs(dy) < sy)) || j == k) continue;
+            float depth;
+            Vec2 normal;  // from k towards j
+            if (!turned && angles[j] == 0) {
+                // Unturned boxes are their bounding rectangles. Exact
+                // ties break by index, the same way from both sides.
+                const float penX = sx - std::abs(dx), penY = sy - std::abs(dy);
+                if (penX <= penY) {
+                    depth = penX;
+                    normal = Vec2(dx > 0 || (dx == 0 && k < j) ? 1.0f : -1.0f, 0);
+                } else {
+                    depth = penY;
+                    normal = Vec2(0, dy > 0 || (dy == 0 && k < j) ? 1.0f : -1.0f);
+                }
+            } else if (!TurnedPair(k, j, depth, normal)) {
+                continue;
+            }
+            sum -= normal * (depth * wk / (wk + masses[j]));
+            ++contacts;
+        }
+    }
+    return sum;
+}
+
+bool CrowdSolver::TurnedPair(int k, int j, float& depth, Vec2& normal) const {
+    // Separating axes of both boxes, judged from the lower index's side so
+    // that both sides agree.
+    const int lo = std::min(k, j), hi = std::max(k, j);
+    const Vec2 d(x_[std::size_t(hi)] - x_[std::size_t(lo)], y_[std::size_t(hi)] - y_[std::size_t(lo)]);
+    const Vec2 lx = axis_[std::size_t(lo)], hx = axis_[std::size_t(hi)];
+    const Vec2 axes[4] = {lx, Vec2(-lx.y, lx.x), hx, Vec2(-hx.y, hx.x)};
+    const int axisCount = angle_[std::size_t(lo)] == angle_[std::size_t(hi)] ? 2 : 4;
+    depth = 1e30f;
+    for (int a = 0; a < axisCount; ++a) {
+        const Vec2 u = axes[a];
+        const float dist = glm::dot(d, u);
+        const float pen =
+            Project(half_[std::size_t(lo)], lx, u) + Project(half_[std::size_t(hi)], hx, u) - std::abs(dist);
+        if (pen <= 0) return false;
+        if (pen < depth) {
+            depth = pen;
+            normal = dist < 0 ? -u : u;
+        }
+    }
+    if (k == hi) normal = -normal;
+    return true;
+}
+
+void CrowdSolver::Relax() {
+    const int n = int(x_.size());
+    correction_.assign(std::size_t(n), Vec2(0));
+    contacts_.assign(std::size_t(n), 0);
+    const float relax = settings_.relaxation;
+    Each(settings_.parallel, n, [&](int k) {
+        if (inverseMass_[std::size_t(k)] <= 0) return;
+        int count = 0;
+        correction_[std::size_t(k)] = Gather(k, count) * relax;
+        contacts_[std::size_t(k)] = count;
+    });
+    int contacts = 0;
+    for (int k = 0; k < n; ++k) {
+        x_[std::size_t(k)] += correction_[std::size_t(k)].x;
+        y_[std::size_t(k)] += correction_[std::size_t(k)].y;
+        contacts += contacts_[std::size_t(k)];
+    }
+    lastContacts_ = contacts / 2;
+}
+
+}  // namespace eng

@@ -1,0 +1,101 @@
+// Pushes overlapping boxes of a crowd apart: a position solver over a uniform
+// grid, parallel on the job pool.
+//
+// Each step moves every body from where it was after the last step along the
+// motion game code gave it since, in as many sub-steps as it takes for no
+// body to move more than half its thickness at once (so fast bodies meet
+// instead of passing through each other), and after each sub-step runs a few
+// Jacobi passes: every overlapping pair is separated along the axis of least
+// penetration, shared by inverse mass (0 does not move). Each body sums its
+// own corrections in a fixed order, so the result is the same on any number
+// of threads. Corners count as square; the bevel only shapes the look.
+//
+// Warm start: a body that still touches others at the end of a step carries
+// its correction into the next one (scaled by `warmStart`), applied before
+// the passes run. A crowd under steady pressure (all chasing the hero) thus
+// keeps its spacing instead of being squeezed anew every frame; a body that
+// comes free carries nothing and stops at once.
+#pragma once
+
+#include "engine/scene/Math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+struct CrowdBody {
+    Vec2 position{0, 0};  // the collider's centre now
+    Vec2 motion{0, 0};    // how far game code moved it since the last step
+    Vec2 halfSize{0.5f, 0.5f};
+    float angle = 0;  // radians
+    float inverseMass = 1;
+    Vec2 carry{0, 0};  // in: the last step's correction; out: this step's (0 once free)
+};
+
+class CrowdSolver {
+public:
+    struct Settings {
+        int iterations = 3;       // Jacobi passes per sub-step
+        int maxSubsteps = 16;     // cap for very fast bodies
+        float relaxation = 1.0f;  // share of each pass's correction applied
+        float warmStart = 0.8f;   // share of the last correction carried into a step
+        bool parallel = true;
+    };
+
+    CrowdSolver() = default;
+    explicit CrowdSolver(Settings settings) : settings_(settings) {}
+    const Settings& GetSettings() const { return settings_; }
+
+    // Replaces every position with its solved one.
+    void Solve(std::vector<CrowdBody>& bodies);
+
+    // Figures of the last Solve (tests, benchmarks).
+    int LastSubsteps() const { return lastSubsteps_; }
+    int LastContacts() const { return lastContacts_; }
+
+private:
+    void PrepareShapes(const std::vector<CrowdBody>& bodies);
+    void BuildGrid(const std::vector<CrowdBody>& bodies);
+    void Relax();
+    // The correction body k gets from the bodies it overlaps; counts them in `contacts`.
+    Vec2 Gather(int k, int& contacts) const;
+    bool TurnedPair(int k, int j, float& depth, Vec2& normal) const;
+
+    Settings settings_;
+    int lastSubsteps_ = 0;
+    int lastContacts_ = 0;
+
+    // Per body, in the caller's order: bounding half size, own x axis, larger half extent.
+    std::vector<Vec2> shapeExtent_;
+    std::vector<Vec2> shapeAxis_;
+    std::vector<float> shapeSize_;
+    std::vector<float> sorted_;
+    float limit_ = 0;  // larger than this: a large body
+
+    // Bodies sorted by grid cell, as flat arrays (index k below). Bodies far
+    // larger than the typical one sit after the gridded ones and are tested
+    // against all, so one boss does not blow up the cells of a crowd.
+    float cell_ = 1;
+    float reach_ = 0;  // largest half extent of the gridded bodies; also the cell size
+    Vec2 origin_{0, 0};
+    int columns_ = 0;
+    int rows_ = 0;
+    int gridded_ = 0;
+    std::vector<std::int32_t> cellStart_;  // columns*rows + 1 offsets into the sorted arrays
+    std::vector<std::int32_t> cellOf_;     // per sorted body
+    std::vector<std::int32_t> body_;       // sorted -> body index
+    std::vector<float> x_, y_;             // centres
+    std::vector<float> ex_, ey_;           // half size of each box's bounding rectangle
+    std::vector<Vec2> half_;
+    std::vector<Vec2> axis_;  // the box's own x axis
+    std::vector<float> angle_;
+    std::vector<float> inverseMass_;
+    std::vector<Vec2> correction_;
+    std::vector<std::int32_t> contacts_;
+    std::vector<std::int32_t> scratch_;
+    std::vector<std::int32_t> fill_;
+    std::vector<Vec2> start_;  // positions handed in, by body
+};
+
+}  // namespace eng

@@ -1,0 +1,52 @@
+// The crowd's physics step: a system of the simulation group that pushes
+// apart the boxes of every entity with a BoxCollider and a Translation
+// (template entities excluded), writing the solved positions back into the
+// translations (x and y; z is the draw depth and stays).
+//
+// Systems that must move bodies before the physics world is built say
+// RunBefore<PhysicsStep>(). The step remembers where each body ended (and
+// its warm-start carry), so the motion game code gives a body between two
+// steps is swept (see CrowdSolver); a body seen for the first time is not.
+//
+// The collider is placed by the entity's translation and rotation (about z);
+// the entity's scale does not size it.
+#pragma once
+
+#include "engine/ecs/System.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CrowdSolver.h"
+
+#include <vector>
+
+namespace eng {
+
+class PhysicsStep : public System {
+public:
+    PhysicsStep();
+    explicit PhysicsStep(CrowdSolver::Settings settings);
+
+    // Adds the step to every new default world.
+    static void RegisterDefault();
+
+    const CrowdSolver& Solver() const { return solver_; }
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    struct Trail {
+        std::int32_t version = 0;  // the entity the slot last held
+        Vec2 position{0, 0};
+        Vec2 carry{0, 0};
+    };
+
+    CrowdSolver solver_;
+    Query bodies_;
+    std::vector<Entity> entities_;
+    std::vector<CrowdBody> crowd_;
+    std::vector<Vec2> start_;
+    std::vector<Trail> trails_;  // by entity slot index
+};
+
+}  // namespace eng
