@@ -4,15 +4,18 @@
 // as large, on one core and on all cores. Each system's mean time per frame
 // is reported as a counter (microseconds).
 //
-// The systems below stand in for the battle's own until those land; to
-// measure a real one, add it in AddSystems (the world, its entities and the
-// timing stay as they are).
+// The sprite animation and the sprite renderer (culling, bands, arrays,
+// queued instanced draws; no GPU) are the battle's own; the other systems
+// stand in for the battle's until those land. To measure a real one, add it
+// in AddSystems (the world, its entities and the timing stay as they are).
+#include "battle/world/SpriteSheetAnimation_Animate.h"
+#include "battle/world/SpriteSheetRenderer.h"
 #include "engine/ecs/World.h"
+#include "engine/log/Log.h"
 #include "engine/physics/PhysicsStep.h"
 
 #include <benchmark/benchmark.h>
 #include <oneapi/tbb/global_control.h>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include <map>
 #include <random>
@@ -45,30 +48,6 @@ struct BenchStone {
 struct BenchDigit {
     float age = 0;
 };
-// Laid out like the battle's sprite record.
-struct BenchSprite {
-    int currentFrame = 0;
-    int frameCount = 4;
-    float frameTimer = 0;
-    float frameTimer2 = 0;
-    float frameTimerCD = 6;
-    glm::vec4 uv{0};
-    glm::mat4 matrix{1};
-    int gridX = 8, gridY = 4;
-    int flip = 1;
-    int beginX = 0, beginY = 0;
-    bool oneTime = false, finished = false, firstKey = false;
-    float scaleX = 0.5f, scaleY = 0.5f;
-    int matIndex = 0;
-    glm::vec4 color{1};
-    eng::Quat rotation{1, 0, 0, 0};
-    Vec2 offset{0};
-    bool ignoreFace = false;
-    int layer = 0;
-    bool readAll = false, elite = false, delay = false;
-    float delayTime = 0, delayTotal = 0;
-};
-
 // --- stand-in systems ------------------------------------------------------------
 // Chase the hero (main thread, like the enemy movement).
 class ChaseSystem : public eng::System {
@@ -170,76 +149,40 @@ private:
     eng::Query digits_;
 };
 
-// The sprite records' frame step: frame, uv and matrix (parallel, like the animation).
-class SpriteStepSystem : public eng::System {
-public:
-    SpriteStepSystem() : System("SpriteStep") {}
-    void OnCreate() override { sprites_ = MakeQuery(QueryDesc().All<BenchSprite, eng::Translation>()); }
-    void OnUpdate() override {
-        const float dt = DeltaTime();
-        sprites_.ForEachParallel<BenchSprite, const eng::Translation>([dt](BenchSprite& s, const eng::Translation& t) {
-            s.frameTimer += dt * 100;
-            if (s.frameTimer >= s.frameTimer2) {
-                s.frameTimer2 = s.frameTimer + s.frameTimerCD;
-                s.currentFrame = (s.currentFrame + 1) % s.frameCount;
-                const int x = s.beginX + s.currentFrame;
-                s.uv = glm::vec4(float(s.flip) / s.gridX, 1.0f / s.gridY, float(x % s.gridX) / s.gridX,
-                                 -float(s.beginY + 1) / s.gridY);
-            }
-            glm::mat4 m = glm::translate(glm::mat4(1), Vec3(t.value.x, t.value.y, 0));
-            m *= glm::mat4_cast(s.rotation);
-            s.matrix = glm::scale(m, Vec3(s.scaleX, s.scaleY, 1));
-        });
+SpriteSheetAnimation_Data Record(int frames, int matIndex, std::mt19937& rng) {
+    SpriteSheetAnimation_Data d;
+    d.frameCount = frames;
+    d.frameTimerCD = 6;
+    d.UvGrid_X = 8;
+    d.UvGrid_Y = 8;
+    d.flip = rng() % 2 ? 1 : -1;
+    d.currentFrame = int(rng() % unsigned(frames));
+    d.scaleX = d.scaleY = 0.5f;
+    d.matIndex = matIndex;
+    d.color = eng::kWhite;
+    d.mQuaternion = eng::Quat(1, 0, 0, 0);
+    return d;
+}
+
+struct DrawSources {
+    eng::InstancedMesh quad = eng::InstancedMesh::Quad();
+    std::vector<std::shared_ptr<const eng::InstancedMaterial>> materials;
+    DrawSources() {
+        for (int i = 0; i < 6; ++i) materials.push_back(eng::InstancedMaterial::Placeholder("m"));
     }
-
-private:
-    eng::Query sprites_;
-};
-
-// The renderer's data path without drawing: cull to the view, sort into 20
-// bands, fill the per-instance arrays.
-class SpriteGatherSystem : public eng::System {
-public:
-    SpriteGatherSystem() : System("SpriteGather") { RunAfter<SpriteStepSystem>(); }
-    void OnCreate() override { sprites_ = MakeQuery(QueryDesc().All<BenchSprite, eng::Translation>()); }
-    void OnUpdate() override {
-        for (auto& band : bands_) band.clear();
-        const float top = 10, bottom = -10, h = 1;
-        sprites_.ForEach<const BenchSprite, const eng::Translation>(
-            [&](const BenchSprite& s, const eng::Translation& t) {
-                if (t.value.x <= -7 || t.value.x >= 7 || t.value.y <= bottom - h || t.value.y >= top + h) return;
-                const int band = std::clamp(int((top - t.value.y) / h), 0, 19);
-                bands_[std::size_t(band)].push_back(&s);
-            });
-        matrices_.clear();
-        uvs_.clear();
-        colors_.clear();
-        for (const auto& band : bands_) {
-            for (const BenchSprite* s : band) {
-                matrices_.push_back(s->matrix);
-                uvs_.push_back(s->uv);
-                colors_.push_back(s->color);
-            }
-        }
-        benchmark::DoNotOptimize(matrices_.data());
-    }
-
-private:
-    eng::Query sprites_;
-    std::array<std::vector<const BenchSprite*>, 20> bands_;
-    std::vector<glm::mat4> matrices_;
-    std::vector<glm::vec4> uvs_, colors_;
 };
 
 // The systems of the measured frame, in the order they are added.
-void AddSystems(eng::World& world, Entity digitTemplate) {
+void AddSystems(eng::World& world, Entity digitTemplate, DrawSources& draw) {
     world.AddSystem<ChaseSystem>();
     world.AddSystem<WeaponMotionSystem>();
     world.AddSystem<WeaponSnapshotSystem>();
     world.AddSystem<StonePullSystem>();
     world.AddSystem<DigitSystem>(digitTemplate);
-    world.AddSystem<SpriteStepSystem>();
-    world.AddSystem<SpriteGatherSystem>();
+    world.AddSystem<SpriteSheetAnimation_Animate>();
+    auto* renderer = world.AddSystem<SpriteSheetRenderer>();
+    renderer->SetDrawSources(&draw.quad, &draw.materials);
+    renderer->SetFallbackView({0, 0, 6.4f, 9.0f / 16.0f});
     world.AddSystem<eng::PhysicsStep>();  // added last: runs after the others
 }
 
@@ -251,10 +194,9 @@ Entity Populate(eng::World& world, int scale) {
     std::uniform_real_distribution<float> u(-spread, spread);
     auto at = [&](float z) { return eng::Translation{Vec3(u(rng), u(rng), z)}; };
 
-    const Entity hero = m.CreateWith(eng::Translation{}, eng::BoxCollider{{0, 0}, 0, {0.6f, 0.6f}, 0}, eng::Body{0});
-    (void)hero;
+    m.CreateWith(eng::Translation{}, eng::BoxCollider{{0, 0}, 0, {0.6f, 0.6f}, 0}, eng::Body{0});  // the hero
     for (int i = 0; i < 1500 * scale; ++i)
-        m.CreateWith(at(1), eng::Rotation{}, BenchEnemy{}, BenchSprite{},
+        m.CreateWith(at(1), eng::Rotation{}, BenchEnemy{}, Record(6, i % 3, rng),
                      eng::BoxCollider{{0, 0}, 0, {0.4f, 0.4f}, 0.02f}, eng::Body{0.1f});
     for (int i = 0; i < 400 * scale; ++i) {
         BenchWeapon w;
@@ -262,10 +204,10 @@ Entity Populate(eng::World& world, int scale) {
         w.angle = float(i);
         w.radius = 1 + float(i % 7);
         w.direction = Vec3(std::cos(float(i)), std::sin(float(i)), 0);
-        m.CreateWith(at(0), w);
+        m.CreateWith(at(0), w, Record(4, 3, rng));
     }
-    for (int i = 0; i < 1000 * scale; ++i) m.CreateWith(at(5), BenchStone{}, BenchSprite{});
-    const Entity digitTemplate = m.CreateWith(eng::Prototype{}, eng::Translation{}, BenchDigit{}, BenchSprite{});
+    for (int i = 0; i < 1000 * scale; ++i) m.CreateWith(at(5), BenchStone{}, Record(1, 4, rng));
+    const Entity digitTemplate = m.CreateWith(eng::Prototype{}, eng::Translation{}, BenchDigit{}, Record(1, 5, rng));
     std::uniform_real_distribution<float> age(0, 0.5f);
     for (int i = 0; i < 300 * scale; ++i) {
         const Entity d = m.Instantiate(digitTemplate);
@@ -276,8 +218,10 @@ Entity Populate(eng::World& world, int scale) {
 }
 
 void RunFrames(benchmark::State& state, int scale) {
+    eng::Log::SetConsole(false);
     eng::World world("Bench");
-    AddSystems(world, Populate(world, scale));
+    DrawSources draw;
+    AddSystems(world, Populate(world, scale), draw);
     for (int i = 0; i < 120; ++i) world.Update(1 / 60.0f);  // let the crowd settle
     world.SetTiming(true);
     std::map<std::string, double> total;
