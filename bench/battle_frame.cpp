@@ -8,6 +8,7 @@
 // queued instanced draws; no GPU) are the battle's own; the other systems
 // stand in for the battle's until those land. To measure a real one, add it
 // in AddSystems (the world, its entities and the timing stay as they are).
+#include "SpriteRecords.h"
 #include "battle/world/SpriteSheetAnimation_Animate.h"
 #include "battle/world/SpriteSheetRenderer.h"
 #include "engine/ecs/World.h"
@@ -149,28 +150,8 @@ private:
     eng::Query digits_;
 };
 
-SpriteSheetAnimation_Data Record(int frames, int matIndex, std::mt19937& rng) {
-    SpriteSheetAnimation_Data d;
-    d.frameCount = frames;
-    d.frameTimerCD = 6;
-    d.UvGrid_X = 8;
-    d.UvGrid_Y = 8;
-    d.flip = rng() % 2 ? 1 : -1;
-    d.currentFrame = int(rng() % unsigned(frames));
-    d.scaleX = d.scaleY = 0.5f;
-    d.matIndex = matIndex;
-    d.color = eng::kWhite;
-    d.mQuaternion = eng::Quat(1, 0, 0, 0);
-    return d;
-}
-
-struct DrawSources {
-    eng::InstancedMesh quad = eng::InstancedMesh::Quad();
-    std::vector<std::shared_ptr<const eng::InstancedMaterial>> materials;
-    DrawSources() {
-        for (int i = 0; i < 6; ++i) materials.push_back(eng::InstancedMaterial::Placeholder("m"));
-    }
-};
+using benchsprites::DrawSources;
+using benchsprites::Record;
 
 // The systems of the measured frame, in the order they are added.
 void AddSystems(eng::World& world, Entity digitTemplate, DrawSources& draw) {

@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "SpriteRecords.h"
 #include "battle/world/SpriteSheetAnimation_Animate.h"
 #include "battle/world/SpriteSheetRenderer.h"
 #include "engine/ecs/World.h"
@@ -13,33 +14,18 @@
 
 namespace {
 
-SpriteSheetAnimation_Data Record(int frames, int matIndex, std::mt19937& rng) {
-    SpriteSheetAnimation_Data d;
-    d.frameCount = frames;
-    d.frameTimerCD = 6;
-    d.UvGrid_X = 8;
-    d.UvGrid_Y = 8;
-    d.flip = rng() % 2 ? 1 : -1;
-    d.currentFrame = static_cast<int>(rng() % static_cast<unsigned>(frames));
-    d.scaleX = d.scaleY = 0.5f;
-    d.matIndex = matIndex;
-    d.color = eng::kWhite;
-    d.mQuaternion = glm::quat(1, 0, 0, 0);
-    return d;
-}
+using benchsprites::Record;
 
 struct Battle {
     eng::World world{"bench"};
-    eng::InstancedMesh quad = eng::InstancedMesh::Quad();
-    std::vector<std::shared_ptr<const eng::InstancedMaterial>> materials;
+    benchsprites::DrawSources draw;
 
     // `spread` is the half-size of the field the crowd stands on; the camera
     // sees about 3.6 x 6.4 units around the origin.
     Battle(int scale, float spread) {
-        for (int i = 0; i < 6; ++i) materials.push_back(eng::InstancedMaterial::Placeholder("m"));
         world.AddSystem<SpriteSheetAnimation_Animate>();
         auto* renderer = world.AddSystem<SpriteSheetRenderer>();
-        renderer->SetDrawSources(&quad, &materials);
+        renderer->SetDrawSources(&draw.quad, &draw.materials);
         renderer->SetFallbackView({0, 0, 6.4f, 9.0f / 16.0f});
 
         std::mt19937 rng(7);
