@@ -39,7 +39,8 @@ void SpriteSheetRenderer::OnCreate() {
 }
 
 void SpriteSheetRenderer::OnUpdate() {
-    // The only source of instanced draws: what it queued last frame is done with.
+    // The game's only source of instanced draws; outside the frame loop
+    // (benchmarks, tests) nothing else empties the queue.
     eng::InstancedQueue& queue = eng::InstancedQueue::Main();
     queue.Clear();
     if (!mesh_) return;

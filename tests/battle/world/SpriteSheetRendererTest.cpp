@@ -157,6 +157,17 @@ TEST_F(SpriteSheetRendererTest, GroupsByMaterialInOrderOfFirstSprite) {
     EXPECT_EQ(log.Lines().size(), 1u);  // said once
 }
 
+TEST_F(SpriteSheetRendererTest, AtMost1024MaterialGroupsAreDrawn) {
+    Sprites s;
+    materials_.clear();
+    for (int m = 0; m < 1030; ++m) {
+        materials_.push_back(eng::InstancedMaterial::Placeholder("m"));
+        s.Add({-4.0f + (m % 40) * 0.2f, 4.0f - (m / 40) * 0.3f, 1}, m);
+    }
+    Render(s);
+    EXPECT_EQ(queue_.DrawCount(), 1024);
+}
+
 TEST_F(SpriteSheetRendererTest, ParallelCullingKeepsEntityOrderWithinABand) {
     Sprites s;
     for (int i = 0; i < 600; ++i) s.Add({-4.0f + (i % 40) * 0.2f, -4.0f + (i / 40) * 0.5f, 1});
