@@ -6,15 +6,16 @@
 
 namespace eng {
 
-namespace {
-constexpr std::int32_t kStandInVersion = -1;
+CommandBuffer::CommandBuffer() {
+    static std::atomic<std::int32_t> made{0};
+    standInVersion_ = -1 - (made.fetch_add(1, std::memory_order_relaxed) & 0x3fffffff);
 }
 
 Entity CommandBuffer::RecordNew(int key, Entity source) {
     const std::int32_t id = standIns_.fetch_add(1, std::memory_order_relaxed);
     Lane& lane = lanes_.local();
     lane.commands.push_back(Command{key, std::uint32_t(lane.commands.size()), Op::New, source, id, nullptr, 0});
-    return Entity{id, kStandInVersion};
+    return Entity{id, standInVersion_};
 }
 
 void CommandBuffer::Record(int key, Op op, Entity e, ApplyFn apply, const void* value, std::size_t size) {
@@ -54,9 +55,10 @@ void CommandBuffer::Playback(EntityManager& manager) {
     });
 
     std::vector<Entity> made(std::size_t(standIns_.load()), kNullEntity);
-    auto resolve = [&made](Entity e) {
-        if (e.version != kStandInVersion) return e;
-        return std::size_t(e.index) < made.size() ? made[std::size_t(e.index)] : kNullEntity;
+    auto resolve = [&made, this](Entity e) {
+        if (e.version >= 0) return e;
+        if (e.version != standInVersion_ || std::size_t(e.index) >= made.size()) return kNullEntity;
+        return made[std::size_t(e.index)];
     };
 
     for (const Item& item : items) {

@@ -9,9 +9,10 @@
 //   job iteration).
 // - The plain methods are for the main thread and record with key 0; the
 //   Writer (AsWriter) may be used from any number of job threads at once.
-// - Create and Instantiate return a stand-in entity (version -1) that later
-//   commands of the same buffer may name; it becomes the real entity at
-//   playback. Stand-ins stored inside component values are not translated.
+// - Create and Instantiate return a stand-in entity (a negative version, its
+//   own per buffer) that later commands of the same buffer may name; it
+//   becomes the real entity at playback. A stand-in of another buffer names
+//   nothing here. Stand-ins stored inside component values are not translated.
 // - A command naming an entity that no longer exists at playback does nothing
 //   (two hits destroying the same bullet is normal).
 #pragma once
@@ -60,7 +61,7 @@ public:
         CommandBuffer* buffer_;
     };
 
-    CommandBuffer() = default;
+    CommandBuffer();
     CommandBuffer(const CommandBuffer&) = delete;
     CommandBuffer& operator=(const CommandBuffer&) = delete;
 
@@ -126,6 +127,7 @@ private:
 
     tbb::enumerable_thread_specific<Lane> lanes_;
     std::atomic<std::int32_t> standIns_{0};
+    std::int32_t standInVersion_;  // negative, different for every buffer
 };
 
 }  // namespace eng

@@ -142,6 +142,17 @@ void World::PlayBack() {
     for (auto& b : buffers) b->Playback(manager_);
 }
 
+// A failing system must not stop the others or leave the world stuck mid-update.
+void World::RunGuarded(const std::string& what, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        Log::Error("ecs: " + what + " failed: " + e.what());
+    } catch (...) {
+        Log::Error("ecs: " + what + " failed");
+    }
+}
+
 void World::Update(float dt) {
     if (updating_) {
         Log::Error("ecs: World::Update called from inside its own update");
@@ -155,16 +166,13 @@ void World::Update(float dt) {
     using Clock = std::chrono::steady_clock;
     for (System* s : order) {
         const bool run = s->enabled_ && s->ShouldRun();
-        if (!timing_) {
-            if (run) s->OnUpdate();
-            continue;
-        }
         const auto start = Clock::now();
-        if (run) s->OnUpdate();
-        times_.push_back(StepTime{s->Name(), std::chrono::duration<double>(Clock::now() - start).count(), run});
+        if (run) RunGuarded(s->Name(), [s] { s->OnUpdate(); });
+        if (timing_)
+            times_.push_back(StepTime{s->Name(), std::chrono::duration<double>(Clock::now() - start).count(), run});
     }
     const auto start = Clock::now();
-    PlayBack();
+    RunGuarded("command buffer playback", [this] { PlayBack(); });
     if (timing_)
         times_.push_back(
             StepTime{"CommandPlayback", std::chrono::duration<double>(Clock::now() - start).count(), true});

@@ -10,7 +10,8 @@
 // One Update runs, in order: the clock (frame time dt, elapsed += dt); every
 // enabled system once, in the sorted order (see System.h); then the command
 // buffers made during the frame, in the order they were made. Buffers made
-// outside an Update are played back at the end of the next one.
+// outside an Update are played back at the end of the next one. A system
+// that throws is logged and the frame goes on with the next one.
 #pragma once
 
 #include "engine/ecs/CommandBuffer.h"
@@ -89,6 +90,7 @@ private:
     void Adopt(std::unique_ptr<System> system, int typeId);
     void SortSystems();
     void PlayBack();
+    static void RunGuarded(const std::string& what, const std::function<void()>& step);
 
     std::string name_;
     EntityManager manager_;

@@ -198,6 +198,21 @@ TEST(World, CommandBufferMakesEntitiesFromStandIns) {
     EXPECT_FALSE(m.Exists(victim));
 }
 
+TEST(World, StandInsOfAnotherBufferNameNothing) {
+    World w("Test");
+    eng::CommandBuffer& a = w.NewCommandBuffer();
+    eng::CommandBuffer& b = w.NewCommandBuffer();
+    const Entity fromA = a.Create();
+    const Entity fromB = b.Create();
+    b.Add(fromB, Digit{2});
+    b.Add(fromA, Digit{1});  // a's stand-in: ignored by b
+    w.Update(0);
+    const auto digits = w.Manager().MakeQuery(QueryDesc().All<Digit>()).TakeSnapshot<Digit>();
+    ASSERT_EQ(digits.Size(), 1);
+    EXPECT_EQ(digits.Column<Digit>()[0].value, 2);
+    EXPECT_EQ(w.Manager().Count(), 2);
+}
+
 struct SceneLink : eng::ManagedComponent {
     std::string what;
 };
@@ -248,6 +263,23 @@ TEST(World, DefaultWorldIsRecreatedWithItsDefaultSystems) {
     World::DisposeDefault();
     EXPECT_EQ(World::Default().GetSystem<Counting>(), nullptr);
     World::DisposeDefault();
+}
+
+class Throws : public eng::System {
+public:
+    Throws() : System("Throws") {}
+    void OnUpdate() override { throw std::runtime_error("bad row"); }
+};
+
+TEST_F(WorldOrderTest, AFailingSystemIsLoggedAndTheFrameGoesOn) {
+    eng::LogCapture log;
+    World w("Test");
+    w.AddSystem<Throws>();
+    w.AddSystem<Step<1>>();
+    w.Update(0.1f);
+    w.Update(0.1f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"Step1", "Step1"}));
+    EXPECT_TRUE(log.Contains("ecs: Throws failed: bad row"));
 }
 
 class DisposesTheWorld : public eng::System {
