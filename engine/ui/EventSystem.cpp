@@ -7,6 +7,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiTree.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -61,6 +63,15 @@ PointerEvent MakeEvent(int id, Vec2 p, const PointerState& s) {
     return e;
 }
 
+// Typing reaches the focused input field straight from the window's events.
+int WatchTyping(void*, SDL_Event* e) {
+    if (e->type == SDL_TEXTINPUT) EventSystem::TypeText(e->text.text);
+    if (e->type == SDL_KEYDOWN && e->key.keysym.sym == SDLK_BACKSPACE) EventSystem::Backspace();
+    if (e->type == SDL_KEYDOWN && (e->key.keysym.sym == SDLK_RETURN || e->key.keysym.sym == SDLK_KP_ENTER))
+        EventSystem::Submit();
+    return 1;
+}
+
 // The player's pointer (mouse or first finger) reaches the UI as pointer 0,
 // after the Input phase has applied the frame's window events.
 void InstallInputBridge() {
@@ -69,6 +80,11 @@ void InstallInputBridge() {
     installed = true;
     Input::PointerHeld();  // Input hooks itself in first
     Loop::AddHook(Phase::Input, [] {
+        static bool typing = false;
+        if (!typing && SDL_WasInit(SDL_INIT_VIDEO)) {
+            typing = true;
+            SDL_AddEventWatch(WatchTyping, nullptr);
+        }
         static Vec2 last{-1, -1};
         Vec2 p = Input::PointerPosition();
         if (Input::PointerDown()) EventSystem::PointerDown(0, p);

@@ -5,9 +5,12 @@
 
 namespace eng {
 
-void Graphic::OnCreate() {
-    rect_ = GetComp<RectTransform>();
+void Graphic::OnCreate() { Rect(); }
+
+RectTransform& Graphic::Rect() const {
+    if (!rect_) rect_ = GetComp<RectTransform>();
     if (!rect_) rect_ = Owner().AddComp<RectTransform>();
+    return *rect_;
 }
 
 void Graphic::SetColor(Color c) {
@@ -24,7 +27,7 @@ void Graphic::SetMaterial(MaterialRef m) {
 }
 
 void Graphic::BuildMesh(UiMesh& mesh) const {
-    UiRect r = rect_->Rect();
+    UiRect r = Rect().Rect();
     mesh.AddQuad(r.Min(), r.Max(), ToColor32(color_));
 }
 
@@ -57,7 +60,7 @@ void Graphic::EmitDraw(DrawList& list, float alpha, const UiClip* clip) const {
 }
 
 bool Graphic::HitAt(Vec2 screen, const Camera* camera) const {
-    return RectTransform::ContainsScreenPoint(*rect_, screen, camera);
+    return RectTransform::ContainsScreenPoint(Rect(), screen, camera);
 }
 
 }  // namespace eng

@@ -27,7 +27,8 @@ public:
     // Null puts back the default look.
     void SetMaterial(MaterialRef m);
 
-    RectTransform& Rect() const { return *rect_; }
+    // Its object's rectangle (added when missing, also inside a template build).
+    RectTransform& Rect() const;
     void SetDirty() { ++version_; }
     unsigned Version() const { return version_; }
 
@@ -50,7 +51,7 @@ protected:
     DrawCommand& EmitMesh(DrawList& list, const UiMesh& mesh, float alpha, const UiClip* clip, SpriteRef sprite) const;
 
 private:
-    RectTransform* rect_ = nullptr;
+    mutable RectTransform* rect_ = nullptr;
     Color color_ = kWhite;
     bool raycastTarget_ = true;
     MaterialRef material_;

@@ -231,4 +231,37 @@ TEST_F(UiTest, ToggleSetWithoutFiringAndByTap) {
     EXPECT_FALSE(check->GetComp<eng::Image>()->Enabled());
 }
 
+// A panel made from a template, as the game's pop-ups are: built before its
+// components' creation steps run, then placed under the canvas.
+TEST_F(UiTest, TemplatePanelKeepsItsLayoutAndTakesTaps) {
+    eng::Templates::Register("UI/TipPanel", [](eng::SceneObject& root) {
+        auto* rt = root.AddComp<eng::RectTransform>();
+        rt->Stretch();
+        auto* dialog = eng::RectTransform::Create("Dialog", &root);
+        dialog->SetAnchors({0.5f, 0}, {0.5f, 0});
+        dialog->SetPivot({0.5f, 0});
+        dialog->SetSizeDelta({400, 200});
+        dialog->SetAnchoredPosition({0, 100});
+        dialog->Owner().AddComp<eng::Image>()->SetNativeSize();  // no sprite: keeps its size
+        auto* exit = eng::RectTransform::Create("BtnExit", dialog);
+        exit->SetSizeDelta({120, 60});
+        exit->SetAnchoredPosition({-100, -50});
+        exit->Owner().AddComp<eng::Image>();
+        exit->Owner().AddComp<eng::Button>();
+    });
+    eng::SceneObject* panel = eng::Templates::Instantiate("UI/TipPanel", canvasObject);
+    ASSERT_NE(panel, nullptr);
+    eng::UiRect dialog =
+        eng::UiDriver::Find("Canvas/TipPanel(Clone)/Dialog")->GetComp<eng::RectTransform>()->WorldBox();
+    EXPECT_NEAR(dialog.y, 100, 1e-3);
+    EXPECT_NEAR(dialog.Center().x, 360, 1e-3);
+    EXPECT_EQ(dialog.Size(), eng::Vec2(400, 200));
+
+    int clicks = 0;
+    panel->FindChild("Dialog/BtnExit")->GetComp<eng::Button>()->OnClickEvent().AddListener([&] { ++clicks; });
+    eng::UiDriver::Tap("Canvas/TipPanel(Clone)/Dialog/BtnExit");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(eng::UiDriver::HitObject("Canvas/TipPanel(Clone)/Dialog/BtnExit")->Name(), "BtnExit");
+}
+
 }  // namespace

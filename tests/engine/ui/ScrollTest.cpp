@@ -110,4 +110,24 @@ TEST_F(UiTest, SliderTracksPressesAndClampsValues) {
     EXPECT_EQ(seen, (std::vector<float>{10, 2}));
 }
 
+TEST_F(UiTest, HorizontalScrollCountsFromTheLeftEdge) {
+    auto* view = Box("Strip", canvasObject, {0, 0}, {300, 100});
+    view->Owner().AddComp<eng::RectMask>();
+    auto* content = eng::RectTransform::Create("Content", view);
+    content->SetAnchors({0, 0}, {0, 1});
+    content->SetPivot({0, 0.5f});
+    content->SetSizeDelta({1000, 0});
+    content->SetAnchoredPosition({0, 0});
+    auto* scroll = view->Owner().AddComp<eng::ScrollRect>();
+    scroll->SetContent(content);
+    scroll->SetAxes(true, false);
+
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0, 1e-4);
+    eng::UiDriver::Drag("Canvas/Strip", {-350, 40});
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0.5f, 1e-4);
+    EXPECT_NEAR(content->AnchoredPosition().y, 0, 1e-4);
+    scroll->SetHorizontalNormalizedPosition(1);
+    EXPECT_NEAR(content->AnchoredPosition().x, -700, 1e-3);
+}
+
 }  // namespace
