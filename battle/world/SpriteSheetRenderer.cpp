@@ -43,7 +43,11 @@ void SpriteSheetRenderer::OnUpdate() {
     // (benchmarks, tests) nothing else empties the queue.
     eng::InstancedQueue& queue = eng::InstancedQueue::Main();
     queue.Clear();
-    if (!mesh_) return;
+    if (!mesh_) {
+        if (!reportedNoMesh_) eng::Log::Warn("sprite renderer has no quad mesh yet; no sprite is drawn");
+        reportedNoMesh_ = true;
+        return;
+    }
 
     eng::EntityManager& manager = Manager();
     auto* translations = manager.PoolIfAny<eng::Translation>();

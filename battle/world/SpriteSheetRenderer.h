@@ -134,6 +134,7 @@ private:
     std::vector<eng::Vec4> sortedColors_;
     eng::InstancedProperties properties_;
     std::vector<std::int32_t> reportedMissing_;  // each missing material is logged once
+    bool reportedNoMesh_ = false;
     eng::Query query_;
     std::vector<eng::Entity> entities_;
     const eng::InstancedMesh* mesh_ = nullptr;

@@ -3,6 +3,7 @@
 #include "battle/world/SpriteSheetAnimation_Animate.h"
 #include "battle/world/SpriteSheetRenderer.h"
 #include "engine/ecs/World.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -85,6 +86,18 @@ TEST_F(SpriteSystemsTest, TheMainCameraDecidesWhatIsInView) {
     world_.Update(1.0f / 60);
     ASSERT_EQ(eng::InstancedQueue::Main().InstanceCount(), 1);
     EXPECT_FLOAT_EQ(eng::InstancedQueue::Main().Draws()[0].matrices[0][3][0], 0);
+}
+
+TEST(SpriteSystemsNoSourcesTest, WithoutAMeshNothingIsDrawnAndItIsSaidOnce) {
+    eng::World world("no sources");
+    world.AddSystem<SpriteSheetRenderer>();
+    world.Manager().CreateWith(eng::Translation{{0, 0, 0}}, Walker());
+    eng::LogCapture log;
+    world.Update(1.0f / 60);
+    world.Update(1.0f / 60);
+    EXPECT_EQ(eng::InstancedQueue::Main().DrawCount(), 0);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("no quad mesh"));
 }
 
 }  // namespace
