@@ -1,0 +1,20 @@
+// Loaded with the others; no game code reads it yet.
+#pragma once
+
+#include "core/tables/TabField.h"
+#include "core/tables/baseTable.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Template {
+
+#define QM_STATIC_AWARD_7DAYS_FIELDS(F) \
+    F(std::int32_t, OrderId)            \
+    F(std::int32_t, Day)                \
+    F(std::string, RewardId)            \
+    F(std::string, Amount)
+QM_TABLE_ROW(static_award_7days, baseTable, QM_STATIC_AWARD_7DAYS_FIELDS)
+#undef QM_STATIC_AWARD_7DAYS_FIELDS
+
+}  // namespace Template

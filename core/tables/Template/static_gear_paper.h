@@ -1,0 +1,20 @@
+// Equipment level-up costs (blueprints and gold).
+#pragma once
+
+#include "core/tables/TabField.h"
+#include "core/tables/baseTable.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Template {
+
+#define QM_STATIC_GEAR_PAPER_FIELDS(F) \
+    F(std::int32_t, OrderId)           \
+    F(std::int32_t, Level)             \
+    F(std::int32_t, Amount)            \
+    F(std::int32_t, Gold)
+QM_TABLE_ROW(static_gear_paper, baseTable, QM_STATIC_GEAR_PAPER_FIELDS)
+#undef QM_STATIC_GEAR_PAPER_FIELDS
+
+}  // namespace Template
