@@ -48,11 +48,11 @@ public:
         while (!in.AtEnd()) {
             T row;
             const std::size_t start = in.Position();
-            if (!TabCodec<T>::ReadRow(in, row)) {
+            if (!TabCodec::ReadRow(in, row)) {
                 out.error = fmt::format("Template.{} row {} (byte {}): {}", T::TableName, rowIndex, start, in.Error());
                 return out;
             }
-            K key = TabCodec<T>::template KeyOf<K>(row);
+            K key = TabCodec::KeyOf<K>(row);
             out.table.Add(std::move(key), std::move(row));
             ++rowIndex;
         }

@@ -77,24 +77,24 @@ bool PackRow(const std::vector<std::string>& cells, std::vector<std::uint8_t>& o
     std::size_t cell = 0;
     const auto fields = T::Fields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (TabFieldIsDerived(fields[i].Kind())) continue;
+        if (TabFieldIsDerived(fields[i].kind)) continue;
         if (cell >= cells.size()) {
             badCell = cell;
             reason = "missing";
             return false;
         }
-        if (!TabCodec<T>::SetFromText(row, i, cells[cell], reason)) {
+        if (!TabCodec::SetFromText(&row, fields[i], cells[cell], reason)) {
             badCell = cell;
             return false;
         }
         ++cell;
     }
-    if (!TabCodec<T>::WriteRow(row, out)) {
+    if (!TabCodec::WriteRow(row, out)) {
         badCell = 0;
         reason = "a string is too long";
         return false;
     }
-    key = TabCodec<T>::template KeyOf<std::string>(row);
+    key = TabCodec::KeyOf<std::string>(row);
     return true;
 }
 
@@ -104,11 +104,11 @@ std::optional<std::vector<std::uint8_t>> Repack(std::span<const std::uint8_t> by
     TabReader in(bytes);
     while (!in.AtEnd()) {
         T row;
-        if (!TabCodec<T>::ReadRow(in, row)) {
+        if (!TabCodec::ReadRow(in, row)) {
             if (error) *error = in.Error();
             return std::nullopt;
         }
-        TabCodec<T>::WriteRow(row, out);
+        TabCodec::WriteRow(row, out);
     }
     return out;
 }
@@ -119,7 +119,7 @@ TabCatalogue::Table Entry() {
     TabCatalogue::Table t;
     t.name = T::TableName;
     t.stringKey = std::is_same_v<Key, std::string>;
-    for (const auto& f : T::Fields()) t.fields.push_back({f.Name(), f.Kind()});
+    for (const TabField& f : T::Fields()) t.fields.push_back({f.name, f.kind});
     t.load = [](std::span<const std::uint8_t> bytes, std::string* error) { return T::LoadBytes(bytes, error); };
     t.unload = [] { T::Tables.Reset(); };
     t.rowCount = [] { return T::Tables.Count(); };

@@ -1,18 +1,17 @@
-// One field of a table row class: its name, its kind and where it lives in
-// the row. A row class lists its fields once, with QM_TABLE_ROW, and that list
-// drives the loader, the writer and the table packer alike.
+// One field of a table row class: its name, its kind and how to reach it in
+// a row. A row class lists its fields once, with QM_TABLE_ROW, and that list
+// drives the loader, the writer and the table packer alike. The description
+// does not depend on the row class, so one codec serves every table.
 #pragma once
 
 #include "core/tables/IBaseFlags.h"
 #include "core/tables/TabDateTime.h"
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <variant>
 #include <vector>
 
 // In the order the loader tests a field's type.
@@ -35,49 +34,84 @@ constexpr bool TabFieldIsDerived(TabFieldKind k) {
     return k == TabFieldKind::IntList || k == TabFieldKind::IntListList;
 }
 
-template <class T>
-class TabField {
-public:
-    using FlagsAccess = std::function<IBaseFlags&(T&)>;
-    using Member = std::variant<std::int32_t T::*, std::int16_t T::*, std::uint8_t T::*, std::int64_t T::*, float T::*,
-                                double T::*, std::string T::*, TabDateTime T::*, std::vector<std::int32_t> T::*,
-                                std::vector<std::vector<std::int32_t>> T::*, FlagsAccess>;
+struct TabField {
+    std::string_view name;
+    TabFieldKind kind;
+    // The field inside a row; for Flags, the field as its IBaseFlags.
+    void* (*addr)(void* row);
 
-    template <class M>
-    TabField(std::string_view name, M T::*member) : name_(name), member_(MakeMember(member)) {}
+    template <class V>
+    V& Ref(void* row) const {
+        return *static_cast<V*>(addr(row));
+    }
 
-    std::string_view Name() const { return name_; }
-    TabFieldKind Kind() const { return static_cast<TabFieldKind>(member_.index()); }
-    const Member& Access() const { return member_; }
+    template <auto Member>
+    static constexpr TabField Of(std::string_view name) {
+        using Traits = MemberTraits<decltype(Member)>;
+        using Row = typename Traits::Row;
+        using V = typename Traits::Value;
+        return TabField{name, KindOf<V>(), [](void* row) -> void* {
+                            auto& value = static_cast<Row*>(row)->*Member;
+                            if constexpr (std::is_base_of_v<IBaseFlags, V>) {
+                                return static_cast<IBaseFlags*>(&value);
+                            } else {
+                                return &value;
+                            }
+                        }};
+    }
 
 private:
     template <class M>
-    static Member MakeMember(M T::*member) {
-        if constexpr (std::is_enum_v<M>) {
-            static_assert(sizeof(M) == 0, "enumeration fields: declare them as their underlying integer");
-        } else if constexpr (std::is_base_of_v<IBaseFlags, M>) {
-            return FlagsAccess([member](T& row) -> IBaseFlags& { return row.*member; });
-        } else {
-            return member;
+    struct MemberTraits;
+    template <class R, class V>
+    struct MemberTraits<V R::*> {
+        using Row = R;
+        using Value = V;
+    };
+
+    template <class V>
+    static constexpr TabFieldKind KindOf() {
+        if constexpr (std::is_same_v<V, std::int32_t>)
+            return TabFieldKind::Int;
+        else if constexpr (std::is_same_v<V, std::int16_t>)
+            return TabFieldKind::Short;
+        else if constexpr (std::is_same_v<V, std::uint8_t>)
+            return TabFieldKind::Byte;
+        else if constexpr (std::is_same_v<V, std::int64_t>)
+            return TabFieldKind::Long;
+        else if constexpr (std::is_same_v<V, float>)
+            return TabFieldKind::Float;
+        else if constexpr (std::is_same_v<V, double>)
+            return TabFieldKind::Double;
+        else if constexpr (std::is_same_v<V, std::string>)
+            return TabFieldKind::String;
+        else if constexpr (std::is_same_v<V, TabDateTime>)
+            return TabFieldKind::Time;
+        else if constexpr (std::is_same_v<V, std::vector<std::int32_t>>)
+            return TabFieldKind::IntList;
+        else if constexpr (std::is_same_v<V, std::vector<std::vector<std::int32_t>>>)
+            return TabFieldKind::IntListList;
+        else {
+            static_assert(std::is_base_of_v<IBaseFlags, V>,
+                          "a table field is an integer, float, string, date, int list or flag set"
+                          " (declare an enumeration as its underlying integer)");
+            return TabFieldKind::Flags;
         }
     }
-
-    std::string_view name_;
-    Member member_;
 };
 
 #define QM_TAB_MEMBER(type, name) type name{};
-#define QM_TAB_FIELD(type, name) TabField<Self>(#name, &Self::name),
+#define QM_TAB_FIELD(type, name) TabField::Of<&Self::name>(#name),
 
 // Declares row class `Class` deriving from `Holder<Class>`, with the fields of
 // FIELDS(F), a list of F(type, name) in declaration order (the resource order).
-#define QM_TABLE_ROW(Class, Holder, FIELDS)                                 \
-    struct Class : Holder<Class> {                                          \
-        using Self = Class;                                                 \
-        FIELDS(QM_TAB_MEMBER)                                               \
-        static constexpr std::string_view TableName = #Class;               \
-        static std::span<const TabField<Class>> Fields() {                  \
-            static const TabField<Class> fields[] = {FIELDS(QM_TAB_FIELD)}; \
-            return fields;                                                  \
-        }                                                                   \
+#define QM_TABLE_ROW(Class, Holder, FIELDS)                          \
+    struct Class : Holder<Class> {                                   \
+        using Self = Class;                                          \
+        FIELDS(QM_TAB_MEMBER)                                        \
+        static constexpr std::string_view TableName = #Class;        \
+        static std::span<const TabField> Fields() {                  \
+            static const TabField fields[] = {FIELDS(QM_TAB_FIELD)}; \
+            return fields;                                           \
+        }                                                            \
     };

@@ -18,7 +18,7 @@
 template <class T>
 std::vector<std::uint8_t> PackRows(const std::vector<T>& rows) {
     std::vector<std::uint8_t> out;
-    for (const T& r : rows) TabCodec<T>::WriteRow(r, out);
+    for (const T& r : rows) TabCodec::WriteRow(r, out);
     return out;
 }
 
