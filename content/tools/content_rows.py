@@ -215,7 +215,7 @@ def heroes(add, t):
             Weapon=HERO_WEAPON_ROW[n], Skill=HERO_SKILL_ROW[n], GreenSkill=6 + (n % 10), BlueSkill=16 + (n % 10),
             PurpleSkill=26 + (n % 10), GoldSkill=36 + (n % 10), RedSkill=2001 + (n % 21), MoveSpeed='3',
             ExpLevel=10, ExpLevelPlus='1.2', CharacterDieSfx=28, CharacterSpawnSfx=29, SkillRecharge=20)
-    for lv in range(1, 61):
+    for lv in range(1, 101):
         add('static_character_upgrade', OrderId=lv, Level=lv, Amount=lv * 2, Gold=lv * 500)
 
 
@@ -386,13 +386,14 @@ def levels(add, t):
             KillNum=f'{100 * m}|{200 * m}|{300 * m}', RewardBoss1=0, RewardComplete=200 + m, BfEnvironment='',
             UnlockLevel=str(2 + 2 * m), UnlockDesc=t.key(f'ldata_{key}', f'Clear level {2 + 2 * m}'))
         key += 1
-    for e in range(1, 6):
-        add('static_level_data', OrderId=key, LevelId=e, Type=3, Difficulty=e, GoldNum='0', KillNum='0',
+    # Elite levels come in pairs: elite (difficulty 1) then crazy (2); map index = position among them.
+    for e in range(1, 7):
+        add('static_level_data', OrderId=key, LevelId=e, Type=3, Difficulty=1 + (e - 1) % 2, GoldNum='0', KillNum='0',
             RewardBoss1=300 + e, RewardBoss2=300 + e, RewardBoss3=300 + e, RewardComplete=300 + e,
             UnlockLevel=str(3 + e), UnlockDesc=t.key(f'ldata_{key}', f'Clear level {3 + e}'))
         key += 1
     key = 1
-    for story in range(1, 6):
+    for story in range(1, 7):
         for r in range(1, 4):
             add('static_boss_line', OrderId=key, StoryId=story, BossID1=1 + (story + r) % 17,
                 BossID2=0 if r < 3 else 1 + (story + r + 5) % 17, AppearTime=15, MonsterId=1 + (story + r) % 12,
@@ -430,7 +431,7 @@ def economy(add, t):
         rewards[100 + n] = [(1, 1, '1', 10, 200 + 50 * n, 200 + 50 * n), (1, 1, '4', 10, 100 + 20 * n, 100 + 20 * n)]
     for r in range(1, 4):
         rewards[200 + r] = [(1, 1, '1', 10, 1000 * r, 1000 * r)]
-    for e in range(1, 6):
+    for e in range(1, 7):
         rewards[300 + e] = [(1, 1, '2', 30, 20 * e, 20 * e), (1, 3, 'E201', 30, 1, 1)]
     rewards[400] = [(1, 1, '2', 30, 50, 50)]
     rewards[511] = [(1, 1, '1', 10, 2000, 2000), (1, 2, 'C004', 40, 1, 1), (1, 1, '2', 30, 100, 100)]
