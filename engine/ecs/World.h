@@ -5,7 +5,9 @@
 // registered default system, and runs once per frame in the loop's World
 // phase with the frame's scaled time (WorldDriver). DisposeDefault destroys it (systems' OnDestroy,
 // every entity); the next Default() makes a fresh one with the default
-// systems again and no entities.
+// systems again and no entities. References to the old world, its manager or
+// its systems must not be used after that; take them again from Default().
+// Called from inside a system, the dispose waits for the end of that frame.
 //
 // One Update runs, in order: the clock (frame time dt, elapsed += dt); every
 // enabled system once, in the sorted order (see System.h); then the command

@@ -26,10 +26,13 @@ void PhysicsStep::OnUpdate() {
     start_.clear();
     bodies_.ForEach<const BoxCollider, const Translation>([&](Entity e, const BoxCollider& box, const Translation& t) {
         float turn = 0;
-        if (const Rotation* r = m.Find<Rotation>(e)) turn = 2.0f * std::atan2(r->value.z, r->value.w);
-        const float c = std::cos(turn), s = std::sin(turn);
-        const Vec2 centre =
-            Vec2(t.value.x, t.value.y) + Vec2(c * box.center.x - s * box.center.y, s * box.center.x + c * box.center.y);
+        Vec2 offset = box.center;
+        if (const Rotation* r = m.Find<Rotation>(e); r && r->value.z != 0) {
+            turn = 2.0f * std::atan2(r->value.z, r->value.w);
+            const float c = std::cos(turn), s = std::sin(turn);
+            offset = Vec2(c * box.center.x - s * box.center.y, s * box.center.x + c * box.center.y);
+        }
+        const Vec2 centre = Vec2(t.value.x, t.value.y) + offset;
         CrowdBody body;
         body.position = centre;
         body.halfSize = box.size * 0.5f;
