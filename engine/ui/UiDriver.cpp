@@ -50,6 +50,21 @@ bool UiDriver::Tap(std::string_view path) {
     return TapAt(ScreenCentre(*o));
 }
 
+bool UiDriver::Press(std::string_view path) {
+    Layout::LayoutAll();
+    SceneObject* o = Find(path);
+    if (!o || !EventSystem::Current()) return false;
+    EventSystem::PointerDown(0, ScreenCentre(*o));
+    return true;
+}
+
+bool UiDriver::Release(std::string_view path) {
+    SceneObject* o = Find(path);
+    if (!o || !EventSystem::Current()) return false;
+    EventSystem::PointerUp(0, ScreenCentre(*o));
+    return true;
+}
+
 bool UiDriver::DragAt(Vec2 from, Vec2 to, int steps, bool frames) {
     if (!EventSystem::Current()) return false;
     Layout::LayoutAll();

@@ -28,6 +28,10 @@ public:
     // when the element is missing or the event system took no input.
     static bool Tap(std::string_view path);
     static bool TapAt(Vec2 screen);
+    // Press (and hold) at the element's centre, and release there; a press
+    // with nothing under it is still held until released.
+    static bool Press(std::string_view path);
+    static bool Release(std::string_view path);
     // Press at the element's centre, move by `delta` in `steps` moves and
     // release; with `frames` one frame runs after each move (for inertia).
     static bool Drag(std::string_view path, Vec2 delta, int steps = 8, bool frames = false);

@@ -143,6 +143,30 @@ TEST_F(UiTest, InactiveOrDisabledThingsTakeNoTaps) {
     EXPECT_EQ(beneath, 1);
 }
 
+// Records presses, as a hold-to-charge control would.
+class Holder : public eng::Component, public eng::PointerTarget {
+public:
+    std::vector<std::string> seen;
+    bool WantsPress() const override { return true; }
+    void OnPointerDown(const eng::PointerEvent&) override { seen.push_back("down"); }
+    void OnPointerUp(const eng::PointerEvent&) override { seen.push_back("up"); }
+    void OnClick(const eng::PointerEvent&) override { seen.push_back("click"); }
+};
+
+TEST_F(UiTest, PressAndHoldReachTheFirstHandlerUpTheTree) {
+    auto* pad = Box("Pad", canvasObject, {0, 0}, {300, 300});
+    auto* holder = pad->Owner().AddComp<Holder>();
+    auto* knob = Box("Knob", &pad->Owner(), {0, 0}, {50, 50});  // a graphic with no handler
+    (void)knob;
+    EXPECT_TRUE(eng::UiDriver::Press("Canvas/Pad/Knob"));
+    EXPECT_EQ(holder->seen, std::vector<std::string>{"down"});
+    eng::Loop::RunFrames(30);
+    EXPECT_TRUE(eng::EventSystem::AnyPointerDown());
+    eng::UiDriver::Release("Canvas/Pad/Knob");
+    EXPECT_EQ(holder->seen, (std::vector<std::string>{"down", "up", "click"}));
+    EXPECT_FALSE(eng::EventSystem::AnyPointerDown());
+}
+
 TEST_F(UiTest, PressThatMovesAwayIsNoClick) {
     int clicks = 0;
     CountingButton("Btn", canvasObject, {0, 0}, {100, 100}, clicks);
