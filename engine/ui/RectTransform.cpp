@@ -220,6 +220,10 @@ bool RectTransform::ScreenPointToLocalPoint(const RectTransform& rect, Vec2 scre
     return true;
 }
 
+Vec2 RectTransform::WorldToScreenPoint(const Camera* camera, Vec3 world) {
+    return camera ? Vec2(camera->WorldToScreen(world)) : Vec2(world);
+}
+
 bool RectTransform::ContainsScreenPoint(const RectTransform& rect, Vec2 screen, const Camera* camera) {
     Vec2 local;
     return ScreenPointToLocalPoint(rect, screen, camera, local) && rect.Rect().Contains(local);

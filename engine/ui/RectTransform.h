@@ -67,6 +67,9 @@ public:
     // The point in `rect`'s local space under a screen point. `camera` null
     // means a screen-overlay canvas. False when the rectangle is degenerate.
     static bool ScreenPointToLocalPoint(const RectTransform& rect, Vec2 screen, const Camera* camera, Vec2& local);
+    // The screen point of a world point: through `camera`, or as it is for a
+    // screen-overlay canvas (null).
+    static Vec2 WorldToScreenPoint(const Camera* camera, Vec3 world);
     static bool ContainsScreenPoint(const RectTransform& rect, Vec2 screen, const Camera* camera);
 
     RectTransform* ParentRect() const;

@@ -113,6 +113,12 @@ TEST_F(UiTest, ScreenPointToLocalPointWithAndWithoutCamera) {
     EXPECT_NEAR(s.x, 460, 1e-3);
     EXPECT_NEAR(s.y, 690, 1e-3);
 
+    // Out through the camera and back in lands where it started.
+    Vec2 there = eng::RectTransform::WorldToScreenPoint(cam, rt->GetTransform().Position());
+    ASSERT_TRUE(eng::RectTransform::ScreenPointToLocalPoint(*rt, there, cam, local));
+    EXPECT_NEAR(glm::length(local), 0, 1e-3);
+    EXPECT_EQ(eng::RectTransform::WorldToScreenPoint(nullptr, {460, 690, 0}), Vec2(460, 690));
+
     rt->SetLocalScale({0, 0, 1});
     EXPECT_FALSE(eng::RectTransform::ScreenPointToLocalPoint(*rt, {460, 690}, nullptr, local));
 }
