@@ -286,7 +286,7 @@ def gear(add, t):
         for lv in range(1, 11):
             add('static_artifact_data', OrderId=key, Id=cid, DESC=t.key(f'art_{cid}', f'Artifact of {cid}'),
                 Type=1 if cid.startswith('W') else 2, Default=1 if lv == 1 else 0, Level=lv,
-                MissionId=5000 + (key - 1), MissionDESC='', EffectType=1, EffectDESC=t.key(f'art_{cid}_{lv}', f'+{lv * 5}%'),
+                MissionId=5000 + (key - 1), MissionDESC='', EffectType=6 + key % 30, EffectDESC=t.key(f'art_{cid}_{lv}', f'+{lv * 5}%'),
                 UpgradeNum='' if lv == 10 else str(lv * 100))
             key += 1
 
@@ -414,8 +414,8 @@ ITEMS = [  # (name, type, subtype, quality, pic)
     ('Cuirass blueprint', 3, 4, 20, 'bp4'), ('Belt blueprint', 3, 5, 20, 'bp5'), ('Shoes blueprint', 3, 6, 20, 'bp6'),
     ('Random blueprint', 3, 0, 20, 'bp0'), ('Small gold chest', 5, 1, 10, 'chest1'), ('Gold chest', 5, 2, 20, 'chest2'),
     ('Big gold chest', 5, 3, 30, 'chest3'), ('Small exp chest', 5, 4, 10, 'chest4'), ('Exp chest', 5, 5, 20, 'chest5'),
-    ('Big exp chest', 5, 6, 30, 'chest6'), ('Gear chest', 5, 7, 40, 'chest7'), ('Hero shard', 2, 4, 40, 'shard'),
-    ('Patrol pass', 2, 5, 20, 'patrol'),
+    ('Big exp chest', 5, 6, 30, 'chest6'), ('Gear chest', 5, 7, 40, 'chest7'), ('Patrol gold', 6, 1, 20, 'patrolgold'),
+    ('Patrol exp', 6, 2, 20, 'patrolexp'),
 ]
 
 
@@ -423,8 +423,7 @@ def economy(add, t):
     for i, (name, typ, sub, q, pic) in enumerate(ITEMS, start=1):
         add('static_item_data', OrderId=i, ItemId=i, ItemName=t.key(f'item_{i}', name), ItemNameDESC=name,
             ItemDesc=t.key(f'item_{i}_desc', f'{name}.'), ItemDescDESC=name, Type=typ, SubType=sub, Quality=q,
-            Pic=pic, Reward=0, PatrolGold=500 if pic.startswith('chest') else 0,
-            PatrolExp=300 if pic.startswith('chest') else 0)
+            Pic=pic, Reward=0, PatrolGold=120 if i == 23 else 0, PatrolExp=60 if i == 24 else 0)
     # Rewards: id -> [(RewardType, ItemType, ItemId, quality, min, max)]
     rewards = {}
     for n in range(1, 41):
@@ -432,14 +431,15 @@ def economy(add, t):
     for r in range(1, 4):
         rewards[200 + r] = [(1, 1, '1', 10, 1000 * r, 1000 * r)]
     for e in range(1, 7):
-        rewards[300 + e] = [(1, 1, '2', 30, 20 * e, 20 * e), (1, 3, 'E201', 30, 1, 1)]
+        rewards[300 + e] = [(1, 1, '2', 30, 20 * e, 20 * e), (1, 2, 'E201', 30, 1, 1)]
     rewards[400] = [(1, 1, '2', 30, 50, 50)]
-    rewards[511] = [(1, 1, '1', 10, 2000, 2000), (1, 2, 'C004', 40, 1, 1), (1, 1, '2', 30, 100, 100)]
+    # Item types: 1 item, 2 gear, 3 hero.
+    rewards[511] = [(1, 1, '1', 10, 2000, 2000), (1, 3, 'C004', 40, 1, 1), (1, 1, '2', 30, 100, 100)]
     for d in range(1, 31):
         rewards[600 + d] = [(1, 1, '1' if d % 2 else '2', 10, 500 if d % 2 else 20, 500 if d % 2 else 20)]
-    rewards[700] = [(2, 3, f'E{s}01', 20, 1, 1) for s in range(1, 7)]
-    rewards[701] = [(2, 3, f'E{s}02', 30, 1, 1) for s in range(1, 7)]
-    rewards[702] = [(2, 2, f'C{h:03d}', 30, 1, 1) for h in PLAYABLE[:6]]
+    rewards[700] = [(2, 2, f'E{s}01', 20, 1, 1) for s in range(1, 7)]
+    rewards[701] = [(2, 2, f'E{s}02', 30, 1, 1) for s in range(1, 7)]
+    rewards[702] = [(2, 3, f'C{h:03d}', 30, 1, 1) for h in PLAYABLE[:6]]
     rewards[800] = [(1, 1, '1', 10, 5000, 5000)]
     rewards[801] = [(1, 1, '3', 20, 30, 30)]
     key = 1
@@ -468,7 +468,7 @@ def economy(add, t):
                 FreeAdsTimes=1 if i == 2 else 0, CostId=2 if ptype != 2 else 1, CostNum=50 * i,
                 ShowBasePrice=str(100 * i), ShowPrice=str(50 * i), Limit=1 if ptype == 3 else 5, RefreshTime=24,
                 Rebate='50', Reward=800 if ptype == 2 else 400, Icon=f'shop{ptype}', RewardShow='',
-                ProductPriority=i, PurchaseId=key if ptype == 3 else 0, Duration=86400)
+                ProductPriority=i, PurchaseId=12 + i if ptype == 3 else 0, Duration=86400)
             key += 1
     prices = ['0.99', '4.99', '9.99', '19.99', '49.99', '99.99']
     for i in range(1, 21):
@@ -478,7 +478,7 @@ def economy(add, t):
             CnIOSPrice=str(int(float(p) * 7)), TwIOS=f'qm.tw.{i}', TwIOSPrice=str(int(float(p) * 30)),
             Osprel=f'qm.os.{i}', OsprelPrice=p)
     for i, (gems, extra) in enumerate([(60, 0), (300, 30), (680, 80), (1280, 180), (3280, 500), (6480, 1200)], 1):
-        add('static_diamond_data', OrderId=i, ProductId=f'qm.pack.{i}', ProductName=t.key(f'gems_{i}', f'{gems} gems'),
+        add('static_diamond_data', OrderId=i, ProductId=str(i), ProductName=t.key(f'gems_{i}', f'{gems} gems'),
             Index=i, ShowPrice=prices[i - 1], DiamondNum=gems, DiamondExtraNum=extra, Icon=f'gem{i}', PurchaseId=i)
     for i in range(1, 4):
         add('static_gold_purchase', OrderId=i, GoldId=i, GoldDesc=t.key(f'goldpack_{i}', f'{2 * i} hours of gold'),
@@ -521,9 +521,12 @@ def economy(add, t):
 
 # --- lobby: systems, activities, missions, mail, sounds, constants ------------
 
-SYSTEMS = ['Equipment', 'Heroes', 'Talents', 'Artifacts', 'Shop', 'Gold challenge', 'Patrol', 'Elite levels',
-           'Quick patrol', 'Missions', 'Sign-in', 'Mail', 'Core talents', 'Daily deals', 'Growth fund',
-           'Monthly cards', 'First purchase']
+# Ids the home view acts on: 1 shop, 2 base, 3 talents, 4 patrol, 5 daily sign-in, 6 growth fund,
+# 7 gold challenge, 8 missions, 9 equipment, 13 artifacts, 14 elite levels, 16 daily deals, 17 monthly card.
+SYSTEMS = ['Shop', 'Base', 'Talents', 'Patrol', 'Sign-in', 'Growth fund', 'Gold challenge', 'Missions',
+           'Equipment', 'Heroes', 'Mail', 'Quick patrol', 'Artifacts', 'Elite levels', 'Core talents',
+           'Daily deals', 'Monthly cards']
+GOTO = ['0', '3', '4', '6']  # nowhere, shop, equipment, talents
 
 
 def lobby(add, t):
@@ -535,8 +538,8 @@ def lobby(add, t):
         add('static_activity_config', OrderId=i, ActivityId=i, ActivityName=t.key(f'act_{i}', name),
             ActivityDESC=name, Chapter=1, ChapterTime=0, Level=3 + 2 * i, Type=i, Paratemper=0, Duration=0)
     constants = {1: ('30', 'energy cap'), 2: ('6', 'minutes per energy'), 3: ('5', 'energy per level'),
-                 8: ('50', 'rename cost'), 10: ('3', 'quick patrols a day'), 12: ('50', 'quick patrol gems'),
-                 13: ('15', 'quick patrol energy'), 14: ('100', 'gene price'), 21: ('16', 'patrol auto-open hours')}
+                 8: ('120', 'quick patrol minutes'), 10: ('15', 'quick patrol energy'), 12: ('30', 'energy bought for gems'),
+                 13: ('10', 'energy for an ad'), 14: ('50', 'gem price of energy'), 21: ('16', 'patrol auto-open hours')}
     for i in range(1, 22):
         value, desc = constants.get(i, ('0', 'unused'))
         add('static_config_value', OrderId=i, Id=i, Value=value, DESC=desc)
@@ -545,12 +548,12 @@ def lobby(add, t):
     for i in range(1, 12):
         add('static_mission_data', OrderId=key, TaskId=100 + i, TaskGroup=1, Type=1, TargetType=i,
             Target=str(1 + i % 3), Reward=400, DailyPoint=20, TaskText=t.key(f'task_{key}', f'Daily task {i}'),
-            DESC='', Goto=str(i % 5), ShowPriority=i)
+            DESC='', Goto=GOTO[i % 4], ShowPriority=i)
         key += 1
     for i in range(1, 7):
         add('static_mission_data', OrderId=key, TaskId=200 + i, TaskGroup=2, Type=2, TargetType=i,
             Target=str(5 * i), Reward=400, WeeklyPoint=20, TaskText=t.key(f'task_{key}', f'Weekly task {i}'),
-            DESC='', Goto=str(i % 5), ShowPriority=i)
+            DESC='', Goto=GOTO[i % 4], ShowPriority=i)
         key += 1
     for chain in range(1, 5):
         for step in range(1, 4):
