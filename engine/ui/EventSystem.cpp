@@ -43,16 +43,22 @@ PointerTarget* AsTarget(const Ref<Component>& c) {
     return dynamic_cast<PointerTarget*>(comp);
 }
 
+enum class Want { Press, Drag, Scroll };
+
 // The first component on `o` or above it that wants the kind of event.
-Component* FindTarget(SceneObject* o, bool drag) {
+Component* FindTarget(SceneObject* o, Want want) {
     for (; o; o = o->Parent())
         for (const auto& c : o->Components()) {
             if (!c->Alive() || !c->ActiveAndEnabled()) continue;
             auto* t = dynamic_cast<PointerTarget*>(c.get());
-            if (t && (drag ? t->WantsDrag() : t->WantsPress())) return c.get();
+            if (!t) continue;
+            bool wants = want == Want::Press ? t->WantsPress() : want == Want::Drag ? t->WantsDrag() : t->WantsScroll();
+            if (wants) return c.get();
         }
     return nullptr;
 }
+
+float wheel = 0;
 
 PointerEvent MakeEvent(int id, Vec2 p, const PointerState& s) {
     PointerEvent e;
@@ -69,6 +75,8 @@ int WatchTyping(void*, SDL_Event* e) {
     if (e->type == SDL_KEYDOWN && e->key.keysym.sym == SDLK_BACKSPACE) EventSystem::Backspace();
     if (e->type == SDL_KEYDOWN && (e->key.keysym.sym == SDLK_RETURN || e->key.keysym.sym == SDLK_KP_ENTER))
         EventSystem::Submit();
+    if (e->type == SDL_MOUSEWHEEL)
+        wheel += float(e->wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e->wheel.y : e->wheel.y);
     return 1;
 }
 
@@ -90,6 +98,8 @@ void InstallInputBridge() {
         if (Input::PointerDown()) EventSystem::PointerDown(0, p);
         if (Input::PointerHeld() && p != last) EventSystem::PointerMove(0, p);
         if (Input::PointerUp()) EventSystem::PointerUp(0, p);
+        if (wheel != 0) EventSystem::Scroll(p, wheel);
+        wheel = 0;
         last = p;
     });
 }
@@ -137,8 +147,8 @@ bool EventSystem::PointerDown(int id, Vec2 screen) {
     Graphic* hit = UiTree::Raycast(screen);
     SceneObject* o = hit ? &hit->Owner() : nullptr;
     s.pressedObject = Ref<Object>(o);
-    s.press = Ref<Component>(FindTarget(o, false));
-    s.drag = Ref<Component>(FindTarget(o, true));
+    s.press = Ref<Component>(FindTarget(o, Want::Press));
+    s.drag = Ref<Component>(FindTarget(o, Want::Drag));
     pointers[id] = s;
 
     // A press elsewhere ends typing in the focused field.
@@ -183,12 +193,23 @@ void EventSystem::PointerUp(int id, Vec2 screen) {
         t->OnPointerUp(e);
         if (s.eligibleForClick) {
             Graphic* hit = UiTree::Raycast(screen);
-            Component* under = FindTarget(hit ? &hit->Owner() : nullptr, false);
+            Component* under = FindTarget(hit ? &hit->Owner() : nullptr, Want::Press);
             if (under == s.press.Get()) t->OnClick(e);
         }
     }
     if (s.dragging)
         if (PointerTarget* t = AsTarget(s.drag)) t->OnEndDrag(e);
+}
+
+void EventSystem::Scroll(Vec2 screen, float notches) {
+    if (!Current() || notches == 0) return;
+    Graphic* hit = UiTree::Raycast(screen);
+    Component* c = FindTarget(hit ? &hit->Owner() : nullptr, Want::Scroll);
+    if (auto* t = c ? dynamic_cast<PointerTarget*>(c) : nullptr) {
+        PointerEvent e;
+        e.position = e.pressPosition = screen;
+        t->OnScroll(e, notches);
+    }
 }
 
 void EventSystem::SetFocus(InputField* field) {

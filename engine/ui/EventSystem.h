@@ -29,6 +29,8 @@ public:
     static bool PointerDown(int id, Vec2 screen);
     static void PointerMove(int id, Vec2 screen);
     static void PointerUp(int id, Vec2 screen);
+    // A mouse wheel of `notches` at a screen point.
+    static void Scroll(Vec2 screen, float notches);
     // Forgets every touch in progress without sending events.
     static void CancelAll();
     static bool AnyPointerDown();

@@ -130,6 +130,13 @@ void ScrollRect::OnDrag(const PointerEvent& e) {
 
 void ScrollRect::OnEndDrag(const PointerEvent&) { dragging_ = false; }
 
+void ScrollRect::OnScroll(const PointerEvent&, float notches) {
+    // A notch shows what lies above (or to the left); 60 units a notch.
+    constexpr float kStep = 60;
+    velocity_ = {0, 0};
+    MoveContent(vertical_ ? Vec2(0, -notches * kStep) : Vec2(notches * kStep, 0));
+}
+
 void ScrollRect::OnLateFrame() {
     RectTransform* c = content_.Get();
     if (!c) return;

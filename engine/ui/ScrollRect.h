@@ -48,6 +48,8 @@ public:
     void SetVerticalScrollbar(Scrollbar* s);
 
     bool WantsDrag() const override { return true; }
+    bool WantsScroll() const override { return true; }
+    void OnScroll(const PointerEvent& e, float notches) override;
     void OnBeginDrag(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
     void OnEndDrag(const PointerEvent& e) override;

@@ -64,6 +64,14 @@ void Scroller::ScrollTo(int index, float duration, Ease ease, std::function<void
 
 void Scroller::JumpTo(int index) { SetPosition(float(index)); }
 
+void Scroller::OnScroll(const PointerEvent&, float notches) {
+    // A notch goes back by one item, and settles like a drag does.
+    float from = autoScrolling_ ? autoTo_ : position_;
+    int index = int(std::lround(Clamp(from - notches)));
+    onSelectionChanged_.Invoke(index);
+    ScrollTo(index, snapDuration_, Ease::OutCubic, nullptr);
+}
+
 void Scroller::OnPointerDown(const PointerEvent&) {
     // A touch catches a glide; a scroll to an index keeps going.
     velocity_ = 0;

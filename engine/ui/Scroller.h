@@ -46,6 +46,8 @@ public:
 
     bool WantsDrag() const override { return true; }
     bool WantsPress() const override { return true; }
+    bool WantsScroll() const override { return true; }
+    void OnScroll(const PointerEvent& e, float notches) override;
     void OnPointerDown(const PointerEvent&) override;
     void OnBeginDrag(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;

@@ -112,6 +112,19 @@ TEST_F(RecycleTest, DragSnapsToAWholeItemAndReportsIt) {
     EXPECT_FALSE(scroller->Scrolling());
 }
 
+TEST_F(RecycleTest, WheelStepsOneItemANotch) {
+    std::vector<int> selected;
+    scroller->OnSelectionChanged().AddListener([&](int i) { selected.push_back(i); });
+    eng::EventSystem::Scroll({360, 640}, -1);
+    eng::EventSystem::Scroll({360, 640}, -1);  // a second notch while the first still eases
+    eng::Loop::RunFrames(30);
+    EXPECT_FLOAT_EQ(scroller->Position(), 2);
+    EXPECT_EQ(selected, (std::vector<int>{1, 2}));
+    eng::EventSystem::Scroll({360, 640}, 9);
+    eng::Loop::RunFrames(30);
+    EXPECT_FLOAT_EQ(scroller->Position(), 0);
+}
+
 TEST_F(RecycleTest, ScrollToAnIndexEasesAndCallsBack) {
     int done = 0;
     scroller->ScrollTo(7, 0.35f, eng::Ease::OutCubic, [&] { ++done; });

@@ -80,6 +80,15 @@ TEST_F(ScrollTest, NormalisedPositionSetsTheContentAndTheBar) {
               eng::UiDriver::Find("Canvas/Scroll/Content/Row9"));
 }
 
+TEST_F(ScrollTest, WheelScrollsTheListUnderThePointer) {
+    eng::EventSystem::Scroll({360, 640}, -2);  // towards the player: further down the list
+    EXPECT_NEAR(content->AnchoredPosition().y, 120, 1e-3);
+    eng::EventSystem::Scroll({360, 640}, 5);
+    EXPECT_NEAR(content->AnchoredPosition().y, 0, 1e-3);
+    eng::EventSystem::Scroll({20, 20}, -2);  // not over the list
+    EXPECT_NEAR(content->AnchoredPosition().y, 0, 1e-3);
+}
+
 TEST_F(ScrollTest, ReleaseGlidesOnAndSlowsDown) {
     eng::UiDriver::Drag("Canvas/Scroll", {0, 120}, 4, true);
     float released = content->AnchoredPosition().y;
