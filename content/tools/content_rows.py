@@ -301,10 +301,13 @@ def monster_row(add, table, key, cid, name, hp, dph, **extra):
     fields = dict(OrderId=key, CharacterId=cid, EnglishName=name, ChineseName=name, Type=extra.pop('Type', 1),
                   Ad=0, LevelAdd='0', Hp=hp, Dph=dph, DphAdd=1, Crit='0', CritDamage='1', React='0',
                   Ms1=extra.pop('Ms1', '1.2'), Ms2='0', Hps='0', PjId=extra.pop('PjId', 0), PjATK=0, PjATKadd=0,
-                  PjSpeed='0', ON='1', PjReact=0, Skill='', MoveKey=f'{key * 4},0', GoldmoveKey=f'{key * 4},1',
-                  MoveLen=4, DeadKey=f'{key * 4},2', GolddeadKey=f'{key * 4},3', DeadLen=4, EffectType=0,
+                  PjSpeed='0', ON='1', PjReact=0, Skill='',
+                  # Sheet cells "column,row": each kind has a walk row and a death row.
+                  MoveKey=f'0,{2 * (key - 1)}', GoldmoveKey=f'0,{2 * (key - 1)}', MoveLen=4,
+                  DeadKey=f'0,{2 * (key - 1) + 1}', GolddeadKey=f'0,{2 * (key - 1) + 1}', DeadLen=6, EffectType=0,
                   OnhitSfx=11, MuzzleSfx=0, CharacterDieSfx=14, CharacterSpawnSfx=0, CharacterMaxlv=99,
-                  Drop=extra.pop('Drop', '30|5|1'), Scale=extra.pop('Scale', '1'))
+                  # Chance of each exp stone size, smallest first; the largest is the fallback.
+                  Drop=extra.pop('Drop', '0.85|0.6|0.5|1'), Scale=extra.pop('Scale', '1'))
     fields.update(extra)
     add(table, **fields)
 
@@ -322,10 +325,10 @@ def enemies(add):
                     HpAdd1=3 + i, HpAdd2=5 + i, **extra)
     for i in range(1, 9):
         monster_row(add, 'static_elite_attribute', i, f'E{100 + i}', f'Elite {MONSTERS[i - 1]}', 600 + 150 * i,
-                    20 + 3 * i, HpAdd=60, Ms1='1', Drop='100|20|5', Scale='1.6')
+                    20 + 3 * i, HpAdd=60, Ms1='1', Drop='0|0.6|0.5|1', Scale='1.6')
     for i in range(1, 18):
         monster_row(add, 'static_boss_attribute', i, f'B{100 + i}', f'Boss {i}', 3000 + 800 * i, 30 + 4 * i,
-                    Name=f'boss_{i}', HpAdd=400, Ms1='1.5', Drop='100|50|10', Scale='2')
+                    Name=f'boss_{i}', HpAdd=400, Ms1='1.5', Drop='0|0|0.5|1', Scale='2')
 
 
 def director_rows(add, table, level, boss_ids, paper=False):
