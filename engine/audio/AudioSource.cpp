@@ -16,6 +16,8 @@ namespace {
 struct Device {
     bool tried = false;
     bool ready = false;
+    bool recording = false;
+    std::vector<std::string> played;
     std::map<std::string, Mix_Chunk*, std::less<>> clips;  // kept for the run; null: failed to load
 };
 
@@ -39,6 +41,10 @@ Mix_Chunk* LoadClip(const std::string& path) {
 }
 
 int MixVolume(float volume) { return int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+void Record(const std::string& path) {
+    if (D().recording) D().played.push_back(path);
+}
 
 }  // namespace
 
@@ -67,6 +73,7 @@ void AudioSource::SetVolume(float volume) {
 
 bool AudioSource::Play() {
     Stop();
+    if (!clip_.empty()) Record(clip_);
     if (clip_.empty() || !DeviceReady()) return false;
     Mix_Chunk* chunk = LoadClip(clip_);
     if (!chunk) return false;
@@ -91,5 +98,31 @@ bool AudioSource::IsPlaying() const {
     // The channel may have finished and been handed to another source since.
     return channel_ >= 0 && D().ready && Mix_Playing(channel_) && Mix_GetChunk(channel_) == playing_;
 }
+
+bool AudioSource::PlayOneShot(const std::string& path, float volumeScale) {
+    Record(path);
+    if (path.empty() || !DeviceReady()) return false;
+    Mix_Chunk* chunk = LoadClip(path);
+    if (!chunk) return false;
+    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel < 0) return false;
+    Mix_Volume(channel, MixVolume(volume_ * volumeScale));
+    return true;
+}
+
+float AudioSource::ClipLength(const std::string& path) {
+    if (!DeviceReady()) return 0;
+    Mix_Chunk* chunk = LoadClip(path);
+    if (!chunk) return 0;
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0;
+    const int bytesPerSample = (format & 0xFF) / 8;
+    return float(chunk->alen) / float(frequency * channels * bytesPerSample);
+}
+
+void AudioSource::SetRecording(bool on) { D().recording = on; }
+std::vector<std::string> AudioSource::Played() { return D().played; }
+void AudioSource::ClearPlayed() { D().played.clear(); }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -25,6 +26,16 @@ public:
     bool Play();
     void Stop();
     bool IsPlaying() const;
+    // Plays `path` once on a free channel beside whatever this source plays;
+    // nothing tracks or stops it.
+    bool PlayOneShot(const std::string& path, float volumeScale = 1);
+    // The clip's length in seconds; 0 when it does not load or the game is silent.
+    static float ClipLength(const std::string& path);
+
+    // Tests: every Play and PlayOneShot is recorded (clip path), heard or not.
+    static void SetRecording(bool on);
+    static std::vector<std::string> Played();
+    static void ClearPlayed();
 
     // Opens the device on first use; false when the game is silent.
     static bool DeviceReady();
