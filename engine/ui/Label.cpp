@@ -1,7 +1,10 @@
 #include "engine/ui/Label.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace eng {
 
@@ -81,8 +84,10 @@ void Label::EmitDraw(DrawList& list, float alpha, const UiClip* clip) const {
         for (const TextRun& run : line.runs) {
             if (run.text.empty()) continue;
             UiMesh quad;
-            float h = line.height;
-            Vec2 lo{x0 + run.x, lineTop - h}, hi{x0 + run.x + run.width, lineTop};
+            // A smaller run stands on the line's bottom at its own height.
+            float lineBottom = lineTop - line.height;
+            float h = std::min(line.height, Font::LineHeight(run.style.size));
+            Vec2 lo{x0 + run.x, lineBottom}, hi{x0 + run.x + run.width, lineBottom + h};
             quad.AddQuad(lo, hi, ToColor32(run.style.color));
             DrawCommand& cmd = EmitMesh(list, quad, alpha, clip, nullptr);
             cmd.kind = DrawCommand::Kind::Text;

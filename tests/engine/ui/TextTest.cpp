@@ -101,6 +101,23 @@ TEST_F(UiTest, LabelCountsLinesInItsWidth) {
     EXPECT_EQ(label->PlainText(), "FPS:60.00");
 }
 
+TEST_F(UiTest, SmallerRunsKeepTheirSizeOnTheLine) {
+    auto* rt = eng::RectTransform::Create("Gems", canvasObject);
+    rt->SetSizeDelta({300, 60});
+    auto* label = rt->Owner().AddComp<eng::Label>();
+    label->SetText("<size=20>gems</size> 88");
+    eng::DrawList list;
+    label->EmitDraw(list, 1, nullptr);
+    ASSERT_EQ(list.Texts(), (std::vector<std::string>{"gems", " 88"}));
+    const auto& small = list.Commands()[0].vertices;
+    const auto& big = list.Commands()[1].vertices;
+    float smallH = small[1].position.y - small[0].position.y, bigH = big[1].position.y - big[0].position.y;
+    EXPECT_NEAR(smallH, eng::Font::LineHeight(20), 1e-3);
+    EXPECT_NEAR(bigH, eng::Font::LineHeight(28), 1e-3);
+    EXPECT_NEAR(small[0].position.y, big[0].position.y, 1e-3);  // both on the line's bottom
+    EXPECT_NEAR(small[3].position.x, big[0].position.x, 1e-3);  // side by side
+}
+
 TEST_F(UiTest, InputFieldTakesTypingWhenFocused) {
     auto* rt = Box("Name", canvasObject, {0, 0}, {300, 60});
     auto* textRt = eng::RectTransform::Create("Text", rt);
