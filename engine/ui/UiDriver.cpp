@@ -89,6 +89,12 @@ bool UiDriver::Drag(std::string_view path, Vec2 delta, int steps, bool frames) {
     return DragAt(from, from + delta, steps, frames);
 }
 
+bool UiDriver::Type(std::string_view path, std::string_view utf8) {
+    if (!Tap(path) || !EventSystem::Focused()) return false;
+    EventSystem::TypeText(utf8);
+    return true;
+}
+
 Graphic* UiDriver::HitAt(Vec2 screen) {
     Layout::LayoutAll();
     return EventSystem::Raycast(screen);

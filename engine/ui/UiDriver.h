@@ -37,6 +37,10 @@ public:
     static bool Drag(std::string_view path, Vec2 delta, int steps = 8, bool frames = false);
     static bool DragAt(Vec2 from, Vec2 to, int steps = 8, bool frames = false);
 
+    // Taps an input field and types `utf8` into it; false when the tap did
+    // not focus an input field.
+    static bool Type(std::string_view path, std::string_view utf8);
+
     // What a finger would touch at the element's centre (or a point).
     static Graphic* HitAt(Vec2 screen);
     static SceneObject* HitObject(std::string_view path);

@@ -141,6 +141,13 @@ TEST_F(UiTest, InputFieldTakesTypingWhenFocused) {
     eng::EventSystem::Submit();
     EXPECT_FALSE(field->Focused());
     EXPECT_EQ(ended, std::vector<std::string>{"名字a"});
+
+    field->SetInteractable(false);
+    EXPECT_FALSE(eng::UiDriver::Type("Canvas/Name", "z"));
+    EXPECT_EQ(field->Text(), "名字a");
+    field->SetInteractable(true);
+    EXPECT_TRUE(eng::UiDriver::Type("Canvas/Name", "b"));
+    EXPECT_EQ(field->Text(), "名字ab");
 }
 
 }  // namespace
