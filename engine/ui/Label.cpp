@@ -11,45 +11,45 @@ namespace eng {
 void Label::SetText(std::string_view text) {
     if (text == text_) return;
     text_ = std::string(text);
-    SetDirty();
+    Relayout();
 }
 
 void Label::SetFontSize(int size) {
     fontSize_ = size > 0 ? size : 1;
-    SetDirty();
+    Relayout();
 }
 
 void Label::SetAlignment(TextAnchor a) {
     alignment_ = a;
-    SetDirty();
+    Relayout();
 }
 
 void Label::SetRich(bool on) {
     rich_ = on;
-    SetDirty();
+    Relayout();
 }
 
 void Label::SetWrap(bool on) {
     wrap_ = on;
-    SetDirty();
+    Relayout();
 }
 
 void Label::SetLineSpacing(float s) {
     lineSpacing_ = s;
-    SetDirty();
+    Relayout();
 }
 
 std::string Label::PlainText() const { return rich_ ? TextLayout::StripTags(text_) : text_; }
 
 const TextBlock& Label::Layout() const {
     float width = wrap_ ? Rect().Rect().width : 0;
-    if (width != blockWidth_ || Version() != blockVersion_) {
+    if (width != blockWidth_ || layoutVersion_ != blockVersion_) {
         TextStyle base;
-        base.color = GetColor();
+        base.color = kInheritColor;
         base.size = fontSize_;
         block_ = TextLayout::LayWithFont(TextLayout::Parse(text_, base, rich_), width, lineSpacing_);
         blockWidth_ = width;
-        blockVersion_ = Version();
+        blockVersion_ = layoutVersion_;
     }
     return block_;
 }
@@ -57,16 +57,29 @@ const TextBlock& Label::Layout() const {
 int Label::LineCount() const { return int(Layout().lines.size()); }
 
 float Label::PreferredWidth() const {
-    if (preferredVersion_ != Version()) {
+    if (preferredVersion_ != layoutVersion_) {
         TextStyle base;
         base.size = fontSize_;
         preferredWidth_ = TextLayout::LayWithFont(TextLayout::Parse(text_, base, rich_), 0, lineSpacing_).width;
-        preferredVersion_ = Version();
+        preferredVersion_ = layoutVersion_;
     }
     return preferredWidth_;
 }
 
 float Label::PreferredHeight() const { return Layout().height; }
+
+void Label::Relayout() {
+    ++layoutVersion_;
+    SetDirty();
+}
+
+Color Label::RunColor(Color tagged) const {
+    // Untagged text takes the label's colour; tagged text keeps its own and
+    // fades with the label.
+    Color c = GetColor();
+    if (tagged == kInheritColor) return c;
+    return {tagged.r, tagged.g, tagged.b, tagged.a * c.a};
+}
 
 void Label::BuildMesh(UiMesh&) const {}
 
@@ -88,7 +101,7 @@ void Label::EmitDraw(DrawList& list, float alpha, const UiClip* clip) const {
             float lineBottom = lineTop - line.height;
             float h = std::min(line.height, Font::LineHeight(run.style.size));
             Vec2 lo{x0 + run.x, lineBottom}, hi{x0 + run.x + run.width, lineBottom + h};
-            quad.AddQuad(lo, hi, ToColor32(run.style.color));
+            quad.AddQuad(lo, hi, ToColor32(RunColor(run.style.color)));
             DrawCommand& cmd = EmitMesh(list, quad, alpha, clip, nullptr);
             cmd.kind = DrawCommand::Kind::Text;
             cmd.text = run.text;

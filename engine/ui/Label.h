@@ -53,6 +53,12 @@ public:
     void EmitDraw(DrawList& list, float alpha, const UiClip* clip) const override;
 
 private:
+    // Marks runs without a colour tag in a layout, so colour changes (fades)
+    // need no new layout.
+    static constexpr Color kInheritColor{-1, -1, -1, -1};
+    void Relayout();
+    Color RunColor(Color tagged) const;
+
     std::string text_;
     int fontSize_ = 28;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
@@ -63,6 +69,7 @@ private:
     // The last layout and what it was made from.
     mutable TextBlock block_;
     mutable float blockWidth_ = -1;
+    unsigned layoutVersion_ = 0;
     mutable unsigned blockVersion_ = ~0u;
     mutable float preferredWidth_ = 0;
     mutable unsigned preferredVersion_ = ~0u;

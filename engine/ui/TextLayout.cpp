@@ -72,6 +72,10 @@ void Tokenize(std::string_view s, int span, std::vector<Token>& out) {
     std::size_t i = 0;
     while (i < s.size()) {
         unsigned char c = s[i];
+        if (c == '\r') {  // Windows line ends count once
+            ++i;
+            continue;
+        }
         if (c == '\n') {
             out.push_back({s.substr(i, 1), Piece::Break, span});
             ++i;
@@ -86,7 +90,9 @@ void Tokenize(std::string_view s, int span, std::vector<Token>& out) {
             i += n;
         } else {
             std::size_t j = i;
-            while (j < s.size() && (unsigned char)s[j] < 0x80 && s[j] != ' ' && s[j] != '\t' && s[j] != '\n') ++j;
+            while (j < s.size() && (unsigned char)s[j] < 0x80 && s[j] != ' ' && s[j] != '\t' && s[j] != '\n' &&
+                   s[j] != '\r')
+                ++j;
             out.push_back({s.substr(i, j - i), Piece::Word, span});
             i = j;
         }

@@ -53,6 +53,7 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBetweenWideCharacters) {
         {"你好世界欢迎", 40, {"你好世界", "欢迎"}},
         {"abcdefgh", 30, {"abc", "def", "gh"}},
         {"a\n\nb", 100, {"a", "", "b"}},
+        {"a\r\nb", 100, {"a", "b"}},
         {"", 100, {}},
     };
     for (const Case& c : cases) {
@@ -116,6 +117,19 @@ TEST_F(UiTest, SmallerRunsKeepTheirSizeOnTheLine) {
     EXPECT_NEAR(bigH, eng::Font::LineHeight(28), 1e-3);
     EXPECT_NEAR(small[0].position.y, big[0].position.y, 1e-3);  // both on the line's bottom
     EXPECT_NEAR(small[3].position.x, big[0].position.x, 1e-3);  // side by side
+}
+
+TEST_F(UiTest, FadingALabelTintsEveryRun) {
+    auto* rt = eng::RectTransform::Create("Tip", canvasObject);
+    rt->SetSizeDelta({300, 60});
+    auto* label = rt->Owner().AddComp<eng::Label>();
+    label->SetText("plain <color=#FF0000>red</color>");
+    label->SetColor({0, 1, 0, 0.5f});
+    eng::DrawList list;
+    label->EmitDraw(list, 1, nullptr);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Commands()[0].vertices[0].color, eng::Color(0, 1, 0, 128 / 255.0f));
+    EXPECT_EQ(list.Commands()[1].vertices[0].color, eng::Color(1, 0, 0, 128 / 255.0f));
 }
 
 TEST_F(UiTest, InputFieldTakesTypingWhenFocused) {
