@@ -1,6 +1,7 @@
 #include "core/player/GlabolData.h"
 
 #include "battle/flow/HeroManager.h"
+#include "core/player/PlayerData.h"
 
 #include <fmt/format.h>
 
@@ -30,6 +31,9 @@ float GlabolData::Boss4FirstPosX = 0;
 float GlabolData::OverrideZ = 0;
 int GlabolData::Boss16State2Times = 0;
 float GlabolData::Boss16FirstPosX = 0;
+
+int GlabolData::HP() { return PlayerData::HP; }
+int GlabolData::ATK() { return PlayerData::ATK; }
 
 void GlabolData::RefreshData() {
     BulletScale = 0;

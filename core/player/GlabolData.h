@@ -39,6 +39,10 @@ public:
     static int Boss16State2Times;
     static float Boss16FirstPosX;
 
+    // The player's HP and attack totals; nothing reads them through here.
+    static int HP();
+    static int ATK();
+
     // Clears the passive-card levels at a battle's start (not MushroomLv or RedPillLv).
     static void RefreshData();
     static void BulletCDLevel(int lv);

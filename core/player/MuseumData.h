@@ -3,6 +3,8 @@
 // passive card Fnnn museum id 200 + nnn.
 #pragma once
 
+#include "core/records/ReplyCommon.h"
+
 #include <array>
 #include <map>
 #include <string>
@@ -14,9 +16,14 @@ public:
     static std::map<int, int> MuseumWeaponLv;
     static std::map<int, int> MuseumWeaponExp;
 
+    // Prepares both maps for a battle from the artifact list (the cached artifact reply's).
+    static void InitMuseumData(const eng::List<eng::Shared<Artifact>>& artifacts);
     static bool IsEquipt(int museumID);
     static void AddMuseumExp(int museumID);
     // A museum id without an artifact counts as level 0.
     static int LevelOf(int museumID);
     static std::string MappingWeaponName(int museumID, bool isRWeapon);
+    // The battle's progress report for the server: "targetType,exp|" per
+    // equipped artifact below level 10 whose card has a level; empty when none.
+    static std::string GetExp(const eng::List<eng::Shared<Artifact>>& artifacts);
 };

@@ -36,14 +36,14 @@ TEST(ReplyShapes, LoginReplyFillsEveryPart) {
     EXPECT_EQ(body.gameData->lv, 7);
     ASSERT_EQ(body.gameData->levelData->size(), 3u);
     EXPECT_EQ((*body.gameData->levelData)[2]->box, "1,0,0");
-    ASSERT_EQ(body.gameData->backpack->size(), 6u);
-    EXPECT_EQ((*body.gameData->backpack)[5]->amount, 230);
+    ASSERT_EQ(body.gameData->backpack->size(), 8u);
+    EXPECT_EQ(body.gameData->backpack->back()->amount, 230);
     EXPECT_EQ(body.gameData->talent->gene, 2);
     EXPECT_EQ(*body.gameData->systemUnlock, (std::vector<int32_t>{1, 2, 5}));
     // All 64 bits of the user id, and its decimal text for the "uid" header.
     EXPECT_EQ(body.user->id, 9007199254740993LL);
     EXPECT_EQ(std::to_string(body.user->id), "9007199254740993");
-    EXPECT_EQ(*body.user->noviceGuide, (std::vector<std::string>{"Guide1", "Guide2"}));
+    EXPECT_EQ(*body.user->noviceGuide, (std::vector<std::string>{"guide_control", "guide_character", "guide_tavern"}));
     EXPECT_EQ(body.user->firstRecharge, 0);
 }
 

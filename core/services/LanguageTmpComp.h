@@ -1,0 +1,16 @@
+// LanguageTmpComp: a rich-text label that shows the text of its text id.
+#pragma once
+
+#include "core/services/LanguageBase.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Label.h"
+
+class LanguageTmpComp : public LanguageBase {
+public:
+    eng::Ref<eng::Label> text;
+    void RefreshContent() override;
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+};
