@@ -8,12 +8,8 @@ class PlayerData;
 class GameData {
 public:
     // Set when the game is entered after login; read throughout the lobby.
-    static PlayerData* GetPlayerData() { return playerData_.get(); }
-    static void SetPlayerData(std::shared_ptr<PlayerData> data) { playerData_ = std::move(data); }
+    static inline std::shared_ptr<::PlayerData> PlayerData;
 
     // From the event-tracking reply; sent as "level_int" with analytics events.
     static inline int level_int = 0;
-
-private:
-    static inline std::shared_ptr<PlayerData> playerData_;
 };

@@ -216,6 +216,13 @@ TEST_F(PlayerDataTest, StartUpFillFromTheRecordedReplies) {
     EXPECT_TRUE(GlabolData::WeaponSkillList.empty());
 }
 
+TEST_F(PlayerDataTest, GameDataHoldsThePlayerObject) {
+    GameData::PlayerData = std::make_shared<PlayerData>();
+    ASSERT_TRUE(Init(*GameData::PlayerData));
+    EXPECT_EQ(GameData::PlayerData->GetBackpackItem(101)->NameId, "C001");
+    GameData::PlayerData.reset();
+}
+
 TEST_F(PlayerDataTest, TrialHeroPreferenceOverridesTheHeroInUse) {
     eng::Prefs::SetInt("TryHERO", 9);
     PlayerData player;
