@@ -11,6 +11,7 @@
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "server/startup/StartupScenes.h"
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
@@ -38,12 +39,6 @@ struct Options {
 constexpr float kFixedStep = 1.0f / 60.0f;
 constexpr double kLongestFrame = 1.0 / 3.0;  // a stall must not fling the game forward
 constexpr int kDefaultWindowFps = 60;
-
-// The scenes of the build. The first one (build index 0) holds the start-up
-// sequence; for now it is empty.
-void RegisterScenes() {
-    eng::Scenes::Register("Start", 0, [](eng::Scene&) {});
-}
 
 bool ApplySettings(const Options& o) {
     eng::Settings::LoadFile(eng::App::UserDataFolder() / "settings.json");
@@ -104,7 +99,7 @@ int Run(const Options& o) {
     }
 
     eng::Renderer::Install();
-    RegisterScenes();
+    StartupScenes::Register();
     eng::Scenes::LoadNow(0);
     eng::Log::Info(fmt::format("quillmoor {} started ({})", eng::App::Version(), o.headless ? "headless" : "window"));
 
