@@ -10,9 +10,11 @@ std::size_t GZipUtils::MaxUnzipBytes() {
     return cap > 0 ? static_cast<std::size_t>(cap) : static_cast<std::size_t>(kDefaultMaxUnzipBytes);
 }
 
-std::optional<GZipUtils::Bytes> GZipUtils::UnGZip(const Bytes& bytes) {
+std::optional<GZipUtils::Bytes> GZipUtils::UnGZip(const Bytes& bytes) { return UnGZip(bytes, MaxUnzipBytes()); }
+
+std::optional<GZipUtils::Bytes> GZipUtils::UnGZip(const Bytes& bytes, std::size_t maxBytes) {
     std::string error;
-    auto out = eng::Gzip::Decompress(bytes, MaxUnzipBytes(), &error);
+    auto out = eng::Gzip::Decompress(bytes, maxBytes, &error);
     if (!out) eng::Log::Error("UnGZip failed: " + error);
     return out;
 }

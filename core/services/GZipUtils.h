@@ -15,8 +15,10 @@ public:
 
     static constexpr int kDefaultMaxUnzipBytes = 16 * 1024 * 1024;
 
-    // Empty input gives empty output.
+    // Empty input gives empty output. The first form reads the cap from the
+    // settings (main thread); the second takes it, for any thread.
     static std::optional<Bytes> UnGZip(const Bytes& bytes);
+    static std::optional<Bytes> UnGZip(const Bytes& bytes, std::size_t maxBytes);
     static Bytes GZip(const Bytes& bytes);
     static std::string GZipWithBase64Encode(const std::string& str);
     // Absent when the text is not Base64 or its bytes do not unzip.

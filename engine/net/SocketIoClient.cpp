@@ -133,8 +133,10 @@ SocketIoClient::SocketIoClient(const std::string& url, Options options)
     lastHeard_ = std::chrono::steady_clock::now();
 
     connectUrl_ = WebSocketUrl(url, options_);
+    // Failures found here are raised on the first poll, once the caller has
+    // registered its handlers.
     if (connectUrl_.empty()) {
-        Lost("unsupported server address (only http:// and ws://)");
+        startFailure_ = "unsupported server address (only http:// and ws://)";
         return;
     }
     WebSocket::Options wsOptions;
@@ -153,11 +155,12 @@ SocketIoClient::SocketIoClient(const std::string& url, Options options)
     handlers.onClose = [this](const std::string& reason) { Lost("TCP Stream closed: " + reason); };
     handlers.onFail = [this](const std::string& reason) { Lost("TCP Stream closed: connect failed, " + reason); };
     std::string error;
-    if (!ws_->Open(connectUrl_, wsOptions, std::move(handlers), &error)) Lost("bad server address: " + error);
+    if (!ws_->Open(connectUrl_, wsOptions, std::move(handlers), &error)) startFailure_ = "bad server address: " + error;
 }
 
 SocketIoClient::~SocketIoClient() {
     Loop::RemoveHook(hook_);
+    ws_.reset();  // first, while everything its handlers could touch still exists
     root_->send_ = nullptr;
 }
 
@@ -172,6 +175,10 @@ void SocketIoClient::Close() {
 }
 
 void SocketIoClient::Poll() {
+    if (!startFailure_.empty()) {
+        Lost(startFailure_);
+        startFailure_.clear();
+    }
     std::string error;
     if (!ws_->Poll(&error)) Log::Error("Socket.IO: a handler failed: " + error);
     if (engineOpen_ && !lost_ && std::chrono::steady_clock::now() - lastHeard_ > pingDeadline_) {
@@ -224,8 +231,9 @@ void SocketIoClient::OnText(const std::string& text) {
     if (packet->type == SocketIoPacketType::Error) {
         // A refused namespace connect: {"message": ...}; hand the text on.
         SocketIoPacket error = *packet;
-        const std::string message =
-            packet->data.is_object() ? packet->data.value("message", packet->data.dump()) : packet->data.dump();
+        const auto& d = packet->data;
+        const bool hasText = d.is_object() && d.contains("message") && d["message"].is_string();
+        const std::string message = hasText ? d["message"].get<std::string>() : d.dump();
         error.data = nlohmann::json::array({message});
         root_->Dispatch(error);
         return;

@@ -91,6 +91,7 @@ private:
     std::shared_ptr<SocketIoSocket> root_;
     Options options_;
     std::string connectUrl_;
+    std::string startFailure_;
     int hook_ = -1;
     bool engineOpen_ = false;
     bool lost_ = false;

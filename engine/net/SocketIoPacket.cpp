@@ -33,8 +33,9 @@ std::optional<SocketIoPacket> SocketIoPacket::Parse(std::string_view text) {
         at = idEnd;
     }
     if (at < text.size()) {
+        // Payloads are objects (connect, error) or arrays (events, acks).
         p.data = nlohmann::json::parse(text.substr(at), nullptr, false);
-        if (p.data.is_discarded()) return std::nullopt;
+        if (p.data.is_discarded() || !(p.data.is_object() || p.data.is_array())) return std::nullopt;
     }
     const bool isEvent = p.type == SocketIoPacketType::Event || p.type == SocketIoPacketType::BinaryEvent;
     if (isEvent && (!p.data.is_array() || p.data.empty() || !p.data[0].is_string())) return std::nullopt;
@@ -43,7 +44,10 @@ std::optional<SocketIoPacket> SocketIoPacket::Parse(std::string_view text) {
 
 std::string SocketIoPacket::Encode() const {
     std::string out(1, static_cast<char>('0' + static_cast<int>(type)));
-    if (attachments > 0) out += std::to_string(attachments) + "-";
+    if (type == SocketIoPacketType::BinaryEvent || type == SocketIoPacketType::BinaryAck) {
+        out += std::to_string(attachments);
+        out += '-';
+    }
     if (nsp != "/") out += nsp + ",";
     if (id) out += std::to_string(*id);
     if (!data.is_null()) out += data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -22,6 +22,8 @@ struct WebSocket::Impl {
         client.start_perpetual();  // keeps poll() working once idle
     }
     ~Impl() {
+        // The owner is going away: nothing may call back into it now.
+        handlers = Handlers{};
         client.stop_perpetual();
         if (open) {
             websocketpp::lib::error_code ec;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-LengthPacker::LengthPacker() : LengthPacker(eng::Settings::GetInt("net.tcp_max_message_bytes", kDefaultMaxSize)) {}
+int LengthPacker::MaxSizeSetting() { return eng::Settings::GetInt("net.tcp_max_message_bytes", kDefaultMaxSize); }
 
 LengthPacker::LengthPacker(int maxSize) : maxSize_(std::max(0, maxSize)) {}
 

@@ -1,7 +1,8 @@
 // LengthPacker: each message is a 4-byte little-endian signed length, then
-// that many payload bytes. A head below 0 or above the maximum (setting
-// "net.tcp_max_message_bytes") breaks the framing: the peer is not trusted to
-// size our buffers.
+// that many payload bytes. A head below 0 or above the maximum breaks the
+// framing: the peer is not trusted to size our buffers. Packers are made on
+// the socket thread, so they take the maximum as a number; MaxSizeSetting
+// reads the setting "net.tcp_max_message_bytes" on the main thread.
 #pragma once
 
 #include "server/dormant/BasePacker.h"
@@ -13,8 +14,9 @@ public:
     static constexpr int kHeadSize = 4;
     static constexpr int kDefaultMaxSize = 4 * 1024 * 1024;
 
-    LengthPacker();
+    LengthPacker() : LengthPacker(kDefaultMaxSize) {}
     explicit LengthPacker(int maxSize);
+    static int MaxSizeSetting();
 
     bool ReadBuffer(const std::uint8_t* buffer, int& position, int endOffset, std::string* error) override;
     void Reset(std::optional<Bytes> data) override;

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+ProtobufPacketHelper::ProtobufPacketHelper() : limits_(RoutePacketExtension::LimitsFromSettings()) {}
+
 std::int16_t ProtobufPacketHelper::createMessageId() { return RoutePacketExtension::createMessageId(); }
 
 void ProtobufPacketHelper::RegisterDefaultErrorHandler(DefaultErrorHandler handler) {
@@ -63,7 +65,7 @@ void ProtobufPacketHelper::HandlerPacketMessage(const Bytes& packet) {
     std::string route;
     Bytes data;
     std::string why;
-    if (!RoutePacketExtension::ParseSCPacketHeader(packet, code, messageId, route, data, &why)) {
+    if (!RoutePacketExtension::ParseSCPacketHeader(packet, code, messageId, route, data, &why, limits_)) {
         eng::Log::Info("服务器数据包解析错误!");
         eng::Log::Debug("packet rejected: " + why);
         return;

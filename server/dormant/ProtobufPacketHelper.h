@@ -4,6 +4,8 @@
 // code). Registration and dispatch may run on any thread.
 #pragma once
 
+#include "server/dormant/RoutePacketExtension.h"
+
 #include <google/protobuf/message.h>
 
 #include <cstdint>
@@ -25,6 +27,9 @@ public:
     static constexpr std::size_t kMaxRouteBytes = 255;
     static constexpr std::size_t kMaxBodyBytes = 65535;
 
+    // Reads the packet limits from the settings (make it on the main thread).
+    ProtobufPacketHelper();
+
     static std::int16_t createMessageId();
 
     void RegisterDefaultErrorHandler(DefaultErrorHandler handler);
@@ -41,6 +46,7 @@ public:
     void HandlerPacketMessage(const Bytes& packet);
 
 private:
+    RoutePacketExtension::Limits limits_;
     std::mutex mutex_;  // guards every map and the default handler
     DefaultErrorHandler _defaultErrorHanlder;
     std::map<std::int16_t, MessageCallback> _mAsyncResponse;

@@ -13,9 +13,12 @@ std::int16_t RoutePacketExtension::createMessageId() {
     return _messageId;
 }
 
-int RoutePacketExtension::MaxDataLength() {
+RoutePacketExtension::Limits RoutePacketExtension::LimitsFromSettings() {
+    Limits limits;
     const int max = eng::Settings::GetInt("net.packet_max_data_bytes", kDefaultMaxDataLength);
-    return max > 0 ? max : kDefaultMaxDataLength;
+    if (max > 0) limits.maxDataLength = max;
+    limits.maxUnzipBytes = GZipUtils::MaxUnzipBytes();
+    return limits;
 }
 
 namespace {
@@ -48,6 +51,12 @@ bool Fail(std::string* error, const char* reason) {
 
 bool RoutePacketExtension::ParseSCPacketHeader(const Bytes& packet, std::int16_t& code, std::int16_t& messageId,
                                                std::string& route, Bytes& data, std::string* error) {
+    return ParseSCPacketHeader(packet, code, messageId, route, data, error, Limits{});
+}
+
+bool RoutePacketExtension::ParseSCPacketHeader(const Bytes& packet, std::int16_t& code, std::int16_t& messageId,
+                                               std::string& route, Bytes& data, std::string* error,
+                                               const Limits& limits) {
     Reader r(packet);
     if (!r.Has(PacketConstant::MessageIdLength + PacketConstant::RoutePlaceHolderLength))
         return Fail(error, "packet shorter than its id and route length");
@@ -62,12 +71,12 @@ bool RoutePacketExtension::ParseSCPacketHeader(const Bytes& packet, std::int16_t
     code = static_cast<std::int16_t>(r.Read(PacketConstant::CodePlaceHolderLength));
     const bool compressed = r.Read(PacketConstant::CompressPlaceHolderLength) == 1;
     const auto dataLength = static_cast<std::int32_t>(r.Read(PacketConstant::SCDataPlaceHolderLength));
-    if (dataLength < 0 || dataLength > MaxDataLength()) return Fail(error, "data length out of range");
+    if (dataLength < 0 || dataLength > limits.maxDataLength) return Fail(error, "data length out of range");
     // The declared length must match what came, not be padded or cut.
     if (r.Left() != static_cast<std::size_t>(dataLength)) return Fail(error, "data length does not match the packet");
     data.assign(r.Here(), r.Here() + dataLength);
     if (compressed && !data.empty()) {
-        auto plain = GZipUtils::UnGZip(data);
+        auto plain = GZipUtils::UnGZip(data, limits.maxUnzipBytes);
         if (!plain) return Fail(error, "compressed data does not unzip");
         data = std::move(*plain);
     }

@@ -98,6 +98,15 @@ TEST(RoutePacket, ParsesServerHeaders) {
     ASSERT_TRUE(RoutePacketExtension::ParseSCPacketHeader(ServerPacket(0, "z", 0, {}, true), code, id, route, data));
     EXPECT_TRUE(data.empty());  // compressed and empty stays empty
 
+    // Unzipped data is capped too.
+    RoutePacketExtension::Limits small;
+    small.maxUnzipBytes = 100;
+    eng::LogCapture capped;
+    EXPECT_FALSE(RoutePacketExtension::ParseSCPacketHeader(ServerPacket(0, "z", 0, Bytes(1000, 0), true), code, id,
+                                                           route, data, nullptr, small));
+    EXPECT_TRUE(RoutePacketExtension::ParseSCPacketHeader(ServerPacket(0, "z", 0, Bytes(100, 0), true), code, id, route,
+                                                          data, nullptr, small));
+
     const Bytes good = ServerPacket(1, "ab", 0, {1, 2, 3});
     struct Case {
         const char* name;

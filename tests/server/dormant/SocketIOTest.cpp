@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -57,7 +58,7 @@ TEST(SocketIoPacket, ParsesAndEncodes) {
         EXPECT_EQ(p->Encode(), c.text);
     }
     EXPECT_EQ(SocketIoPacket::Parse("2[\"res\",1,\"x\"]")->Args().dump(), "[1,\"x\"]");
-    for (const char* bad : {"", "9", "2", "2{}", "2[1]", "2[\"a\"", "5[\"x\"]", "5x-[\"x\"]"})
+    for (const char* bad : {"", "9", "2", "2{}", "2[1]", "2[\"a\"", "5[\"x\"]", "5x-[\"x\"]", "1\n2\n", "3\"s\""})
         EXPECT_FALSE(SocketIoPacket::Parse(bad)) << bad;
 }
 
@@ -94,17 +95,25 @@ public:
     SocketIoPeer() {
         if (access("/usr/bin/python3", X_OK) != 0) return;
         int out[2];
+        int in[2];
         if (pipe(out) != 0) return;
+        if (pipe(in) != 0) return;
+        // The peer ends when its stdin closes, so it dies with this process.
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
+        posix_spawn_file_actions_addclose(&actions, in[1]);
         const std::string script = std::string(QM_TEST_DIR) + "/socketio_peer.py";
         char* argv[] = {const_cast<char*>("/usr/bin/python3"), const_cast<char*>(script.c_str()),
                         const_cast<char*>(kToken), nullptr};
         const int rc = posix_spawn(&pid_, "/usr/bin/python3", &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);
+        close(in[0]);
+        stdin_ = in[1];
+        fcntl(stdin_, F_SETFD, FD_CLOEXEC);
         if (rc != 0) {
             pid_ = -1;
             close(out[0]);
@@ -125,6 +134,7 @@ public:
         if (line.find('\n') != std::string::npos) port_ = std::atoi(line.c_str());
     }
     ~SocketIoPeer() {
+        if (stdin_ >= 0) close(stdin_);
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
@@ -136,6 +146,7 @@ public:
 private:
     pid_t pid_ = -1;
     int port_ = 0;
+    int stdin_ = -1;
 };
 
 // Steps the loop in real time until `pred` holds.
@@ -220,6 +231,11 @@ TEST_F(SocketIo, RefusedTokenAndDeadAddressAreLogged) {
     manager->ReConnectServer();
     ASSERT_TRUE(RunUntil([&] { return log.Contains("无法连接服务器"); }));
     EXPECT_TRUE(log.Contains("OnSystemEvent_Error：TCP Stream closed"));
+
+    log.Clear();
+    eng::Settings::Set("socketio.url", "https://127.0.0.1:7001/socket.io/");  // no TLS here: said, not dropped
+    manager->ReConnectServer();
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("OnSystemEvent_Error：unsupported server address"); }));
     EXPECT_FALSE(log.Contains(kToken));
 }
 

@@ -1,5 +1,6 @@
 """Loopback Socket.IO peer for the client tests (Debian's python3-socketio
-with aiohttp). Prints its port, then serves until killed.
+with aiohttp). Prints its port, then serves until killed or until its stdin closes (so it
+never outlives the test that started it).
 
 argv: the token a game client (one that names its game in the query) must
 send in its "token" header; a client without a game kind connects freely.
@@ -50,7 +51,15 @@ async def main():
     await site.start()
     port = site._server.sockets[0].getsockname()[1]
     print(port, flush=True)
-    await asyncio.Event().wait()
+    done = asyncio.Event()
+    loop = asyncio.get_running_loop()
+
+    def on_stdin():
+        if not sys.stdin.buffer.read1(1024):
+            done.set()
+
+    loop.add_reader(sys.stdin.fileno(), on_stdin)
+    await done.wait()
 
 
 asyncio.run(main())
