@@ -2,6 +2,8 @@
 // rectangle covers the screen in reference units: the scale factor maps the
 // reference resolution (720x1280, portrait) onto the real screen, matching
 // width and height by `Match` (0 width, 1 height, 0.5 between, on a log scale).
+// It matches the width by default: the portrait layout always fits across,
+// and taller screens give the anchors more height.
 // Canvases draw in `SortingOrder` (then creation) order, later ones on top.
 #pragma once
 
@@ -41,7 +43,7 @@ protected:
 private:
     RectTransform* rect_ = nullptr;
     Vec2 reference_{720, 1280};
-    float match_ = 0.5f;
+    float match_ = 0;
     float scale_ = 1;
     Vec2 size_{720, 1280};
     int sortingOrder_ = 0;
