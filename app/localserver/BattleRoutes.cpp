@@ -1,0 +1,221 @@
+#include "app/localserver/BattleRoutes.h"
+
+#include "app/localserver/PlayerRules.h"
+#include "app/localserver/Refusal.h"
+#include "app/localserver/ReplyBuild.h"
+#include "app/localserver/ReplyCode.h"
+#include "app/localserver/TaskProgress.h"
+#include "core/records/LevelRecords.h"
+#include "core/records/LoginRecords.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kMain = 1, kGold = 2, kElite = 3;
+constexpr int32_t kMaxCount = 1000000;               // kills, seconds, bonus: anything larger is not a real battle
+constexpr int32_t kChestSeconds[3] = {0, 300, 600};  // survival a won battle needs to earn each chest
+
+// Whether the player may play this level of this kind now.
+void CheckLevelOpen(RouteContext& ctx, int32_t kind, int32_t level) {
+    const PlayerProfile& p = ctx.Player();
+    bool open = false;
+    if (kind == kMain) open = level >= 1 && level <= std::min(p.level, PlayerRules::kMainLevelCount);
+    if (kind == kGold) open = level >= 1 && level <= BattleRoutes::kGoldLevels;
+    // An elite level opens once the main level of the same number is cleared.
+    if (kind == kElite) open = level >= 1 && level <= BattleRoutes::kEliteLevels && level < p.level;
+    if (!open) throw Refusal(ReplyCode::NotAvailable, "Level locked");
+}
+
+LevelData StoredLevel(RouteContext& ctx, int32_t kind, int32_t level) {
+    if (auto stored = ctx.Store().Level(ctx.Uid(), kind, level)) return *stored;
+    LevelData fresh;
+    fresh.level = level;
+    fresh.box = kind == kGold ? "K0" : "0,0,0";
+    return fresh;
+}
+
+// The three chest states of a main level, "a,b,c".
+std::vector<char> Chests(const LevelData& l) {
+    std::vector<char> out;
+    for (char c : l.box)
+        if (c != ',') out.push_back(c);
+    out.resize(3, '0');
+    return out;
+}
+
+std::string ChestText(const std::vector<char>& chests) {
+    return std::string{chests[0], ',', chests[1], ',', chests[2]};
+}
+
+int32_t BestKills(const LevelData& l) {
+    try {
+        return l.box.size() > 1 ? std::stoi(l.box.substr(1)) : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+// The reward of the last battle, kept for the doubled reward.
+void RememberBattleReward(RouteContext& ctx, int32_t gold, int32_t exp) {
+    ctx.SetMark("lastBattle", "gold", gold);
+    ctx.SetMark("lastBattle", "exp", exp);
+    ctx.SetMark("lastBattle", "doubled", 0);
+}
+
+nlohmann::json LevelClearing(RouteContext& ctx) {
+    const int32_t kind = ctx.IntIn("gameType", 1, 3);
+    const int32_t level = ctx.Int("level");
+    const int32_t result = ctx.IntIn("result", 0, 1);
+    const int32_t survivalTime = ctx.IntIn("survivalTime", 0, kMaxCount);
+    const int32_t kills = ctx.IntIn("killMonster", 0, kMaxCount);
+    const int32_t bosses = ctx.IntIn("killBoss", 0, kMaxCount);
+    const int32_t goldBonus = ctx.IntIn("goldBonus", 0, kMaxCount);
+    CheckLevelOpen(ctx, kind, level);
+    PlayerProfile& p = ctx.Player();
+    const bool won = result == 1;
+
+    LevelData entry = StoredLevel(ctx, kind, level);
+    const bool firstWin = won && entry.gameResult == 0;
+    entry.survivalTime = std::max(entry.survivalTime, survivalTime);
+    if (won) entry.gameResult = 1;
+
+    int32_t gold = 0, exp = 0, diamond = 0;
+    if (kind == kMain) {
+        gold = won ? 50 + 20 * level + std::min(goldBonus, 5000) : kills / 10;
+        exp = won ? 20 + 5 * level : 5;
+        if (won) {
+            std::vector<char> chests = Chests(entry);
+            for (int i = 0; i < 3; ++i)
+                if (chests[i] == '0' && survivalTime >= kChestSeconds[i]) chests[i] = '1';
+            entry.box = ChestText(chests);
+            if (level == p.level && p.level < PlayerRules::kMainLevelCount) ++p.level;
+        }
+    } else if (kind == kGold) {
+        gold = 100 * level + kills + std::min(goldBonus, 5000);
+        entry.box = fmt::format("K{}", std::max(BestKills(entry), kills));
+    } else {
+        gold = won ? 100 + 30 * level : kills / 10;
+        exp = won ? 30 + 5 * level : 5;
+        if (firstWin) diamond = 20;
+        entry.box = won ? "1,1,1" : entry.box;
+    }
+    ctx.Store().SaveLevel(ctx.Uid(), kind, entry);
+
+    ctx.Grant().Gold(gold).Exp(exp).Diamond(diamond);
+    RememberBattleReward(ctx, gold, exp);
+    if (won) TaskProgress::Add(ctx, TaskProgress::Wins, 1);
+    TaskProgress::Add(ctx, TaskProgress::Kills, kills);
+    TaskProgress::Add(ctx, TaskProgress::Bosses, bosses);
+
+    LevelClearingBody body;
+    body.reward = ctx.Grant().Record();
+    body.levelData = ReplyBuild::Shared(std::vector<LevelData>{entry});
+    return ReplyBuild::Json(body);
+}
+
+nlohmann::json ReceiveLevelAward(RouteContext& ctx) {
+    const int32_t level = ctx.IntIn("level", 1, PlayerRules::kMainLevelCount);
+    const int32_t box = ctx.IntIn("boxIndex", 1, 3);
+    auto stored = ctx.Store().Level(ctx.Uid(), kMain, level);
+    if (!stored) throw Refusal(ReplyCode::NotAvailable, "Chest not earned");
+    std::vector<char> chests = Chests(*stored);
+    if (chests[box - 1] == '2') throw Refusal(ReplyCode::AlreadyDone, "Chest already opened");
+    if (chests[box - 1] != '1') throw Refusal(ReplyCode::NotAvailable, "Chest not earned");
+    chests[box - 1] = '2';
+    stored->box = ChestText(chests);
+    ctx.Store().SaveLevel(ctx.Uid(), kMain, *stored);
+
+    RewardGrant& grant = ctx.Grant();
+    if (box == 1) grant.Gold(100 + 20 * level);
+    if (box == 2) grant.Diamond(10 + 2 * level).Blueprints(2 + level % 5, 1);
+    if (box == 3) grant.Diamond(30).ExpBottles(2);
+    grant.ListWholeBackpack();  // the client takes this list as its whole backpack
+    receiveLevelAwardBody body;
+    body.reward = grant.Record();
+    return ReplyBuild::Json(body);
+}
+
+nlohmann::json ChallengeReply(RouteContext& ctx) {
+    ChallengeBody body;
+    body.goldLevel = ctx.UsesLeft("goldChallenge", ctx.Day(), BattleRoutes::kGoldAttemptsPerDay);
+    std::vector<LevelData> levels;
+    for (int32_t level = 1; level <= BattleRoutes::kGoldLevels; ++level)
+        levels.push_back(StoredLevel(ctx, kGold, level));
+    body.LevelData = ReplyBuild::Shared(levels);
+    return ReplyBuild::Json(body);
+}
+
+}  // namespace
+
+void BattleRoutes::Register(RouteTable& routes) {
+    using Access = RouteTable::Access;
+
+    routes.Add("startGame", Access::Player, [](RouteContext& ctx) {
+        const int32_t kind = ctx.IntIn("gameType", 1, 3);
+        const int32_t level = ctx.Int("level");
+        CheckLevelOpen(ctx, kind, level);
+        if (kind == kGold) ctx.UseLimited("goldChallenge", ctx.Day(), kGoldAttemptsPerDay);
+        PlayerRules::SpendEnergy(ctx.Player(), PlayerRules::kBattleEnergyCost, ctx.Now());
+        TaskProgress::Add(ctx, TaskProgress::Battles, 1);
+        StartGameBody body;
+        body.energyTimer = ctx.Player().energyTimer;
+        return ReplyBuild::Json(body);
+    });
+
+    routes.Add("levelClearing", Access::Player, LevelClearing);
+    routes.Add("receiveLevelAward", Access::Player, ReceiveLevelAward);
+
+    // The last battle's coins and experience once more (after a watched ad).
+    routes.Add("doubleLevelReward", Access::Player, [](RouteContext& ctx) {
+        if (ctx.Mark("lastBattle", "doubled", 1) != 0) throw Refusal(ReplyCode::AlreadyDone, "Already doubled");
+        ctx.SetMark("lastBattle", "doubled", 1);
+        ctx.Grant().Gold(int32_t(ctx.Mark("lastBattle", "gold"))).Exp(int32_t(ctx.Mark("lastBattle", "exp")));
+        DoubleLevelRewardBody body;
+        body.reward = ctx.Grant().Record();
+        return ReplyBuild::Json(body);
+    });
+
+    routes.Add("getChallengeData", Access::Player, ChallengeReply);
+
+    // A sweep replays a won gold level without a battle, for one attempt.
+    routes.Add("sweepGoldLevel", Access::Player, [](RouteContext& ctx) {
+        const int32_t level = ctx.IntIn("level", 1, kGoldLevels);
+        const int32_t goldBonus = ctx.IntIn("goldBonus", 0, kMaxCount);
+        const LevelData entry = StoredLevel(ctx, kGold, level);
+        if (entry.gameResult != 1) throw Refusal(ReplyCode::NotAvailable, "Win this level first");
+        ctx.UseLimited("goldChallenge", ctx.Day(), kGoldAttemptsPerDay);
+        ctx.Grant().Gold(100 * level + BestKills(entry) + std::min(goldBonus, 5000));
+        SweepGoldLevelBody body;
+        body.reward = ctx.Grant().Record();
+        return ReplyBuild::Json(body);
+    });
+
+    routes.Add("getEliteData", Access::Player, [](RouteContext& ctx) {
+        std::vector<EliteLevelData> levels;
+        for (int32_t level = 1; level <= kEliteLevels; ++level) {
+            const LevelData l = StoredLevel(ctx, kElite, level);
+            EliteLevelData e;
+            e.level = l.level;
+            e.gameResult = l.gameResult;
+            e.survivalTime = l.survivalTime;
+            e.box = l.box;
+            levels.push_back(e);
+        }
+        EliteBody body;
+        body.LevelData = ReplyBuild::Shared(levels);
+        return ReplyBuild::Json(body);
+    });
+
+    routes.Add("resurrection", Access::Player, [](RouteContext& ctx) {
+        PlayerProfile& p = ctx.Player();
+        if (p.resurrection <= 0) throw Refusal(ReplyCode::NotEnough, "No revive coins");
+        --p.resurrection;
+        return ReplyBuild::Empty();
+    });
+}

@@ -1,0 +1,324 @@
+#include "app/localserver/OfferRoutes.h"
+
+#include "app/localserver/Payment.h"
+#include "app/localserver/PlayerRules.h"
+#include "app/localserver/Refusal.h"
+#include "app/localserver/ReplyBuild.h"
+#include "app/localserver/ReplyCode.h"
+#include "core/records/OfferRecords.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int64_t kCardMs = 30 * PlayerRules::kDayMs;
+constexpr int64_t kPopupMs = 2 * 3600 * 1000;
+constexpr int32_t kRechargeSteps = 7;
+
+// ---- growth fund: level i is reached once 2i main levels are cleared.
+bool TierOwned(RouteContext& ctx, int32_t tier) {
+    return tier == 1 || ctx.Mark("fund", "tier" + std::to_string(tier)) != 0;
+}
+
+eng::List<int32_t> TierStates(RouteContext& ctx, int32_t tier) {
+    if (!TierOwned(ctx, tier)) return nullptr;  // a tier not bought is absent
+    const int32_t cleared = ctx.Player().level - 1;
+    std::vector<int32_t> states;
+    for (int32_t i = 1; i <= OfferRoutes::kFundLevels; ++i) {
+        const bool taken = ctx.Mark("fundClaim", std::to_string(tier) + ":" + std::to_string(i)) != 0;
+        states.push_back(taken ? 2 : cleared >= 2 * i ? 1 : 0);
+    }
+    return ReplyBuild::Values(states);
+}
+
+// ---- month cards: 1 the small card, 2 the premium card.
+int64_t CardEnd(RouteContext& ctx, int32_t card) { return ctx.Mark("card", "end" + std::to_string(card)); }
+std::string CardDayKey(RouteContext& ctx, int32_t card) {
+    return std::to_string(card) + "@" + std::to_string(ctx.Day());
+}
+
+int32_t DaysLeft(RouteContext& ctx, int64_t end) {
+    if (end <= ctx.Now()) return 0;
+    return int32_t((end - ctx.Now() + PlayerRules::kDayMs - 1) / PlayerRules::kDayMs);
+}
+
+nlohmann::json ReceiveMonthCardAward(RouteContext& ctx) {
+    const int32_t card = ctx.IntIn("cardType", 1, 2);
+    const int32_t awardType = ctx.IntIn("awardType", 1, 2);
+    if (awardType == 1) {
+        // The purchase's own reward, once per purchase; without a paid order the
+        // card is taken as bought here (no payment provider locally).
+        if (CardEnd(ctx, card) <= ctx.Now()) OfferRoutes::Deliver(ctx, OfferRoutes::MonthCardGoods, card);
+        const std::string pending = "reward" + std::to_string(card);
+        if (ctx.Mark("card", pending) == 0) throw Refusal(ReplyCode::AlreadyDone, "Already claimed");
+        ctx.SetMark("card", pending, 0);
+        ctx.Grant().Diamond(card == 1 ? 300 : 680);
+    } else {
+        if (CardEnd(ctx, card) <= ctx.Now()) throw Refusal(ReplyCode::NotAvailable, "No such card");
+        ctx.ClaimOnce("cardDay", CardDayKey(ctx, card));
+        if (card == 1)
+            ctx.Grant().Diamond(100);
+        else
+            ctx.Grant().Diamond(150).Energy(10);
+    }
+    MonthCardRewardBody body;
+    body.reward = ctx.Grant().Record();
+    body.monthCard = OfferRoutes::CardState(ctx);
+    return ReplyBuild::Json(body);
+}
+
+// ---- daily deals.
+struct DealRule {
+    Payment::Limits limits;
+    int32_t gemPrice;
+    int64_t (*period)(int64_t);
+};
+int64_t DayPeriod(int64_t now) { return PlayerRules::DayOf(now); }
+int64_t WeekPeriod(int64_t now) { return PlayerRules::WeekOf(now); }
+int64_t MonthPeriod(int64_t now) { return PlayerRules::DayOf(now) / 30; }
+const DealRule kDealRules[OfferRoutes::kDeals] = {
+    {{1, 0, 0}, 0, DayPeriod},     {{0, 1, 0}, 0, DayPeriod},     {{0, 0, 1}, 60, DayPeriod},
+    {{0, 0, 1}, 200, WeekPeriod},  {{0, 0, 1}, 300, WeekPeriod},  {{0, 0, 1}, 450, WeekPeriod},
+    {{0, 0, 1}, 500, MonthPeriod}, {{0, 0, 1}, 800, MonthPeriod}, {{0, 0, 1}, 1200, MonthPeriod},
+};
+
+std::string DealName(int32_t id) { return "deal" + std::to_string(id); }
+
+template <class Package>
+eng::List<eng::Shared<Package>> DealList(RouteContext& ctx, int32_t first) {
+    std::vector<Package> list;
+    for (int32_t id = first; id < first + 3; ++id) {
+        const DealRule& rule = kDealRules[id - 1];
+        const int64_t period = rule.period(ctx.Now());
+        Package p;
+        p.totallyFree = ctx.UsesLeft(DealName(id) + ":free", period, rule.limits.free);
+        p.watchAds = ctx.UsesLeft(DealName(id) + ":ads", period, rule.limits.ads);
+        p.currencyPay = ctx.UsesLeft(DealName(id) + ":paid", period, rule.limits.paid);
+        list.push_back(p);
+    }
+    return ReplyBuild::Shared(list);
+}
+
+void GrantDeal(RouteContext& ctx, int32_t id) {
+    if (id <= 3)
+        ctx.Grant().Gold(500 * id).Diamond(10 * id);
+    else if (id <= 6)
+        ctx.Grant().Diamond(100 * (id - 3)).Blueprints(id - 2, 5);
+    else
+        ctx.Grant().Diamond(300 * (id - 6)).BlackKey(id - 6);
+}
+
+// ---- pop-up packs: 1 energy, 2 hero, 3 equipment; an offer runs two hours.
+std::string PopupKey(int32_t pack) { return "pack" + std::to_string(pack); }
+bool PopupRunning(RouteContext& ctx, int32_t pack) { return ctx.Mark("popup", PopupKey(pack)) > ctx.Now(); }
+
+}  // namespace
+
+eng::Shared<GrowthFund> OfferRoutes::FundState(RouteContext& ctx) {
+    auto fund = std::make_shared<GrowthFund>();
+    fund->firstAward = TierStates(ctx, 1);
+    fund->secondAward = TierStates(ctx, 2);
+    fund->thirdAward = TierStates(ctx, 3);
+    return fund;
+}
+
+eng::Shared<MonthCard> OfferRoutes::CardState(RouteContext& ctx) {
+    auto card = std::make_shared<MonthCard>();
+    card->litterEndTime = CardEnd(ctx, 1);
+    card->monthCardLitter = card->litterEndTime > ctx.Now() ? 1 : 0;
+    card->litterDaysLeft = DaysLeft(ctx, card->litterEndTime);
+    card->litterDailyAward = ctx.Mark("cardDay", CardDayKey(ctx, 1)) != 0 ? 1 : 0;
+    card->proEndTime = CardEnd(ctx, 2);
+    card->monthCardPro = card->proEndTime > ctx.Now() ? 1 : 0;
+    card->proDaysLeft = DaysLeft(ctx, card->proEndTime);
+    card->proDailyAward = ctx.Mark("cardDay", CardDayKey(ctx, 2)) != 0 ? 1 : 0;
+    return card;
+}
+
+eng::Shared<DiscountsGiftPackage> OfferRoutes::DealState(RouteContext& ctx) {
+    auto deals = std::make_shared<DiscountsGiftPackage>();
+    deals->dailyGiftPackage = DealList<DailyGiftPackage>(ctx, 1);
+    deals->weeklyGiftPackage = DealList<WeeklyGiftPackage>(ctx, 4);
+    deals->monthlyGiftPackage = DealList<MonthlyGiftPackage>(ctx, 7);
+    deals->totalRechargeDay = std::make_shared<TotalRechargeDay>();
+    const int32_t days = int32_t(ctx.Store().Marks(ctx.Uid(), "rechargeDay").size());
+    deals->totalRechargeDay->active = days;
+    std::vector<int32_t> steps;
+    for (int32_t step = 1; step <= kRechargeSteps; ++step) {
+        const bool taken = ctx.Mark("activeBox", "rechargeDays#" + std::to_string(step)) != 0;
+        steps.push_back(taken ? 2 : days >= step ? 1 : 0);
+    }
+    deals->totalRechargeDay->activeReward = ReplyBuild::Values(steps);
+    return deals;
+}
+
+eng::Shared<PopupGiftPack> OfferRoutes::PopupState(RouteContext& ctx) {
+    auto packs = std::make_shared<PopupGiftPack>();
+    const auto fill = [&](int32_t pack, int32_t& id, int32_t& available, int64_t& limit) {
+        id = pack;
+        available = PopupRunning(ctx, pack) ? 1 : 0;
+        limit = available ? ctx.Mark("popup", PopupKey(pack)) : 0;
+    };
+    fill(1, packs->energyGiftPackId, packs->energyGiftPack, packs->energyLimitTime);
+    fill(2, packs->characterGiftPackId, packs->characterGiftPack, packs->characterLimitTime);
+    fill(3, packs->gearGiftPackId, packs->gearGiftPack, packs->gearLimitTime);
+    return packs;
+}
+
+void OfferRoutes::Deliver(RouteContext& ctx, int32_t goods, int32_t goodsId) {
+    RewardGrant& grant = ctx.Grant();
+    switch (goods) {
+        case GemPack: {
+            if (goodsId < 1 || goodsId > 6) break;
+            const bool first = ctx.Mark("gemPack", std::to_string(goodsId)) == 0;
+            ctx.SetMark("gemPack", std::to_string(goodsId), goodsId);
+            grant.Diamond(60 * goodsId * (first ? 2 : 1));
+            Payment::NoteMoneyPurchase(ctx);
+            return;
+        }
+        case MonthCardGoods: {
+            if (goodsId < 1 || goodsId > 2) break;
+            const std::string key = "end" + std::to_string(goodsId);
+            ctx.SetMark("card", key, std::max(ctx.Now(), ctx.Mark("card", key)) + kCardMs);
+            ctx.SetMark("cardDay", CardDayKey(ctx, goodsId), 0);
+            ctx.SetMark("card", "reward" + std::to_string(goodsId), 1);  // claimed with receiveMonthCardAward
+            Payment::NoteMoneyPurchase(ctx);
+            return;
+        }
+        case FundTier:
+            if (goodsId < 2 || goodsId > 3) break;
+            ctx.ClaimOnce("fund", "tier" + std::to_string(goodsId));
+            Payment::NoteMoneyPurchase(ctx);
+            return;
+        case Deal:
+            if (goodsId < 1 || goodsId > kDeals) break;
+            ctx.UseLimited(DealName(goodsId) + ":paid", kDealRules[goodsId - 1].period(ctx.Now()),
+                           std::max(1, kDealRules[goodsId - 1].limits.paid));
+            GrantDeal(ctx, goodsId);
+            Payment::NoteMoneyPurchase(ctx);
+            return;
+        case PopupPack:
+            if (goodsId < 1 || goodsId > kPopupPacks) break;
+            if (!PopupRunning(ctx, goodsId)) throw Refusal(ReplyCode::NotAvailable, "Offer not running");
+            ctx.SetMark("popup", PopupKey(goodsId), 0);
+            ctx.SetMark("popupBought", PopupKey(goodsId) + "@" + std::to_string(ctx.Day()), 1);
+            if (goodsId == 1) grant.Energy(60);
+            if (goodsId == 2) grant.Hero("C004", 3);
+            if (goodsId == 3) grant.Gear("E501", 5, 3);
+            Payment::NoteMoneyPurchase(ctx);
+            return;
+        case GiftBag:
+            if (goodsId < 1) break;
+            ctx.ClaimOnce("sprees", std::to_string(goodsId));
+            ctx.SetMark("spree", std::to_string(goodsId), goodsId);
+            grant.WhiteKey(2).BlackKey(1).Diamond(100);
+            Payment::NoteMoneyPurchase(ctx);
+            return;
+        default:
+            break;
+    }
+    throw Refusal(ReplyCode::NotAvailable, "No such goods");
+}
+
+void OfferRoutes::Register(RouteTable& routes) {
+    using Access = RouteTable::Access;
+
+    routes.Add("getGrowthFundData", Access::Player, [](RouteContext& ctx) {
+        GrowthFundBody body;
+        body.growthFund = FundState(ctx);
+        return ReplyBuild::Json(body);
+    });
+
+    routes.Add("unlockGrowthFundLevel", Access::Player, [](RouteContext& ctx) {
+        Deliver(ctx, FundTier, ctx.IntIn("id", 2, 3));
+        GrowthFundBody body;
+        body.growthFund = FundState(ctx);
+        return ReplyBuild::Json(body);
+    });
+
+    routes.Add("receiveGrowthFundAward", Access::Player, [](RouteContext& ctx) {
+        const int32_t tier = ctx.IntIn("fundId", 1, 3);
+        const int32_t level = ctx.IntIn("id", 1, kFundLevels);
+        const eng::List<int32_t> states = TierStates(ctx, tier);
+        if (!states) throw Refusal(ReplyCode::NotAvailable, "Fund tier not bought");
+        const int32_t state = (*states)[std::size_t(level - 1)];
+        if (state == 2) throw Refusal(ReplyCode::AlreadyDone, "Already claimed");
+        if (state != 1) throw Refusal(ReplyCode::NotAvailable, "Fund level not reached");
+        ctx.SetMark("fundClaim", std::to_string(tier) + ":" + std::to_string(level), 1);
+        if (tier == 1)
+            ctx.Grant().Gold(500 * level);
+        else
+            ctx.Grant().Diamond(tier == 2 ? 50 * level : 100 * level);
+        GrowthFundAwardBody body;
+        body.reward = ctx.Grant().Record();
+        return ReplyBuild::Json(body);
+    });
+
+    routes.Add("receiveFirstRechargeReward", Access::Player, [](RouteContext& ctx) {
+        PlayerProfile& p = ctx.Player();
+        if (p.firstRecharge == 2) throw Refusal(ReplyCode::AlreadyDone, "Already claimed");
+        if (p.firstRecharge != 1) throw Refusal(ReplyCode::NotAvailable, "Make a first purchase first");
+        p.firstRecharge = 2;
+        ctx.Grant().Hero("C003", 3);
+        ctx.Grant().Diamond(100);
+        FirstRechargeRewardBody body;
+        body.reward = ctx.Grant().Record();
+        return ReplyBuild::Json(body);
+    });
+
+    routes.Add("getDiscountsGiftPackageData", Access::Player, [](RouteContext& ctx) {
+        DailyDealBody body;
+        body.DiscountsGiftPackage = DealState(ctx);
+        return ReplyBuild::Json(body);
+    });
+
+    routes.Add("purchaseDiscountsGiftPackage", Access::Player, [](RouteContext& ctx) {
+        const int32_t id = ctx.IntIn("id", 1, kDeals);
+        const int32_t payType = Payment::PayTypeOf(ctx);
+        const DealRule& rule = kDealRules[id - 1];
+        if (payType == Payment::Money) {
+            Deliver(ctx, Deal, id);
+        } else {
+            Payment::Charge(ctx, DealName(id), payType, rule.limits, rule.gemPrice, rule.period(ctx.Now()));
+            GrantDeal(ctx, id);
+        }
+        DailyDealRewardBody body;
+        body.reward = ctx.Grant().Record();
+        return ReplyBuild::Json(body);
+    });
+
+    routes.Add("getMonthCardData", Access::Player, [](RouteContext& ctx) {
+        MonthCardBody body;
+        body.monthCard = CardState(ctx);
+        return ReplyBuild::Json(body);
+    });
+
+    routes.Add("receiveMonthCardAward", Access::Player, ReceiveMonthCardAward);
+
+    routes.Add("getPopupGiftPack", Access::Player, [](RouteContext& ctx) {
+        PopupGiftPackBody body;
+        body.popupGiftPack = PopupState(ctx);
+        return ReplyBuild::Json(body);
+    });
+
+    // Starts the pack's offer unless it runs already or was bought today.
+    routes.Add("giftPackPopup", Access::Player, [](RouteContext& ctx) {
+        const int32_t pack = ctx.IntIn("giftPackType", 1, kPopupPacks);
+        const bool boughtToday = ctx.Mark("popupBought", PopupKey(pack) + "@" + std::to_string(ctx.Day())) != 0;
+        if (!PopupRunning(ctx, pack) && !boughtToday) ctx.SetMark("popup", PopupKey(pack), ctx.Now() + kPopupMs);
+        PopupGiftPackRefreshBody body;
+        body.popupGiftPack = PopupState(ctx);
+        return ReplyBuild::Json(body);
+    });
+
+    routes.Add("purchasePopupGiftPack", Access::Player, [](RouteContext& ctx) {
+        Deliver(ctx, PopupPack, ctx.IntIn("id", 1, kPopupPacks));
+        BuyPopupGiftPackBody body;
+        body.reward = ctx.Grant().Record();
+        body.popupGiftPack = PopupState(ctx);
+        return ReplyBuild::Json(body);
+    });
+}

@@ -1,0 +1,64 @@
+#include "app/localserver/PlayerRules.h"
+
+#include "app/localserver/Refusal.h"
+#include "app/localserver/ReplyCode.h"
+
+#include <algorithm>
+#include <string>
+
+void PlayerRules::RegenerateEnergy(PlayerProfile& p, int64_t now) {
+    if (p.energy >= kEnergyCap || p.energyTimer <= 0 || now < p.energyTimer) {
+        if (p.energy >= kEnergyCap || p.energyTimer <= 0) p.energyTimer = now;
+        return;
+    }
+    const int64_t ticks = (now - p.energyTimer) / kEnergyPeriodMs;
+    const int64_t missing = kEnergyCap - p.energy;
+    if (ticks >= missing) {
+        p.energy = kEnergyCap;
+        p.energyTimer = now;
+    } else {
+        p.energy += int32_t(ticks);
+        p.energyTimer += ticks * kEnergyPeriodMs;
+    }
+}
+
+void PlayerRules::SpendEnergy(PlayerProfile& p, int32_t amount, int64_t now) {
+    RegenerateEnergy(p, now);
+    if (amount < 0 || p.energy < amount) throw Refusal(ReplyCode::NotEnough, "Not enough energy");
+    const bool wasFull = p.energy >= kEnergyCap;
+    p.energy -= amount;
+    if (wasFull && p.energy < kEnergyCap) p.energyTimer = now;
+}
+
+void PlayerRules::Pay(PlayerProfile& p, int32_t gold, int32_t diamond) {
+    if (gold < 0 || diamond < 0) throw Refusal(ReplyCode::BadField, "Bad price");
+    if (p.gold < gold) throw Refusal(ReplyCode::NotEnough, "Not enough coins");
+    if (p.diamond < diamond) throw Refusal(ReplyCode::NotEnough, "Not enough gems");
+    p.gold -= gold;
+    p.diamond -= diamond;
+}
+
+int32_t PlayerRules::ExpForLevel(int32_t lv) { return 100 + 50 * std::max(0, lv - 1); }
+
+void PlayerRules::AddExp(PlayerProfile& p, int32_t exp) {
+    if (exp <= 0) return;
+    p.exp += exp;
+    while (p.lv < kMaxAccountLevel && p.exp >= ExpForLevel(p.lv)) {
+        p.exp -= ExpForLevel(p.lv);
+        ++p.lv;
+    }
+}
+
+PlayerProfile PlayerRules::NewPlayer(int64_t uid, int64_t now) {
+    PlayerProfile p;
+    p.uid = uid;
+    p.nickName = "Player" + std::to_string(uid);
+    p.gold = 500;
+    p.diamond = 100;
+    p.energy = kEnergyCap;
+    p.energyTimer = now;
+    p.resurrection = 1;
+    p.created = now;
+    p.patrolTime = now;
+    return p;
+}

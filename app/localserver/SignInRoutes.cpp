@@ -1,0 +1,118 @@
+#include "app/localserver/SignInRoutes.h"
+
+#include "app/localserver/AccountService.h"
+#include "app/localserver/PlayerRules.h"
+#include "app/localserver/Refusal.h"
+#include "app/localserver/ReplyBuild.h"
+#include "app/localserver/ReplyCode.h"
+#include "app/localserver/TaskProgress.h"
+#include "core/records/ActivityRecords.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kCumulativeDays[] = {7, 14, 21, 28};
+
+bool SignedToday(RouteContext& ctx) { return ctx.Mark("signIn", "lastDay", -1) == ctx.Day(); }
+
+eng::Shared<SignIn> SignInState(RouteContext& ctx) {
+    auto s = std::make_shared<SignIn>();
+    s->cumulativeNum = int32_t(ctx.Mark("signIn", "total"));
+    s->signInNum = int32_t(ctx.Mark("signIn", "cycle"));
+    std::vector<CumulativeReward> boxes;
+    for (int32_t day : kCumulativeDays) {
+        CumulativeReward box;
+        box.day = day;
+        const bool taken = ctx.Mark("signInBox", std::to_string(day)) != 0;
+        box.status = taken ? 2 : s->cumulativeNum >= day ? 1 : 0;
+        boxes.push_back(box);
+    }
+    s->cumulativeReward = ReplyBuild::Shared(boxes);
+    return s;
+}
+
+// Day i of the novice sign-in falls due i - 1 days after registration.
+std::vector<int32_t> NoviceStates(RouteContext& ctx) {
+    const PlayerProfile& p = ctx.Player();
+    const int64_t daysIn = (ctx.Now() - p.created) / PlayerRules::kDayMs;
+    std::vector<int32_t> states;
+    for (int32_t day = 1; day <= SignInRoutes::kNoviceDays; ++day) {
+        if (ctx.Mark("noviceSignIn", std::to_string(day)) != 0)
+            states.push_back(2);
+        else
+            states.push_back(daysIn >= day - 1 && AccountService::NoviceSignInRuns(p, ctx.Now()) ? 1 : 0);
+    }
+    return states;
+}
+
+}  // namespace
+
+void SignInRoutes::Register(RouteTable& routes) {
+    using Access = RouteTable::Access;
+
+    routes.Add("getSignInData", Access::Player, [](RouteContext& ctx) {
+        GetSignInBody body;
+        body.signIn = SignInState(ctx);
+        body.signInToday = SignedToday(ctx);
+        return ReplyBuild::Json(body);
+    });
+
+    routes.Add("signIn", Access::Player, [](RouteContext& ctx) {
+        if (SignedToday(ctx)) throw Refusal(ReplyCode::AlreadyDone, "Already signed in today");
+        ctx.SetMark("signIn", "lastDay", ctx.Day());
+        const int32_t day = int32_t(ctx.Mark("signIn", "cycle")) % kCycleDays + 1;
+        ctx.SetMark("signIn", "cycle", day);
+        ctx.SetMark("signIn", "total", ctx.Mark("signIn", "total") + 1);
+        if (day == kCycleDays)
+            ctx.Grant().Diamond(50);
+        else
+            ctx.Grant().Gold(200 * day);
+        TaskProgress::Add(ctx, TaskProgress::SignIns, 1);
+        SignInBody body;
+        body.reward = ctx.Grant().Record();
+        body.signIn = SignInState(ctx);
+        body.signInToday = true;
+        return ReplyBuild::Json(body);
+    });
+
+    routes.Add("receiveCumulativeReward", Access::Player, [](RouteContext& ctx) {
+        const int32_t day = ctx.Int("day");
+        bool known = false;
+        for (int32_t d : kCumulativeDays) known = known || d == day;
+        if (!known) throw Refusal(ReplyCode::BadField, "No box for that day");
+        if (ctx.Mark("signIn", "total") < day) throw Refusal(ReplyCode::NotAvailable, "Not enough sign-ins yet");
+        ctx.ClaimOnce("signInBox", std::to_string(day));
+        ctx.Grant().Diamond(100).WhiteKey(1);
+        CumulativeSignInBody body;
+        body.reward = ctx.Grant().Record();
+        body.signIn = SignInState(ctx);
+        return ReplyBuild::Json(body);
+    });
+
+    routes.Add("getNoviceSignInData", Access::Player, [](RouteContext& ctx) {
+        GetNoviceSignInDataBody body;
+        body.noviceSignIn = std::make_shared<NoviceSignIn>();
+        body.noviceSignIn->signInStatus = ReplyBuild::Values(NoviceStates(ctx));
+        body.noviceSignIn->startTime = ctx.Player().created;
+        return ReplyBuild::Json(body);
+    });
+
+    // Day 7 gives a hero, the others gems.
+    routes.Add("noviceSignIn", Access::Player, [](RouteContext& ctx) {
+        const int32_t day = ctx.IntIn("id", 1, kNoviceDays);
+        const std::vector<int32_t> states = NoviceStates(ctx);
+        if (states[std::size_t(day - 1)] == 2) throw Refusal(ReplyCode::AlreadyDone, "Already claimed");
+        if (states[std::size_t(day - 1)] != 1) throw Refusal(ReplyCode::NotAvailable, "Not due yet");
+        ctx.SetMark("noviceSignIn", std::to_string(day), 1);
+        if (day == kNoviceDays)
+            ctx.Grant().Hero("C002", 3);
+        else
+            ctx.Grant().Diamond(20 * day);
+        NoviceSignInBody body;
+        body.reward = ctx.Grant().Record();
+        return ReplyBuild::Json(body);
+    });
+}

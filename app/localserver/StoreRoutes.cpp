@@ -1,0 +1,265 @@
+#include "app/localserver/StoreRoutes.h"
+
+#include "app/localserver/Payment.h"
+#include "app/localserver/PlayerRules.h"
+#include "app/localserver/Refusal.h"
+#include "app/localserver/ReplyBuild.h"
+#include "app/localserver/ReplyCode.h"
+#include "core/records/StoreRecords.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct BoxRule {
+    Payment::Limits limits;
+    int32_t gemPrice;     // one draw
+    int32_t heroPercent;  // chance of a hero per draw
+    int32_t guarantee;    // a hero at the latest every this many draws
+};
+constexpr BoxRule kBoxes[StoreRoutes::kBoxes] = {
+    {{1, 2, 50}, 60, 5, 10},    // 1: white chest, opened by a white key too
+    {{0, 0, 50}, 280, 15, 10},  // 2: black chest, opened by a black key too
+    {{0, 2, 50}, 150, 10, 30},  // 3: gem box, with an equipment guarantee as well
+};
+constexpr int32_t kGearGuarantee = 10;
+
+struct Goods {
+    int32_t productId;
+    Payment::Limits limits;
+    int32_t gemPrice;
+};
+constexpr Goods kGoods[StoreRoutes::kDailyGoods] = {
+    {1, {1, 0, 0}, 0},  {2, {0, 1, 1}, 50}, {3, {0, 1, 1}, 80},
+    {4, {0, 0, 1}, 60}, {5, {0, 0, 1}, 40}, {6, {0, 0, 1}, 150},
+};
+
+constexpr Payment::Limits kGoldPackLimits{1, 2, 10};
+constexpr int32_t kEnergyAds = 3, kEnergyGemBuys = 5, kEnergyGemPrice = 50;
+
+std::string GuaranteeKey(int32_t box) { return "box" + std::to_string(box); }
+
+std::mt19937 RandomFor(RouteContext& ctx) {
+    const int64_t draws = ctx.Mark("store", "draws") + 1;
+    ctx.SetMark("store", "draws", draws);
+    std::seed_seq seed{uint32_t(ctx.Uid()), uint32_t(ctx.Now()), uint32_t(ctx.Now() >> 32), uint32_t(draws)};
+    return std::mt19937(seed);
+}
+
+std::string RandomGear(std::mt19937& rng, int32_t& slot) {
+    slot = int32_t(std::uniform_int_distribution<int>(2, 6)(rng));
+    return fmt::format("E{}0{}", slot, std::uniform_int_distribution<int>(1, 3)(rng));
+}
+
+void DrawOnce(RouteContext& ctx, std::mt19937& rng, int32_t box) {
+    const BoxRule& rule = kBoxes[box - 1];
+    RewardGrant& grant = ctx.Grant();
+    int64_t sinceHero = ctx.Mark("guarantee", GuaranteeKey(box)) + 1;
+    int64_t sinceGear = box == 3 ? ctx.Mark("guarantee", "gear") + 1 : 0;
+    const int roll = std::uniform_int_distribution<int>(1, 100)(rng);
+    int32_t slot = 2;
+    if (roll <= rule.heroPercent || sinceHero >= rule.guarantee) {
+        grant.Hero("C00" + std::to_string(std::uniform_int_distribution<int>(1, 5)(rng)), box == 2 ? 3 : 2);
+        sinceHero = 0;
+    } else if (roll <= rule.heroPercent + 45 || sinceGear >= kGearGuarantee) {
+        const std::string gear = RandomGear(rng, slot);
+        grant.Gear(gear, slot, sinceGear >= kGearGuarantee ? 3 : 1 + roll % 2);
+        sinceGear = 0;
+    } else {
+        RandomGear(rng, slot);
+        grant.Blueprints(slot, 1 + roll % 3);
+    }
+    ctx.SetMark("guarantee", GuaranteeKey(box), sinceHero);
+    if (box == 3) ctx.SetMark("guarantee", "gear", sinceGear);
+}
+
+nlohmann::json PurchaseSupplyCrate(RouteContext& ctx) {
+    const int32_t box = ctx.IntIn("id", 1, StoreRoutes::kBoxes);
+    const int32_t payType = Payment::PayTypeOf(ctx);
+    const int32_t supplyType = ctx.IntIn("supplyType", 1, 2);
+    const int32_t draws = supplyType == 2 ? 10 : 1;
+    PlayerProfile& p = ctx.Player();
+    if (payType == Payment::Key) {
+        int32_t& keys = box == 1 ? p.whiteKey : p.blackKey;
+        if (box == 3) throw Refusal(ReplyCode::NotAvailable, "This box takes no keys");
+        if (keys < draws) throw Refusal(ReplyCode::NotEnough, "Not enough keys");
+        keys -= draws;
+    } else {
+        const std::string offer = "box" + std::to_string(box);
+        if (draws > 1 && payType != Payment::Gems) throw Refusal(ReplyCode::NotAvailable, "Ten draws take gems");
+        Payment::Charge(ctx, offer, payType, kBoxes[box - 1].limits, kBoxes[box - 1].gemPrice * (draws > 1 ? 9 : 1),
+                        ctx.Day());
+    }
+    std::mt19937 rng = RandomFor(ctx);
+    for (int i = 0; i < draws; ++i) DrawOnce(ctx, rng, box);
+    SupplyBody body;
+    body.reward = ctx.Grant().Record();
+    body.supplyCrateGuarantee = int32_t(ctx.Mark("guarantee", GuaranteeKey(box)));
+    body.supplyBoxGearGuarantee = int32_t(ctx.Mark("guarantee", "gear"));
+    return ReplyBuild::Json(body);
+}
+
+Store StoreState(RouteContext& ctx) {
+    const PlayerProfile& p = ctx.Player();
+    Store s;
+    s.whiteSheepKey = p.whiteKey;
+    s.blackSheepKey = p.blackKey;
+    s.whiteSheepGuarantee = int32_t(ctx.Mark("guarantee", GuaranteeKey(1)));
+    s.blackSheepGuarantee = int32_t(ctx.Mark("guarantee", GuaranteeKey(2)));
+    s.supplyBoxGuarantee = int32_t(ctx.Mark("guarantee", GuaranteeKey(3)));
+    s.supplyBoxGearGuarantee = int32_t(ctx.Mark("guarantee", "gear"));
+    std::vector<SupplyCrate> crates;
+    for (int32_t box = 1; box <= StoreRoutes::kBoxes; ++box) {
+        const std::string offer = "box" + std::to_string(box);
+        const Payment::Limits& l = kBoxes[box - 1].limits;
+        SupplyCrate c;
+        c.totallyFree = ctx.UsesLeft(offer + ":free", ctx.Day(), l.free);
+        c.watchAds = ctx.UsesLeft(offer + ":ads", ctx.Day(), l.ads);
+        c.currencyPay = ctx.UsesLeft(offer + ":paid", ctx.Day(), l.paid);
+        crates.push_back(c);
+    }
+    s.supplyCrate = ReplyBuild::Shared(crates);
+    std::vector<GoldPurchase> packs;
+    for (int32_t id = 1; id <= StoreRoutes::kGoldPacks; ++id) {
+        const std::string offer = "gold" + std::to_string(id);
+        GoldPurchase g;
+        g.totallyFree = ctx.UsesLeft(offer + ":free", ctx.Day(), kGoldPackLimits.free);
+        g.watchAds = ctx.UsesLeft(offer + ":ads", ctx.Day(), kGoldPackLimits.ads);
+        packs.push_back(g);
+    }
+    s.goldPurchase = ReplyBuild::Shared(packs);
+    std::vector<DailyGoods> goods;
+    for (const Goods& g : kGoods) {
+        const std::string offer = "goods" + std::to_string(g.productId);
+        DailyGoods d;
+        d.productId = g.productId;
+        d.totallyFree = ctx.UsesLeft(offer + ":free", ctx.Day(), g.limits.free);
+        d.watchAds = ctx.UsesLeft(offer + ":ads", ctx.Day(), g.limits.ads);
+        d.currencyPay = ctx.UsesLeft(offer + ":paid", ctx.Day(), g.limits.paid);
+        goods.push_back(d);
+    }
+    s.dailyGoods = ReplyBuild::Shared(goods);
+    std::vector<int32_t> spree, diamond;
+    for (const auto& [key, value] : ctx.Store().Marks(ctx.Uid(), "spree")) spree.push_back(int32_t(value));
+    for (const auto& [key, value] : ctx.Store().Marks(ctx.Uid(), "gemPack")) diamond.push_back(int32_t(value));
+    s.spree = ReplyBuild::Values(spree);
+    s.diamond = ReplyBuild::Values(diamond);
+    return s;
+}
+
+// What one daily offer gives.
+void GrantGoods(RouteContext& ctx, int32_t productId) {
+    RewardGrant& grant = ctx.Grant();
+    switch (productId) {
+        case 1:
+            grant.Diamond(20);
+            break;
+        case 2:
+            grant.Gold(2000);
+            break;
+        case 3:
+            grant.Blueprints(3, 5);
+            break;
+        case 4:
+            grant.ExpBottles(10);
+            break;
+        case 5:
+            grant.Resurrection(1);
+            break;
+        default:
+            grant.Gear("E601", 6, 2);
+            break;
+    }
+}
+
+}  // namespace
+
+void StoreRoutes::Register(RouteTable& routes) {
+    using Access = RouteTable::Access;
+
+    routes.Add("getStoreData", Access::Player, [](RouteContext& ctx) {
+        StoreBody body;
+        body.store = std::make_shared<Store>(StoreState(ctx));
+        return ReplyBuild::Json(body);
+    });
+
+    routes.Add("purchaseSupplyCrate", Access::Player, PurchaseSupplyCrate);
+
+    routes.Add("purchaseGold", Access::Player, [](RouteContext& ctx) {
+        const int32_t id = ctx.IntIn("id", 1, kGoldPacks);
+        const int32_t payType = Payment::PayTypeOf(ctx);
+        Payment::Charge(ctx, "gold" + std::to_string(id), payType, kGoldPackLimits, 20 * id, ctx.Day());
+        ctx.Grant().Gold(1000 * id);
+        BuyGoldBody body;
+        body.reward = ctx.Grant().Record();
+        return ReplyBuild::Json(body);
+    });
+
+    // The id is the offer's product id.
+    routes.Add("purchaseDailyGoods", Access::Player, [](RouteContext& ctx) {
+        const int32_t id = ctx.IntIn("id", 1, kDailyGoods);
+        const Goods& goods = kGoods[id - 1];
+        Payment::Charge(ctx, "goods" + std::to_string(id), Payment::PayTypeOf(ctx), goods.limits, goods.gemPrice,
+                        ctx.Day());
+        GrantGoods(ctx, goods.productId);
+        BuyRandomItemBody body;
+        body.reward = ctx.Grant().Record();
+        return ReplyBuild::Json(body);
+    });
+
+    // Each gift bag is sold once.
+    routes.Add("purchaseSpree", Access::Player, [](RouteContext& ctx) {
+        const int32_t id = ctx.IntIn("id", 1, 1000000);
+        const int32_t payType = Payment::PayTypeOf(ctx);
+        ctx.ClaimOnce("sprees", std::to_string(id));
+        ctx.SetMark("spree", std::to_string(id), id);
+        Payment::Charge(ctx, "spree" + std::to_string(id), payType, {0, 0, 1}, 300, 0);
+        ctx.Grant().WhiteKey(2).BlackKey(1).Diamond(100);
+        BuyGiftBody body;
+        body.reward = ctx.Grant().Record();
+        return ReplyBuild::Json(body);
+    });
+
+    // A gem pack gives double on its first purchase.
+    routes.Add("purchaseDiamond", Access::Player, [](RouteContext& ctx) {
+        const int32_t id = ctx.IntIn("id", 1, 6);
+        const int32_t payType = Payment::PayTypeOf(ctx);
+        if (payType != Payment::Money) throw Refusal(ReplyCode::NotAvailable, "Gems are bought with money");
+        Payment::NoteMoneyPurchase(ctx);
+        const bool first = ctx.Mark("gemPack", std::to_string(id)) == 0;
+        ctx.SetMark("gemPack", std::to_string(id), id);
+        ctx.Grant().Diamond(60 * id * (first ? 2 : 1));
+        BuyDiamondBody body;
+        body.reward = ctx.Grant().Record();
+        return ReplyBuild::Json(body);
+    });
+
+    routes.Add("recoverEnergy", Access::Player, [](RouteContext& ctx) {
+        recoverEnergyBody body;
+        body.energy = ctx.Player().energy;
+        body.energyTimer = ctx.Player().energyTimer;
+        return ReplyBuild::Json(body);
+    });
+
+    routes.Add("getPurchaseEnergyData", Access::Player, [](RouteContext& ctx) {
+        PurchaseEnergyBody body;
+        body.purchaseEnergy = std::make_shared<PurchaseEnergy>();
+        body.purchaseEnergy->watchAds = ctx.UsesLeft("energy:ads", ctx.Day(), kEnergyAds);
+        body.purchaseEnergy->currencyPay = ctx.UsesLeft("energy:paid", ctx.Day(), kEnergyGemBuys);
+        return ReplyBuild::Json(body);
+    });
+
+    routes.Add("purchaseEnergy", Access::Player, [](RouteContext& ctx) {
+        const int32_t payType = Payment::PayTypeOf(ctx);
+        if (payType != Payment::Ad && payType != Payment::Gems)
+            throw Refusal(ReplyCode::NotAvailable, "Energy is bought with gems or an ad");
+        Payment::Charge(ctx, "energy", payType, {0, kEnergyAds, kEnergyGemBuys}, kEnergyGemPrice, ctx.Day());
+        ctx.Grant().Energy(payType == Payment::Gems ? 20 : 10);
+        return ReplyBuild::Empty();
+    });
+}

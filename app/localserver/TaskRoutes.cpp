@@ -1,0 +1,234 @@
+#include "app/localserver/TaskRoutes.h"
+
+#include "app/localserver/PlayerRules.h"
+#include "app/localserver/Refusal.h"
+#include "app/localserver/ReplyBuild.h"
+#include "app/localserver/ReplyCode.h"
+#include "app/localserver/TaskProgress.h"
+#include "core/records/ActivityRecords.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Scope = TaskProgress::Scope;
+
+struct Mission {
+    int32_t taskId;
+    int32_t targetType;
+    int32_t target;
+    int32_t points;  // activity points the claim earns
+};
+
+// Mission types as the client sends them: "1" daily, "2" weekly, "3" achievements.
+const std::vector<Mission> kDaily = {{101, TaskProgress::Battles, 1, 20},
+                                     {102, TaskProgress::Wins, 1, 20},
+                                     {103, TaskProgress::Kills, 300, 20},
+                                     {104, TaskProgress::SignIns, 1, 20},
+                                     {105, TaskProgress::Battles, 3, 20}};
+const std::vector<Mission> kWeekly = {{201, TaskProgress::Battles, 10, 30},
+                                      {202, TaskProgress::Wins, 5, 30},
+                                      {203, TaskProgress::Kills, 3000, 30},
+                                      {204, TaskProgress::Bosses, 5, 30}};
+const std::vector<Mission> kAchievements = {
+    {301, TaskProgress::Wins, 5, 0}, {302, TaskProgress::Kills, 10000, 0}, {303, TaskProgress::Bosses, 20, 0}};
+const std::vector<int32_t> kDailyBoxes = {20, 40, 60, 80, 100};
+const std::vector<int32_t> kWeeklyBoxes = {30, 60, 90, 120};
+
+// Seven-day tasks: two per day, unlocked day by day from registration.
+constexpr int32_t kNoviceTaskDays = 7;
+const std::vector<int32_t> kNoviceBoxes = {20, 40, 60, 80, 100};
+constexpr int32_t kNoviceTaskPoints = 10;
+
+Mission NoviceTask(int32_t day, int32_t position) {
+    if (position == 1) return {day * 10 + 1, TaskProgress::Battles, 2 * day, kNoviceTaskPoints};
+    return {day * 10 + 2, TaskProgress::Wins, day, kNoviceTaskPoints};
+}
+
+struct Track {
+    const std::vector<Mission>* missions;
+    Scope scope;
+    std::string name;
+    int64_t period;
+};
+
+Track TrackOf(RouteContext& ctx, int32_t missionType) {
+    if (missionType == 1) return {&kDaily, Scope::Day, "daily", ctx.Day()};
+    if (missionType == 2) return {&kWeekly, Scope::Week, "weekly", ctx.Week()};
+    if (missionType == 3) return {&kAchievements, Scope::Total, "achievement", 0};
+    throw Refusal(ReplyCode::BadField, "Unknown mission type");
+}
+
+std::string ClaimKey(const Track& track, int32_t taskId) {
+    return track.name + ":" + std::to_string(taskId) + "@" + std::to_string(track.period);
+}
+
+std::string PointsKey(const Track& track) { return track.name + "@" + std::to_string(track.period); }
+
+template <class T>
+T MissionState(RouteContext& ctx, const Track& track, const Mission& m) {
+    T t;
+    t.taskId = m.taskId;
+    t.targetType = m.targetType;
+    t.target = m.target;
+    t.progress = TaskProgress::Value(ctx, m.targetType, track.scope);
+    const bool claimed = ctx.Mark("taskClaim", ClaimKey(track, m.taskId)) != 0;
+    t.status = claimed ? 2 : t.progress >= m.target ? 1 : 0;
+    return t;
+}
+
+// Box states: 1 once the points reach the box, 2 once claimed.
+std::vector<int32_t> BoxStates(RouteContext& ctx, const std::string& family, const std::string& key,
+                               const std::vector<int32_t>& thresholds, int64_t points) {
+    std::vector<int32_t> states;
+    for (std::size_t i = 0; i < thresholds.size(); ++i) {
+        const bool taken = ctx.Mark(family, key + "#" + std::to_string(i + 1)) != 0;
+        states.push_back(taken ? 2 : points >= thresholds[i] ? 1 : 0);
+    }
+    return states;
+}
+
+template <class Data, class Item>
+eng::Shared<Data> TrackState(RouteContext& ctx, int32_t missionType, const std::vector<int32_t>& boxes) {
+    const Track track = TrackOf(ctx, missionType);
+    auto data = std::make_shared<Data>();
+    data->active = int32_t(ctx.Mark("points", PointsKey(track)));
+    data->activeReward = ReplyBuild::Values(BoxStates(ctx, "activeBox", PointsKey(track), boxes, data->active));
+    std::vector<Item> items;
+    for (const Mission& m : *track.missions) items.push_back(MissionState<Item>(ctx, track, m));
+    data->task = ReplyBuild::Shared(items);
+    return data;
+}
+
+template <class Body>
+void FillTasks(RouteContext& ctx, Body& body) {
+    const Track achievements = TrackOf(ctx, 3);
+    std::vector<Achievement> list;
+    for (const Mission& m : kAchievements) list.push_back(MissionState<Achievement>(ctx, achievements, m));
+    body.achievement = ReplyBuild::Shared(list);
+    body.weeklyTask = TrackState<WeeklyTaskData, WeeklyTask>(ctx, 2, kWeeklyBoxes);
+    body.dailyTask = TrackState<DailyTaskData, DailyTask>(ctx, 1, kDailyBoxes);
+}
+
+nlohmann::json ReceiveTaskAward(RouteContext& ctx) {
+    const Track track = TrackOf(ctx, ctx.IntIn("missionType", 1, 3));
+    const int32_t taskId = ctx.Int("taskId");
+    const Mission* mission = nullptr;
+    for (const Mission& m : *track.missions)
+        if (m.taskId == taskId) mission = &m;
+    if (!mission) throw Refusal(ReplyCode::BadField, "Unknown mission");
+    const auto state = MissionState<DailyTask>(ctx, track, *mission);
+    if (state.status == 2) throw Refusal(ReplyCode::AlreadyDone, "Already claimed");
+    if (state.status != 1) throw Refusal(ReplyCode::NotAvailable, "Mission not done");
+    ctx.SetMark("taskClaim", ClaimKey(track, taskId), 1);
+    ctx.SetMark("points", PointsKey(track), ctx.Mark("points", PointsKey(track)) + mission->points);
+    if (track.scope == Scope::Total)
+        ctx.Grant().Diamond(50);
+    else
+        ctx.Grant().Gold(300).Exp(20);
+    GetTaskAwardBody body;
+    body.reward = ctx.Grant().Record();
+    FillTasks(ctx, body);
+    return ReplyBuild::Json(body);
+}
+
+bool NoviceDayOpen(RouteContext& ctx, int32_t day) {
+    return (ctx.Now() - ctx.Player().created) / PlayerRules::kDayMs >= day - 1;
+}
+
+int32_t NoviceTaskState(RouteContext& ctx, const Mission& m, int32_t day) {
+    if (ctx.Mark("novice7Claim", std::to_string(m.taskId)) != 0) return 2;
+    return NoviceDayOpen(ctx, day) && TaskProgress::Value(ctx, m.targetType, Scope::Total) >= m.target ? 1 : 0;
+}
+
+nlohmann::json Novice7Reply(RouteContext& ctx) {
+    PlayerProfile& p = ctx.Player();
+    p.novice7Task = 1;
+    auto tasks = std::make_shared<Novice7Task>();
+    tasks->startTime = p.created;
+    tasks->active = int32_t(ctx.Mark("points", "novice7"));
+    tasks->activeReward = ReplyBuild::Values(BoxStates(ctx, "activeBox", "novice7", kNoviceBoxes, tasks->active));
+    tasks->taskStatus = std::make_shared<std::vector<eng::List<int32_t>>>();
+    for (int32_t day = 1; day <= kNoviceTaskDays; ++day)
+        tasks->taskStatus->push_back(ReplyBuild::Values(std::vector<int32_t>{
+            NoviceTaskState(ctx, NoviceTask(day, 1), day), NoviceTaskState(ctx, NoviceTask(day, 2), day)}));
+    std::vector<Task> progress;
+    for (int32_t target : {int32_t(TaskProgress::Battles), int32_t(TaskProgress::Wins)}) {
+        Task t;
+        t.targetType = target;
+        t.progress = TaskProgress::Value(ctx, target, Scope::Total);
+        progress.push_back(t);
+    }
+    tasks->task = ReplyBuild::Shared(progress);
+    Novice7TaskBody body;
+    body.novice7Task = tasks;
+    return ReplyBuild::Json(body);
+}
+
+// Box claims: "1" daily and "2" weekly points, "4" the seven-day tasks'
+// points, "101" the daily deals' purchase days.
+nlohmann::json ReceiveActiveAward(RouteContext& ctx) {
+    const int32_t missionType = ctx.Int("missionType");
+    const int32_t box = ctx.IntIn("boxIndex", 1, 100);
+    std::string key;
+    int64_t have = 0, need = 0;
+    if (missionType == 1 || missionType == 2) {
+        const Track track = TrackOf(ctx, missionType);
+        const auto& boxes = missionType == 1 ? kDailyBoxes : kWeeklyBoxes;
+        if (box > int32_t(boxes.size())) throw Refusal(ReplyCode::BadField, "No such box");
+        key = PointsKey(track);
+        have = ctx.Mark("points", key);
+        need = boxes[std::size_t(box - 1)];
+    } else if (missionType == 4) {
+        if (box > int32_t(kNoviceBoxes.size())) throw Refusal(ReplyCode::BadField, "No such box");
+        key = "novice7";
+        have = ctx.Mark("points", key);
+        need = kNoviceBoxes[std::size_t(box - 1)];
+    } else if (missionType == 101) {
+        if (box > 7) throw Refusal(ReplyCode::BadField, "No such box");
+        key = "rechargeDays";
+        have = int64_t(ctx.Store().Marks(ctx.Uid(), "rechargeDay").size());
+        need = box;
+    } else {
+        throw Refusal(ReplyCode::BadField, "Unknown mission type");
+    }
+    if (have < need) throw Refusal(ReplyCode::NotAvailable, "Box not reached");
+    ctx.ClaimOnce("activeBox", key + "#" + std::to_string(box));
+    ctx.Grant().Diamond(20 * box).Gold(200);
+    GetActiveAwardBody body;
+    body.reward = ctx.Grant().Record();
+    return ReplyBuild::Json(body);
+}
+
+}  // namespace
+
+void TaskRoutes::Register(RouteTable& routes) {
+    using Access = RouteTable::Access;
+
+    routes.Add("getTaskData", Access::Player, [](RouteContext& ctx) {
+        TaskBody body;
+        FillTasks(ctx, body);
+        return ReplyBuild::Json(body);
+    });
+    routes.Add("receiveTaskAward", Access::Player, ReceiveTaskAward);
+    routes.Add("receiveActiveAward", Access::Player, ReceiveActiveAward);
+    routes.Add("getNovice7TaskData", Access::Player, Novice7Reply);
+
+    routes.Add("receiveNovice7TaskAward", Access::Player, [](RouteContext& ctx) {
+        const int32_t taskId = ctx.Int("taskId");
+        const int32_t day = taskId / 10, position = taskId % 10;
+        if (day < 1 || day > kNoviceTaskDays || position < 1 || position > 2)
+            throw Refusal(ReplyCode::BadField, "Unknown task");
+        const int32_t state = NoviceTaskState(ctx, NoviceTask(day, position), day);
+        if (state == 2) throw Refusal(ReplyCode::AlreadyDone, "Already claimed");
+        if (state != 1) throw Refusal(ReplyCode::NotAvailable, "Task not done");
+        ctx.SetMark("novice7Claim", std::to_string(taskId), 1);
+        ctx.SetMark("points", "novice7", ctx.Mark("points", "novice7") + kNoviceTaskPoints);
+        ctx.Grant().Diamond(10 * day);
+        Novice7TaskRewardBody body;
+        body.reward = ctx.Grant().Record();
+        return ReplyBuild::Json(body);
+    });
+}

@@ -1,0 +1,80 @@
+#include "ServerHarness.h"
+
+#include "core/records/LoginRecords.h"
+#include "engine/log/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const Backpack* FindItem(const LoginData& login, const std::string& itemId) {
+    for (const auto& item : *login.body->gameData->backpack)
+        if (item->itemId == itemId) return item.get();
+    return nullptr;
+}
+
+TEST(LocalServerAccounts, LoginCreatesThenReloadsTheAccount) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    const auto first = h.Read<LoginData>(h.Post("platformLogin", {{"uniqueCode", "code-7"}, {"token", "tok"}}));
+    ASSERT_TRUE(first && first->header && first->body && first->body->user && first->body->gameData);
+    EXPECT_EQ(first->header->code, 0);
+    const int64_t uid = first->body->user->id;
+    EXPECT_GT(uid, 0);
+    // A new player: first tutorial not done, full energy, a starter hero in use and some gear.
+    ASSERT_TRUE(first->body->user->noviceGuide);
+    EXPECT_TRUE(first->body->user->noviceGuide->empty());
+    EXPECT_EQ(first->body->wallet->curEnergy, 30);
+    EXPECT_EQ(first->body->gameData->level, 1);
+    const Backpack* hero = FindItem(*first, "C001");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->type, 1);
+    EXPECT_EQ(hero->status, 2);
+    int gear = 0;
+    for (const auto& item : *first->body->gameData->backpack) gear += item->type == 2 ? 1 : 0;
+    EXPECT_GE(gear, 1);
+
+    // The tracking data marks the registering login, and only that one.
+    auto tracking = h.Read<EventTrackingData>(h.PostAs(uid, "getEventTrackingData"));
+    ASSERT_TRUE(tracking && tracking->body);
+    EXPECT_EQ(tracking->body->register_, 1);
+
+    ASSERT_TRUE(h.Restart());
+    const auto again = h.Read<LoginData>(h.Post("platformLogin", {{"uniqueCode", "code-7"}, {"token", "tok"}}));
+    ASSERT_TRUE(again && again->body);
+    EXPECT_EQ(again->body->user->id, uid);
+    EXPECT_EQ(again->body->gameData->backpack->size(), first->body->gameData->backpack->size());
+    tracking = h.Read<EventTrackingData>(h.PostAs(uid, "getEventTrackingData"));
+    EXPECT_EQ(tracking->body->register_, 0);
+
+    // Another code is another account.
+    const auto other = h.Read<LoginData>(h.Post("platformLogin", {{"uniqueCode", "code-8"}, {"token", "tok"}}));
+    ASSERT_TRUE(other && other->body);
+    EXPECT_NE(other->body->user->id, uid);
+}
+
+TEST(LocalServerAccounts, AKnownCodeWithAnotherTokenIsRefusedAndTheTokenNeverLogged) {
+    eng::LogCapture log;
+    eng::Log::SetDebugEnabled(true);
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login("code-9", "secret-token-1"), 0);
+    const auto refused = h.Post("platformLogin", {{"uniqueCode", "code-9"}, {"token", "secret-token-2"}});
+    EXPECT_EQ(refused.status, 200);
+    EXPECT_NE(refused.code, 0);
+    EXPECT_FALSE(refused.json["header"]["msg"].get<std::string>().empty());
+    eng::Log::SetDebugEnabled(false);
+    for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("secret-token"), std::string::npos) << line;
+}
+
+TEST(LocalServerAccounts, VisitorLoginKeepsOneAccountPerOpenId) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    const auto a = h.Read<LoginData>(h.Post("visitorLogin", {{"openId", "thisOpenid"}}));
+    const auto b = h.Read<LoginData>(h.Post("visitorLogin", {{"openId", "thisOpenid"}}));
+    ASSERT_TRUE(a && b && a->body && b->body);
+    EXPECT_EQ(a->body->user->id, b->body->user->id);
+    EXPECT_EQ(a->body->user->openId, "thisOpenid");
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "ServerHarness.h"
+
+#include "app/localserver/PlayerRules.h"
+#include "app/localserver/ReplyCode.h"
+#include "core/records/ReplyRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Wallet2 {
+    int gold, gems, energy;
+};
+
+Wallet2 WalletOf(ServerHarness& h) {
+    const auto login = h.Read<LoginData>(h.Post("platformLogin", {{"uniqueCode", "player-1"}, {"token", "token-1"}}));
+    return {login->body->wallet->curGold, login->body->wallet->curDiamond, login->body->wallet->curEnergy};
+}
+
+TEST(LocalServerClaims, APurchaseCostsItsPriceAndARefusedOneCostsNothing) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    const Wallet2 before = WalletOf(h);
+    const auto bought = h.Read<BuyGoldData>(h.Call("purchaseGold", {{"id", "1"}, {"payType", "4"}}));
+    ASSERT_TRUE(bought && bought->body && bought->body->reward);
+    EXPECT_EQ(bought->header->code, 0);
+    const Wallet2 after = WalletOf(h);
+    EXPECT_EQ(after.gems, before.gems - 20);
+    EXPECT_EQ(after.gold, before.gold + bought->body->reward->gold);
+
+    // Ten black-chest draws cost more gems than a new player has: nothing changes.
+    const auto refused = h.Call("purchaseSupplyCrate", {{"id", "2"}, {"payType", "4"}, {"supplyType", "2"}});
+    EXPECT_EQ(refused.code, ReplyCode::NotEnough);
+    const Wallet2 still = WalletOf(h);
+    EXPECT_EQ(still.gems, after.gems);
+    EXPECT_EQ(still.gold, after.gold);
+
+    // The free white-chest draw: once a day, and it lists what it drew.
+    const auto draw =
+        h.Read<SupplyData>(h.Call("purchaseSupplyCrate", {{"id", "1"}, {"payType", "1"}, {"supplyType", "1"}}));
+    ASSERT_TRUE(draw && draw->body && draw->body->reward && draw->body->reward->backpack);
+    EXPECT_EQ(draw->body->reward->backpack->size(), 1u);
+    EXPECT_EQ(h.Call("purchaseSupplyCrate", {{"id", "1"}, {"payType", "1"}, {"supplyType", "1"}}).code,
+              ReplyCode::NotAvailable);
+    h.now += PlayerRules::kDayMs;
+    EXPECT_EQ(h.Call("purchaseSupplyCrate", {{"id", "1"}, {"payType", "1"}, {"supplyType", "1"}}).code, 0);
+}
+
+// Claims that may be taken once: the first grants, the second is refused.
+TEST(LocalServerClaims, AClaimGrantsItsRewardOnce) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    ASSERT_EQ(h.Call("getMailData").code, 0);
+    struct Claim {
+        const char* route;
+        ServerHarness::Fields fields;
+    };
+    const Claim claims[] = {
+        {"signIn", {}},
+        {"noviceSignIn", {{"id", "1"}}},
+        {"receiveCharacterMapAward", {{"id", "C001"}}},
+        {"updateMailStatus", {{"id", "1"}, {"status", "2"}}},
+        {"receivedRewardByCode", {{"code", "WELCOME"}}},
+        {"guideReward", {{"guideId", "guide_1st5pick1"}, {"id", "C005"}}},
+    };
+    for (const Claim& c : claims) {
+        const Wallet2 before = WalletOf(h);
+        const auto first = h.Call(c.route, c.fields);
+        EXPECT_EQ(first.code, 0) << c.route << ": " << first.body;
+        const Wallet2 between = WalletOf(h);
+        EXPECT_TRUE(between.gold != before.gold || between.gems != before.gems || c.route == std::string("guideReward"))
+            << c.route;
+        const auto second = h.Call(c.route, c.fields);
+        EXPECT_NE(second.code, 0) << c.route;
+        const Wallet2 after = WalletOf(h);
+        EXPECT_EQ(after.gold, between.gold) << c.route;
+        EXPECT_EQ(after.gems, between.gems) << c.route;
+    }
+    // A used gift code answers the code the client shows as a tip.
+    EXPECT_EQ(h.Call("receivedRewardByCode", {{"code", "WELCOME"}}).code, ReplyCode::GiftCodeInvalid);
+    EXPECT_EQ(h.Call("receivedRewardByCode", {{"code", "NOSUCHCODE"}}).code, ReplyCode::GiftCodeInvalid);
+}
+
+TEST(LocalServerClaims, TutorialsAreRememberedAndTheirRewardGivenOnce) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    const auto first = h.Read<NoviceGuideData>(h.Call("noviceGuide", {{"guideId", "guide_control"}}));
+    ASSERT_TRUE(first && first->body && first->body->reward);
+    const auto again = h.Read<NoviceGuideData>(h.Call("noviceGuide", {{"guideId", "guide_control"}}));
+    ASSERT_TRUE(again && again->body);
+    EXPECT_EQ(again->header->code, 0);
+    EXPECT_FALSE(again->body->reward);  // no reward the second time
+    ASSERT_TRUE(h.Restart());
+    const auto login = h.Read<LoginData>(h.Post("platformLogin", {{"uniqueCode", "player-1"}, {"token", "token-1"}}));
+    ASSERT_TRUE(login->body->user->noviceGuide);
+    EXPECT_EQ(*login->body->user->noviceGuide, std::vector<std::string>{"guide_control"});
+}
+
+TEST(LocalServerClaims, OrdersDeliverOnceWithTheRefreshedStates) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    const auto order =
+        h.Read<OrderIdData>(h.Call("getOrderId", {{"goodsType", "2"}, {"goodsId", "2"}, {"amount", "1"}}));
+    ASSERT_TRUE(order && order->body);
+    ASSERT_FALSE(order->body->cp_order_id.empty());
+    const auto done =
+        h.Read<OrderUpdatedData>(h.Call("getOrderUpdatedData", {{"cpOrderId", order->body->cp_order_id}}));
+    ASSERT_TRUE(done && done->body && done->body->monthCard && done->body->growthFund && done->body->popupGiftPack &&
+                done->body->DiscountsGiftPackage);
+    EXPECT_EQ(done->body->monthCard->monthCardPro, 1);
+    EXPECT_EQ(h.Call("getOrderUpdatedData", {{"cpOrderId", order->body->cp_order_id}}).code, ReplyCode::AlreadyDone);
+    const auto login = h.Read<LoginData>(h.Post("platformLogin", {{"uniqueCode", "player-1"}, {"token", "token-1"}}));
+    EXPECT_EQ(login->body->user->firstRecharge, 1);
+    // The first-purchase reward: once, then the state is 2.
+    EXPECT_EQ(h.Call("receiveFirstRechargeReward").code, 0);
+    EXPECT_EQ(h.Call("receiveFirstRechargeReward").code, ReplyCode::AlreadyDone);
+    // The card's daily award: once a day.
+    EXPECT_EQ(h.Call("receiveMonthCardAward", {{"cardType", "2"}, {"awardType", "2"}}).code, 0);
+    EXPECT_EQ(h.Call("receiveMonthCardAward", {{"cardType", "2"}, {"awardType", "2"}}).code, ReplyCode::AlreadyDone);
+}
+
+}  // namespace
