@@ -8,7 +8,7 @@
 
 class CodexRoutes {
 public:
-    static constexpr int32_t kHeroes = 14;
+    static constexpr int32_t kHeroes = 19;
 
     static void Register(RouteTable& routes);
 };

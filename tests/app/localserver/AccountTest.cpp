@@ -4,6 +4,11 @@
 #include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <set>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -75,6 +80,30 @@ TEST(LocalServerAccounts, VisitorLoginKeepsOneAccountPerOpenId) {
     ASSERT_TRUE(a && b && a->body && b->body);
     EXPECT_EQ(a->body->user->id, b->body->user->id);
     EXPECT_EQ(a->body->user->openId, "thisOpenid");
+}
+
+// Many first logins at once (more than httplib's compiled-in backlog): each
+// gets its own account, none is lost.
+TEST(LocalServerAccounts, ConcurrentFirstLoginsGetDistinctAccounts) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    constexpr int kClients = 24;
+    std::vector<int64_t> uids(kClients, 0);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kClients; ++i) {
+        threads.emplace_back([&, i, port = h.Server().Port()] {
+            httplib::Client client("127.0.0.1", port);
+            const auto res = client.Post("/user/platformLogin", "uniqueCode=burst-" + std::to_string(i) + "&token=t",
+                                         "application/x-www-form-urlencoded");
+            if (!res) return;
+            const auto login = eng::JsonMapper::Read<LoginData>(res->body);
+            if (login.ok() && login.record->body && login.record->body->user) uids[i] = login.record->body->user->id;
+        });
+    }
+    for (auto& t : threads) t.join();
+    const std::set<int64_t> distinct(uids.begin(), uids.end());
+    EXPECT_EQ(distinct.size(), std::size_t(kClients));
+    EXPECT_EQ(distinct.count(0), 0u);
 }
 
 }  // namespace
