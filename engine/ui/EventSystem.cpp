@@ -166,18 +166,21 @@ void EventSystem::PointerMove(int id, Vec2 screen) {
         pointers.erase(it);
         return;
     }
-    PointerState& s = it->second;
+    // A copy: handlers may cancel every touch (or hide the event system).
+    PointerState s = it->second;
     float threshold = Current()->dragThreshold_;
     if (!s.dragging && s.drag && glm::length(screen - s.pressPosition) >= threshold) {
         s.dragging = true;
         s.eligibleForClick = false;
         if (PointerTarget* t = AsTarget(s.drag)) t->OnBeginDrag(MakeEvent(id, screen, s));
+        if (!pointers.count(id)) return;  // the handler cancelled the touch
     }
     if (s.dragging)
         if (PointerTarget* t = AsTarget(s.drag)) t->OnDrag(MakeEvent(id, screen, s));
     if (!s.dragging && glm::length(screen - s.pressPosition) >= threshold) s.eligibleForClick = false;
-    it = pointers.find(id);  // handlers may have cancelled everything
-    if (it != pointers.end()) it->second.lastPosition = screen;
+    s.lastPosition = screen;
+    it = pointers.find(id);
+    if (it != pointers.end()) it->second = s;
 }
 
 void EventSystem::PointerUp(int id, Vec2 screen) {
@@ -189,14 +192,15 @@ void EventSystem::PointerUp(int id, Vec2 screen) {
     if (!Current()) return;
 
     PointerEvent e = MakeEvent(id, screen, s);
-    if (PointerTarget* t = AsTarget(s.press)) {
-        t->OnPointerUp(e);
-        if (s.eligibleForClick) {
+    // Each step looks its target up again: the one before may have
+    // destroyed or hidden it.
+    if (PointerTarget* t = AsTarget(s.press)) t->OnPointerUp(e);
+    if (s.eligibleForClick)
+        if (PointerTarget* t = AsTarget(s.press)) {
             Graphic* hit = UiTree::Raycast(screen);
             Component* under = FindTarget(hit ? &hit->Owner() : nullptr, Want::Press);
             if (under == s.press.Get()) t->OnClick(e);
         }
-    }
     if (s.dragging)
         if (PointerTarget* t = AsTarget(s.drag)) t->OnEndDrag(e);
 }

@@ -167,6 +167,35 @@ TEST_F(UiTest, PressAndHoldReachTheFirstHandlerUpTheTree) {
     EXPECT_FALSE(eng::EventSystem::AnyPointerDown());
 }
 
+// Hides the whole input switch the moment a drag starts.
+class SwitchOffOnDrag : public eng::Component, public eng::PointerTarget {
+public:
+    eng::SceneObject* eventSystem = nullptr;
+    int drags = 0;
+    bool WantsDrag() const override { return true; }
+    void OnBeginDrag(const eng::PointerEvent&) override { eventSystem->SetActive(false); }
+    void OnDrag(const eng::PointerEvent&) override { ++drags; }
+};
+
+TEST_F(UiTest, HandlersMayHideOrDestroyWhatTheTouchIsOn) {
+    // A button that destroys itself on release gets no click afterwards.
+    int clicks = 0;
+    eng::Button* b = CountingButton("Once", canvasObject, {0, 0}, {100, 100}, clicks);
+    auto* holder = b->Owner().AddComp<Holder>();
+    (void)holder;
+    eng::UiDriver::Press("Canvas/Once");
+    eng::SceneObject::DestroyNow(&b->Owner());
+    eng::EventSystem::PointerUp(0, {360, 640});
+    EXPECT_EQ(clicks, 0);
+
+    auto* pad = Box("Pad", canvasObject, {0, 0}, {300, 300});
+    auto* sw = pad->Owner().AddComp<SwitchOffOnDrag>();
+    sw->eventSystem = eventSystem;
+    eng::UiDriver::DragAt({360, 640}, {360, 800}, 4);
+    EXPECT_EQ(sw->drags, 0);  // input went off with the first move
+    EXPECT_FALSE(eng::EventSystem::AnyPointerDown());
+}
+
 TEST_F(UiTest, PressThatMovesAwayIsNoClick) {
     int clicks = 0;
     CountingButton("Btn", canvasObject, {0, 0}, {100, 100}, clicks);
