@@ -2,7 +2,8 @@
 // viewport (vertically, horizontally or both), clamped to the content's
 // edges, and it glides on after release (inertia, on unscaled time). The
 // normalised position runs 0..1 per axis: x 0 shows the content's left edge,
-// y 0 its bottom and 1 its top. Attached scroll bars follow and steer it.
+// y 0 its bottom and 1 its top. Attached scroll bars follow and steer it; a
+// mouse-wheel notch moves the content 60 units.
 #pragma once
 
 #include "engine/scene/Component.h"

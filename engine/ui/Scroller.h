@@ -2,8 +2,8 @@
 // to the item count - 1. Dragging across the viewport moves it (one viewport
 // length per item times the sensitivity); on release it glides, then snaps to
 // the nearest whole item and reports that selection. ScrollTo eases to an
-// index over a duration and calls back when it arrives. Runs on unscaled
-// time, so it works while the game is paused.
+// index over a duration and calls back when it arrives; a mouse-wheel notch
+// steps one item. Runs on unscaled time, so it works while the game is paused.
 #pragma once
 
 #include "engine/scene/Component.h"
