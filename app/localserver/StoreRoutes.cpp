@@ -5,10 +5,12 @@
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyBuild.h"
 #include "app/localserver/ReplyCode.h"
+#include "app/localserver/ServerTables.h"
 #include "core/records/StoreRecords.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -28,16 +30,6 @@ constexpr BoxRule kBoxes[StoreRoutes::kBoxes] = {
     {{0, 2, 50}, 150, 10, 30},  // 3: gem box, with an equipment guarantee as well
 };
 constexpr int32_t kGearGuarantee = 10;
-
-struct Goods {
-    int32_t productId;
-    Payment::Limits limits;
-    int32_t gemPrice;
-};
-constexpr Goods kGoods[StoreRoutes::kDailyGoods] = {
-    {1, {1, 0, 0}, 0},  {2, {0, 1, 1}, 50}, {3, {0, 1, 1}, 80},
-    {4, {0, 0, 1}, 60}, {5, {0, 0, 1}, 40}, {6, {0, 0, 1}, 150},
-};
 
 constexpr Payment::Limits kGoldPackLimits{1, 2, 10};
 constexpr int32_t kEnergyAds = 3, kEnergyGemBuys = 5, kEnergyGemPrice = 50;
@@ -134,13 +126,13 @@ Store StoreState(RouteContext& ctx) {
     }
     s.goldPurchase = ReplyBuild::Shared(packs);
     std::vector<DailyGoods> goods;
-    for (const Goods& g : kGoods) {
+    for (const ServerTables::Goods& g : ServerTables::Get().DailyGoods()) {
         const std::string offer = "goods" + std::to_string(g.productId);
         DailyGoods d;
         d.productId = g.productId;
-        d.totallyFree = ctx.UsesLeft(offer + ":free", ctx.Day(), g.limits.free);
-        d.watchAds = ctx.UsesLeft(offer + ":ads", ctx.Day(), g.limits.ads);
-        d.currencyPay = ctx.UsesLeft(offer + ":paid", ctx.Day(), g.limits.paid);
+        d.totallyFree = ctx.UsesLeft(offer + ":free", ctx.Day(), g.freeTimes);
+        d.watchAds = ctx.UsesLeft(offer + ":ads", ctx.Day(), g.adTimes);
+        d.currencyPay = ctx.UsesLeft(offer + ":paid", ctx.Day(), g.paidTimes);
         goods.push_back(d);
     }
     s.dailyGoods = ReplyBuild::Shared(goods);
@@ -152,10 +144,10 @@ Store StoreState(RouteContext& ctx) {
     return s;
 }
 
-// What one daily offer gives.
-void GrantGoods(RouteContext& ctx, int32_t productId) {
+// What the daily offer at this place (1 to 6) gives; the first is the gem product.
+void GrantGoods(RouteContext& ctx, int32_t place) {
     RewardGrant& grant = ctx.Grant();
-    switch (productId) {
+    switch (place) {
         case 1:
             grant.Diamond(20);
             break;
@@ -202,11 +194,13 @@ void StoreRoutes::Register(RouteTable& routes) {
 
     // The id is the offer's product id.
     routes.Add("purchaseDailyGoods", Access::Player, [](RouteContext& ctx) {
-        const int32_t id = ctx.IntIn("id", 1, kDailyGoods);
-        const Goods& goods = kGoods[id - 1];
-        Payment::Charge(ctx, "goods" + std::to_string(id), Payment::PayTypeOf(ctx), goods.limits, goods.gemPrice,
-                        ctx.Day());
-        GrantGoods(ctx, goods.productId);
+        const int32_t id = ctx.Int("id");
+        const auto& shelf = ServerTables::Get().DailyGoods();
+        const auto it = std::find_if(shelf.begin(), shelf.end(), [id](const auto& g) { return g.productId == id; });
+        if (it == shelf.end()) throw Refusal(ReplyCode::NotAvailable, "No such offer");
+        Payment::Charge(ctx, "goods" + std::to_string(id), Payment::PayTypeOf(ctx),
+                        {it->freeTimes, it->adTimes, it->paidTimes}, it->gemPrice, ctx.Day());
+        GrantGoods(ctx, int32_t(it - shelf.begin()) + 1);
         BuyRandomItemBody body;
         body.reward = ctx.Grant().Record();
         return ReplyBuild::Json(body);

@@ -10,7 +10,6 @@ class StoreRoutes {
 public:
     static constexpr int32_t kBoxes = 3;
     static constexpr int32_t kGoldPacks = 3;
-    static constexpr int32_t kDailyGoods = 6;
 
     static void Register(RouteTable& routes);
 };

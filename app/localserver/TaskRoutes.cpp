@@ -4,9 +4,11 @@
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyBuild.h"
 #include "app/localserver/ReplyCode.h"
+#include "app/localserver/ServerTables.h"
 #include "app/localserver/TaskProgress.h"
 #include "core/records/ActivityRecords.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,50 +16,25 @@
 namespace {
 
 using Scope = TaskProgress::Scope;
+using Mission = ServerTables::Mission;
 
-struct Mission {
-    int32_t taskId;
-    int32_t targetType;
-    int32_t target;
-    int32_t points;  // activity points the claim earns
-};
-
-// Mission types as the client sends them: "1" daily, "2" weekly, "3" achievements.
-const std::vector<Mission> kDaily = {{101, TaskProgress::Battles, 1, 20},
-                                     {102, TaskProgress::Wins, 1, 20},
-                                     {103, TaskProgress::Kills, 300, 20},
-                                     {104, TaskProgress::SignIns, 1, 20},
-                                     {105, TaskProgress::Battles, 3, 20}};
-const std::vector<Mission> kWeekly = {{201, TaskProgress::Battles, 10, 30},
-                                      {202, TaskProgress::Wins, 5, 30},
-                                      {203, TaskProgress::Kills, 3000, 30},
-                                      {204, TaskProgress::Bosses, 5, 30}};
-const std::vector<Mission> kAchievements = {
-    {301, TaskProgress::Wins, 5, 0}, {302, TaskProgress::Kills, 10000, 0}, {303, TaskProgress::Bosses, 20, 0}};
 const std::vector<int32_t> kDailyBoxes = {20, 40, 60, 80, 100};
-const std::vector<int32_t> kWeeklyBoxes = {30, 60, 90, 120};
-
-// Seven-day tasks: two per day, unlocked day by day from registration.
-constexpr int32_t kNoviceTaskDays = 7;
+const std::vector<int32_t> kWeeklyBoxes = {20, 40, 60, 80, 100};
 const std::vector<int32_t> kNoviceBoxes = {20, 40, 60, 80, 100};
-constexpr int32_t kNoviceTaskPoints = 10;
-
-Mission NoviceTask(int32_t day, int32_t position) {
-    if (position == 1) return {day * 10 + 1, TaskProgress::Battles, 2 * day, kNoviceTaskPoints};
-    return {day * 10 + 2, TaskProgress::Wins, day, kNoviceTaskPoints};
-}
+constexpr int32_t kNoviceTaskDays = 7;
 
 struct Track {
-    const std::vector<Mission>* missions;
+    std::vector<Mission> missions;
     Scope scope;
     std::string name;
     int64_t period;
 };
 
 Track TrackOf(RouteContext& ctx, int32_t missionType) {
-    if (missionType == 1) return {&kDaily, Scope::Day, "daily", ctx.Day()};
-    if (missionType == 2) return {&kWeekly, Scope::Week, "weekly", ctx.Week()};
-    if (missionType == 3) return {&kAchievements, Scope::Total, "achievement", 0};
+    const ServerTables& tables = ServerTables::Get();
+    if (missionType == 1) return {tables.MissionsOfType(1), Scope::Day, "daily", ctx.Day()};
+    if (missionType == 2) return {tables.MissionsOfType(2), Scope::Week, "weekly", ctx.Week()};
+    if (missionType == 3) return {tables.MissionsOfType(3), Scope::Total, "achievement", 0};
     throw Refusal(ReplyCode::BadField, "Unknown mission type");
 }
 
@@ -97,7 +74,7 @@ eng::Shared<Data> TrackState(RouteContext& ctx, int32_t missionType, const std::
     data->active = int32_t(ctx.Mark("points", PointsKey(track)));
     data->activeReward = ReplyBuild::Values(BoxStates(ctx, "activeBox", PointsKey(track), boxes, data->active));
     std::vector<Item> items;
-    for (const Mission& m : *track.missions) items.push_back(MissionState<Item>(ctx, track, m));
+    for (const Mission& m : track.missions) items.push_back(MissionState<Item>(ctx, track, m));
     data->task = ReplyBuild::Shared(items);
     return data;
 }
@@ -106,7 +83,7 @@ template <class Body>
 void FillTasks(RouteContext& ctx, Body& body) {
     const Track achievements = TrackOf(ctx, 3);
     std::vector<Achievement> list;
-    for (const Mission& m : kAchievements) list.push_back(MissionState<Achievement>(ctx, achievements, m));
+    for (const Mission& m : achievements.missions) list.push_back(MissionState<Achievement>(ctx, achievements, m));
     body.achievement = ReplyBuild::Shared(list);
     body.weeklyTask = TrackState<WeeklyTaskData, WeeklyTask>(ctx, 2, kWeeklyBoxes);
     body.dailyTask = TrackState<DailyTaskData, DailyTask>(ctx, 1, kDailyBoxes);
@@ -116,7 +93,7 @@ nlohmann::json ReceiveTaskAward(RouteContext& ctx) {
     const Track track = TrackOf(ctx, ctx.IntIn("missionType", 1, 3));
     const int32_t taskId = ctx.Int("taskId");
     const Mission* mission = nullptr;
-    for (const Mission& m : *track.missions)
+    for (const Mission& m : track.missions)
         if (m.taskId == taskId) mission = &m;
     if (!mission) throw Refusal(ReplyCode::BadField, "Unknown mission");
     const auto state = MissionState<DailyTask>(ctx, track, *mission);
@@ -138,24 +115,32 @@ bool NoviceDayOpen(RouteContext& ctx, int32_t day) {
     return (ctx.Now() - ctx.Player().created) / PlayerRules::kDayMs >= day - 1;
 }
 
-int32_t NoviceTaskState(RouteContext& ctx, const Mission& m, int32_t day) {
+int32_t NoviceTaskState(RouteContext& ctx, const Mission& m) {
     if (ctx.Mark("novice7Claim", std::to_string(m.taskId)) != 0) return 2;
-    return NoviceDayOpen(ctx, day) && TaskProgress::Value(ctx, m.targetType, Scope::Total) >= m.target ? 1 : 0;
+    return NoviceDayOpen(ctx, m.unlockDay) && TaskProgress::Value(ctx, m.targetType, Scope::Total) >= m.target ? 1 : 0;
 }
 
 nlohmann::json Novice7Reply(RouteContext& ctx) {
     PlayerProfile& p = ctx.Player();
     p.novice7Task = 1;
+    const std::vector<Mission> missions = ServerTables::Get().MissionsOfType(4);
     auto tasks = std::make_shared<Novice7Task>();
     tasks->startTime = p.created;
     tasks->active = int32_t(ctx.Mark("points", "novice7"));
     tasks->activeReward = ReplyBuild::Values(BoxStates(ctx, "activeBox", "novice7", kNoviceBoxes, tasks->active));
+    // Per day, one state per task at its place within the day.
+    std::vector<std::vector<int32_t>> days(kNoviceTaskDays);
+    std::vector<int32_t> targets;
+    for (const Mission& m : missions) {
+        auto& day = days[std::size_t(m.unlockDay - 1)];
+        if (int32_t(day.size()) < m.position) day.resize(std::size_t(m.position), 0);
+        day[std::size_t(m.position - 1)] = NoviceTaskState(ctx, m);
+        if (std::find(targets.begin(), targets.end(), m.targetType) == targets.end()) targets.push_back(m.targetType);
+    }
     tasks->taskStatus = std::make_shared<std::vector<eng::List<int32_t>>>();
-    for (int32_t day = 1; day <= kNoviceTaskDays; ++day)
-        tasks->taskStatus->push_back(ReplyBuild::Values(std::vector<int32_t>{
-            NoviceTaskState(ctx, NoviceTask(day, 1), day), NoviceTaskState(ctx, NoviceTask(day, 2), day)}));
+    for (auto& day : days) tasks->taskStatus->push_back(ReplyBuild::Values(day));
     std::vector<Task> progress;
-    for (int32_t target : {int32_t(TaskProgress::Battles), int32_t(TaskProgress::Wins)}) {
+    for (int32_t target : targets) {
         Task t;
         t.targetType = target;
         t.progress = TaskProgress::Value(ctx, target, Scope::Total);
@@ -218,15 +203,14 @@ void TaskRoutes::Register(RouteTable& routes) {
 
     routes.Add("receiveNovice7TaskAward", Access::Player, [](RouteContext& ctx) {
         const int32_t taskId = ctx.Int("taskId");
-        const int32_t day = taskId / 10, position = taskId % 10;
-        if (day < 1 || day > kNoviceTaskDays || position < 1 || position > 2)
-            throw Refusal(ReplyCode::BadField, "Unknown task");
-        const int32_t state = NoviceTaskState(ctx, NoviceTask(day, position), day);
+        const Mission* task = ServerTables::Get().FindMission(taskId);
+        if (!task || task->type != 4) throw Refusal(ReplyCode::BadField, "Unknown task");
+        const int32_t state = NoviceTaskState(ctx, *task);
         if (state == 2) throw Refusal(ReplyCode::AlreadyDone, "Already claimed");
         if (state != 1) throw Refusal(ReplyCode::NotAvailable, "Task not done");
         ctx.SetMark("novice7Claim", std::to_string(taskId), 1);
-        ctx.SetMark("points", "novice7", ctx.Mark("points", "novice7") + kNoviceTaskPoints);
-        ctx.Grant().Diamond(10 * day);
+        ctx.SetMark("points", "novice7", ctx.Mark("points", "novice7") + task->points);
+        ctx.Grant().Diamond(10 * task->unlockDay);
         Novice7TaskRewardBody body;
         body.reward = ctx.Grant().Record();
         return ReplyBuild::Json(body);

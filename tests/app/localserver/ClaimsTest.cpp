@@ -124,3 +124,39 @@ TEST(LocalServerClaims, OrdersDeliverOnceWithTheRefreshedStates) {
 }
 
 }  // namespace
+
+namespace {
+
+// Missions follow the mission table; one measured in battles played becomes
+// claimable once enough battles were started, and is claimed once.
+TEST(LocalServerClaims, AMissionBecomesClaimableByPlayingAndIsClaimedOnce) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    auto tasks = h.Read<TaskData>(h.Call("getTaskData"));
+    ASSERT_TRUE(tasks && tasks->body && tasks->body->dailyTask && tasks->body->dailyTask->task);
+    std::shared_ptr<DailyTask> battles;
+    for (const auto& t : *tasks->body->dailyTask->task)
+        if (t->targetType == 1 && (!battles || t->target < battles->target)) battles = t;
+    ASSERT_TRUE(battles);
+    ASSERT_LE(battles->target, 30 / PlayerRules::kBattleEnergyCost);
+    const std::string taskId = std::to_string(battles->taskId);
+    EXPECT_EQ(h.Call("receiveTaskAward", {{"missionType", "1"}, {"taskId", taskId}}).code, ReplyCode::NotAvailable);
+    for (int i = 0; i < battles->target; ++i)
+        ASSERT_EQ(h.Call("startGame", {{"gameType", "1"}, {"level", "1"}}).code, 0);
+    const auto claimed =
+        h.Read<GetTaskAwardData>(h.Call("receiveTaskAward", {{"missionType", "1"}, {"taskId", taskId}}));
+    ASSERT_TRUE(claimed && claimed->body && claimed->body->reward && claimed->body->dailyTask);
+    EXPECT_EQ(claimed->header->code, 0);
+    EXPECT_GT(claimed->body->dailyTask->active, 0);
+    EXPECT_EQ(h.Call("receiveTaskAward", {{"missionType", "1"}, {"taskId", taskId}}).code, ReplyCode::AlreadyDone);
+    // The next day the daily mission starts over.
+    h.now += PlayerRules::kDayMs;
+    tasks = h.Read<TaskData>(h.Call("getTaskData"));
+    for (const auto& t : *tasks->body->dailyTask->task)
+        if (t->taskId == battles->taskId) {
+            EXPECT_EQ(t->status, 0);
+        }
+}
+
+}  // namespace

@@ -1,6 +1,9 @@
 #include "ServerHarness.h"
 
 #include "core/records/ReplyRecords.h"
+#include "core/tables/StaticDataManager.h"
+#include "core/tables/Template/static_mission_data.h"
+#include "core/tables/Template/static_product_data.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,37 @@ TEST(LocalServerData, EveryOperationAnswersWithAnEnvelope) {
         EXPECT_GE(reply.code, 0) << name << ": " << reply.body;
         EXPECT_NE(reply.code, 1001) << name;
         EXPECT_TRUE(reply.json["body"].is_object()) << name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The ids the server sends are rows of the client's tables.
+TEST(LocalServerData, MissionAndGoodsIdsAreRowsOfTheTables) {
+    const auto missions = StaticDataManager::LoadData<int32_t, Template::static_mission_data>("static_mission_data");
+    const auto products = StaticDataManager::LoadData<int32_t, Template::static_product_data>("static_product_data");
+    ASSERT_TRUE(missions.ok && products.ok);
+    const auto hasTask = [&](int32_t id) {
+        for (const auto& row : missions.table)
+            if (row.TaskId == id) return true;
+        return false;
+    };
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    const auto tasks = h.Read<TaskData>(h.Call("getTaskData"));
+    ASSERT_TRUE(tasks && tasks->body && tasks->body->dailyTask && tasks->body->weeklyTask && tasks->body->achievement);
+    for (const auto& t : *tasks->body->dailyTask->task) EXPECT_TRUE(hasTask(t->taskId)) << t->taskId;
+    for (const auto& t : *tasks->body->weeklyTask->task) EXPECT_TRUE(hasTask(t->taskId)) << t->taskId;
+    for (const auto& t : *tasks->body->achievement) EXPECT_TRUE(hasTask(t->taskId)) << t->taskId;
+    const auto store = h.Read<StoreData>(h.Call("getStoreData"));
+    ASSERT_TRUE(store && store->body && store->body->store && store->body->store->dailyGoods);
+    for (const auto& goods : *store->body->store->dailyGoods) {
+        bool found = false;
+        for (const auto& row : products.table) found = found || row.ProductId == goods->productId;
+        EXPECT_TRUE(found) << goods->productId;
     }
 }
 

@@ -1,0 +1,93 @@
+#include "app/localserver/ServerTables.h"
+
+#include "core/tables/StaticDataManager.h"
+#include "core/tables/Template/static_mission_data.h"
+#include "core/tables/Template/static_product_data.h"
+#include "engine/log/Log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace {
+
+constexpr std::size_t kDailyGoodsCount = 6;
+
+int32_t Number(const std::string& text) {
+    int32_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+}  // namespace
+
+const ServerTables& ServerTables::Get() {
+    static const ServerTables tables;
+    return tables;
+}
+
+ServerTables::ServerTables() {
+    LoadMissions();
+    LoadGoods();
+}
+
+void ServerTables::LoadMissions() {
+    auto parsed = StaticDataManager::LoadData<int32_t, Template::static_mission_data>("static_mission_data");
+    if (parsed.ok) {
+        std::vector<int32_t> dayCounts(8, 0);
+        for (const auto& row : parsed.table) {
+            if (row.Type < 1 || row.Type > 4) continue;
+            Mission m{row.TaskId, row.Type, row.TargetType, Number(row.Target), 0, row.UnlockDay, 0};
+            m.points = row.Type == 1 ? row.DailyPoint : row.Type == 2 ? row.WeeklyPoint : row.NewbieEventPoint;
+            if (row.Type == 4) {
+                if (row.UnlockDay < 1 || row.UnlockDay > 7) continue;
+                m.position = row.ShowPriority > 0 ? row.ShowPriority : ++dayCounts[std::size_t(row.UnlockDay)];
+            }
+            missions_.push_back(m);
+        }
+    }
+    if (!missions_.empty()) return;
+    eng::Log::Warn(fmt::format("localserver: mission table not read ({}); built-in missions", parsed.error));
+    missions_ = {{101, 1, 1, 1, 20, 0, 0},   {102, 1, 2, 1, 20, 0, 0}, {103, 1, 3, 300, 20, 0, 0},
+                 {201, 2, 1, 10, 20, 0, 0},  {202, 2, 2, 5, 20, 0, 0}, {301, 3, 2, 5, 0, 0, 0},
+                 {302, 3, 3, 10000, 0, 0, 0}};
+    for (int32_t day = 1; day <= 7; ++day) {
+        missions_.push_back({400 + day * 10 + 1, 4, 1, 2 * day, 10, day, 1});
+        missions_.push_back({400 + day * 10 + 2, 4, 2, day, 10, day, 2});
+    }
+}
+
+void ServerTables::LoadGoods() {
+    // The daily goods are the first shelf's six offers, in their order.
+    auto parsed = StaticDataManager::LoadData<int32_t, Template::static_product_data>("static_product_data");
+    if (parsed.ok) {
+        std::vector<const Template::static_product_data*> shelf;
+        for (const auto& row : parsed.table)
+            if (row.ProductType == 1 && row.ProductSubtype == 1) shelf.push_back(&row);
+        std::stable_sort(shelf.begin(), shelf.end(), [](auto* a, auto* b) { return a->Index < b->Index; });
+        for (const auto* row : shelf) {
+            if (goods_.size() == kDailyGoodsCount) break;
+            goods_.push_back({row->ProductId, row->FreeTimes, row->FreeAdsTimes, std::max(0, row->Limit),
+                              std::max(0, row->CostNum)});
+        }
+    }
+    if (goods_.size() == kDailyGoodsCount) return;
+    eng::Log::Warn("localserver: product table not read; built-in daily goods");
+    goods_ = {{1, 1, 0, 0, 0},  {2, 0, 1, 1, 50}, {3, 0, 1, 1, 80},
+              {4, 0, 0, 1, 60}, {5, 0, 0, 1, 40}, {6, 0, 0, 1, 150}};
+}
+
+std::vector<ServerTables::Mission> ServerTables::MissionsOfType(int32_t type) const {
+    std::vector<Mission> out;
+    for (const Mission& m : missions_)
+        if (m.type == type) out.push_back(m);
+    return out;
+}
+
+const ServerTables::Mission* ServerTables::FindMission(int32_t taskId) const {
+    for (const Mission& m : missions_)
+        if (m.taskId == taskId) return &m;
+    return nullptr;
+}
