@@ -1,5 +1,7 @@
 #include "engine/net/SocketIoPacket.h"
 
+#include <algorithm>
+
 namespace eng {
 
 std::optional<SocketIoPacket> SocketIoPacket::Parse(std::string_view text) {
@@ -20,12 +22,9 @@ std::optional<SocketIoPacket> SocketIoPacket::Parse(std::string_view text) {
     }
     if (at < text.size() && text[at] == '/') {
         const std::size_t comma = text.find(',', at);
-        if (comma == std::string_view::npos) {
-            p.nsp = std::string(text.substr(at));
-            return p;
-        }
-        p.nsp = std::string(text.substr(at, comma - at));
-        at = comma + 1;
+        const std::size_t end = comma == std::string_view::npos ? text.size() : comma;
+        p.nsp = std::string(text.substr(at, end - at));
+        at = std::min(end + 1, text.size());
     }
     const std::size_t idEnd = digitsFrom(at);
     if (idEnd > at) {

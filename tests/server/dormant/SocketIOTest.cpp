@@ -40,6 +40,7 @@ TEST(SocketIoPacket, ParsesAndEncodes) {
     };
     const Case cases[] = {
         {"0", SocketIoPacketType::Connect, "/", -1, "null"},
+        {"1/chat,", SocketIoPacketType::Disconnect, "/chat", -1, "null"},
         {"0{\"sid\":\"a\"}", SocketIoPacketType::Connect, "/", -1, "{\"sid\":\"a\"}"},
         {"2[\"res\",1,\"x\"]", SocketIoPacketType::Event, "/", -1, "[\"res\",1,\"x\"]"},
         {"2/chat,7[\"a\"]", SocketIoPacketType::Event, "/chat", 7, "[\"a\"]"},
@@ -58,7 +59,8 @@ TEST(SocketIoPacket, ParsesAndEncodes) {
         EXPECT_EQ(p->Encode(), c.text);
     }
     EXPECT_EQ(SocketIoPacket::Parse("2[\"res\",1,\"x\"]")->Args().dump(), "[1,\"x\"]");
-    for (const char* bad : {"", "9", "2", "2{}", "2[1]", "2[\"a\"", "5[\"x\"]", "5x-[\"x\"]", "1\n2\n", "3\"s\""})
+    for (const char* bad :
+         {"", "9", "2", "2{}", "2[1]", "2[\"a\"", "5[\"x\"]", "5x-[\"x\"]", "1\n2\n", "3\"s\"", "2/:"})
         EXPECT_FALSE(SocketIoPacket::Parse(bad)) << bad;
 }
 
