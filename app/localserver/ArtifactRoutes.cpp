@@ -4,6 +4,7 @@
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyBuild.h"
 #include "app/localserver/ReplyCode.h"
+#include "app/localserver/ServerTables.h"
 #include "core/records/ArtifactRecords.h"
 
 #include <algorithm>
@@ -15,28 +16,25 @@
 
 namespace {
 
-const char* const kCards[] = {"W001", "W002", "W003", "W004", "W006", "W007", "W008", "W009",
-                              "W010", "W011", "W015", "W016", "W017", "W018", "F004", "F005",
-                              "F006", "F008", "F009", "F010", "F011", "F012", "F013"};
-
-int32_t TargetFor(int32_t level) { return 50 * level; }
+// Sets the artifact's goal for its level (none past the highest level).
+void SetGoal(Artifact& a) {
+    const auto goal = ServerTables::Get().ArtifactGoal(a.id, a.level);
+    a.targetType = goal ? goal->targetType : 0;
+    a.target = goal ? goal->target : 0;
+}
 
 // Every player holds all artifacts from the start, at level 1 and out of the loadout.
 std::vector<Artifact> ArtifactsOf(RouteContext& ctx) {
     std::vector<Artifact> list = ctx.Store().Artifacts(ctx.Uid());
     if (!list.empty()) return list;
-    int32_t index = 0;
-    for (const char* card : kCards) {
+    for (const std::string& id : ServerTables::Get().ArtifactIds()) {
         Artifact a;
-        a.id = card;
+        a.id = id;
         a.level = 1;
-        a.targetType = 1 + index++ % 3;
-        a.target = TargetFor(1);
+        SetGoal(a);
         ctx.Store().SaveArtifact(ctx.Uid(), a);
-        list.push_back(a);
     }
-    std::sort(list.begin(), list.end(), [](const Artifact& a, const Artifact& b) { return a.id < b.id; });
-    return list;
+    return ctx.Store().Artifacts(ctx.Uid());
 }
 
 nlohmann::json ListReply(RouteContext& ctx) {
@@ -85,7 +83,7 @@ void ArtifactRoutes::Register(RouteTable& routes) {
         const auto progress = ParseProgress(ctx.Text("artifactProgress"));
         for (Artifact a : ArtifactsOf(ctx)) {
             const auto it = progress.find(a.targetType);
-            if (a.status != 1 || a.level >= kMaxLevel || it == progress.end()) continue;
+            if (a.status != 1 || a.target <= 0 || it == progress.end()) continue;
             a.progress = std::min(a.target, a.progress + it->second);
             ctx.Store().SaveArtifact(ctx.Uid(), a);
         }
@@ -96,12 +94,12 @@ void ArtifactRoutes::Register(RouteTable& routes) {
 
     routes.Add("upgradeArtifact", Access::Player, [](RouteContext& ctx) {
         Artifact a = FindArtifact(ctx, ctx.Text("id"));
-        if (a.level >= kMaxLevel) throw Refusal(ReplyCode::NotAvailable, "Highest level");
+        if (a.target <= 0) throw Refusal(ReplyCode::NotAvailable, "Highest level");
         if (a.progress < a.target) throw Refusal(ReplyCode::NotEnough, "Target not reached");
         PlayerRules::Pay(ctx.Player(), 200 * a.level, 0);
         ++a.level;
         a.progress = 0;
-        a.target = TargetFor(a.level);
+        SetGoal(a);
         ctx.Store().SaveArtifact(ctx.Uid(), a);
         UpgradeArtifactBody body;
         body.artifact = std::make_shared<Artifact>(a);

@@ -8,7 +8,6 @@
 
 class ArtifactRoutes {
 public:
-    static constexpr int32_t kMaxLevel = 10;
     static constexpr int32_t kMaxEquipped = 4;
 
     static void Register(RouteTable& routes);

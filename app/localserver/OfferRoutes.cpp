@@ -5,6 +5,7 @@
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyBuild.h"
 #include "app/localserver/ReplyCode.h"
+#include "app/localserver/ServerTables.h"
 #include "core/records/OfferRecords.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ constexpr int64_t kCardMs = 30 * PlayerRules::kDayMs;
 constexpr int64_t kPopupMs = 2 * 3600 * 1000;
 constexpr int32_t kRechargeSteps = 7;
 
-// ---- growth fund: level i is reached once 2i main levels are cleared.
+// ---- growth fund: each fund level is reached at its count of main levels cleared.
 bool TierOwned(RouteContext& ctx, int32_t tier) {
     return tier == 1 || ctx.Mark("fund", "tier" + std::to_string(tier)) != 0;
 }
@@ -26,10 +27,11 @@ bool TierOwned(RouteContext& ctx, int32_t tier) {
 eng::List<int32_t> TierStates(RouteContext& ctx, int32_t tier) {
     if (!TierOwned(ctx, tier)) return nullptr;  // a tier not bought is absent
     const int32_t cleared = ctx.Player().level - 1;
+    const std::vector<int32_t>& levels = ServerTables::Get().FundLevels();
     std::vector<int32_t> states;
-    for (int32_t i = 1; i <= OfferRoutes::kFundLevels; ++i) {
-        const bool taken = ctx.Mark("fundClaim", std::to_string(tier) + ":" + std::to_string(i)) != 0;
-        states.push_back(taken ? 2 : cleared >= 2 * i ? 1 : 0);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const bool taken = ctx.Mark("fundClaim", std::to_string(tier) + ":" + std::to_string(i + 1)) != 0;
+        states.push_back(taken ? 2 : cleared >= levels[i] ? 1 : 0);
     }
     return ReplyBuild::Values(states);
 }
@@ -241,7 +243,7 @@ void OfferRoutes::Register(RouteTable& routes) {
 
     routes.Add("receiveGrowthFundAward", Access::Player, [](RouteContext& ctx) {
         const int32_t tier = ctx.IntIn("fundId", 1, 3);
-        const int32_t level = ctx.IntIn("id", 1, kFundLevels);
+        const int32_t level = ctx.IntIn("id", 1, int32_t(ServerTables::Get().FundLevels().size()));
         const eng::List<int32_t> states = TierStates(ctx, tier);
         if (!states) throw Refusal(ReplyCode::NotAvailable, "Fund tier not bought");
         const int32_t state = (*states)[std::size_t(level - 1)];

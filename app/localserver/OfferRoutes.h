@@ -10,7 +10,6 @@
 
 class OfferRoutes {
 public:
-    static constexpr int32_t kFundLevels = 10;
     static constexpr int32_t kDeals = 9;  // 1-3 daily, 4-6 weekly, 7-9 monthly
     static constexpr int32_t kPopupPacks = 3;
 

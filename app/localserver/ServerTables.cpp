@@ -1,6 +1,10 @@
 #include "app/localserver/ServerTables.h"
 
 #include "core/tables/StaticDataManager.h"
+#include "core/tables/Template/static_artifact_data.h"
+#include "core/tables/Template/static_checkin_cum.h"
+#include "core/tables/Template/static_checkin_newbie.h"
+#include "core/tables/Template/static_fund_level.h"
 #include "core/tables/Template/static_mission_data.h"
 #include "core/tables/Template/static_product_data.h"
 #include "engine/log/Log.h"
@@ -31,6 +35,9 @@ const ServerTables& ServerTables::Get() {
 ServerTables::ServerTables() {
     LoadMissions();
     LoadGoods();
+    LoadSignIns();
+    LoadFund();
+    LoadArtifacts();
 }
 
 void ServerTables::LoadMissions() {
@@ -38,6 +45,7 @@ void ServerTables::LoadMissions() {
     if (parsed.ok) {
         std::vector<int32_t> dayCounts(8, 0);
         for (const auto& row : parsed.table) {
+            missionGoals_[row.TaskId] = Goal{row.TargetType, Number(row.Target)};
             if (row.Type < 1 || row.Type > 4) continue;
             Mission m{row.TaskId, row.Type, row.TargetType, Number(row.Target), 0, row.UnlockDay, 0};
             m.points = row.Type == 1 ? row.DailyPoint : row.Type == 2 ? row.WeeklyPoint : row.NewbieEventPoint;
@@ -90,4 +98,51 @@ const ServerTables::Mission* ServerTables::FindMission(int32_t taskId) const {
     for (const Mission& m : missions_)
         if (m.taskId == taskId) return &m;
     return nullptr;
+}
+
+void ServerTables::LoadSignIns() {
+    auto cumulative = StaticDataManager::LoadData<int32_t, Template::static_checkin_cum>("static_checkin_cum");
+    if (cumulative.ok)
+        for (const auto& row : cumulative.table)
+            if (row.Day > 0) cumulativeDays_.push_back(row.Day);
+    std::sort(cumulativeDays_.begin(), cumulativeDays_.end());
+    if (cumulativeDays_.empty()) cumulativeDays_ = {7, 14, 21, 28};
+    auto novice = StaticDataManager::LoadData<int32_t, Template::static_checkin_newbie>("static_checkin_newbie");
+    if (novice.ok && !novice.table.Rows().empty()) noviceDays_ = int32_t(novice.table.Rows().size());
+}
+
+void ServerTables::LoadFund() {
+    auto parsed = StaticDataManager::LoadData<int32_t, Template::static_fund_level>("static_fund_level");
+    if (parsed.ok)
+        for (const auto& row : parsed.table) fundLevels_.push_back(row.Level);
+    if (fundLevels_.empty())
+        for (int32_t level = 2; level <= 20; level += 2) fundLevels_.push_back(level);
+}
+
+void ServerTables::LoadArtifacts() {
+    auto parsed = StaticDataManager::LoadData<int32_t, Template::static_artifact_data>("static_artifact_data");
+    if (parsed.ok) {
+        for (const auto& row : parsed.table) {
+            if (std::find(artifactIds_.begin(), artifactIds_.end(), row.Id) == artifactIds_.end())
+                artifactIds_.push_back(row.Id);
+            artifactMissions_[{row.Id, row.Level}] = row.MissionId;
+        }
+    }
+    if (!artifactIds_.empty()) return;
+    eng::Log::Warn("localserver: artifact table not read; built-in artifacts");
+    artifactIds_ = {"W001", "W002", "W003", "W004", "W006", "W007", "W008", "W009", "W010", "W011", "W015", "W016",
+                    "W017", "W018", "F004", "F005", "F006", "F008", "F009", "F010", "F011", "F012", "F013"};
+}
+
+std::optional<ServerTables::Goal> ServerTables::ArtifactGoal(const std::string& id, int32_t level) const {
+    if (artifactMissions_.empty()) {
+        // Built-in: three kinds of goal in turn, each level asking for more.
+        const auto index = std::find(artifactIds_.begin(), artifactIds_.end(), id) - artifactIds_.begin();
+        if (level < 1 || level >= 10) return std::nullopt;
+        return Goal{int32_t(1 + index % 3), 50 * level};
+    }
+    const auto row = artifactMissions_.find({id, level + 1});
+    if (row == artifactMissions_.end()) return std::nullopt;
+    const auto goal = missionGoals_.find(row->second);
+    return goal == missionGoals_.end() ? std::nullopt : std::optional<Goal>(goal->second);
 }

@@ -1,11 +1,16 @@
 // The few config tables the local server follows, so that the ids it sends are
 // the rows the client looks up: the missions (daily, weekly, achievements and
-// the seven-day tasks) and the shop's daily goods. Read once from the packed
+// the seven-day tasks), the shop's daily goods, the sign-in boxes and novice
+// days, the growth fund's levels and the artifacts with their missions. Read once from the packed
 // tables into the server's own copies; when they cannot be read the server
 // falls back to a small built-in set and says so on the log.
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 class ServerTables {
@@ -28,17 +33,41 @@ public:
         int32_t gemPrice = 0;
     };
 
+    // An artifact's mission at a level: what it counts and how far.
+    struct Goal {
+        int32_t targetType = 0;
+        int32_t target = 0;
+    };
+
     static const ServerTables& Get();
 
     std::vector<Mission> MissionsOfType(int32_t type) const;
     const Mission* FindMission(int32_t taskId) const;
     const std::vector<Goods>& DailyGoods() const { return goods_; }
+    // Cumulative sign-in days that open a box, in order.
+    const std::vector<int32_t>& CumulativeDays() const { return cumulativeDays_; }
+    int32_t NoviceSignInDays() const { return noviceDays_; }
+    // Main levels cleared that reach each growth-fund level, in order.
+    const std::vector<int32_t>& FundLevels() const { return fundLevels_; }
+    const std::vector<std::string>& ArtifactIds() const { return artifactIds_; }
+    // The goal that raises an artifact from `level` to the next (the next
+    // level's mission); nothing past the highest level.
+    std::optional<Goal> ArtifactGoal(const std::string& id, int32_t level) const;
 
 private:
     ServerTables();
     void LoadMissions();
     void LoadGoods();
+    void LoadSignIns();
+    void LoadFund();
+    void LoadArtifacts();
 
     std::vector<Mission> missions_;
     std::vector<Goods> goods_;
+    std::map<int32_t, Goal> missionGoals_;  // every mission row by task id
+    std::vector<int32_t> cumulativeDays_;
+    int32_t noviceDays_ = 7;
+    std::vector<int32_t> fundLevels_;
+    std::vector<std::string> artifactIds_;
+    std::map<std::pair<std::string, int32_t>, int32_t> artifactMissions_;  // (id, level) -> mission
 };

@@ -5,6 +5,7 @@
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyBuild.h"
 #include "app/localserver/ReplyCode.h"
+#include "app/localserver/ServerTables.h"
 #include "app/localserver/TaskProgress.h"
 #include "core/records/ActivityRecords.h"
 
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr int32_t kCumulativeDays[] = {7, 14, 21, 28};
-
 bool SignedToday(RouteContext& ctx) { return ctx.Mark("signIn", "lastDay", -1) == ctx.Day(); }
 
 eng::Shared<SignIn> SignInState(RouteContext& ctx) {
@@ -23,7 +22,7 @@ eng::Shared<SignIn> SignInState(RouteContext& ctx) {
     s->cumulativeNum = int32_t(ctx.Mark("signIn", "total"));
     s->signInNum = int32_t(ctx.Mark("signIn", "cycle"));
     std::vector<CumulativeReward> boxes;
-    for (int32_t day : kCumulativeDays) {
+    for (int32_t day : ServerTables::Get().CumulativeDays()) {
         CumulativeReward box;
         box.day = day;
         const bool taken = ctx.Mark("signInBox", std::to_string(day)) != 0;
@@ -39,7 +38,7 @@ std::vector<int32_t> NoviceStates(RouteContext& ctx) {
     const PlayerProfile& p = ctx.Player();
     const int64_t daysIn = (ctx.Now() - p.created) / PlayerRules::kDayMs;
     std::vector<int32_t> states;
-    for (int32_t day = 1; day <= SignInRoutes::kNoviceDays; ++day) {
+    for (int32_t day = 1; day <= ServerTables::Get().NoviceSignInDays(); ++day) {
         if (ctx.Mark("noviceSignIn", std::to_string(day)) != 0)
             states.push_back(2);
         else
@@ -81,7 +80,7 @@ void SignInRoutes::Register(RouteTable& routes) {
     routes.Add("receiveCumulativeReward", Access::Player, [](RouteContext& ctx) {
         const int32_t day = ctx.Int("day");
         bool known = false;
-        for (int32_t d : kCumulativeDays) known = known || d == day;
+        for (int32_t d : ServerTables::Get().CumulativeDays()) known = known || d == day;
         if (!known) throw Refusal(ReplyCode::BadField, "No box for that day");
         if (ctx.Mark("signIn", "total") < day) throw Refusal(ReplyCode::NotAvailable, "Not enough sign-ins yet");
         ctx.ClaimOnce("signInBox", std::to_string(day));
@@ -100,14 +99,15 @@ void SignInRoutes::Register(RouteTable& routes) {
         return ReplyBuild::Json(body);
     });
 
-    // Day 7 gives a hero, the others gems.
+    // The last day gives a hero, the others gems.
     routes.Add("noviceSignIn", Access::Player, [](RouteContext& ctx) {
-        const int32_t day = ctx.IntIn("id", 1, kNoviceDays);
+        const int32_t lastDay = ServerTables::Get().NoviceSignInDays();
+        const int32_t day = ctx.IntIn("id", 1, lastDay);
         const std::vector<int32_t> states = NoviceStates(ctx);
         if (states[std::size_t(day - 1)] == 2) throw Refusal(ReplyCode::AlreadyDone, "Already claimed");
         if (states[std::size_t(day - 1)] != 1) throw Refusal(ReplyCode::NotAvailable, "Not due yet");
         ctx.SetMark("noviceSignIn", std::to_string(day), 1);
-        if (day == kNoviceDays)
+        if (day == lastDay)
             ctx.Grant().Hero("C002", 3);
         else
             ctx.Grant().Diamond(20 * day);

@@ -1,6 +1,5 @@
 // Sign-ins: the daily seven-day cycle with its cumulative boxes ("getSignInData",
-// "signIn", "receiveCumulativeReward") and the new player's eight-day novice
-// sign-in ("getNoviceSignInData", "noviceSignIn").
+// "signIn", "receiveCumulativeReward") and the new player's novice sign-in ("getNoviceSignInData", "noviceSignIn").
 #pragma once
 
 #include "app/localserver/RouteTable.h"
@@ -8,7 +7,6 @@
 class SignInRoutes {
 public:
     static constexpr int32_t kCycleDays = 7;
-    static constexpr int32_t kNoviceDays = 7;
 
     static void Register(RouteTable& routes);
 };

@@ -160,3 +160,30 @@ TEST(LocalServerClaims, AMissionBecomesClaimableByPlayingAndIsClaimedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// An equipped artifact gathers a battle's report of its goal and then rises a level.
+TEST(LocalServerClaims, AnArtifactRisesOnceItsGoalIsMet) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    const auto list = h.Read<ArtifactData>(h.Call("getArtifactData"));
+    ASSERT_TRUE(list && list->body && list->body->artifact && !list->body->artifact->empty());
+    const Artifact first = *list->body->artifact->front();
+    ASSERT_GT(first.target, 0);
+    EXPECT_EQ(h.Call("upgradeArtifact", {{"id", first.id}}).code, ReplyCode::NotEnough);
+    ASSERT_EQ(h.Call("updateArtifactStatus", {{"removeId", ""}, {"setId", first.id}}).code, 0);
+    const std::string report = std::to_string(first.targetType) + "," + std::to_string(first.target) + "|";
+    const auto progressed =
+        h.Read<UpdateArtifactProgressData>(h.Call("updateArtifactProgress", {{"artifactProgress", report}}));
+    ASSERT_TRUE(progressed && progressed->body && progressed->body->artifact);
+    EXPECT_EQ(progressed->body->artifact->front()->progress, first.target);
+    const auto upgraded = h.Read<UpgradeArtifactData>(h.Call("upgradeArtifact", {{"id", first.id}}));
+    ASSERT_TRUE(upgraded && upgraded->body && upgraded->body->artifact);
+    EXPECT_EQ(upgraded->body->artifact->level, 2);
+    EXPECT_EQ(upgraded->body->artifact->progress, 0);
+    EXPECT_EQ(h.Call("upgradeArtifact", {{"id", "W999"}}).code, ReplyCode::NotAvailable);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "ServerHarness.h"
 
+#include "app/localserver/ServerTables.h"
 #include "core/records/ReplyRecords.h"
 #include "core/tables/StaticDataManager.h"
 #include "core/tables/Template/static_mission_data.h"
@@ -77,7 +78,8 @@ TEST(LocalServerData, StartUpRequestsAnswerWithTheirRecordShapes) {
         {"getArtifactData",
          [](auto& h, auto& r) {
              auto d = Body<ArtifactData>(h, r);
-             return d && d->body->artifact && d->body->artifact->size() == 23;
+             return d && d->body->artifact && !d->body->artifact->empty() &&
+                    d->body->artifact->size() == ServerTables::Get().ArtifactIds().size();
          }},
         {"getDiscountsGiftPackageData",
          [](auto& h, auto& r) {
@@ -107,7 +109,8 @@ TEST(LocalServerData, StartUpRequestsAnswerWithTheirRecordShapes) {
          [](auto& h, auto& r) {
              auto d = Body<NoviceSignInData>(h, r);
              return d && d->body->noviceSignIn && d->body->noviceSignIn->signInStatus &&
-                    d->body->noviceSignIn->signInStatus->size() == 7 && d->body->noviceSignIn->signInStatus->at(0) == 1;
+                    int32_t(d->body->noviceSignIn->signInStatus->size()) == ServerTables::Get().NoviceSignInDays() &&
+                    d->body->noviceSignIn->signInStatus->at(0) == 1;
          }},
     };
     for (const DataCase& c : cases) {
