@@ -3,9 +3,6 @@
 #include "engine/res/Res.h"
 
 StaticDataManager::TabFileReader StaticDataManager::ReadTabFile = &StaticDataManager::ReadTabResource;
-bool StaticDataManager::inited = false;
-int StaticDataManager::DataCount = 0;
-int StaticDataManager::LoadedCount = 0;
 
 std::optional<std::vector<std::uint8_t>> StaticDataManager::ReadTabResource(const std::string& name) {
     GameDebug::LogShowy("read: " + name, LogKind::MainThread);

@@ -28,9 +28,6 @@ public:
     // Table name -> its bytes, or nothing when there is no such resource.
     using TabFileReader = std::function<std::optional<std::vector<std::uint8_t>>(const std::string&)>;
     static TabFileReader ReadTabFile;
-    static bool inited;
-    static int DataCount;
-    static int LoadedCount;
 
     // The reader set at start-up: "Tabs/" + name from the resources.
     static std::optional<std::vector<std::uint8_t>> ReadTabResource(const std::string& name);

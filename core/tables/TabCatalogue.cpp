@@ -122,7 +122,6 @@ TabCatalogue::Table Entry() {
     for (const TabField& f : T::Fields()) t.fields.push_back({f.name, f.kind});
     t.load = [](std::span<const std::uint8_t> bytes, std::string* error) { return T::LoadBytes(bytes, error); };
     t.unload = [] { T::Tables.Reset(); };
-    t.rowCount = [] { return T::Tables.Count(); };
     t.packRow = &PackRow<T>;
     t.repack = &Repack<T>;
     return t;

@@ -25,7 +25,6 @@ public:
         // Parses the bytes into the holder (replacing its rows); false with the error text.
         bool (*load)(std::span<const std::uint8_t> bytes, std::string* error) = nullptr;
         void (*unload)() = nullptr;
-        int (*rowCount)() = nullptr;
         // Packer: one row from its text cells (one per field with bytes, in
         // order). Appends the bytes and gives the key's text; on a bad cell
         // gives its index among the cells and the reason.
