@@ -1,5 +1,7 @@
 #include "core/tables/TabGet.h"
 
+#include "core/player/PlayerData.h"
+
 #include "core/tables/Template/static_account_level.h"
 #include "core/tables/Template/static_artifact_data.h"
 #include "core/tables/Template/static_award_level.h"
@@ -20,8 +22,6 @@
 #include "core/tables/Template/static_weapon_attribute.h"
 
 using namespace Template;
-
-int (*TabGet::PlayerLevelSource)() = nullptr;
 
 namespace {
 
@@ -72,8 +72,6 @@ std::vector<int> AllInTableOrder(Pred match) {
 }
 
 }  // namespace
-
-int TabGet::PlayerLevel() { return PlayerLevelSource ? PlayerLevelSource() : 0; }
 
 int TabGet::Get_static_language_list_ORDERID(const std::string& languageId) {
     return FirstNumbered<static_language_list>([&](const auto& r) { return r.LanguageId == languageId; });
@@ -150,12 +148,12 @@ int TabGet::Get_static_dna_data_ORDERID(int evolveId) {
 }
 
 std::vector<int> TabGet::Get_static_dna_data_ORDERIDS() {
-    const int level = PlayerLevel();
+    const int level = PlayerData::PlayerLevel;
     return AllInTableOrder<static_dna_data>([&](const auto& r) { return r.Core == 0 && r.PlayerLevel == level; });
 }
 
 int TabGet::Get_static_dna_data_ORDERID() {
-    const int p = PlayerLevel();
+    const int p = PlayerData::PlayerLevel;
     const auto& rows = static_dna_data::Tables;
     const static_dna_data* first = rows.Get(241);
     if (!first) return 0;

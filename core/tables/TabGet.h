@@ -9,10 +9,6 @@
 
 class TabGet {
 public:
-    // The player's level, for the two talent lookups without arguments; the
-    // player state sets it (0 until then).
-    static int (*PlayerLevelSource)();
-
     static int Get_static_language_list_ORDERID(const std::string& languageId);
     static int Get_static_artifact_data_ORDERID(const std::string& weaponId, int level);
     static int Get_static_artifact_data_ORDERID(const std::string& weaponId);
@@ -34,7 +30,7 @@ public:
     static std::vector<int> Get_static_dna_data_ORDERIDS(int level);
     // Keys 1 to 200, then the core talents 241 to 261.
     static int Get_static_dna_data_ORDERID(int evolveId);
-    // General talents of the player's level, in table order.
+    // General talents of the player's level (PlayerData::PlayerLevel), in table order.
     static std::vector<int> Get_static_dna_data_ORDERIDS();
     // The last core talent (241 to 260) whose level the player has reached;
     // 0 once the player is at or past row 261's level.
@@ -46,7 +42,4 @@ public:
     static int Get_static_buff_data_ORDERID(const std::string& weaponId);
     // The card's first-level row.
     static int Get_static_Weapon_attribute_ORDERID(const std::string& weaponId);
-
-private:
-    static int PlayerLevel();
 };

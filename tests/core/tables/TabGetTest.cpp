@@ -1,5 +1,6 @@
 #include "TabTestUtil.h"
 
+#include "core/player/PlayerData.h"
 #include "core/tables/TabGet.h"
 #include "core/tables/Template/static_artifact_data.h"
 #include "core/tables/Template/static_dna_data.h"
@@ -15,15 +16,10 @@ namespace {
 
 using namespace Template;
 
-int g_playerLevel = 0;
-
 class TabGetTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TabGet::PlayerLevelSource = [] { return g_playerLevel; };
-    }
     void TearDown() override {
-        TabGet::PlayerLevelSource = nullptr;
+        PlayerData::PlayerLevel = 0;
         TabManager::ResetForTests();
     }
 
@@ -111,7 +107,7 @@ TEST_F(TabGetTest, TalentScansUseTheirFixedRanges) {
     EXPECT_EQ(TabGet::Get_static_dna_data_ORDERID(1000 + 261), 261);
     EXPECT_EQ(TabGet::Get_static_dna_data_ORDERID(1000 + 220), 0);
 
-    g_playerLevel = 4;
+    PlayerData::PlayerLevel = 4;
     EXPECT_EQ(TabGet::Get_static_dna_data_ORDERIDS(), (std::vector<int>{31, 32, 33, 34, 35, 36, 37, 38, 39, 40}));
 
     struct Case {
@@ -127,7 +123,7 @@ TEST_F(TabGetTest, TalentScansUseTheirFixedRanges) {
         {200, 0},
     };
     for (const Case& c : cases) {
-        g_playerLevel = c.level;
+        PlayerData::PlayerLevel = c.level;
         EXPECT_EQ(TabGet::Get_static_dna_data_ORDERID(), c.key) << c.level;
     }
 }
