@@ -4,6 +4,7 @@
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyBuild.h"
 #include "app/localserver/ReplyCode.h"
+#include "app/localserver/ServerTables.h"
 #include "app/localserver/TaskProgress.h"
 #include "core/records/LevelRecords.h"
 #include "core/records/LoginRecords.h"
@@ -25,7 +26,7 @@ constexpr int32_t kChestSeconds[3] = {0, 300, 600};  // survival a won battle ne
 void CheckLevelOpen(RouteContext& ctx, int32_t kind, int32_t level) {
     const PlayerProfile& p = ctx.Player();
     bool open = false;
-    if (kind == kMain) open = level >= 1 && level <= std::min(p.level, PlayerRules::kMainLevelCount);
+    if (kind == kMain) open = level >= 1 && level <= std::min(p.level, ServerTables::Get().MainLevelCount());
     if (kind == kGold) open = level >= 1 && level <= BattleRoutes::kGoldLevels;
     // An elite level opens once the main level of the same number is cleared.
     if (kind == kElite) open = level >= 1 && level <= BattleRoutes::kEliteLevels && level < p.level;
@@ -94,7 +95,7 @@ nlohmann::json LevelClearing(RouteContext& ctx) {
             for (int i = 0; i < 3; ++i)
                 if (chests[i] == '0' && survivalTime >= kChestSeconds[i]) chests[i] = '1';
             entry.box = ChestText(chests);
-            if (level == p.level && p.level < PlayerRules::kMainLevelCount) ++p.level;
+            if (level == p.level && p.level < ServerTables::Get().MainLevelCount()) ++p.level;
         }
     } else if (kind == kGold) {
         gold = 100 * level + kills + std::min(goldBonus, 5000);
@@ -120,7 +121,7 @@ nlohmann::json LevelClearing(RouteContext& ctx) {
 }
 
 nlohmann::json ReceiveLevelAward(RouteContext& ctx) {
-    const int32_t level = ctx.IntIn("level", 1, PlayerRules::kMainLevelCount);
+    const int32_t level = ctx.IntIn("level", 1, ServerTables::Get().MainLevelCount());
     const int32_t box = ctx.IntIn("boxIndex", 1, 3);
     auto stored = ctx.Store().Level(ctx.Uid(), kMain, level);
     if (!stored) throw Refusal(ReplyCode::NotAvailable, "Chest not earned");
@@ -161,7 +162,9 @@ void BattleRoutes::Register(RouteTable& routes) {
         const int32_t level = ctx.Int("level");
         CheckLevelOpen(ctx, kind, level);
         if (kind == kGold) ctx.UseLimited("goldChallenge", ctx.Day(), kGoldAttemptsPerDay);
-        PlayerRules::SpendEnergy(ctx.Player(), PlayerRules::kBattleEnergyCost, ctx.Now());
+        const int32_t cost =
+            kind == kMain ? ServerTables::Get().LevelEnergyCost(level) : PlayerRules::kBattleEnergyCost;
+        PlayerRules::SpendEnergy(ctx.Player(), cost, ctx.Now());
         TaskProgress::Add(ctx, TaskProgress::Battles, 1);
         StartGameBody body;
         body.energyTimer = ctx.Player().energyTimer;

@@ -14,11 +14,9 @@ namespace {
 constexpr int32_t kFree = 1, kAds = 2, kEnergy = 3;
 constexpr int32_t kQuickLimits[] = {0, 1, 2, 2};  // per quick type
 
-// Income grows with the main levels cleared.
 Patrol IncomeOf(const PlayerProfile& p, int32_t minutes) {
-    const int32_t rate = std::max(1, p.level);
     Patrol income;
-    income.gold = minutes * (5 + rate);
+    income.gold = minutes * PatrolRoutes::GoldPerMinute(p);
     income.exp = minutes * 2;
     income.gear = minutes / 240;
     income.paper = minutes / 60;
@@ -47,6 +45,8 @@ void GrantIncome(RouteContext& ctx, const Patrol& income) {
 }
 
 }  // namespace
+
+int32_t PatrolRoutes::GoldPerMinute(const PlayerProfile& p) { return 5 + std::max(1, p.level); }
 
 void PatrolRoutes::Register(RouteTable& routes) {
     using Access = RouteTable::Access;

@@ -13,4 +13,6 @@ public:
     static constexpr int32_t kQuickEnergyCost = 15;
 
     static void Register(RouteTable& routes);
+    // Coins a minute of patrol gathers; it grows with the main levels cleared.
+    static int32_t GoldPerMinute(const PlayerProfile& p);
 };

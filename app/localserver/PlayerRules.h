@@ -11,8 +11,7 @@ class PlayerRules {
 public:
     static constexpr int32_t kEnergyCap = 30;
     static constexpr int64_t kEnergyPeriodMs = 5 * 60 * 1000;
-    static constexpr int32_t kBattleEnergyCost = 5;
-    static constexpr int32_t kMainLevelCount = 40;
+    static constexpr int32_t kBattleEnergyCost = 5;  // gold and elite levels; main levels cost their own
     static constexpr int32_t kMaxAccountLevel = 60;
     static constexpr int64_t kDayMs = 24LL * 3600 * 1000;
 

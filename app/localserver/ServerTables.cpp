@@ -4,7 +4,10 @@
 #include "core/tables/Template/static_artifact_data.h"
 #include "core/tables/Template/static_checkin_cum.h"
 #include "core/tables/Template/static_checkin_newbie.h"
+#include "core/tables/Template/static_drawbox_data.h"
 #include "core/tables/Template/static_fund_level.h"
+#include "core/tables/Template/static_gold_purchase.h"
+#include "core/tables/Template/static_level_info.h"
 #include "core/tables/Template/static_mission_data.h"
 #include "core/tables/Template/static_product_data.h"
 #include "engine/log/Log.h"
@@ -35,6 +38,8 @@ const ServerTables& ServerTables::Get() {
 ServerTables::ServerTables() {
     LoadMissions();
     LoadGoods();
+    LoadShop();
+    LoadLevels();
     LoadSignIns();
     LoadFund();
     LoadArtifacts();
@@ -145,4 +150,37 @@ std::optional<ServerTables::Goal> ServerTables::ArtifactGoal(const std::string& 
     if (row == artifactMissions_.end()) return std::nullopt;
     const auto goal = missionGoals_.find(row->second);
     return goal == missionGoals_.end() ? std::nullopt : std::optional<Goal>(goal->second);
+}
+
+void ServerTables::LoadShop() {
+    auto boxes = StaticDataManager::LoadData<int32_t, Template::static_drawbox_data>("static_drawbox_data");
+    if (boxes.ok)
+        for (const auto& row : boxes.table)
+            boxes_.push_back({row.Id, row.FreeTimes, row.FreeAdsTimes, std::max(0, row.OneCostNum),
+                              std::max(0, row.TenCostNum), std::max(1, row.GuaranteesTimes),
+                              std::max(1, row.GuaranteesTimes2)});
+    if (boxes_.empty())
+        boxes_ = {{1, 1, 2, 60, 540, 10, 10}, {2, 0, 0, 280, 2520, 10, 10}, {3, 0, 2, 150, 1350, 30, 10}};
+    auto packs = StaticDataManager::LoadData<int32_t, Template::static_gold_purchase>("static_gold_purchase");
+    if (packs.ok)
+        for (const auto& row : packs.table)
+            goldPacks_.push_back(
+                {row.GoldId, row.FreeTimes, row.FreeAdsTimes, std::max(0, row.Cost), std::max(1, row.RewardHours)});
+    if (goldPacks_.empty()) goldPacks_ = {{1, 1, 2, 20, 1}, {2, 0, 0, 40, 2}, {3, 0, 0, 60, 4}};
+}
+
+void ServerTables::LoadLevels() {
+    auto parsed = StaticDataManager::LoadData<int32_t, Template::static_level_info>("static_level_info");
+    if (parsed.ok) {
+        // Level ids run 1..n; a gap ends the list.
+        std::map<int32_t, int32_t> costs;
+        for (const auto& row : parsed.table) costs[row.LevelId] = std::max(0, row.EnergyCost);
+        for (int32_t level = 1; costs.count(level); ++level) levelCosts_.push_back(costs[level]);
+    }
+    if (levelCosts_.empty()) levelCosts_.assign(40, 5);
+}
+
+int32_t ServerTables::LevelEnergyCost(int32_t level) const {
+    if (level < 1 || level > MainLevelCount()) return 0;
+    return levelCosts_[std::size_t(level - 1)];
 }

@@ -33,6 +33,27 @@ public:
         int32_t gemPrice = 0;
     };
 
+    // A draw box: daily free and ad draws, gem prices, draws to the guaranteed hero
+    // (and, for the gem box, to the guaranteed equipment).
+    struct Box {
+        int32_t id = 0;
+        int32_t freeTimes = 0;
+        int32_t adTimes = 0;
+        int32_t oneCost = 0;
+        int32_t tenCost = 0;
+        int32_t guarantee = 10;
+        int32_t gearGuarantee = 10;
+    };
+    // A coin pack: daily free and ad claims, its gem price and the hours of
+    // patrol income it gives.
+    struct GoldPack {
+        int32_t id = 0;
+        int32_t freeTimes = 0;
+        int32_t adTimes = 0;
+        int32_t gemCost = 0;
+        int32_t rewardHours = 1;
+    };
+
     // An artifact's mission at a level: what it counts and how far.
     struct Goal {
         int32_t targetType = 0;
@@ -44,6 +65,11 @@ public:
     std::vector<Mission> MissionsOfType(int32_t type) const;
     const Mission* FindMission(int32_t taskId) const;
     const std::vector<Goods>& DailyGoods() const { return goods_; }
+    const std::vector<Box>& Boxes() const { return boxes_; }
+    const std::vector<GoldPack>& GoldPacks() const { return goldPacks_; }
+    int32_t MainLevelCount() const { return int32_t(levelCosts_.size()); }
+    // The energy a main level costs (the level's own cost as the client shows it).
+    int32_t LevelEnergyCost(int32_t level) const;
     // Cumulative sign-in days that open a box, in order.
     const std::vector<int32_t>& CumulativeDays() const { return cumulativeDays_; }
     int32_t NoviceSignInDays() const { return noviceDays_; }
@@ -58,12 +84,17 @@ private:
     ServerTables();
     void LoadMissions();
     void LoadGoods();
+    void LoadShop();
+    void LoadLevels();
     void LoadSignIns();
     void LoadFund();
     void LoadArtifacts();
 
     std::vector<Mission> missions_;
     std::vector<Goods> goods_;
+    std::vector<Box> boxes_;
+    std::vector<GoldPack> goldPacks_;
+    std::vector<int32_t> levelCosts_;       // by main level, from 1
     std::map<int32_t, Goal> missionGoals_;  // every mission row by task id
     std::vector<int32_t> cumulativeDays_;
     int32_t noviceDays_ = 7;

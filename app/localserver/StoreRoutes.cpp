@@ -1,5 +1,6 @@
 #include "app/localserver/StoreRoutes.h"
 
+#include "app/localserver/PatrolRoutes.h"
 #include "app/localserver/Payment.h"
 #include "app/localserver/PlayerRules.h"
 #include "app/localserver/Refusal.h"
@@ -18,20 +19,11 @@
 
 namespace {
 
-struct BoxRule {
-    Payment::Limits limits;
-    int32_t gemPrice;     // one draw
-    int32_t heroPercent;  // chance of a hero per draw
-    int32_t guarantee;    // a hero at the latest every this many draws
-};
-constexpr BoxRule kBoxes[StoreRoutes::kBoxes] = {
-    {{1, 2, 50}, 60, 5, 10},    // 1: white chest, opened by a white key too
-    {{0, 0, 50}, 280, 15, 10},  // 2: black chest, opened by a black key too
-    {{0, 2, 50}, 150, 10, 30},  // 3: gem box, with an equipment guarantee as well
-};
-constexpr int32_t kGearGuarantee = 10;
+constexpr int32_t kHeroPercent[] = {5, 15, 10};  // by box: the chance of a hero per draw
+constexpr int32_t kPaidDrawsPerDay = 50;
+constexpr int32_t kPaidGoldPacksPerDay = 10;
+constexpr int32_t kMaxBoxes = 3;
 
-constexpr Payment::Limits kGoldPackLimits{1, 2, 10};
 constexpr int32_t kEnergyAds = 3, kEnergyGemBuys = 5, kEnergyGemPrice = 50;
 
 std::string GuaranteeKey(int32_t box) { return "box" + std::to_string(box); }
@@ -48,19 +40,25 @@ std::string RandomGear(std::mt19937& rng, int32_t& slot) {
     return fmt::format("E{}0{}", slot, std::uniform_int_distribution<int>(1, 3)(rng));
 }
 
+int32_t BoxCount() { return std::min<int32_t>(kMaxBoxes, int32_t(ServerTables::Get().Boxes().size())); }
+
+const ServerTables::Box& BoxOf(int32_t box) { return ServerTables::Get().Boxes()[std::size_t(box - 1)]; }
+
+Payment::Limits BoxLimits(const ServerTables::Box& b) { return {b.freeTimes, b.adTimes, kPaidDrawsPerDay}; }
+
 void DrawOnce(RouteContext& ctx, std::mt19937& rng, int32_t box) {
-    const BoxRule& rule = kBoxes[box - 1];
+    const ServerTables::Box& rule = BoxOf(box);
     RewardGrant& grant = ctx.Grant();
     int64_t sinceHero = ctx.Mark("guarantee", GuaranteeKey(box)) + 1;
     int64_t sinceGear = box == 3 ? ctx.Mark("guarantee", "gear") + 1 : 0;
     const int roll = std::uniform_int_distribution<int>(1, 100)(rng);
     int32_t slot = 2;
-    if (roll <= rule.heroPercent || sinceHero >= rule.guarantee) {
+    if (roll <= kHeroPercent[box - 1] || sinceHero >= rule.guarantee) {
         grant.Hero("C00" + std::to_string(std::uniform_int_distribution<int>(1, 5)(rng)), box == 2 ? 3 : 2);
         sinceHero = 0;
-    } else if (roll <= rule.heroPercent + 45 || sinceGear >= kGearGuarantee) {
+    } else if (roll <= kHeroPercent[box - 1] + 45 || (box == 3 && sinceGear >= rule.gearGuarantee)) {
         const std::string gear = RandomGear(rng, slot);
-        grant.Gear(gear, slot, sinceGear >= kGearGuarantee ? 3 : 1 + roll % 2);
+        grant.Gear(gear, slot, box == 3 && sinceGear >= rule.gearGuarantee ? 3 : 1 + roll % 2);
         sinceGear = 0;
     } else {
         RandomGear(rng, slot);
@@ -71,7 +69,7 @@ void DrawOnce(RouteContext& ctx, std::mt19937& rng, int32_t box) {
 }
 
 nlohmann::json PurchaseSupplyCrate(RouteContext& ctx) {
-    const int32_t box = ctx.IntIn("id", 1, StoreRoutes::kBoxes);
+    const int32_t box = ctx.IntIn("id", 1, BoxCount());
     const int32_t payType = Payment::PayTypeOf(ctx);
     const int32_t supplyType = ctx.IntIn("supplyType", 1, 2);
     const int32_t draws = supplyType == 2 ? 10 : 1;
@@ -84,8 +82,8 @@ nlohmann::json PurchaseSupplyCrate(RouteContext& ctx) {
     } else {
         const std::string offer = "box" + std::to_string(box);
         if (draws > 1 && payType != Payment::Gems) throw Refusal(ReplyCode::NotAvailable, "Ten draws take gems");
-        Payment::Charge(ctx, offer, payType, kBoxes[box - 1].limits, kBoxes[box - 1].gemPrice * (draws > 1 ? 9 : 1),
-                        ctx.Day());
+        const ServerTables::Box& rule = BoxOf(box);
+        Payment::Charge(ctx, offer, payType, BoxLimits(rule), draws > 1 ? rule.tenCost : rule.oneCost, ctx.Day());
     }
     std::mt19937 rng = RandomFor(ctx);
     for (int i = 0; i < draws; ++i) DrawOnce(ctx, rng, box);
@@ -106,9 +104,9 @@ Store StoreState(RouteContext& ctx) {
     s.supplyBoxGuarantee = int32_t(ctx.Mark("guarantee", GuaranteeKey(3)));
     s.supplyBoxGearGuarantee = int32_t(ctx.Mark("guarantee", "gear"));
     std::vector<SupplyCrate> crates;
-    for (int32_t box = 1; box <= StoreRoutes::kBoxes; ++box) {
+    for (int32_t box = 1; box <= BoxCount(); ++box) {
         const std::string offer = "box" + std::to_string(box);
-        const Payment::Limits& l = kBoxes[box - 1].limits;
+        const Payment::Limits l = BoxLimits(BoxOf(box));
         SupplyCrate c;
         c.totallyFree = ctx.UsesLeft(offer + ":free", ctx.Day(), l.free);
         c.watchAds = ctx.UsesLeft(offer + ":ads", ctx.Day(), l.ads);
@@ -117,11 +115,11 @@ Store StoreState(RouteContext& ctx) {
     }
     s.supplyCrate = ReplyBuild::Shared(crates);
     std::vector<GoldPurchase> packs;
-    for (int32_t id = 1; id <= StoreRoutes::kGoldPacks; ++id) {
-        const std::string offer = "gold" + std::to_string(id);
+    for (const ServerTables::GoldPack& pack : ServerTables::Get().GoldPacks()) {
+        const std::string offer = "gold" + std::to_string(pack.id);
         GoldPurchase g;
-        g.totallyFree = ctx.UsesLeft(offer + ":free", ctx.Day(), kGoldPackLimits.free);
-        g.watchAds = ctx.UsesLeft(offer + ":ads", ctx.Day(), kGoldPackLimits.ads);
+        g.totallyFree = ctx.UsesLeft(offer + ":free", ctx.Day(), pack.freeTimes);
+        g.watchAds = ctx.UsesLeft(offer + ":ads", ctx.Day(), pack.adTimes);
         packs.push_back(g);
     }
     s.goldPurchase = ReplyBuild::Shared(packs);
@@ -183,10 +181,15 @@ void StoreRoutes::Register(RouteTable& routes) {
     routes.Add("purchaseSupplyCrate", Access::Player, PurchaseSupplyCrate);
 
     routes.Add("purchaseGold", Access::Player, [](RouteContext& ctx) {
-        const int32_t id = ctx.IntIn("id", 1, kGoldPacks);
+        const int32_t id = ctx.Int("id");
+        const auto& packs = ServerTables::Get().GoldPacks();
+        const auto pack = std::find_if(packs.begin(), packs.end(), [id](const auto& p) { return p.id == id; });
+        if (pack == packs.end()) throw Refusal(ReplyCode::NotAvailable, "No such coin pack");
         const int32_t payType = Payment::PayTypeOf(ctx);
-        Payment::Charge(ctx, "gold" + std::to_string(id), payType, kGoldPackLimits, 20 * id, ctx.Day());
-        ctx.Grant().Gold(1000 * id);
+        Payment::Charge(ctx, "gold" + std::to_string(id), payType,
+                        {pack->freeTimes, pack->adTimes, kPaidGoldPacksPerDay}, pack->gemCost, ctx.Day());
+        // A pack holds some hours of patrol income.
+        ctx.Grant().Gold(60 * pack->rewardHours * PatrolRoutes::GoldPerMinute(ctx.Player()));
         BuyGoldBody body;
         body.reward = ctx.Grant().Record();
         return ReplyBuild::Json(body);

@@ -8,8 +8,5 @@
 
 class StoreRoutes {
 public:
-    static constexpr int32_t kBoxes = 3;
-    static constexpr int32_t kGoldPacks = 3;
-
     static void Register(RouteTable& routes);
 };

@@ -2,6 +2,7 @@
 
 #include "app/localserver/PlayerRules.h"
 #include "app/localserver/ReplyCode.h"
+#include "app/localserver/ServerTables.h"
 #include "core/records/ReplyRecords.h"
 
 #include <gtest/gtest.h>
@@ -22,11 +23,17 @@ TEST(LocalServerClaims, APurchaseCostsItsPriceAndARefusedOneCostsNothing) {
     ASSERT_TRUE(h.Start());
     ASSERT_NE(h.Login(), 0);
     const Wallet2 before = WalletOf(h);
-    const auto bought = h.Read<BuyGoldData>(h.Call("purchaseGold", {{"id", "1"}, {"payType", "4"}}));
+    const ServerTables::GoldPack* pack = nullptr;
+    for (const auto& p : ServerTables::Get().GoldPacks())
+        if (p.gemCost > 0 && p.gemCost <= before.gems && (!pack || p.gemCost < pack->gemCost)) pack = &p;
+    ASSERT_NE(pack, nullptr);
+    const auto bought =
+        h.Read<BuyGoldData>(h.Call("purchaseGold", {{"id", std::to_string(pack->id)}, {"payType", "4"}}));
     ASSERT_TRUE(bought && bought->body && bought->body->reward);
     EXPECT_EQ(bought->header->code, 0);
+    EXPECT_GT(bought->body->reward->gold, 0);
     const Wallet2 after = WalletOf(h);
-    EXPECT_EQ(after.gems, before.gems - 20);
+    EXPECT_EQ(after.gems, before.gems - pack->gemCost);
     EXPECT_EQ(after.gold, before.gold + bought->body->reward->gold);
 
     // Ten black-chest draws cost more gems than a new player has: nothing changes.
