@@ -1,21 +1,55 @@
 // LobbyUIController: the lobby hub, present while the lobby scene is loaded.
-// So far only what the player state reaches through it: the equipment view.
+// So far what the player state, the server client and the server tip reach
+// through it: the canvas, the overlay, the input object, the equipment view,
+// the hero codex, the top bar and the short tip.
 #pragma once
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
 #include "lobby/gear/EquipView.h"
+
+#include <functional>
+#include <string>
+
+class BackpackItemData;
+class LoadingPanel;
+class RoleMapView;
+class TopInfo;
+namespace eng {
+class Label;
+}
 
 class LobbyUIController : public eng::Component {
 public:
     // Absent in the first scene and in the battle scene.
     static LobbyUIController* Instance() { return instance_.Get(); }
 
+    eng::Ref<eng::SceneObject> canvas;
+    eng::Ref<::LoadingPanel> LoadingPanel;
+    eng::Ref<eng::SceneObject> EventSystem;
     eng::Ref<::EquipView> EquipView;
+    eng::Ref<::RoleMapView> RoleMapView;
+    eng::Ref<TopInfo> TopInfos;
+    // The short tip bubble and its text.
+    eng::Ref<eng::SceneObject> OtherTip;
+    eng::Ref<eng::Label> OtherTipText;
+
+    // Shows `info` in the short tip for 1.25 s, then runs `action`; ignored
+    // while the tip is showing.
+    void OpenOtherTip(const std::string& info, std::function<void()> action);
+    bool OtherTipShowing() const { return otherTipShowing_; }
+    const std::string& LastOtherTip() const { return lastOtherTip_; }
+
+    // Rebuilds the hero list (slot 1) or the equipment list from the owned items.
+    void CreateItem(const BackpackItemData& data);
 
 protected:
-    void OnCreate() override { instance_ = this; }
+    void OnCreate() override;
 
 private:
     static inline eng::Ref<LobbyUIController> instance_;
+    bool otherTipShowing_ = false;
+    std::string lastOtherTip_;
+    std::function<void()> otherTipAction_;
 };

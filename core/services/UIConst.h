@@ -1,0 +1,63 @@
+// UIConst: UI look-ups shared by the lobby and the server tip: quality and
+// slot sprites, colours and names, the pop-up animation, and the server tip.
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Transform.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class UIConst {
+public:
+    using Sprites = std::vector<eng::SpriteRef>;
+
+    static constexpr int MaxEnergy = 30;
+
+    static const eng::Color Common;
+    static const eng::Color Superior;
+    static const eng::Color Excellent;
+    static const eng::Color Outstanding;
+    static const eng::Color Epic;
+    static const eng::Color Legend;
+
+    // Absent until InitSprites runs.
+    static inline std::optional<Sprites> spriteQualityBg;
+    static inline std::optional<Sprites> spriteEquipTypeIcon;
+    static inline std::optional<Sprites> spriteEquipTypeIconBg;
+    static inline std::optional<Sprites> QualityDot;
+    static inline std::optional<Sprites> QualityLock;
+    static inline std::optional<Sprites> Drawings;
+
+    static void InitSprites(Sprites qualityBg, Sprites equipTypeIcon, Sprites equipTypeIconBg, Sprites qualityDot,
+                            Sprites qualityLock, Sprites drawings);
+    // Clears the six arrays (a new scene set, tests).
+    static void ClearSprites();
+
+    // type 1: item cell background, 2: slot icon background, other: the +1/+2 mark.
+    static eng::SpriteRef GetQualityTypeSpriteBg(int type, int _qualityType);
+    static eng::Color GetQualityColor(int qualityType);
+    static std::string GetRichTextForQua(int qualityType);
+    // Nothing outside slots 1 to 6.
+    static std::optional<std::string> GetEquipTypeName(int equipType);
+    static eng::SpriteRef GetEquipTypeIconSprite(int equipType);
+    static eng::SpriteRef GetDrawingsSprite(int equipType);
+    static eng::SpriteRef GetRomanNumeral(int number);
+    // `s` with the character at `num` replaced by `repla`; unchanged when `num` is no index.
+    static std::string ReplaceString(const std::string& s, int num, const std::string& repla);
+
+    // Scale from 0 to 1 over 0.15 s, a 0.05 punch over 0.15 s, then `action`;
+    // on unscaled time, so it plays while the game is paused.
+    static void PopupAni(eng::Transform& trans, std::function<void()> action);
+
+    // A new server tip under the scene object "Canvas". `actionExit` runs when
+    // Exit only closes the tip (so a waiting caller can give up).
+    static void ShowServerTip(const std::string& tips, int exitType, std::function<void()> actionRetry,
+                              std::function<void()> actionExit = nullptr);
+
+private:
+    static eng::SpriteRef At(const std::optional<Sprites>& sprites, int index);
+};
