@@ -1,11 +1,21 @@
 #include "core/services/UIConst.h"
 
+#include "core/player/PlayerData.h"
 #include "core/services/GameDebug.h"
 #include "core/services/MultilingualManager.h"
+#include "core/tables/TabGet.h"
+#include "core/tables/Template/static_award_level.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/RectTransform.h"
+#include "lobby/shell/ItemData.h"
+#include "lobby/shell/LobbyUIController.h"
 #include "server/http/ServerTipPanel.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -108,6 +118,39 @@ std::string UIConst::ReplaceString(const std::string& s, int num, const std::str
     std::string out = s;
     out.replace(std::size_t(num), 1, repla);
     return out;
+}
+
+eng::Vec2 UIConst::GetScreenPointToLocalPoint(eng::Vec2 screenPos) {
+    LobbyUIController* lobby = LobbyUIController::Instance();
+    eng::RectTransform* rect = lobby && lobby->canvas ? lobby->canvas->GetComp<eng::RectTransform>() : nullptr;
+    eng::Vec2 local(0);
+    if (rect) eng::RectTransform::ScreenPointToLocalPoint(*rect, screenPos, nullptr, local);
+    return local;
+}
+
+eng::Vec2 UIConst::ScreenPointToLocalPointInRectanglePos(const eng::RectTransform& rectTransform,
+                                                         const eng::Transform& target) {
+    const eng::Camera* camera = eng::Camera::Main();
+    const eng::Vec2 screen = eng::RectTransform::WorldToScreenPoint(camera, target.Position());
+    eng::Vec2 local(0);
+    eng::RectTransform::ScreenPointToLocalPoint(rectTransform, screen, camera, local);
+    return local;
+}
+
+int UIConst::GetTimeNumber(int time, int getType) {
+    const int index = PlayerData::LockLevelCount - 1;
+    if (index < 0 || index >= int(PlayerData::AllLevelMap.size()) || !PlayerData::AllLevelMap[index] ||
+        PlayerData::AllLevelMap[index]->box.size() < 3) {
+        GameDebug::LogError("idle reward: no level-map entry for level " + std::to_string(PlayerData::LockLevelCount));
+        return 0;
+    }
+    const auto& box = PlayerData::AllLevelMap[index]->box;
+    const int tier = box[0] == "0" || box[1] == "0" ? 1 : (box[2] == "0" ? 2 : 3);
+    const auto* row = Template::static_award_level::Tables.Get(
+        TabGet::Get_static_award_level_ORDERID(PlayerData::LockLevelCount, tier));
+    if (!row) return 0;
+    const int64_t total = int64_t(time) * (getType == 1 ? row->GoldPerMin : row->ExpPerMin);
+    return int(std::clamp<int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void UIConst::PopupAni(eng::Transform& trans, std::function<void()> action) {

@@ -7,6 +7,10 @@
 #include "engine/scene/Transform.h"
 
 #include <functional>
+
+namespace eng {
+class RectTransform;
+}
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +52,15 @@ public:
     static eng::SpriteRef GetRomanNumeral(int number);
     // `s` with the character at `num` replaced by `repla`; unchanged when `num` is no index.
     static std::string ReplaceString(const std::string& s, int num, const std::string& repla);
+
+    // The point in the lobby canvas's local space under a screen point (zero without a lobby).
+    static eng::Vec2 GetScreenPointToLocalPoint(eng::Vec2 screenPos);
+    // `target`'s world position seen by the main camera, in `rectTransform`'s local space.
+    static eng::Vec2 ScreenPointToLocalPointInRectanglePos(const eng::RectTransform& rectTransform,
+                                                           const eng::Transform& target);
+    // The idle reward for `time` minutes: coins for getType 1, else experience (0 when
+    // the level map or the reward row is missing).
+    static int GetTimeNumber(int time, int getType);
 
     // Scale from 0 to 1 over 0.15 s, a 0.05 punch over 0.15 s, then `action`;
     // on unscaled time, so it plays while the game is paused.

@@ -1,0 +1,124 @@
+// The client against the in-process local server: a login and a run of the
+// start-up and lobby operations, then the server's refusal, garbling and drop.
+#include "ClientFixture.h"
+
+#include "app/localserver/LocalServer.h"
+#include "core/services/AndroidAPI.h"
+#include "engine/ui/Button.h"
+
+#include <filesystem>
+#include <random>
+
+using namespace httptest;
+
+namespace {
+
+AccountManager& Account() { return *AccountManager::Instance(); }
+
+class LocalServerClientTest : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        std::random_device rd;
+        dir = std::filesystem::temp_directory_path() / ("qm_client_" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(dir);
+        local = std::make_unique<LocalServer>(LocalServer::Options{0, (dir / "server.db").string(), 8});
+        ASSERT_TRUE(local->Start());
+        eng::Settings::Set("server.url", local->BaseUrl());
+        bridge = eng::SceneObject::Create(AndroidAPI::kObjectName)->AddComp<AndroidAPI>();
+        AndroidAPI::Instance = bridge;
+        bridge->UniqueCode = "client-test";
+        bridge->Token = "client-token";
+    }
+    void TearDown() override {
+        AndroidAPI::Instance = nullptr;
+        ClientTest::TearDown();
+        local->Stop();
+        local.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    // Runs one request and waits for its callback or its failure.
+    bool Run(const std::function<void(AccountManager::Action, AccountManager::Failure)>& send) {
+        bool done = false, failed = false;
+        send([&] { done = true; }, [&] { failed = true; });
+        PumpUntil([&] { return done || failed || !OpenTips().empty(); });
+        return done;
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<LocalServer> local;
+    AndroidAPI* bridge = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LocalServerClientTest, LoginAndTheLobbyOperationsReadEveryReply) {
+    bool loggedIn = false;
+    Account().Init([&] { loggedIn = true; });
+    ASSERT_TRUE(PumpUntil([&] { return loggedIn; }));
+    ASSERT_FALSE(HttpServerManager::Uid.empty());
+    EXPECT_EQ(HttpServerManager::Uid, std::to_string(Account().GetUid()));
+
+    using A = AccountManager::Action;
+    using F = AccountManager::Failure;
+    struct Case {
+        const char* name;
+        std::function<void(A, F)> send;
+    };
+    const Case cases[] = {
+        {"store", [](A a, F f) { Account().GetStoreData(a, f); }},
+        {"tasks", [](A a, F f) { Account().GetTaskData(a, f); }},
+        {"sign-in", [](A a, F f) { Account().GetSignInData(a, f); }},
+        {"patrol", [](A a, F f) { Account().GetPatrolData(a, f); }},
+        {"mail", [](A a, F f) { Account().GetMailData(a, f); }},
+        {"growth fund", [](A a, F f) { Account().GetGrowthFundData(a, f); }},
+        {"artifacts", [](A a, F f) { Account().GetArtifactData(a, f); }},
+        {"month card", [](A a, F f) { Account().GetMonthCardData(a, f); }},
+        {"deals", [](A a, F f) { Account().GetDailyDealData(a, f); }},
+        {"pop-up packs", [](A a, F f) { Account().GetPopupGiftPack(a, f); }},
+        {"codex", [](A a, F f) { Account().GetCharacterMapData(a, f); }},
+        {"novice sign-in", [](A a, F f) { Account().GetNoviceSignInData(a, f); }},
+        {"seven-day tasks", [](A a, F f) { Account().GetNovice7TaskData(a, f); }},
+        {"challenges", [](A a, F f) { Account().GetChallengeData(a, f); }},
+        {"start", [](A a, F f) { Account().StartGame(1, 1, a, f); }},
+        {"clear", [](A a, F f) { Account().LevelClearing(1, 1, 1, 120, 30, 1, 0, a, f); }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(Run(c.send)) << c.name;
+        EXPECT_FALSE(Account().Lock) << c.name;
+        EXPECT_TRUE(OpenTips().empty()) << c.name;
+    }
+    ASSERT_TRUE(Account().StoreData && Account().StoreData->body);
+    ASSERT_TRUE(Account().LevelClearingData && Account().LevelClearingData->body);
+}
+
+TEST_F(LocalServerClientTest, ServerFaultsReachTheCaller) {
+    bool loggedIn = false;
+    Account().Init([&] { loggedIn = true; });
+    ASSERT_TRUE(PumpUntil([&] { return loggedIn; }));
+
+    local->Faults().Set("getStoreData", {.kind = RouteFault::Kind::Refuse, .code = 9, .message = "closed", .times = 1});
+    bool done = false, failed = false;
+    Account().GetStoreData([&] { done = true; }, [&] { failed = true; });
+    ASSERT_TRUE(PumpUntil([&] { return failed; }));
+    EXPECT_FALSE(done);
+    EXPECT_FALSE(Account().Lock);
+    EXPECT_FALSE(Account().StoreData);
+
+    for (auto kind : {RouteFault::Kind::Garble, RouteFault::Kind::Drop}) {
+        RouteFault fault;
+        fault.kind = kind;
+        fault.times = 1;
+        local->Faults().Set("getTaskData", fault);
+        done = false;
+        Account().GetTaskData([&] { done = true; });
+        ASSERT_TRUE(PumpUntil([] { return OpenTips().size() == 1; }));
+        EXPECT_TRUE(Account().Lock);
+        OpenTips()[0]->btn_Retry->Press();  // the fault is used up: the retry is answered
+        ASSERT_TRUE(PumpUntil([&] { return done; }));
+        EXPECT_FALSE(Account().Lock);
+        EXPECT_TRUE(Account().TaskData);
+    }
+}
