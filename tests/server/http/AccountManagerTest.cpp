@@ -314,3 +314,76 @@ TEST_F(ClientTest, ReplyEffectsOnCachedRecords) {
     EXPECT_EQ((*game->levelData)[1]->level, 1);  // only the reply's first entry is appended
     EXPECT_EQ(PlayerData::Coin, 0);              // the home view grants it
 }
+
+TEST_F(ClientTest, CheckVersionRetryAndNullCallbacksStillClearLock) {
+    CannedReply drop;
+    drop.drop = true;
+    drop.times = 1;
+    server->Answer("/game/checkVersion", drop);
+    Answer("/game/checkVersion", Envelope(R"({"version":{"newestVersion":"9.9","versionType":2}})"));
+    Account().CheckVersion();
+    ASSERT_TRUE(PumpUntil([] { return OpenTips().size() == 1; }));
+    EXPECT_TRUE(Account().Lock);
+    OpenTips()[0]->btn_Retry->Press();
+    ASSERT_TRUE(PumpUntil([] { return !Account().Lock; }));
+    ASSERT_TRUE(Account().VersionData);
+    EXPECT_EQ(Account().VersionData->body->version->newestVersion, "9.9");
+
+    Account().UpdateGearStatus(5, 1, nullptr);
+    EXPECT_TRUE(Account().Lock);
+    ASSERT_TRUE(PumpUntil([] { return !Account().Lock; }));
+}
+
+TEST_F(ClientTest, PurchaseAndClaimEffects) {
+    Account().LoginData = std::make_shared<LoginData>();
+    Account().LoginData->body = std::make_shared<LoginBody>();
+    auto& user = Account().LoginData->body->user = std::make_shared<User>();
+    auto run = [&](const char* path, const std::string& body, const std::function<void(AccountManager::Action)>& send) {
+        Answer(path, body, 1);
+        bool done = false;
+        send([&] { done = true; });
+        ASSERT_TRUE(PumpUntil([&] { return done; })) << path;
+    };
+
+    // Gems only, and the first purchase is marked.
+    run("/game/purchaseDiamond", Envelope(R"({"reward":{"gold":50,"diamond":60}})"),
+        [](auto a) { Account().BuyDiamond(3, "5", a); });
+    EXPECT_EQ(PlayerData::Gem, 60);
+    EXPECT_EQ(PlayerData::Coin, 0);
+    EXPECT_EQ(user->firstRecharge, 1);
+
+    // The month card's items are not owned items; its counters are granted.
+    run("/game/getMonthCardData", Envelope(R"({"monthCard":{"monthCardPro":0,"proDailyAward":1}})"),
+        [](auto a) { Account().GetMonthCardData(a); });
+    run("/game/receiveMonthCardAward",
+        Envelope(R"({"reward":{"gold":7,"backpack":[{"id":77,"itemId":"E001","type":2,"subtype":2}]}})"),
+        [](auto a) { Account().ReceiveMonthCardAward(2, 1, a); });
+    EXPECT_EQ(PlayerData::Coin, 7);
+    EXPECT_TRUE(GameData::PlayerData->backpackItemDatas.empty());
+    EXPECT_EQ(Account().MonthCardData->body->monthCard->monthCardPro, 1);
+    EXPECT_EQ(Account().MonthCardData->body->monthCard->proDailyAward, 0);
+
+    // Novice sign-in day 3 is taken.
+    run("/game/getNoviceSignInData", Envelope(R"({"noviceSignIn":{"signInStatus":[2,1,1,0]}})"),
+        [](auto a) { Account().GetNoviceSignInData(a); });
+    run("/game/noviceSignIn", Envelope(R"({"reward":{"gold":1}})"),
+        [](auto a) { Account().GetNoviceSignInRewardData(3, a); });
+    EXPECT_EQ(*Account().NoviceSignInData->body->noviceSignIn->signInStatus, (std::vector<int32_t>{2, 1, 2, 0}));
+    run("/game/noviceSignIn", Envelope(R"({"reward":{"gold":1}})"),
+        [](auto a) { Account().GetNoviceSignInRewardData(9, a); });  // no such day: logged, nothing indexed
+
+    // An order update replaces only the parts it has.
+    run("/game/getPopupGiftPack", Envelope(R"({"popupGiftPack":{"energyGiftPack":1}})"),
+        [](auto a) { Account().GetPopupGiftPack(a); });
+    const auto card = Account().MonthCardData->body->monthCard;
+    run("/game/getOrderUpdatedData", Envelope(R"({"popupGiftPack":{"energyGiftPack":0}})"),
+        [](auto a) { Account().GetOrderUpdataData("CP", a); });
+    EXPECT_EQ(Account().PopupGiftPackData->body->popupGiftPack->energyGiftPack, 0);
+    EXPECT_EQ(Account().MonthCardData->body->monthCard, card);
+
+    run("/game/renameNickname", Envelope("{}"), [](auto a) { Account().RenameNickname("Wren", a); });
+    EXPECT_EQ(user->nickName, "Wren");
+    run("/game/receiveFirstRechargeReward", Envelope(R"({"reward":{"gold":1}})"),
+        [](auto a) { Account().ReceiveFirstRechargeReward(a); });
+    EXPECT_EQ(user->firstRecharge, 2);
+}
