@@ -1,12 +1,23 @@
 #include "server/startup/Login.h"
 
+#include "core/player/GameData.h"
+#include "core/player/GlabolData.h"
+#include "core/player/PlayerData.h"
+#include "core/services/AdManager.h"
+#include "core/services/AndroidAPI.h"
 #include "core/services/GameDebug.h"
+#include "core/services/UIConst.h"
 #include "core/tables/TabGet.h"
 #include "core/tables/TabManager.h"
+#include "core/tables/Template/static_activity_config.h"
 #include "core/tables/Template/static_language_list.h"
+#include "core/tables/Template/static_level_info.h"
 #include "engine/render/Sprite.h"
 #include "engine/res/App.h"
+#include "engine/res/Settings.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -15,13 +26,62 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "server/http/AccountManager.h"
+#include "server/startup/GameEntry.h"
+#include "server/startup/LoadingLevelMap.h"
 #include "server/startup/LoadingScenes.h"
+
+#include <algorithm>
+#include <memory>
 
 #include <fmt/format.h>
 
 namespace {
 
 constexpr float kBarFillSeconds = 0.25f;
+
+// The data chain after the platform login: each request is sent from the
+// reply of the one before; after a reply the bar fills (when it has a value),
+// then the line is logged. The last row is sent only to novice sign-in players.
+struct ChainStep {
+    void (AccountManager::*send)(AccountManager::Action, AccountManager::Failure);
+    float fill;  // 0: none
+    const char* log;
+};
+constexpr ChainStep kChain[] = {
+    {&AccountManager::getEventTrackingData, 0, "加载登录数据完成"},
+    {&AccountManager::GetStoreData, 0.45f, "加载商店数据完成"},
+    {&AccountManager::GetSignInData, 0.68f, "加载签到数据完成"},
+    {&AccountManager::GetGrowthFundData, 0.88f, "加载成长基金数据完成"},
+    {&AccountManager::GetPatrolData, 0, "加载巡逻数据完成"},
+    {&AccountManager::GetMailData, 0, "加载邮件数据完成"},
+    {&AccountManager::GetTaskData, 0, "加载任务数据完成"},
+    {&AccountManager::GetNovice7TaskData, 0, "加载新手任务数据完成"},
+    {&AccountManager::GetArtifactData, 0, "加载宝物博物馆数据完成"},
+    {&AccountManager::GetDailyDealData, 0, "加载每日特惠商店数据完成"},
+    {&AccountManager::GetMonthCardData, 0, "加载月卡数据完成"},
+    {&AccountManager::GetCharacterMapData, 0, "加载图鉴数据完成"},
+    {&AccountManager::GetPopupGiftPack, 0, "加载弹出礼包数据成功"},
+    {&AccountManager::GetNoviceSignInData, 0, "加载新手签到数据完成"},
+};
+constexpr int kNoviceSignInStep = 13;
+
+const User* LoginUser() {
+    const auto& login = AccountManager::Instance()->LoginData;
+    return login && login->body && login->body->user ? login->body->user.get() : nullptr;
+}
+
+const LoginGameData* LoginGame() {
+    const auto& login = AccountManager::Instance()->LoginData;
+    return login && login->body && login->body->gameData ? login->body->gameData.get() : nullptr;
+}
+
+bool SystemUnlocked(int systemId) {
+    const LoginGameData* game = LoginGame();
+    if (!game || !game->systemUnlock) return false;
+    const auto& ids = *game->systemUnlock;
+    return std::find(ids.begin(), ids.end(), systemId) != ids.end();
+}
 
 // The first descendant of that name, depth first, inactive ones included.
 eng::SceneObject* FindDescendant(const eng::SceneObject& root, std::string_view name) {
@@ -71,6 +131,7 @@ void Login::OnFirstFrame() {
     if (btn_Go) btn_Go->OnClickEvent().AddListener([this] { OnClickBtnGo(); });
     if (btn_Close) btn_Close->OnClickEvent().AddListener([this] { OnClickBtnClose(); });
     RegisterMethod("CloseGoTip", [this] { CloseGoTip(); });
+    RegisterMethod("Go", [this] { Go(); });
     if (trans_HealthTips) trans_HealthTips->SetActive(true);
     if (tex_ShowVersion) tex_ShowVersion->SetText(eng::App::Version());
     FadeLogo();
@@ -122,9 +183,230 @@ void Login::ShowLoadError(const std::string& error) {
 
 void Login::OnBackdropShown() {
     if (image) image->Owner().SetActive(false);
-    // The version check and the login chain follow from here once the game
-    // server client is part of the build.
-    GameDebug::LogShowy("Login: tables loaded, backdrop shown");
+    AccountManager::Instance()->CheckVersion();
+    StartRoutine(IEInit());
+}
+
+eng::Routine Login::IEInit() {
+    co_await eng::WaitUntil([] { return !AccountManager::Instance()->Lock; });
+    const auto& reply = AccountManager::Instance()->VersionData;
+    if (reply && reply->body && reply->body->version) {
+        const Version& v = *reply->body->version;
+        ShowVersionTip(v.newestVersion, v.versionType, v.versionDesc, v.reward ? v.reward->diamond : 0);
+    }
+    co_await eng::WaitUntil([this] { return !obj_UpdateTip || !obj_UpdateTip->ActiveSelf(); });
+
+    co_await WaitChannelLogin();
+
+    AdManager::Instance()->InitializeSDK();
+    GameDebug::LogShowy("进入游戏");
+    FillBar(0.2f);
+    if (imageBarBg) imageBarBg->Owner().SetActive(true);
+    eng::Ref<Login> self(this);
+    AccountManager::Instance()->Init([self] {
+        if (self) self->SendChainStep(0);
+    });
+}
+
+// The channel SDK may never answer, or answer with a text that holds no
+// login: after the time-out (setting login.timeout, seconds) or such an
+// answer, a tip offers to ask again.
+eng::Routine Login::WaitChannelLogin() {
+    for (;;) {
+        AndroidAPI* api = AndroidAPI::Instance.Get();
+        if (!api) {
+            GameDebug::LogError("Login: the first scene has no AndroidAPI; the channel login cannot start");
+            co_return;
+        }
+        api->IsLoginFailed = false;
+        api->InitAndroidAPI();
+        const double timeout = eng::Settings::GetFloat("login.timeout", 15.0f);
+        const double since = eng::Time::UnscaledNow();
+        co_await eng::WaitUntil([api, since, timeout] {
+            return api->IsOnLoginFinish || api->IsLoginFailed || eng::Time::UnscaledNow() - since >= timeout;
+        });
+        if (api->IsOnLoginFinish) co_return;
+
+        GameDebug::LogError(api->IsLoginFailed ? "Login: the channel login failed"
+                                               : "Login: the channel login did not answer in time");
+        auto retry = std::make_shared<bool>(false);
+        UIConst::ShowServerTip(api->IsLoginFailed ? "The login failed" : "The login did not answer", 2,
+                               [retry] { *retry = true; });
+        co_await eng::WaitUntil([retry] { return *retry; });
+    }
+}
+
+void Login::SendChainStep(int step) {
+    if (step == kNoviceSignInStep) {
+        const User* user = LoginUser();
+        if (!user || user->noviceSignIn != 1) step = kNoviceSignInStep + 1;
+    }
+    if (step > kNoviceSignInStep) {
+        HandOver();
+        return;
+    }
+    const ChainStep& row = kChain[step];
+    eng::Ref<Login> self(this);
+    auto onReply = [self, step] {
+        if (!self) return;
+        if (kChain[step].fill > 0) self->FillBar(kChain[step].fill);
+        GameDebug::LogShowy(kChain[step].log);
+        self->SendChainStep(step + 1);
+    };
+    AccountManager::Failure onFailure;
+    if (step == 0) {
+        // The event-tracking data has no tip of its own; without one the
+        // chain would stop here for good.
+        onFailure = [self] {
+            UIConst::ShowServerTip(AccountManager::kTimeoutText, 2, [self] {
+                if (self) self->SendChainStep(0);
+            });
+        };
+    }
+    (AccountManager::Instance()->*row.send)(std::move(onReply), std::move(onFailure));
+}
+
+void Login::HandOver() {
+    eng::Ref<Login> self(this);
+    GameEntry::Entry([self] {
+        if (!self) return;
+        GameDebug::LogShowy("进入游戏");
+        self->ChackSystem([self] {
+            if (!self) return;
+            GameDebug::LogShowy("检测普通系统解锁完成");
+            self->ChackActiveSystem([self] {
+                if (!self) return;
+                GameDebug::LogShowy("检测活动系统解锁完成");
+                self->ChackGuide([self] {
+                    if (!self) return;
+                    GameDebug::LogShowy("检测引导完成");
+                    self->FillBar(1.1f, [self] {
+                        if (self) self->CallLater("Go", 0.5f);
+                    });
+                });
+            });
+        });
+    });
+}
+
+void Login::ChackSystem(std::function<void()> action) {
+    const auto& rows = Template::static_system_unlock::Tables;
+    const LoginGameData* game = LoginGame();
+    UnlockFacts facts;
+    facts.lockLevelCount = PlayerData::LockLevelCount;
+    facts.playerLevel = PlayerData::PlayerLevel;
+    if (game && game->backpack) {
+        for (const auto& entry : *game->backpack) {
+            if (!entry) continue;
+            facts.equipmentEntries += entry->type == 2;
+            facts.heroEntries += entry->type == 1;
+        }
+    }
+    for (;; ++systemIndex) {
+        if (GameData::level_int == 0 || systemIndex > rows.Count()) {
+            if (action) action();
+            return;
+        }
+        const Template::static_system_unlock* row = rows.Find(systemIndex);
+        if (!row) {
+            GameDebug::LogError(fmt::format("ChackSystem: no system-unlock row {}; skipped", systemIndex));
+            continue;
+        }
+        if (SystemUnlocked(row->SystemId)) continue;
+        const RowVerdict verdict = CheckSystemRow(*row, facts);
+        if (verdict == RowVerdict::NoRule) {
+            // Without a rule the walk would stop and the start with it.
+            GameDebug::LogError(fmt::format("ChackSystem: no unlock rule for system {}; skipped", row->SystemId));
+            continue;
+        }
+        if (verdict == RowVerdict::Next) continue;
+        eng::Ref<Login> self(this);
+        AccountManager::Instance()->UnLockSystem(row->SystemId, [self, line = UnlockLogLine(*row), action] {
+            if (!self) return;
+            GameDebug::LogShowy(line);
+            ++self->systemIndex;
+            self->ChackSystem(action);
+        });
+        return;
+    }
+}
+
+void Login::ChackActiveSystem(std::function<void()> action) {
+    const auto& rows = Template::static_activity_config::Tables;
+    for (;; ++ActiveIndex) {
+        if (GameData::level_int == 0 || ActiveIndex > rows.Count()) {
+            if (action) action();
+            return;
+        }
+        const bool last = ActiveIndex == rows.Count();
+        const Template::static_activity_config* row = rows.Find(std::to_string(ActiveIndex));
+        auto user = AccountManager::Instance()->LoginData ? AccountManager::Instance()->LoginData->body : nullptr;
+        User* u = user && user->user ? user->user.get() : nullptr;
+        if (!row || !u || (row->ActivityId != 1 && row->ActivityId != 2)) {
+            GameDebug::LogError(fmt::format("ChackActiveSystem: no rule for activity row {}; skipped", ActiveIndex));
+        } else {
+            int32_t& flag = row->ActivityId == 1 ? u->noviceSignIn : u->novice7Task;
+            if (ActivityDue(row->ActivityId, row->Chapter, PlayerData::LockLevelCount, flag)) {
+                flag = 1;
+                eng::Ref<Login> self(this);
+                auto goOn = [self, last, action, line = row->ActivityId == 1 ? "解锁七天签到" : "解锁七天任务"] {
+                    if (!self) return;
+                    GameDebug::LogShowy(line);
+                    if (last) {
+                        if (action) action();
+                        return;
+                    }
+                    ++self->ActiveIndex;
+                    self->ChackActiveSystem(action);
+                };
+                if (row->ActivityId == 1)
+                    AccountManager::Instance()->GetNoviceSignInData(goOn);
+                else
+                    AccountManager::Instance()->GetNovice7TaskData(goOn);
+                return;
+            }
+        }
+        if (last) {
+            if (action) action();
+            return;
+        }
+    }
+}
+
+void Login::ChackGuide(std::function<void()> action) {
+    const LoginGameData* game = LoginGame();
+    const int gene = PlayerData::PropsData ? PlayerData::PropsData->Gene : 0;
+    if (game && game->systemUnlock) {
+        for (int32_t id : *game->systemUnlock) {
+            const std::string key = GuideKeyOfSystem(id, gene);
+            if (!key.empty()) PlayerData::NoviceGuide[key] = 1;
+        }
+    }
+    if (action) action();
+}
+
+void Login::Go() {
+    if (PlayerData::NoviceGuide["guide_control"] != 0) {
+        GameDebug::LogShowy("进入Lobby场景");
+        eng::Scenes::Load("Lobby");
+        return;
+    }
+    AccountManager::Instance()->StartGame(
+        1, 1,
+        [] {
+            GameDebug::LogShowy("第一次进入游戏加载场景");
+            LoadingLevelMap::LoadSceneId = 3;
+            eng::Scenes::Load("Loading");
+            GlabolData::CurMapID = 1;
+            PlayerData::NowSelectLevel = 1;
+            if (const auto* level = Template::static_level_info::GetTable(1)) PlayerData::Energy -= level->EnergyCost;
+        },
+        [] {
+            // A battle the server will not start must not leave the player on the
+            // start screen for good: the lobby is the way on from there.
+            GameDebug::LogError("Login: the first battle did not start; entering the lobby");
+            eng::Scenes::Load("Lobby");
+        });
 }
 
 void Login::FillBar(float amount, std::function<void()> done) {
@@ -132,6 +414,7 @@ void Login::FillBar(float amount, std::function<void()> done) {
         if (done) done();
         return;
     }
+    GameDebug::LogShowy(fmt::format("progress bar to {}", amount));
     eng::Tweens::StopOf(imageBar.Get());
     auto tween = eng::UiTweens::Fill(*imageBar, amount, kBarFillSeconds);
     if (done) tween->WhenDone(std::move(done));

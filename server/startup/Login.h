@@ -46,6 +46,13 @@ public:
 
     static Login* Instance() { return s_Instance.Get(); }
 
+    // The last steps (game entry and unlock checks); each runs `action` when done.
+    void ChackSystem(std::function<void()> action);
+    void ChackActiveSystem(std::function<void()> action);
+    void ChackGuide(std::function<void()> action);
+    // Into the lobby, or, before the first tutorial is done, into the first battle.
+    void Go();
+
     // Stops any fill on the bar and fills it to `amount` over 0.25 s (the
     // image keeps its fill within 0..1); `done` runs when the fill ends.
     void FillBar(float amount, std::function<void()> done = nullptr);
@@ -88,6 +95,10 @@ private:
     void LoadTables();
     void ShowLoadError(const std::string& error);
     void OnBackdropShown();
+    eng::Routine IEInit();
+    eng::Routine WaitChannelLogin();
+    void SendChainStep(int step);
+    void HandOver();
 
     static inline eng::Ref<Login> s_Instance;
 };

@@ -1,5 +1,6 @@
 #include "server/startup/StartupScenes.h"
 
+#include "core/services/AndroidAPI.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -103,6 +104,9 @@ void StartupScenes::Register() {
 }
 
 void StartupScenes::BuildFirstScene(eng::Scene&) {
+    // The channel SDK answers this object; it survives the scene, so a second
+    // start in one run keeps the first.
+    if (!AndroidAPI::Instance) eng::SceneObject::Create(AndroidAPI::kObjectName)->AddComp<AndroidAPI>();
     eng::SceneObject* canvas = MakeCanvas();
     // Login starts on its first frame, when every reference below is in place.
     Login* login = canvas->AddComp<Login>();

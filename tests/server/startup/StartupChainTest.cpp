@@ -1,0 +1,247 @@
+// The whole start against the local server stand-in: version check, channel
+// login, platform login, the data chain, game entry and the move onwards.
+#include "StartupFixture.h"
+
+#include "app/localserver/LocalServer.h"
+#include "core/player/GameData.h"
+#include "core/player/PlayerData.h"
+#include "core/records/ReplyRecords.h"
+#include "core/services/AndroidAPI.h"
+#include "engine/host/DeviceLogin.h"
+#include "engine/host/JavaBridge.h"
+#include "engine/log/Log.h"
+#include "engine/res/Settings.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiDriver.h"
+#include "server/http/AccountManager.h"
+#include "server/http/HttpServerManager.h"
+#include "server/http/ServerTipPanel.h"
+#include "server/startup/LoadingLevelMap.h"
+#include "server/startup/Login.h"
+
+#include <httplib.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+namespace {
+
+const std::vector<std::string> kChain = {
+    "/game/checkVersion",       "/user/platformLogin",       "/game/getEventTrackingData",
+    "/game/getStoreData",       "/game/getSignInData",       "/game/getGrowthFundData",
+    "/game/getPatrolData",      "/game/getMailData",         "/game/getTaskData",
+    "/game/getNovice7TaskData", "/game/getArtifactData",     "/game/getDiscountsGiftPackageData",
+    "/game/getMonthCardData",   "/game/getCharacterMapData", "/game/getPopupGiftPack"};
+
+class StartupChain : public startuptest::StartupTest {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        dir = std::filesystem::temp_directory_path() /
+              ("qm_startup_chain_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+        std::filesystem::create_directories(dir);
+        eng::App::SetUserDataFolder(dir);
+        eng::App::SetVersion(QM_APP_VERSION);
+        eng::DeviceLogin::Forget();
+        eng::JavaBridge::Reset();
+        AccountManager::ResetInstance();
+        HttpServerManager::Uid.clear();
+        for (const char* key : PlayerData::NoviceGuideKeys) PlayerData::NoviceGuide[key] = 0;
+        server = std::make_unique<LocalServer>(LocalServer::Options{.port = 0, .dbFile = (dir / "server.db").string()});
+        ASSERT_TRUE(server->Start());
+        eng::Settings::Set("server.url", server->BaseUrl());
+        ASSERT_TRUE(TabManager::ThreadLoad([] {}));
+    }
+    void TearDown() override {
+        server->Stop();
+        eng::Settings::Clear();
+        StartupTest::TearDown();
+        AccountManager::ResetInstance();
+        eng::DeviceLogin::Forget();
+        std::filesystem::remove_all(dir);
+    }
+    // Frames of 1/60 s with the server answering in real time.
+    static bool RunUntilReal(const std::function<bool()>& pred, double seconds = 20) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            if (pred()) return true;
+            eng::Loop::Step(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return pred();
+    }
+    // The request paths in the order the Network channel logged them.
+    static std::vector<std::string> Requests(const eng::LogCapture& log) {
+        std::vector<std::string> out;
+        const std::string mark = "请求BASEURL----   ";
+        for (const std::string& line : log.Lines()) {
+            const auto at = line.find(mark);
+            if (at == std::string::npos) continue;
+            std::string url = line.substr(at + mark.size());
+            url = url.substr(0, url.find('<'));
+            const auto path = url.find('/', url.find("//") + 2);
+            out.push_back(url.substr(path));
+        }
+        return out;
+    }
+    static ServerTipPanel* OpenTip() {
+        for (ServerTipPanel* tip : eng::SceneObject::FindAll<ServerTipPanel>()) return tip;
+        return nullptr;
+    }
+    static void PressRetry(ServerTipPanel* tip) {
+        ASSERT_TRUE(tip->btn_Retry);
+        tip->btn_Retry->Press();
+    }
+    static bool SceneIs(const char* name) { return ActiveScene() == name; }
+
+    std::filesystem::path dir;
+    std::unique_ptr<LocalServer> server;
+    static inline int serial = 0;
+};
+
+TEST_F(StartupChain, NewPlayerGoesFromLaunchIntoTheFirstBattle) {
+    eng::LogCapture log;
+    eng::Scenes::LoadNow("Start");
+    ASSERT_TRUE(RunUntilReal([] { return SceneIs("Game"); })) << "stuck in " << ActiveScene();
+
+    std::vector<std::string> sent = Requests(log);
+    ASSERT_GE(sent.size(), kChain.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + kChain.size()), kChain);
+    // A new account is in its novice sign-in days: the fourteenth request follows.
+    EXPECT_EQ(AccountManager::Instance()->LoginData->body->user->noviceSignIn, 1);
+    EXPECT_EQ(sent[kChain.size()], "/game/getNoviceSignInData");
+    EXPECT_EQ(sent.back(), "/game/startGame");
+    for (const char* line :
+         {"progress bar to 0.2", "progress bar to 0.45", "progress bar to 0.68", "progress bar to 0.88",
+          "progress bar to 1.1", "加载弹出礼包数据成功", "检测引导完成", "第一次进入游戏加载场景"})
+        EXPECT_TRUE(log.Contains(line)) << line;
+    EXPECT_TRUE(log.Contains("Loading' loaded"));
+    EXPECT_EQ(LoadingLevelMap::LoadSceneId, 3);
+    EXPECT_EQ(PlayerData::NowSelectLevel, 1);
+    ASSERT_TRUE(GameData::PlayerData);
+}
+
+TEST_F(StartupChain, PlayerPastTheFirstTutorialGoesToTheLobbyAndNoviceSignInEndsTheChain) {
+    eng::Scenes::LoadNow("Start");
+    ASSERT_TRUE(RunUntilReal([] { return SceneIs("Game"); }));
+    bool marked = false;
+    AccountManager::Instance()->NoviceGuide("guide_control", [&] { marked = true; });
+    ASSERT_TRUE(RunUntilReal([&] { return marked; }));
+
+    // Past the novice sign-in days the chain ends with the pop-up packs.
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    server->SetClock([now] { return now + 40LL * 24 * 3600 * 1000; });
+    AccountManager::ResetInstance();
+    eng::LogCapture log;
+    eng::Scenes::LoadNow("Start");
+    ASSERT_TRUE(RunUntilReal([] { return SceneIs("Lobby"); })) << "stuck in " << ActiveScene();
+    EXPECT_EQ(AccountManager::Instance()->LoginData->body->user->noviceSignIn, 0);
+    const std::vector<std::string> sent = Requests(log);
+    EXPECT_EQ(sent, kChain);  // nothing more: no novice sign-in, no unlocks left, no battle start
+    EXPECT_TRUE(log.Contains("进入Lobby场景"));
+}
+
+// A request that gets no answer opens the server tip; Retry sends it again
+// and the start goes on to the first battle.
+TEST_F(StartupChain, EveryStartRequestRecoversFromATimeoutThroughRetry) {
+    std::vector<std::string> routes = kChain;
+    routes.push_back("/game/getNoviceSignInData");
+    routes.push_back("/game/unlockSystem");
+    routes.push_back("/game/startGame");
+    for (const std::string& path : routes) {
+        const std::string route = path.substr(path.rfind('/') + 1);
+        eng::App::SetUserDataFolder(dir / route);  // a new account each time: the battle start costs energy
+        eng::DeviceLogin::Forget();
+        AccountManager::ResetInstance();
+        server->Faults().Set(route,
+                             {.kind = RouteFault::Kind::Drop, .code = 1, .message = "", .delayMs = 0, .times = 1});
+        eng::Scenes::LoadNow("Start");
+        ASSERT_TRUE(RunUntilReal([] { return OpenTip() != nullptr || SceneIs("Game"); })) << route;
+        ServerTipPanel* tip = OpenTip();
+        ASSERT_NE(tip, nullptr) << route;
+        EXPECT_EQ(ActiveScene(), "Start") << route;
+        EXPECT_EQ(tip->text_tip->Text(), "Connection to the server timed out") << route;
+        PressRetry(tip);
+        ASSERT_TRUE(RunUntilReal([] { return SceneIs("Game"); })) << route << ": stuck in " << ActiveScene();
+        eng::Scenes::ResetAll();  // a fresh start for the next route
+        eng::JavaBridge::Reset();
+    }
+}
+
+TEST_F(StartupChain, ChannelLoginThatNeverAnswersOrCannotBeReadOffersRetry) {
+    eng::Settings::Set("login.timeout", "1");
+    for (const char* fault : {"login.answer", "login.text"}) {
+        AccountManager::ResetInstance();
+        eng::Settings::Set(fault, std::string(fault) == "login.answer" ? "none" : "no token here");
+        eng::Scenes::LoadNow("Start");
+        ASSERT_TRUE(RunUntilReal([] { return OpenTip() != nullptr; })) << fault;
+        EXPECT_FALSE(AndroidAPI::Instance->IsOnLoginFinish);
+        eng::Settings::Remove(fault);
+        PressRetry(OpenTip());
+        ASSERT_TRUE(RunUntilReal([] { return SceneIs("Game"); })) << fault << ": stuck in " << ActiveScene();
+        eng::Scenes::ResetAll();  // a fresh channel bridge for the next case
+        eng::JavaBridge::Reset();
+    }
+}
+
+// The version check against a server that knows a newer version.
+class VersionCheck : public StartupChain {
+protected:
+    void Answer(int versionType) {
+        const std::string reply =
+            R"({"header":{"code":0,"msg":"","time":0},"body":{"version":{"newestVersion":"9.9.9",)"
+            R"("versionType":)" +
+            std::to_string(versionType) + R"(,"versionDesc":"","reward":{"diamond":30}}}})";
+        fake.Post("/game/checkVersion", [reply](const httplib::Request&, httplib::Response& res) {
+            res.set_content(reply, "application/json");
+        });
+        const int port = fake.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { fake.listen_after_bind(); });
+        eng::Settings::Set("server.url", "http://127.0.0.1:" + std::to_string(port));
+    }
+    void TearDown() override {
+        fake.stop();
+        if (thread.joinable()) thread.join();
+        StartupChain::TearDown();
+    }
+    static bool ChannelLoginStarted() {
+        for (const auto& call : eng::JavaBridge::Calls())
+            if (call.method == "PelkoMethod") return true;
+        return false;
+    }
+    httplib::Server fake;
+    std::thread thread;
+};
+
+TEST_F(VersionCheck, OptionalUpdateCanBeClosedAndTheStartGoesOn) {
+    Answer(2);
+    eng::Scenes::LoadNow("Start");
+    ASSERT_TRUE(RunUntilReal([] { return eng::UiDriver::IsActive("Canvas/UpdateTip"); }));
+    EXPECT_EQ(eng::UiDriver::TextOf("Canvas/UpdateTip/Dialog/Version"), "v9.9.9");
+    EXPECT_EQ(eng::UiDriver::Find("Canvas/UpdateTip/Dialog/Reward")->ChildCount(), 1);
+    RunSeconds(1);
+    EXPECT_FALSE(ChannelLoginStarted());
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/UpdateTip/Dialog/BtnClose"));
+    ASSERT_TRUE(RunUntilReal([] { return ChannelLoginStarted(); }));
+}
+
+TEST_F(VersionCheck, RequiredUpdateOffersNoWayOn) {
+    Answer(1);
+    eng::Scenes::LoadNow("Start");
+    ASSERT_TRUE(RunUntilReal([] { return eng::UiDriver::IsActive("Canvas/UpdateTip"); }));
+    EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/UpdateTip/Dialog/BtnClose"));
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/UpdateTip/Dialog/BtnGo"));
+    RunSeconds(5);
+    EXPECT_TRUE(eng::UiDriver::IsActive("Canvas/UpdateTip"));
+    EXPECT_FALSE(ChannelLoginStarted());
+}
+
+}  // namespace
