@@ -3,6 +3,7 @@
 // which: both drive the same eng::Loop.
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -110,6 +111,10 @@ int Run(const Options& o) {
         if (!o.headless) {
             dt = PaceFrame(last);
             if (PumpEvents()) eng::App::Quit();
+        } else if (eng::HttpClient::Pending() > 0) {
+            // A headless frame takes no time; give a pending server reply a
+            // moment, so a run of N frames sees the server answer as a player would.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         window.BeginFrame();
         eng::Loop::Step(dt);
