@@ -203,6 +203,7 @@ protected:
         fake.Post("/game/checkVersion", [reply](const httplib::Request&, httplib::Response& res) {
             res.set_content(reply, "application/json");
         });
+        fake.set_keep_alive_max_count(1);  // no lingering connection to wait out at the end
         const int port = fake.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { fake.listen_after_bind(); });
         eng::Settings::Set("server.url", "http://127.0.0.1:" + std::to_string(port));
