@@ -198,6 +198,10 @@ eng::Routine Login::IEInit() {
 
     co_await WaitChannelLogin();
 
+    BeginLogin();
+}
+
+void Login::BeginLogin() {
     AdManager::Instance()->InitializeSDK();
     GameDebug::LogShowy("进入游戏");
     FillBar(0.2f);
@@ -229,11 +233,18 @@ eng::Routine Login::WaitChannelLogin() {
 
         GameDebug::LogError(api->IsLoginFailed ? "Login: the channel login failed"
                                                : "Login: the channel login did not answer in time");
-        auto retry = std::make_shared<bool>(false);
-        UIConst::ShowServerTip(api->IsLoginFailed ? "The login failed" : "The login did not answer", 2,
-                               [retry] { *retry = true; });
-        co_await eng::WaitUntil([retry] { return *retry; });
+        OfferChannelLoginRetry(api->IsLoginFailed);
+        co_await eng::WaitUntil([this] { return retryChannelLogin_; });
     }
+}
+
+// Kept out of the routine: its awaited expressions hold only trivial captures.
+void Login::OfferChannelLoginRetry(bool failed) {
+    retryChannelLogin_ = false;
+    eng::Ref<Login> self(this);
+    UIConst::ShowServerTip(failed ? "The login failed" : "The login did not answer", 2, [self] {
+        if (self) self->retryChannelLogin_ = true;
+    });
 }
 
 void Login::SendChainStep(int step) {

@@ -97,8 +97,11 @@ private:
     void OnBackdropShown();
     eng::Routine IEInit();
     eng::Routine WaitChannelLogin();
+    void OfferChannelLoginRetry(bool failed);
+    void BeginLogin();
     void SendChainStep(int step);
     void HandOver();
 
+    bool retryChannelLogin_ = false;
     static inline eng::Ref<Login> s_Instance;
 };
