@@ -30,6 +30,7 @@
 #include "server/startup/GameEntry.h"
 #include "server/startup/LoadingLevelMap.h"
 #include "server/startup/LoadingScenes.h"
+#include "server/startup/LogoFxs.h"
 
 #include <algorithm>
 #include <memory>
@@ -143,6 +144,7 @@ void Login::FadeLogo() {
         LoadTables();
         return;
     }
+    if (auto* jingle = logo->GetComp<LogoFxs>()) jingle->Play();
     eng::Ref<eng::Image> ref(logo);
     eng::UiTweens::Fade(*logo, 1, 1.0f)->WhenDone([this, ref] {
         if (!ref) return;

@@ -1,6 +1,7 @@
 #include "server/startup/StartupScenes.h"
 
 #include "core/services/AndroidAPI.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "server/startup/LoadingScenes.h"
 #include "server/startup/Login.h"
+#include "server/startup/LogoFxs.h"
 
 namespace {
 
@@ -126,6 +128,8 @@ void StartupScenes::BuildFirstScene(eng::Scene&) {
     eng::Image* logo = Box("Logo", &login->image->Owner(), {0, 80}, {360, 360})->Owner().AddComp<eng::Image>();
     logo->SetSprite(eng::Sprite::LoadOrPlaceholder("UI/Logo", {360, 360}));
     logo->SetAlpha(0);
+    auto* jingle = logo->Owner().AddComp<LogoFxs>();
+    jingle->audioSource = logo->Owner().AddComp<eng::AudioSource>();
 
     eng::RectTransform* health = Box("HealthTips", canvas, {0, -560}, {680, 120});
     Text("Text", &health->Owner(), {0, 0}, {680, 120}, 20)

@@ -7,6 +7,7 @@
 #include "core/player/PlayerData.h"
 #include "core/records/ReplyRecords.h"
 #include "core/services/AndroidAPI.h"
+#include "core/tables/Template/static_system_unlock.h"
 #include "engine/host/DeviceLogin.h"
 #include "engine/host/JavaBridge.h"
 #include "engine/log/Log.h"
@@ -243,6 +244,40 @@ TEST_F(VersionCheck, RequiredUpdateOffersNoWayOn) {
     RunSeconds(5);
     EXPECT_TRUE(eng::UiDriver::IsActive("Canvas/UpdateTip"));
     EXPECT_FALSE(ChannelLoginStarted());
+}
+
+// The unlock walk over rows of our own: a row without a rule and a gap in the
+// keys are skipped with an error line instead of stopping the start.
+TEST_F(StartupChain, UnlockWalkSkipsRowsWithoutARuleAndGoesOn) {
+    auto row = [](int key, int systemId, int chapter, int level) {
+        Template::static_system_unlock r;
+        r.OrderId = key;
+        r.SystemId = systemId;
+        r.SystemDESC = "sys" + std::to_string(systemId);
+        r.Chapter = chapter;
+        r.Level = level;
+        return r;
+    };
+    auto& rows = Template::static_system_unlock::Tables;
+    const auto shipped = rows;
+    rows.Reset();
+    rows.Add(1, row(1, 12, 0, 0));  // no rule for system 12
+    rows.Add(2, row(2, 3, 0, 1));   // player level 1 reached
+    rows.Add(4, row(4, 5, 9, 0));   // key 3 missing; chapter 9 not passed
+    rows.MarkLoaded();
+
+    eng::LogCapture log;
+    eng::Scenes::LoadNow("Start");
+    const bool reached = RunUntilReal([] { return SceneIs("Game"); });
+    rows = shipped;
+    ASSERT_TRUE(reached) << "stuck in " << ActiveScene();
+    EXPECT_TRUE(log.Contains("no unlock rule for system 12; skipped"));
+    EXPECT_TRUE(log.Contains("解锁sys3"));
+    EXPECT_FALSE(log.Contains("解锁sys5"));
+    const std::vector<std::string> sent = Requests(log);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "/game/unlockSystem"), 1);
+    const auto& unlocked = *AccountManager::Instance()->LoginData->body->gameData->systemUnlock;
+    EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), 3), unlocked.end());
 }
 
 }  // namespace

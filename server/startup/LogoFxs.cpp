@@ -1,0 +1,10 @@
+#include "server/startup/LogoFxs.h"
+
+#include "engine/audio/AudioSource.h"
+
+void LogoFxs::Play() {
+    if (!audioSource) return;
+    audioSource->SetLoop(false);
+    audioSource->SetClip("Sounds/sfx_VANTORELlogo");
+    audioSource->Play();
+}
