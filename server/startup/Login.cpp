@@ -66,6 +66,7 @@ constexpr ChainStep kChain[] = {
     {&AccountManager::GetNoviceSignInData, 0, "加载新手签到数据完成"},
 };
 constexpr int kNoviceSignInStep = 13;
+constexpr const char* kDataFailedText = "Your game data could not be loaded";
 
 const User* LoginUser() {
     const auto& login = AccountManager::Instance()->LoginData;
@@ -266,16 +267,14 @@ void Login::SendChainStep(int step) {
         GameDebug::LogShowy(kChain[step].log);
         self->SendChainStep(step + 1);
     };
-    AccountManager::Failure onFailure;
-    if (step == 0) {
-        // The event-tracking data has no tip of its own; without one the
-        // chain would stop here for good.
-        onFailure = [self] {
-            UIConst::ShowServerTip(AccountManager::kTimeoutText, 2, [self] {
-                if (self) self->SendChainStep(0);
-            });
-        };
-    }
+    // The event-tracking data has no tip of its own, and a refused request
+    // (or one given up on) has none either: without this the chain would stop
+    // here for good, with nothing on the screen to say so.
+    auto onFailure = [self, step] {
+        UIConst::ShowServerTip(step == 0 ? AccountManager::kTimeoutText : kDataFailedText, 2, [self, step] {
+            if (self) self->SendChainStep(step);
+        });
+    };
     (AccountManager::Instance()->*row.send)(std::move(onReply), std::move(onFailure));
 }
 
@@ -334,12 +333,22 @@ void Login::ChackSystem(std::function<void()> action) {
         }
         if (verdict == RowVerdict::Next) continue;
         eng::Ref<Login> self(this);
-        AccountManager::Instance()->UnLockSystem(row->SystemId, [self, line = UnlockLogLine(*row), action] {
+        auto next = [self, action] {
             if (!self) return;
-            GameDebug::LogShowy(line);
             ++self->systemIndex;
             self->ChackSystem(action);
-        });
+        };
+        AccountManager::Instance()->UnLockSystem(
+            row->SystemId,
+            [next, line = UnlockLogLine(*row)] {
+                GameDebug::LogShowy(line);
+                next();
+            },
+            [next, id = row->SystemId] {
+                // The server keeps it locked; the start goes on without it.
+                GameDebug::LogError(fmt::format("ChackSystem: system {} stays locked", id));
+                next();
+            });
         return;
     }
 }
@@ -362,9 +371,8 @@ void Login::ChackActiveSystem(std::function<void()> action) {
             if (ActivityDue(row->ActivityId, row->Chapter, PlayerData::LockLevelCount, flag)) {
                 flag = 1;
                 eng::Ref<Login> self(this);
-                auto goOn = [self, last, action, line = row->ActivityId == 1 ? "解锁七天签到" : "解锁七天任务"] {
+                auto next = [self, last, action] {
                     if (!self) return;
-                    GameDebug::LogShowy(line);
                     if (last) {
                         if (action) action();
                         return;
@@ -372,10 +380,19 @@ void Login::ChackActiveSystem(std::function<void()> action) {
                     ++self->ActiveIndex;
                     self->ChackActiveSystem(action);
                 };
+                auto opened = [next, line = row->ActivityId == 1 ? "解锁七天签到" : "解锁七天任务"] {
+                    GameDebug::LogShowy(line);
+                    next();
+                };
+                // Without its data the activity opens in the lobby later; the start goes on.
+                auto failed = [next, id = row->ActivityId] {
+                    GameDebug::LogError(fmt::format("ChackActiveSystem: activity {} data not loaded", id));
+                    next();
+                };
                 if (row->ActivityId == 1)
-                    AccountManager::Instance()->GetNoviceSignInData(goOn);
+                    AccountManager::Instance()->GetNoviceSignInData(opened, failed);
                 else
-                    AccountManager::Instance()->GetNovice7TaskData(goOn);
+                    AccountManager::Instance()->GetNovice7TaskData(opened, failed);
                 return;
             }
         }

@@ -280,4 +280,25 @@ TEST_F(StartupChain, UnlockWalkSkipsRowsWithoutARuleAndGoesOn) {
     EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), 3), unlocked.end());
 }
 
+// A refusal has no tip of its own: a data request the server refuses offers a
+// retry, and an unlock it refuses is passed over.
+TEST_F(StartupChain, RefusedRequestsDoNotStopTheStart) {
+    for (const char* route : {"getTaskData", "getEventTrackingData", "unlockSystem"}) {
+        eng::App::SetUserDataFolder(dir / route);
+        eng::DeviceLogin::Forget();
+        AccountManager::ResetInstance();
+        server->Faults().Set(
+            route, {.kind = RouteFault::Kind::Refuse, .code = 7, .message = "busy", .delayMs = 0, .times = 1});
+        eng::Scenes::LoadNow("Start");
+        ASSERT_TRUE(RunUntilReal([] { return OpenTip() != nullptr || SceneIs("Game"); })) << route;
+        if (std::string(route) != "unlockSystem") {
+            ASSERT_NE(OpenTip(), nullptr) << route;
+            PressRetry(OpenTip());
+        }
+        ASSERT_TRUE(RunUntilReal([] { return SceneIs("Game"); })) << route << ": stuck in " << ActiveScene();
+        eng::Scenes::ResetAll();
+        eng::JavaBridge::Reset();
+    }
+}
+
 }  // namespace
