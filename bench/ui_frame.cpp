@@ -14,13 +14,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ContentFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectMask.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/RectNode.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiTree.h"
 #include "engine/ui/VerticalLayout.h"
 
@@ -28,14 +28,14 @@
 
 namespace {
 
-eng::RectTransform* Make(const std::string& name, eng::RectTransform* parent, eng::Vec2 size) {
-    eng::RectTransform* rt = eng::RectTransform::Create(name, parent);
+eng::RectNode* Make(const std::string& name, eng::RectNode* parent, eng::Vec2 size) {
+    eng::RectNode* rt = eng::RectNode::Create(name, parent);
     rt->SetSizeDelta(size);
     return rt;
 }
 
 // Returns the canvas's rectangle; 5 widgets a row.
-eng::RectTransform* BuildScreen(int rows) {
+eng::RectNode* BuildScreen(int rows) {
     eng::Scenes::ResetAll();
     eng::App::SetScreenSize(720, 1280);
     auto* canvasObject = eng::SceneObject::Create("Canvas");
@@ -49,9 +49,9 @@ eng::RectTransform* BuildScreen(int rows) {
     auto* list = content->Owner().AddComp<eng::VerticalLayout>();
     list->SetSpacing(8);
     list->SetPadding({10, 10, 10, 10});
-    content->Owner().AddComp<eng::ContentSizeFitter>()->SetFit(eng::FitMode::Unconstrained,
+    content->Owner().AddComp<eng::ContentFitter>()->SetFit(eng::FitMode::Unconstrained,
                                                                eng::FitMode::PreferredSize);
-    view->Owner().AddComp<eng::ScrollRect>()->SetContent(content);
+    view->Owner().AddComp<eng::ScrollView>()->SetContent(content);
     for (int i = 0; i < rows; ++i) {
         auto* row = Make("Row" + std::to_string(i), content, {660, 110});
         row->Owner().AddComp<eng::Image>();
@@ -74,7 +74,7 @@ eng::RectTransform* BuildScreen(int rows) {
 
 void BM_UiLayout(benchmark::State& state) {
     eng::Log::SetConsole(false);
-    eng::RectTransform* root = BuildScreen(100);
+    eng::RectNode* root = BuildScreen(100);
     for (auto _ : state) eng::Layout::RebuildNow(*root);
     state.counters["widgets"] = 500;
     eng::Scenes::ResetAll();
@@ -83,7 +83,7 @@ BENCHMARK(BM_UiLayout)->Unit(benchmark::kMicrosecond);
 
 void BM_UiLayoutAndCollect(benchmark::State& state) {
     eng::Log::SetConsole(false);
-    eng::RectTransform* root = BuildScreen(100);
+    eng::RectNode* root = BuildScreen(100);
     eng::DrawList list;
     for (auto _ : state) {
         list.Clear();

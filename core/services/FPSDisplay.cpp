@@ -5,7 +5,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 
 #include <fmt/format.h>
 
@@ -14,7 +14,7 @@ void FPSDisplay::OnCreate() {
     // Its own overlay canvas, on top of everything else.
     eng::SceneObject* root = eng::SceneObject::Create("FPSDisplayCanvas", &Owner());
     root->AddComp<eng::Canvas>()->SetSortingOrder(32767);
-    eng::RectTransform* rt = eng::RectTransform::Create("FPSDisplayText", root);
+    eng::RectNode* rt = eng::RectNode::Create("FPSDisplayText", root);
     rt->SetAnchors({0, 1}, {1, 1});
     rt->SetPivot({0, 1});
     eng::Label* label = rt->Owner().AddComp<eng::Label>();
@@ -37,6 +37,6 @@ void FPSDisplay::OnLateFrame() {
     const int h = eng::App::ScreenHeight() * 2 / 100;
     const float scale = label->Owner().GetCompInParent<eng::Canvas>()->ScaleFactor();
     label->SetFontSize(static_cast<int>(h / scale));
-    label->Owner().GetComp<eng::RectTransform>()->SetSizeDelta({0, h / scale});
+    label->Owner().GetComp<eng::RectNode>()->SetSizeDelta({0, h / scale});
     label->SetText(Text());
 }

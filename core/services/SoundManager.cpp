@@ -2,7 +2,7 @@
 
 #include "core/player/GlabolData.h"
 #include "core/tables/Template/static_sfx_table.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Routine.h"
@@ -28,8 +28,8 @@ eng::Routine Unblock(int seIndex) {
 
 void SoundManager::OnCreate() {
     Instance = this;
-    audioSource = GetComp<eng::AudioSource>();
-    if (!audioSource) audioSource = Owner().AddComp<eng::AudioSource>();
+    audioSource = GetComp<eng::SoundSource>();
+    if (!audioSource) audioSource = Owner().AddComp<eng::SoundSource>();
 }
 
 std::string SoundManager::ClipOf(int seIndex) {
@@ -51,11 +51,11 @@ void SoundManager::PlaySE(int seIndex) {
     }
     const std::string clip = ClipOf(seIndex);
     if (clip.empty()) return;
-    if (eng::AudioSource* src = audioSource.Get()) src->PlayOneShot(clip);
+    if (eng::SoundSource* src = audioSource.Get()) src->PlayOneShot(clip);
 }
 
 void SoundManager::PlayBGM(int bgmIndex) {
-    eng::AudioSource* src = audioSource.Get();
+    eng::SoundSource* src = audioSource.Get();
     if (!src) return;
     if (!MusicOn()) {
         src->SetClip("");
@@ -87,9 +87,9 @@ void SoundManager::PlayLoopSE(int seIndex, float keepTime) {
     LoopSeData data;
     data.keepTime = keepTime;
     data.loopClip = ClipOf(seIndex);
-    const float length = data.loopClip.empty() ? 0 : eng::AudioSource::ClipLength(data.loopClip);
+    const float length = data.loopClip.empty() ? 0 : eng::SoundSource::ClipLength(data.loopClip);
     if (length > 0) {
-        eng::AudioSource* src = Owner().AddComp<eng::AudioSource>();
+        eng::SoundSource* src = Owner().AddComp<eng::SoundSource>();
         src->SetClip(data.loopClip);
         data.clipTime = length;
         src->Play();
@@ -102,7 +102,7 @@ void SoundManager::OnFrame() {
     const float dt = eng::Time::Delta();
     for (size_t i = 0; i < loopSeDatas.size();) {
         LoopSeData& d = loopSeDatas[i];
-        eng::AudioSource* src = d.loopAudioSource.Get();
+        eng::SoundSource* src = d.loopAudioSource.Get();
         if (!src) {
             ++i;
             continue;
@@ -112,7 +112,7 @@ void SoundManager::OnFrame() {
             if (d.clipTime > 0) {
                 d.clipTime -= dt;
             } else {
-                d.clipTime = eng::AudioSource::ClipLength(d.loopClip);
+                d.clipTime = eng::SoundSource::ClipLength(d.loopClip);
                 src->Play();
             }
             ++i;

@@ -13,14 +13,14 @@
 #include <vector>
 
 namespace eng {
-class AudioSource;
+class SoundSource;
 }
 
 struct LoopSeData {
     float clipTime = 0;
     float keepTime = 0;
     std::string loopClip;
-    eng::Ref<eng::AudioSource> loopAudioSource;  // absent when the clip failed to load
+    eng::Ref<eng::SoundSource> loopAudioSource;  // absent when the clip failed to load
 };
 
 class SoundManager : public eng::Component {
@@ -31,7 +31,7 @@ public:
     explicit SoundManager(std::vector<std::string> bgm = {}) : bgmClips(std::move(bgm)) {}
 
     std::vector<std::string> bgmClips;  // clip paths, set in the scene
-    eng::Ref<eng::AudioSource> audioSource;
+    eng::Ref<eng::SoundSource> audioSource;
     int curLvFightID = 0;
     std::vector<LoopSeData> loopSeDatas;
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 #include "lobby/shell/ItemData.h"
 #include "lobby/shell/LobbyUIController.h"
 #include "server/http/ServerTipPanel.h"
@@ -122,18 +122,18 @@ std::string UIConst::ReplaceString(const std::string& s, int num, const std::str
 
 eng::Vec2 UIConst::GetScreenPointToLocalPoint(eng::Vec2 screenPos) {
     LobbyUIController* lobby = LobbyUIController::Instance();
-    eng::RectTransform* rect = lobby && lobby->canvas ? lobby->canvas->GetComp<eng::RectTransform>() : nullptr;
+    eng::RectNode* rect = lobby && lobby->canvas ? lobby->canvas->GetComp<eng::RectNode>() : nullptr;
     eng::Vec2 local(0);
-    if (rect) eng::RectTransform::ScreenPointToLocalPoint(*rect, screenPos, nullptr, local);
+    if (rect) eng::RectNode::ScreenPointToLocalPoint(*rect, screenPos, nullptr, local);
     return local;
 }
 
-eng::Vec2 UIConst::ScreenPointToLocalPointInRectanglePos(const eng::RectTransform& rectTransform,
+eng::Vec2 UIConst::ScreenPointToLocalPointInRectanglePos(const eng::RectNode& rectTransform,
                                                          const eng::Transform& target) {
     const eng::Camera* camera = eng::Camera::Main();
-    const eng::Vec2 screen = eng::RectTransform::WorldToScreenPoint(camera, target.Position());
+    const eng::Vec2 screen = eng::RectNode::WorldToScreenPoint(camera, target.Position());
     eng::Vec2 local(0);
-    eng::RectTransform::ScreenPointToLocalPoint(rectTransform, screen, camera, local);
+    eng::RectNode::ScreenPointToLocalPoint(rectTransform, screen, camera, local);
     return local;
 }
 

@@ -9,7 +9,7 @@
 #include <functional>
 
 namespace eng {
-class RectTransform;
+class RectNode;
 }
 #include <optional>
 #include <string>
@@ -56,7 +56,7 @@ public:
     // The point in the lobby canvas's local space under a screen point (zero without a lobby).
     static eng::Vec2 GetScreenPointToLocalPoint(eng::Vec2 screenPos);
     // `target`'s world position seen by the main camera, in `rectTransform`'s local space.
-    static eng::Vec2 ScreenPointToLocalPointInRectanglePos(const eng::RectTransform& rectTransform,
+    static eng::Vec2 ScreenPointToLocalPointInRectanglePos(const eng::RectNode& rectTransform,
                                                            const eng::Transform& target);
     // The idle reward for `time` minutes: coins for getType 1, else experience (0 when
     // the level map or the reward row is missing).

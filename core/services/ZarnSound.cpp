@@ -11,7 +11,7 @@ void ZarnSound::OnCreate() {
         GameDebug::LogError("ZarnSound: no audio source on its object");
 }
 
-void ZarnSound::GetComp() { audioSource = GetComp<eng::AudioSource>(); }
+void ZarnSound::GetComp() { audioSource = GetComp<eng::SoundSource>(); }
 
 void ZarnSound::PlaySoundBGM(int /*id*/) {
     if (audioSource) audioSource->Play();

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "core/services/ZarnSingleton.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 
 class ZarnSound : public ZarnSingleton<ZarnSound> {
 public:
     using ZarnBehaviour::GetComp;
 
-    eng::Ref<eng::AudioSource> audioSource;
+    eng::Ref<eng::SoundSource> audioSource;
 
     void PlaySoundBGM(int id);
     void PlaySoundFX(int id, float volumeScale);

@@ -1,9 +1,9 @@
 #include "engine/tween/UiTweens.h"
 
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Visual.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 
 namespace eng {
 namespace {
@@ -16,12 +16,12 @@ std::shared_ptr<TweenOf<V>> Bound(W& widget, std::function<V()> get, std::functi
 
 }  // namespace
 
-UiTweens::FloatTween UiTweens::Fade(Graphic& g, float alpha, float duration) {
+UiTweens::FloatTween UiTweens::Fade(Visual& g, float alpha, float duration) {
     return Bound<float>(
         g, [&g] { return g.Alpha(); }, [&g](const float& a) { g.SetAlpha(a); }, alpha, duration);
 }
 
-UiTweens::ColorTween UiTweens::Tint(Graphic& g, Color color, float duration) {
+UiTweens::ColorTween UiTweens::Tint(Visual& g, Color color, float duration) {
     return Bound<Color>(
         g, [&g] { return g.GetColor(); }, [&g](const Color& c) { g.SetColor(c); }, color, duration);
 }
@@ -32,13 +32,13 @@ UiTweens::FloatTween UiTweens::Fill(Image& image, float amount, float duration) 
         duration);
 }
 
-UiTweens::Vec2Tween UiTweens::Resize(RectTransform& rect, Vec2 sizeDelta, float duration) {
+UiTweens::Vec2Tween UiTweens::Resize(RectNode& rect, Vec2 sizeDelta, float duration) {
     return Bound<Vec2>(
         rect, [&rect] { return rect.SizeDelta(); }, [&rect](const Vec2& s) { rect.SetSizeDelta(s); }, sizeDelta,
         duration);
 }
 
-UiTweens::Vec2Tween UiTweens::MoveAnchored(RectTransform& rect, Vec2 position, float duration) {
+UiTweens::Vec2Tween UiTweens::MoveAnchored(RectNode& rect, Vec2 position, float duration) {
     return Bound<Vec2>(
         rect, [&rect] { return rect.AnchoredPosition(); }, [&rect](const Vec2& p) { rect.SetAnchoredPosition(p); },
         position, duration);

@@ -11,9 +11,9 @@
 
 namespace eng {
 
-class Graphic;
+class Visual;
 class Image;
-class RectTransform;
+class RectNode;
 
 class UiTweens {
 public:
@@ -21,11 +21,11 @@ public:
     using Vec2Tween = std::shared_ptr<TweenOf<Vec2>>;
     using ColorTween = std::shared_ptr<TweenOf<Color>>;
 
-    static FloatTween Fade(Graphic& graphic, float alpha, float duration);  // images and texts alike
-    static ColorTween Tint(Graphic& graphic, Color color, float duration);
+    static FloatTween Fade(Visual& graphic, float alpha, float duration);  // images and texts alike
+    static ColorTween Tint(Visual& graphic, Color color, float duration);
     static FloatTween Fill(Image& image, float amount, float duration);  // the image keeps it within 0..1
-    static Vec2Tween Resize(RectTransform& rect, Vec2 sizeDelta, float duration);
-    static Vec2Tween MoveAnchored(RectTransform& rect, Vec2 position, float duration);
+    static Vec2Tween Resize(RectNode& rect, Vec2 sizeDelta, float duration);
+    static Vec2Tween MoveAnchored(RectNode& rect, Vec2 position, float duration);
 };
 
 }  // namespace eng

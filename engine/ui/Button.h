@@ -2,12 +2,12 @@
 // on it while it is interactable.
 #pragma once
 
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/UiEvent.h"
 
 namespace eng {
 
-class Button : public Selectable {
+class Button : public Control {
 public:
     UiEvent<>& OnClickEvent() { return onClick_; }
     // Runs the listeners as a tap would (when interactable).

@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +20,8 @@ long nextSerial = 0;
 }  // namespace
 
 void Canvas::OnCreate() {
-    rect_ = GetComp<RectTransform>();
-    if (!rect_) rect_ = Owner().AddComp<RectTransform>();
+    rect_ = GetComp<RectNode>();
+    if (!rect_) rect_ = Owner().AddComp<RectNode>();
     serial_ = nextSerial++;
     Registry().push_back(Ref<Canvas>(this));
     Layout::Install();

@@ -14,7 +14,7 @@
 
 namespace eng {
 
-class RectTransform;
+class RectNode;
 
 class Canvas : public Component {
 public:
@@ -31,7 +31,7 @@ public:
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     bool IsRoot() const;
-    RectTransform& Rect() const { return *rect_; }
+    RectNode& Rect() const { return *rect_; }
 
     // Fits the canvas to the current screen size; the UI pass calls it every frame.
     void Refresh();
@@ -41,7 +41,7 @@ protected:
     void OnDestroyed() override;
 
 private:
-    RectTransform* rect_ = nullptr;
+    RectNode* rect_ = nullptr;
     Vec2 reference_{720, 1280};
     float match_ = 0;
     float scale_ = 1;

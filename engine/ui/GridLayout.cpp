@@ -1,6 +1,6 @@
 #include "engine/ui/GridLayout.h"
 
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,7 +107,7 @@ void Image::BuildMesh(UiMesh& mesh) const {
 }
 
 void Image::EmitDraw(DrawList& list, float alpha, const UiClip* clip) const {
-    Graphic::EmitDraw(list, alpha, clip);
+    Visual::EmitDraw(list, alpha, clip);
     if (!sprite_ || !sprite_->IsPlaceholder()) return;
     // The placeholder's name, small, in the middle.
     UiRect r = DrawnRect();

@@ -4,7 +4,7 @@
 // origin. A placeholder sprite draws as a tinted quad with the sprite's name.
 #pragma once
 
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Visual.h"
 #include "engine/ui/UiRect.h"
 
 namespace eng {
@@ -12,7 +12,7 @@ namespace eng {
 enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
-class Image : public Graphic {
+class Image : public Visual {
 public:
     const SpriteRef& GetSprite() const { return sprite_; }
     void SetSprite(SpriteRef s);

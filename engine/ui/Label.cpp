@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Font.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // defaults; tags override them for parts of the text.
 #pragma once
 
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Visual.h"
 #include "engine/ui/TextLayout.h"
 
 #include <string>
@@ -24,7 +24,7 @@ enum class TextAnchor {
     LowerRight
 };
 
-class Label : public Graphic {
+class Label : public Visual {
 public:
     const std::string& Text() const { return text_; }
     void SetText(std::string_view text);

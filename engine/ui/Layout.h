@@ -10,12 +10,12 @@
 
 namespace eng {
 
-class RectTransform;
+class RectNode;
 class SceneObject;
 
 class Layout {
 public:
-    static void RebuildNow(RectTransform& root);
+    static void RebuildNow(RectNode& root);
     // Lays out every root canvas, once per frame (a second call in the same
     // frame does nothing unless `force`).
     static void LayoutAll(bool force = false);
@@ -24,9 +24,9 @@ public:
 
     // What a layout reads of an element on an axis (0 x, 1 y): its groups',
     // graphics' and layout element's sizes, the layout element winning.
-    static float MinSize(const RectTransform& rect, int axis);
-    static float PreferredSize(const RectTransform& rect, int axis);
-    static float FlexibleSize(const RectTransform& rect, int axis);
+    static float MinSize(const RectNode& rect, int axis);
+    static float PreferredSize(const RectNode& rect, int axis);
+    static float FlexibleSize(const RectNode& rect, int axis);
     // Whether a group lays out this child (active, not ignoring layout).
     static bool TakesPart(const SceneObject& child);
 };

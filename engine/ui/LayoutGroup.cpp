@@ -2,16 +2,16 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 
 namespace eng {
 
-RectTransform& LayoutGroup::Rect() const { return *GetComp<RectTransform>(); }
+RectNode& LayoutGroup::Rect() const { return *GetComp<RectNode>(); }
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-    std::vector<RectTransform*> out;
+std::vector<RectNode*> LayoutGroup::Children() const {
+    std::vector<RectNode*> out;
     for (SceneObject* c : Owner().Children())
-        if (Layout::TakesPart(*c)) out.push_back(c->GetComp<RectTransform>());
+        if (Layout::TakesPart(*c)) out.push_back(c->GetComp<RectNode>());
     return out;
 }
 

@@ -11,7 +11,7 @@
 
 namespace eng {
 
-class RectTransform;
+class RectNode;
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -31,8 +31,8 @@ public:
     virtual void PlaceAlong(int axis) = 0;
 
 protected:
-    RectTransform& Rect() const;
-    std::vector<RectTransform*> Children() const;
+    RectNode& Rect() const;
+    std::vector<RectNode*> Children() const;
     // 0 start .. 1 end of the axis (x left to right, y top to bottom).
     float AlignmentOn(int axis) const;
     // Where the first child starts when the children need `required` (padding included).

@@ -1,13 +1,13 @@
 #include "engine/ui/LinearLayout.h"
 
 #include "engine/ui/Layout.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 
 #include <algorithm>
 
 namespace eng {
 
-void LinearLayout::ChildSizes(const RectTransform& child, int axis, float& min, float& pref, float& flex) const {
+void LinearLayout::ChildSizes(const RectNode& child, int axis, float& min, float& pref, float& flex) const {
     if (!control_[axis]) {
         min = pref = child.Size()[axis];
         flex = 0;
@@ -23,7 +23,7 @@ float LinearLayout::Total(int axis, bool preferred) const {
     auto children = Children();
     float total = GetPadding().Along(axis);
     float cross = 0;
-    for (const RectTransform* c : children) {
+    for (const RectNode* c : children) {
         float mn, pf, fx;
         ChildSizes(*c, axis, mn, pf, fx);
         float v = preferred ? pf : mn;
@@ -49,7 +49,7 @@ void LinearLayout::PlaceAlong(int axis) {
     float inner = available - GetPadding().Along(axis);
 
     if (axis != main_) {
-        for (RectTransform* c : children) {
+        for (RectNode* c : children) {
             float mn, pf, fx;
             ChildSizes(*c, axis, mn, pf, fx);
             float size = control_[axis] ? (fx > 0 ? std::max(mn, inner) : std::clamp(pf, mn, std::max(mn, inner))) : pf;
@@ -61,7 +61,7 @@ void LinearLayout::PlaceAlong(int axis) {
 
     std::vector<float> sizes, flexes;
     float required = GetPadding().Along(axis) + spacing_ * float(children.size() - 1), flexTotal = 0;
-    for (RectTransform* c : children) {
+    for (RectNode* c : children) {
         float mn, pf, fx;
         ChildSizes(*c, axis, mn, pf, fx);
         sizes.push_back(pf);

@@ -28,7 +28,7 @@ protected:
 
 private:
     // A child's min, preferred and flexible size on an axis, as this group reads it.
-    void ChildSizes(const RectTransform& child, int axis, float& min, float& pref, float& flex) const;
+    void ChildSizes(const RectNode& child, int axis, float& min, float& pref, float& flex) const;
     float Total(int axis, bool preferred) const;
 
     int main_;

@@ -1,12 +1,12 @@
 #include "engine/ui/MaskBase.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 
 namespace eng {
 
 UiRect MaskBase::ClipBox() const {
-    const RectTransform* rt = GetComp<RectTransform>();
+    const RectNode* rt = GetComp<RectNode>();
     return rt ? rt->WorldBox() : UiRect{};
 }
 

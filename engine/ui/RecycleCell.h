@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 
 namespace eng {
 

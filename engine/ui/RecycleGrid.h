@@ -7,7 +7,7 @@
 
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RecycleView.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +30,7 @@ public:
 
     // Scrolls so that the row of `index` is at the top (as far as it can).
     void JumpTo(int index) {
-        ScrollRect* scroll = this->template GetComp<ScrollRect>();
+        ScrollView* scroll = this->template GetComp<ScrollView>();
         if (!scroll || !scroll->Content()) return;
         float y = padding_.top + float(std::max(index, 0) / perRow_) * (cell_.y + spacing_.y);
         float hidden = std::max(0.0f, scroll->Content()->Size().y - ViewHeight());
@@ -40,8 +40,8 @@ public:
 
     // Lays out the cells for the current scroll (also once a frame).
     void Relayout() override {
-        ScrollRect* scroll = this->template GetComp<ScrollRect>();
-        RectTransform* content = scroll ? scroll->Content() : nullptr;
+        ScrollView* scroll = this->template GetComp<ScrollView>();
+        RectNode* content = scroll ? scroll->Content() : nullptr;
         if (!content) return;
         float step = cell_.y + spacing_.y;
         int rows = RowCount();
@@ -70,7 +70,7 @@ public:
             if (!cell) continue;
             Vec2 at{padding_.left + float(i % perRow_) * (cell_.x + spacing_.x),
                     padding_.top + float(i / perRow_) * step};
-            if (RectTransform* rt = cell->template GetComp<RectTransform>()) rt->PlaceFromTopLeft(at, cell_);
+            if (RectNode* rt = cell->template GetComp<RectNode>()) rt->PlaceFromTopLeft(at, cell_);
             cell->UpdateGridPosition({0, hidden > 0 ? std::clamp(at.y / hidden, 0.0f, 1.0f) : 0}, at);
         }
         this->EndPass();
@@ -80,14 +80,14 @@ public:
 
 protected:
     void OnLateFrame() override {
-        ScrollRect* scroll = this->template GetComp<ScrollRect>();
+        ScrollView* scroll = this->template GetComp<ScrollView>();
         if (dirty_ || (scroll && scroll->Content() && scroll->Content()->AnchoredPosition().y != lastTop_)) Relayout();
     }
 
 private:
     float ViewHeight() const {
-        ScrollRect* scroll = this->template GetComp<ScrollRect>();
-        RectTransform* v = scroll ? scroll->Viewport() : nullptr;
+        ScrollView* scroll = this->template GetComp<ScrollView>();
+        RectNode* v = scroll ? scroll->Viewport() : nullptr;
         return v ? v->Size().y : 0;
     }
     int perRow_ = 4;

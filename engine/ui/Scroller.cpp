@@ -2,14 +2,14 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace eng {
 
-void Scroller::SetViewport(RectTransform* r) { viewport_ = Ref<RectTransform>(r); }
+void Scroller::SetViewport(RectNode* r) { viewport_ = Ref<RectNode>(r); }
 
 float Scroller::Clamp(float p) const { return std::clamp(p, 0.0f, float(std::max(total_ - 1, 0))); }
 
@@ -32,15 +32,15 @@ void Scroller::SetTotalCount(int n) {
 }
 
 float Scroller::ViewLength() const {
-    const RectTransform* v = viewport_ ? viewport_.Get() : GetComp<RectTransform>();
+    const RectNode* v = viewport_ ? viewport_.Get() : GetComp<RectNode>();
     float len = v ? v->Size()[vertical_ ? 1 : 0] : 0;
     return len > 0 ? len : 1;
 }
 
 float Scroller::PointerAlong(const PointerEvent& e) const {
-    const RectTransform* v = viewport_ ? viewport_.Get() : GetComp<RectTransform>();
+    const RectNode* v = viewport_ ? viewport_.Get() : GetComp<RectNode>();
     Vec2 local = e.position;
-    if (v) RectTransform::ScreenPointToLocalPoint(*v, e.position, e.camera, local);
+    if (v) RectNode::ScreenPointToLocalPoint(*v, e.position, e.camera, local);
     // Dragging up moves a vertical list on, as dragging left does a horizontal one.
     return vertical_ ? local.y : -local.x;
 }

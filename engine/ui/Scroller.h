@@ -15,7 +15,7 @@
 
 namespace eng {
 
-class RectTransform;
+class RectNode;
 
 class Scroller : public Component, public PointerTarget {
 public:
@@ -33,7 +33,7 @@ public:
     float SnapDuration() const { return snapDuration_; }
     void SetSnapDuration(float s) { snapDuration_ = s; }
     // Where drags are measured; its own rectangle when not set.
-    void SetViewport(RectTransform* r);
+    void SetViewport(RectNode* r);
 
     void ScrollTo(int index, float duration, Ease ease = Ease::OutCubic, std::function<void()> onComplete = nullptr);
     void JumpTo(int index);
@@ -70,7 +70,7 @@ private:
     bool snap_ = true;
     float snapDuration_ = 0.3f;
     float deceleration_ = 0.03f;
-    Ref<RectTransform> viewport_;
+    Ref<RectNode> viewport_;
 
     bool dragging_ = false;
     float dragStartPointer_ = 0, dragStartPosition_ = 0, prevPosition_ = 0, velocity_ = 0;

@@ -1,7 +1,7 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,27 +44,27 @@ void Slider::SetDirection(TrackDirection d) {
     UpdateVisuals();
 }
 
-void Slider::SetFillRect(RectTransform* r) {
-    fill_ = Ref<RectTransform>(r);
+void Slider::SetFillRect(RectNode* r) {
+    fill_ = Ref<RectNode>(r);
     UpdateVisuals();
 }
 
-void Slider::SetHandleRect(RectTransform* r) {
-    handle_ = Ref<RectTransform>(r);
+void Slider::SetHandleRect(RectNode* r) {
+    handle_ = Ref<RectNode>(r);
     UpdateVisuals();
 }
 
 void Slider::SetFromPointer(Vec2 screen) {
     if (!IsInteractable()) return;
-    const RectTransform* area = TrackArea(handle_.Get(), GetComp<RectTransform>());
+    const RectNode* area = TrackArea(handle_.Get(), GetComp<RectNode>());
     float t;
     if (area && TrackFraction(*area, direction_, screen, t)) SetNormalizedValue(t);
 }
 
 void Slider::UpdateVisuals() {
     float t = std::clamp(NormalizedValue(), 0.0f, 1.0f);
-    if (RectTransform* f = fill_.Get()) SetTrackAnchors(*f, direction_, 0, t);
-    if (RectTransform* h = handle_.Get()) SetTrackAnchors(*h, direction_, t, t);
+    if (RectNode* f = fill_.Get()) SetTrackAnchors(*f, direction_, 0, t);
+    if (RectNode* h = handle_.Get()) SetTrackAnchors(*h, direction_, t, t);
 }
 
 }  // namespace eng

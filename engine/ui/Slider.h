@@ -2,15 +2,15 @@
 // handle; pressing or dragging along it sets the value.
 #pragma once
 
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/TrackAxis.h"
 #include "engine/ui/UiEvent.h"
 
 namespace eng {
 
-class RectTransform;
+class RectNode;
 
-class Slider : public Selectable {
+class Slider : public Control {
 public:
     float Value() const { return value_; }
     void SetValue(float v);
@@ -26,8 +26,8 @@ public:
     void SetDirection(TrackDirection d);
     UiEvent<float>& OnValueChanged() { return onValueChanged_; }
 
-    void SetFillRect(RectTransform* r);
-    void SetHandleRect(RectTransform* r);
+    void SetFillRect(RectNode* r);
+    void SetHandleRect(RectNode* r);
 
     bool WantsDrag() const override { return true; }
     void OnPointerDown(const PointerEvent& e) override { SetFromPointer(e.position); }
@@ -42,7 +42,7 @@ private:
     float value_ = 0, min_ = 0, max_ = 1;
     bool whole_ = false;
     TrackDirection direction_ = TrackDirection::LeftToRight;
-    Ref<RectTransform> fill_, handle_;
+    Ref<RectNode> fill_, handle_;
     UiEvent<float> onValueChanged_;
 };
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Toggle.h"
 
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Visual.h"
 
 namespace eng {
 
@@ -16,13 +16,13 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
     ShowCheck();
 }
 
-void Toggle::SetCheckGraphic(Graphic* g) {
-    check_ = Ref<Graphic>(g);
+void Toggle::SetCheckGraphic(Visual* g) {
+    check_ = Ref<Visual>(g);
     ShowCheck();
 }
 
 void Toggle::ShowCheck() {
-    if (Graphic* g = check_.Get()) g->SetEnabled(isOn_);
+    if (Visual* g = check_.Get()) g->SetEnabled(isOn_);
 }
 
 void Toggle::OnClick(const PointerEvent&) {

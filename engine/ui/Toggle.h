@@ -2,12 +2,12 @@
 // set it with or without calling them. The check graphic shows while on.
 #pragma once
 
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/UiEvent.h"
 
 namespace eng {
 
-class Toggle : public Selectable {
+class Toggle : public Control {
 public:
     bool IsOn() const { return isOn_; }
     // Calls the listeners when the value changes.
@@ -15,15 +15,15 @@ public:
     void SetIsOnWithoutNotify(bool on);
     UiEvent<bool>& OnValueChanged() { return onValueChanged_; }
 
-    Graphic* CheckGraphic() const { return check_.Get(); }
-    void SetCheckGraphic(Graphic* g);
+    Visual* CheckGraphic() const { return check_.Get(); }
+    void SetCheckGraphic(Visual* g);
 
     void OnClick(const PointerEvent&) override;
 
 private:
     void ShowCheck();
     bool isOn_ = false;
-    Ref<Graphic> check_;
+    Ref<Visual> check_;
     UiEvent<bool> onValueChanged_;
 };
 

@@ -1,6 +1,6 @@
 #include "engine/ui/TrackAxis.h"
 
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 
 #include <algorithm>
 
@@ -12,9 +12,9 @@ int TrackAxisOf(TrackDirection d) {
 
 bool TrackReversed(TrackDirection d) { return d == TrackDirection::RightToLeft || d == TrackDirection::TopToBottom; }
 
-bool TrackFraction(const RectTransform& area, TrackDirection d, Vec2 screen, float& fraction) {
+bool TrackFraction(const RectNode& area, TrackDirection d, Vec2 screen, float& fraction) {
     Vec2 local;
-    if (!RectTransform::ScreenPointToLocalPoint(area, screen, nullptr, local)) return false;
+    if (!RectNode::ScreenPointToLocalPoint(area, screen, nullptr, local)) return false;
     UiRect r = area.Rect();
     int axis = TrackAxisOf(d);
     if (r.Size()[axis] <= 0) return false;
@@ -23,11 +23,11 @@ bool TrackFraction(const RectTransform& area, TrackDirection d, Vec2 screen, flo
     return true;
 }
 
-const RectTransform* TrackArea(const RectTransform* handle, const RectTransform* own) {
+const RectNode* TrackArea(const RectNode* handle, const RectNode* own) {
     return handle && handle->ParentRect() ? handle->ParentRect() : own;
 }
 
-void SetTrackAnchors(RectTransform& rect, TrackDirection d, float lo, float hi) {
+void SetTrackAnchors(RectNode& rect, TrackDirection d, float lo, float hi) {
     int axis = TrackAxisOf(d);
     Vec2 amin = rect.AnchorMin(), amax = rect.AnchorMax();
     if (TrackReversed(d)) {

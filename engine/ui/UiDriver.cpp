@@ -3,12 +3,12 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/InputHub.h"
+#include "engine/ui/Visual.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 
 namespace eng {
 
@@ -25,7 +25,7 @@ SceneObject* UiDriver::Find(std::string_view path) {
 }
 
 Vec2 UiDriver::ScreenCentre(const SceneObject& object) {
-    if (const RectTransform* rt = object.GetComp<RectTransform>()) {
+    if (const RectNode* rt = object.GetComp<RectNode>()) {
         UiRect r = rt->Rect();
         return Vec2(rt->GetTransform().TransformPoint({r.Center().x, r.Center().y, 0}));
     }
@@ -33,10 +33,10 @@ Vec2 UiDriver::ScreenCentre(const SceneObject& object) {
 }
 
 bool UiDriver::TapAt(Vec2 screen) {
-    if (!EventSystem::Current()) return false;
+    if (!InputHub::Current()) return false;
     Layout::LayoutAll();
-    EventSystem::PointerDown(0, screen);
-    EventSystem::PointerUp(0, screen);
+    InputHub::PointerDown(0, screen);
+    InputHub::PointerUp(0, screen);
     return true;
 }
 
@@ -53,28 +53,28 @@ bool UiDriver::Tap(std::string_view path) {
 bool UiDriver::Press(std::string_view path) {
     Layout::LayoutAll();
     SceneObject* o = Find(path);
-    if (!o || !EventSystem::Current()) return false;
-    EventSystem::PointerDown(0, ScreenCentre(*o));
+    if (!o || !InputHub::Current()) return false;
+    InputHub::PointerDown(0, ScreenCentre(*o));
     return true;
 }
 
 bool UiDriver::Release(std::string_view path) {
     SceneObject* o = Find(path);
-    if (!o || !EventSystem::Current()) return false;
-    EventSystem::PointerUp(0, ScreenCentre(*o));
+    if (!o || !InputHub::Current()) return false;
+    InputHub::PointerUp(0, ScreenCentre(*o));
     return true;
 }
 
 bool UiDriver::DragAt(Vec2 from, Vec2 to, int steps, bool frames) {
-    if (!EventSystem::Current()) return false;
+    if (!InputHub::Current()) return false;
     Layout::LayoutAll();
     steps = steps < 1 ? 1 : steps;
-    EventSystem::PointerDown(0, from);
+    InputHub::PointerDown(0, from);
     for (int i = 1; i <= steps; ++i) {
-        EventSystem::PointerMove(0, from + (to - from) * (float(i) / float(steps)));
+        InputHub::PointerMove(0, from + (to - from) * (float(i) / float(steps)));
         if (frames) Loop::Step(1.0f / 60.0f);
     }
-    EventSystem::PointerUp(0, to);
+    InputHub::PointerUp(0, to);
     return true;
 }
 
@@ -90,20 +90,20 @@ bool UiDriver::Drag(std::string_view path, Vec2 delta, int steps, bool frames) {
 }
 
 bool UiDriver::Type(std::string_view path, std::string_view utf8) {
-    if (!Tap(path) || !EventSystem::Focused()) return false;
-    EventSystem::TypeText(utf8);
+    if (!Tap(path) || !InputHub::Focused()) return false;
+    InputHub::TypeText(utf8);
     return true;
 }
 
-Graphic* UiDriver::HitAt(Vec2 screen) {
+Visual* UiDriver::HitAt(Vec2 screen) {
     Layout::LayoutAll();
-    return EventSystem::Raycast(screen);
+    return InputHub::Raycast(screen);
 }
 
 SceneObject* UiDriver::HitObject(std::string_view path) {
     SceneObject* o = Find(path);
     if (!o) return nullptr;
-    Graphic* g = HitAt(ScreenCentre(*o));
+    Visual* g = HitAt(ScreenCentre(*o));
     return g ? &g->Owner() : nullptr;
 }
 

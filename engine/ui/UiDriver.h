@@ -13,7 +13,7 @@
 
 namespace eng {
 
-class Graphic;
+class Visual;
 class Image;
 class Label;
 class SceneObject;
@@ -42,7 +42,7 @@ public:
     static bool Type(std::string_view path, std::string_view utf8);
 
     // What a finger would touch at the element's centre (or a point).
-    static Graphic* HitAt(Vec2 screen);
+    static Visual* HitAt(Vec2 screen);
     static SceneObject* HitObject(std::string_view path);
 
     static bool IsActive(std::string_view path);       // active in the hierarchy

@@ -3,17 +3,17 @@
 #include "engine/anim2d/UiSkeleton.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Visual.h"
 #include "engine/ui/HitFilter.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 
 namespace eng {
 namespace {
 
-const CanvasGroup* GroupOf(const SceneObject& o) {
-    const CanvasGroup* g = o.GetComp<CanvasGroup>();
+const FadeGroup* GroupOf(const SceneObject& o) {
+    const FadeGroup* g = o.GetComp<FadeGroup>();
     return g && g->Enabled() ? g : nullptr;
 }
 
@@ -27,7 +27,7 @@ bool Overlaps(const UiRect& a, const UiClip& c) {
 }
 
 // A UI figure has no art here: its rectangle, tinted, with the animation playing.
-void DrawUiSkeleton(const UiSkeleton& figure, const RectTransform& rt, DrawList& list, float alpha, bool clipped,
+void DrawUiSkeleton(const UiSkeleton& figure, const RectNode& rt, DrawList& list, float alpha, bool clipped,
                     const UiClip& clip) {
     auto corners = rt.WorldCorners();
     Color tint = Sprite::Placeholder(figure.Owner().Name())->PlaceholderColor();
@@ -57,20 +57,20 @@ void DrawUiSkeleton(const UiSkeleton& figure, const RectTransform& rt, DrawList&
 
 void CollectNode(const SceneObject& o, DrawList& list, float alpha, bool clipped, UiClip clip) {
     if (!o.ActiveSelf()) return;
-    if (const CanvasGroup* g = GroupOf(o)) alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
+    if (const FadeGroup* g = GroupOf(o)) alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
     const MaskBase* mask = MaskOf(o);
     const Mask* shaped = dynamic_cast<const Mask*>(mask);
     bool hideOwn = shaped && !shaped->ShowGraphic();
     if (alpha > 0 && !hideOwn)
         for (const auto& c : o.Components())
-            if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->Alive() && g->Enabled()) {
+            if (auto* g = dynamic_cast<const Visual*>(c.get()); g && g->Alive() && g->Enabled()) {
                 // Rows scrolled out of a mask cost nothing to draw.
                 if (clipped && !Overlaps(g->Rect().WorldBox(), clip)) continue;
                 g->EmitDraw(list, alpha, clipped ? &clip : nullptr);
             }
     if (alpha > 0)
         if (const UiSkeleton* figure = o.GetComp<UiSkeleton>(); figure && figure->Enabled())
-            if (const RectTransform* rt = o.GetComp<RectTransform>())
+            if (const RectNode* rt = o.GetComp<RectNode>())
                 DrawUiSkeleton(*figure, *rt, list, alpha, clipped, clip);
     if (mask) {
         UiRect box = mask->ClipBox();
@@ -90,21 +90,21 @@ bool FiltersAccept(const SceneObject& o, Vec2 screen) {
     return true;
 }
 
-Graphic* RaycastNode(const SceneObject& o, Vec2 screen, bool blocks) {
+Visual* RaycastNode(const SceneObject& o, Vec2 screen, bool blocks) {
     if (!o.ActiveSelf()) return nullptr;
-    if (const CanvasGroup* g = GroupOf(o))
+    if (const FadeGroup* g = GroupOf(o))
         blocks = g->IgnoreParentGroups() ? g->BlocksRaycasts() : blocks && g->BlocksRaycasts();
     if (MaskOf(o)) {
-        const RectTransform* rt = o.GetComp<RectTransform>();
-        if (rt && !RectTransform::ContainsScreenPoint(*rt, screen, nullptr)) return nullptr;
+        const RectNode* rt = o.GetComp<RectNode>();
+        if (rt && !RectNode::ContainsScreenPoint(*rt, screen, nullptr)) return nullptr;
     }
     const auto& children = o.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (Graphic* hit = RaycastNode(**it, screen, blocks)) return hit;
+        if (Visual* hit = RaycastNode(**it, screen, blocks)) return hit;
     if (!blocks) return nullptr;
     const auto& comps = o.Components();
     for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
-        auto* g = dynamic_cast<Graphic*>(it->get());
+        auto* g = dynamic_cast<Visual*>(it->get());
         if (!g || !g->Alive() || !g->Enabled() || !g->RaycastTarget()) continue;
         if (g->HitAt(screen, nullptr) && FiltersAccept(o, screen)) return g;
     }
@@ -117,10 +117,10 @@ void UiTree::Collect(DrawList& list) {
     for (Canvas* c : Canvas::RootCanvases()) CollectNode(c->Owner(), list, 1, false, {});
 }
 
-Graphic* UiTree::Raycast(Vec2 screen) {
+Visual* UiTree::Raycast(Vec2 screen) {
     auto canvases = Canvas::RootCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-        if (Graphic* hit = RaycastNode((*it)->Owner(), screen, true)) return hit;
+        if (Visual* hit = RaycastNode((*it)->Owner(), screen, true)) return hit;
     return nullptr;
 }
 

@@ -9,13 +9,13 @@
 namespace eng {
 
 class DrawList;
-class Graphic;
+class Visual;
 
 class UiTree {
 public:
     // Appends the draw commands of every root canvas.
     static void Collect(DrawList& list);
-    static Graphic* Raycast(Vec2 screen);
+    static Visual* Raycast(Vec2 screen);
 };
 
 }  // namespace eng

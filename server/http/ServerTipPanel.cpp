@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 #include "lobby/shell/LoadingPanel.h"
 #include "lobby/shell/LobbyUIController.h"
 
@@ -72,23 +72,23 @@ void ServerTipPanel::EnsureTemplate() {
     if (eng::Templates::Has("UI/ServerTipPanel")) return;
     eng::Templates::Register("UI/ServerTipPanel", [](eng::SceneObject& root) {
         root.SetName("ServerTipPanel");
-        root.AddComp<eng::RectTransform>()->Stretch();
-        eng::RectTransform* dialog = eng::RectTransform::Create("Dialog", &root);
+        root.AddComp<eng::RectNode>()->Stretch();
+        eng::RectNode* dialog = eng::RectNode::Create("Dialog", &root);
         dialog->SetSizeDelta({560, 320});
         dialog->Owner().AddComp<eng::Image>();
 
-        eng::RectTransform* text = eng::RectTransform::Create("Text", &dialog->Owner());
+        eng::RectNode* text = eng::RectNode::Create("Text", &dialog->Owner());
         text->SetSizeDelta({500, 120});
         text->SetAnchoredPosition({0, 60});
         eng::Label* label = text->Owner().AddComp<eng::Label>();
 
         auto makeButton = [&](const char* name, float x, const char* caption) {
-            eng::RectTransform* box = eng::RectTransform::Create(name, &dialog->Owner());
+            eng::RectNode* box = eng::RectNode::Create(name, &dialog->Owner());
             box->SetSizeDelta({200, 80});
             box->SetAnchoredPosition({x, -90});
             box->Owner().AddComp<eng::Image>();
             eng::Button* button = box->Owner().AddComp<eng::Button>();
-            eng::RectTransform* captionBox = eng::RectTransform::Create("Text", &box->Owner());
+            eng::RectNode* captionBox = eng::RectNode::Create("Text", &box->Owner());
             captionBox->SetSizeDelta({200, 80});
             captionBox->Owner().AddComp<eng::Label>()->SetText(caption);
             return button;

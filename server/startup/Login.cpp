@@ -25,7 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 #include "server/http/AccountManager.h"
 #include "server/startup/GameEntry.h"
 #include "server/startup/LoadingLevelMap.h"
@@ -105,12 +105,12 @@ eng::Image* ImageNamed(const eng::SceneObject& root, std::string_view name) {
 
 // One reward cell of the update tip: the item's icon and its count, not clickable.
 void AddRewardCell(eng::SceneObject& parent, int itemId, int count) {
-    eng::RectTransform* cell = eng::RectTransform::Create("RwardItem", &parent);
+    eng::RectNode* cell = eng::RectNode::Create("RwardItem", &parent);
     cell->SetSizeDelta({120, 120});
     auto* icon = cell->Owner().AddComp<eng::Image>();
     icon->SetSprite(eng::Sprite::LoadOrPlaceholder(fmt::format("Icons/item_{}", itemId), {120, 120}));
     icon->SetRaycastTarget(false);
-    eng::RectTransform* num = eng::RectTransform::Create("Num", cell);
+    eng::RectNode* num = eng::RectNode::Create("Num", cell);
     num->SetAnchors({0, 0}, {1, 0});
     num->SetPivot({0.5f, 0});
     num->SetSizeDelta({0, 36});

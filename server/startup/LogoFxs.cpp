@@ -1,6 +1,6 @@
 #include "server/startup/LogoFxs.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 
 void LogoFxs::Play() {
     if (!audioSource) return;

@@ -6,12 +6,12 @@
 #include "engine/scene/Object.h"
 
 namespace eng {
-class AudioSource;
+class SoundSource;
 }
 
 class LogoFxs : public eng::Component {
 public:
-    eng::Ref<eng::AudioSource> audioSource;
+    eng::Ref<eng::SoundSource> audioSource;
 
     // Loads "Sounds/sfx_VANTORELlogo" onto the source and plays it once.
     void Play();

@@ -1,17 +1,17 @@
 #include "server/startup/StartupScenes.h"
 
 #include "core/services/AndroidAPI.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputHub.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 #include "server/startup/LoadingScenes.h"
 #include "server/startup/Login.h"
 #include "server/startup/LogoFxs.h"
@@ -26,19 +26,19 @@ constexpr eng::Color kGold{1.0f, 0.84f, 0.35f, 1};
 eng::SceneObject* MakeCanvas() {
     eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
     canvas->AddComp<eng::Canvas>();
-    eng::SceneObject::Create("EventSystem")->AddComp<eng::EventSystem>();
+    eng::SceneObject::Create("EventSystem")->AddComp<eng::InputHub>();
     return canvas;
 }
 
-eng::RectTransform* Box(const char* name, eng::SceneObject* parent, eng::Vec2 centre, eng::Vec2 size) {
-    eng::RectTransform* rt = eng::RectTransform::Create(name, parent);
+eng::RectNode* Box(const char* name, eng::SceneObject* parent, eng::Vec2 centre, eng::Vec2 size) {
+    eng::RectNode* rt = eng::RectNode::Create(name, parent);
     rt->SetSizeDelta(size);
     rt->SetAnchoredPosition(centre);
     return rt;
 }
 
 eng::Image* FullImage(const char* name, eng::SceneObject* parent, eng::Color color) {
-    eng::RectTransform* rt = eng::RectTransform::Create(name, parent);
+    eng::RectNode* rt = eng::RectNode::Create(name, parent);
     rt->Stretch();
     auto* image = rt->Owner().AddComp<eng::Image>();
     image->SetColor(color);
@@ -56,7 +56,7 @@ eng::Label* Text(const char* name, eng::SceneObject* parent, eng::Vec2 centre, e
 
 eng::Button* TextButton(const char* name, eng::SceneObject* parent, eng::Vec2 centre, const char* text,
                         eng::Color color) {
-    eng::RectTransform* rt = Box(name, parent, centre, {240, 90});
+    eng::RectNode* rt = Box(name, parent, centre, {240, 90});
     rt->Owner().AddComp<eng::Image>()->SetColor(color);
     auto* button = rt->Owner().AddComp<eng::Button>();
     auto* label = Text("Text", &rt->Owner(), {0, 0}, {240, 90}, 34);
@@ -68,10 +68,10 @@ eng::Button* TextButton(const char* name, eng::SceneObject* parent, eng::Vec2 ce
 // The update tip: description, version, reward row, Go and Close, and the
 // small notice that Go flashes.
 void BuildUpdateTip(Login& login, eng::SceneObject* canvas) {
-    eng::RectTransform* tip = eng::RectTransform::Create("UpdateTip", canvas);
+    eng::RectNode* tip = eng::RectNode::Create("UpdateTip", canvas);
     tip->Stretch();
     tip->Owner().AddComp<eng::Image>()->SetColor({0, 0, 0, 0.6f});
-    eng::RectTransform* dialog = Box("Dialog", &tip->Owner(), {0, 0}, {600, 640});
+    eng::RectNode* dialog = Box("Dialog", &tip->Owner(), {0, 0}, {600, 640});
     dialog->Owner().AddComp<eng::Image>()->SetColor(kPaper);
     auto* title = Text("Title", &dialog->Owner(), {0, 260}, {560, 60}, 40);
     title->SetText("New version");
@@ -80,13 +80,13 @@ void BuildUpdateTip(Login& login, eng::SceneObject* canvas) {
     login.tex_Version->SetColor({0.3f, 0.3f, 0.3f, 1});
     login.tex_TipInfo = Text("TipInfo", &dialog->Owner(), {0, 70}, {520, 200}, 28, eng::TextAnchor::UpperLeft);
     login.tex_TipInfo->SetColor(eng::kBlack);
-    eng::RectTransform* reward = Box("Reward", &dialog->Owner(), {0, -90}, {520, 120});
+    eng::RectNode* reward = Box("Reward", &dialog->Owner(), {0, -90}, {520, 120});
     auto* row = reward->Owner().AddComp<eng::HorizontalLayout>();
     row->SetSpacing(12);
     login.trans_Reward = &reward->Owner();
     login.btn_Go = TextButton("BtnGo", &dialog->Owner(), {-140, -240}, "Update", kGold);
     login.btn_Close = TextButton("BtnClose", &dialog->Owner(), {140, -240}, "Close", {0.75f, 0.75f, 0.75f, 1});
-    eng::RectTransform* notice = Box("GoTip", &tip->Owner(), {0, -420}, {560, 90});
+    eng::RectNode* notice = Box("GoTip", &tip->Owner(), {0, -420}, {560, 90});
     notice->Owner().AddComp<eng::Image>()->SetColor({0, 0, 0, 0.85f});
     Text("Text", &notice->Owner(), {0, 0}, {540, 90}, 28)->SetText("Please update the game from your app store");
     notice->Owner().SetActive(false);
@@ -115,7 +115,7 @@ void StartupScenes::BuildFirstScene(eng::Scene&) {
 
     eng::Image* bg = FullImage("bg", canvas, kNight);
     bg->SetAlpha(0);
-    eng::Image* bg1 = eng::RectTransform::Create("bg1", canvas)->Owner().AddComp<eng::Image>();
+    eng::Image* bg1 = eng::RectNode::Create("bg1", canvas)->Owner().AddComp<eng::Image>();
     bg1->Rect().SetAnchors({0, 0}, {1, 0.45f});
     bg1->Rect().SetSizeDelta({0, 0});
     bg1->SetColor(kDusk);
@@ -129,9 +129,9 @@ void StartupScenes::BuildFirstScene(eng::Scene&) {
     logo->SetSprite(eng::Sprite::LoadOrPlaceholder("UI/Logo", {360, 360}));
     logo->SetAlpha(0);
     auto* jingle = logo->Owner().AddComp<LogoFxs>();
-    jingle->audioSource = logo->Owner().AddComp<eng::AudioSource>();
+    jingle->audioSource = logo->Owner().AddComp<eng::SoundSource>();
 
-    eng::RectTransform* health = Box("HealthTips", canvas, {0, -560}, {680, 120});
+    eng::RectNode* health = Box("HealthTips", canvas, {0, -560}, {680, 120});
     Text("Text", &health->Owner(), {0, 0}, {680, 120}, 20)
         ->SetText(
             "Play in moderation and take breaks. Excessive play harms your health.\n"
@@ -143,10 +143,10 @@ void StartupScenes::BuildFirstScene(eng::Scene&) {
     login->tex_ShowVersion = Text("Version", canvas, {260, -620}, {160, 40}, 22, eng::TextAnchor::MiddleRight);
     login->tex_ShowVersion->SetColor({0.45f, 0.45f, 0.5f, 1});
 
-    eng::RectTransform* barBg = Box("BarBg", canvas, {0, -420}, {560, 36});
+    eng::RectNode* barBg = Box("BarBg", canvas, {0, -420}, {560, 36});
     login->imageBarBg = barBg->Owner().AddComp<eng::Image>();
     login->imageBarBg->SetColor({0.15f, 0.15f, 0.2f, 1});
-    eng::RectTransform* bar = eng::RectTransform::Create("Bar", barBg);
+    eng::RectNode* bar = eng::RectNode::Create("Bar", barBg);
     bar->Stretch();
     login->imageBar = bar->Owner().AddComp<eng::Image>();
     login->imageBar->SetColor(kGold);
@@ -157,7 +157,7 @@ void StartupScenes::BuildFirstScene(eng::Scene&) {
 
     BuildUpdateTip(*login, canvas);
 
-    eng::RectTransform* error = eng::RectTransform::Create("LoadError", canvas);
+    eng::RectNode* error = eng::RectNode::Create("LoadError", canvas);
     error->Stretch();
     error->Owner().AddComp<eng::Image>()->SetColor({0.25f, 0.05f, 0.05f, 1});
     login->tex_LoadError = Text("Text", &error->Owner(), {0, 0}, {640, 500}, 34);

@@ -5,7 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(FPSTest, ShowsTheRateOverTheFirstHalfSecondThenEachWindow) {
     FPS::f_Fps = 0;
     auto* canvas = eng::SceneObject::Create("Canvas");
     canvas->AddComp<eng::Canvas>();
-    auto* label = eng::RectTransform::Create("Fps", canvas)->Owner().AddComp<eng::Label>();
+    auto* label = eng::RectNode::Create("Fps", canvas)->Owner().AddComp<eng::Label>();
     auto* fps = eng::SceneObject::Create("FPS")->AddComp<FPS>();
     fps->fpsText = eng::Ref<eng::Label>(label);
 

@@ -1,7 +1,7 @@
 #include "core/player/GlabolData.h"
 #include "core/services/SoundManager.h"
 #include "core/tables/TabManager.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Random.h"
@@ -23,22 +23,22 @@ protected:
         prefs_ = std::filesystem::temp_directory_path() / ("qm_sound_" + std::to_string(::getpid()) + ".db");
         eng::Prefs::Open(prefs_);
         eng::Prefs::DeleteAll();
-        eng::AudioSource::SetRecording(true);
-        eng::AudioSource::ClearPlayed();
+        eng::SoundSource::SetRecording(true);
+        eng::SoundSource::ClearPlayed();
         SoundManager::singlePass.clear();
         sound = eng::SceneObject::Create("Sound")->AddComp<SoundManager>(
             std::vector<std::string>{"Sounds/bgm0", "Sounds/bgm1", "Sounds/bgm2", "Sounds/bgm3", "Sounds/bgm4",
                                      "Sounds/bgm5", "Sounds/bgm6", "Sounds/bgm7"});
     }
     void TearDown() override {
-        eng::AudioSource::SetRecording(false);
+        eng::SoundSource::SetRecording(false);
         SoundManager::singlePass.clear();
         eng::Scenes::ResetAll();
         eng::Prefs::Close();
         std::filesystem::remove(prefs_);
     }
     int Plays(const std::string& clip) const {
-        auto played = eng::AudioSource::Played();
+        auto played = eng::SoundSource::Played();
         return int(std::count(played.begin(), played.end(), clip));
     }
     SoundManager* sound = nullptr;
@@ -53,7 +53,7 @@ TEST_F(SoundTest, ThrottledIdsPlayOncePerTenthOfASecondAfterBattleStart) {
 
     sound->InitSoundManager();
     for (int id : {11, 14, 27, 40, 66, 67}) {
-        eng::AudioSource::ClearPlayed();
+        eng::SoundSource::ClearPlayed();
         const std::string clip = SoundManager::ClipOf(id);
         sound->PlaySE(id);
         sound->PlaySE(id);
@@ -63,7 +63,7 @@ TEST_F(SoundTest, ThrottledIdsPlayOncePerTenthOfASecondAfterBattleStart) {
         EXPECT_EQ(Plays(clip), 2) << id;
     }
     // An id outside the six is never throttled.
-    eng::AudioSource::ClearPlayed();
+    eng::SoundSource::ClearPlayed();
     sound->PlaySE(12);
     sound->PlaySE(12);
     EXPECT_EQ(Plays("Sounds/sfx_012"), 2);
@@ -112,7 +112,7 @@ TEST_F(SoundTest, BattleMusicChoice) {
 
 TEST_F(SoundTest, UnknownEffectIdPlaysNothing) {
     sound->PlaySE(99999);
-    EXPECT_TRUE(eng::AudioSource::Played().empty());
+    EXPECT_TRUE(eng::SoundSource::Played().empty());
 }
 
 }  // namespace

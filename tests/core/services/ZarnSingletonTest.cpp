@@ -151,7 +151,7 @@ TEST_F(ZarnTest, MessagesComeFromAndGoBackToThePool) {
 
 TEST_F(ZarnTest, SoundLoopsItsSourceAndIsSilentWithoutOne) {
     auto* o = eng::SceneObject::Create("Sound");
-    auto* source = o->AddComp<eng::AudioSource>();
+    auto* source = o->AddComp<eng::SoundSource>();
     auto* sound = o->AddComp<ZarnSound>();
     EXPECT_EQ(sound->audioSource.Get(), source);
     EXPECT_TRUE(source->Loop());

@@ -7,7 +7,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ TEST_F(UiTweenTest, BarFillStopsAtOneAndANewFillStopsTheOld) {
 }
 
 TEST_F(UiTweenTest, SizeDeltaAndAnchoredPositionAndTheWidgetGoingAway) {
-    eng::RectTransform& rect = image_->Rect();
+    eng::RectNode& rect = image_->Rect();
     rect.SetSizeDelta({0.64f, 0.001f});
     UiTweens::Resize(rect, {0.64f, 4}, 2)->Eased(eng::Ease::Linear);
     auto hop = UiTweens::MoveAnchored(rect, {0, 161}, 0.15f);

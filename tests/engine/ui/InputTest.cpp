@@ -1,7 +1,7 @@
 #include "UiFixture.h"
 
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Visual.h"
 #include "engine/ui/HitFilter.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask.h"
@@ -43,7 +43,7 @@ TEST_F(UiTest, TapReachesTheTopmostInteractableButton) {
     EXPECT_EQ(below, 1);
 }
 
-TEST_F(UiTest, EventSystemSwitchTurnsAllInputOff) {
+TEST_F(UiTest, InputHubSwitchTurnsAllInputOff) {
     int clicks = 0;
     CountingButton("Btn", canvasObject, {0, 0}, {100, 100}, clicks);
     eventSystem->SetActive(false);
@@ -55,10 +55,10 @@ TEST_F(UiTest, EventSystemSwitchTurnsAllInputOff) {
 
     // Switched off between press and release: no click.
     Vec2 p = eng::UiDriver::ScreenCentre(*eng::UiDriver::Find("Canvas/Btn"));
-    eng::EventSystem::PointerDown(0, p);
+    eng::InputHub::PointerDown(0, p);
     eventSystem->SetActive(false);
     eventSystem->SetActive(true);
-    eng::EventSystem::PointerUp(0, p);
+    eng::InputHub::PointerUp(0, p);
     EXPECT_EQ(clicks, 1);
 }
 
@@ -109,7 +109,7 @@ TEST_F(UiTest, CanvasGroupsGateInteractionAndTouches) {
     int inner = 0, beneath = 0;
     CountingButton("Beneath", canvasObject, {0, 0}, {300, 300}, beneath);
     auto* panel = Box("Panel", canvasObject, {0, 0}, {200, 200}, false);
-    auto* group = panel->Owner().AddComp<eng::CanvasGroup>();
+    auto* group = panel->Owner().AddComp<eng::FadeGroup>();
     CountingButton("Inner", &panel->Owner(), {0, 0}, {100, 100}, inner);
 
     group->SetInteractable(false);
@@ -161,10 +161,10 @@ TEST_F(UiTest, PressAndHoldReachTheFirstHandlerUpTheTree) {
     EXPECT_TRUE(eng::UiDriver::Press("Canvas/Pad/Knob"));
     EXPECT_EQ(holder->seen, std::vector<std::string>{"down"});
     eng::Loop::RunFrames(30);
-    EXPECT_TRUE(eng::EventSystem::AnyPointerDown());
+    EXPECT_TRUE(eng::InputHub::AnyPointerDown());
     eng::UiDriver::Release("Canvas/Pad/Knob");
     EXPECT_EQ(holder->seen, (std::vector<std::string>{"down", "up", "click"}));
-    EXPECT_FALSE(eng::EventSystem::AnyPointerDown());
+    EXPECT_FALSE(eng::InputHub::AnyPointerDown());
 }
 
 // Hides the whole input switch the moment a drag starts.
@@ -185,7 +185,7 @@ TEST_F(UiTest, HandlersMayHideOrDestroyWhatTheTouchIsOn) {
     (void)holder;
     eng::UiDriver::Press("Canvas/Once");
     eng::SceneObject::DestroyNow(&b->Owner());
-    eng::EventSystem::PointerUp(0, {360, 640});
+    eng::InputHub::PointerUp(0, {360, 640});
     EXPECT_EQ(clicks, 0);
 
     auto* pad = Box("Pad", canvasObject, {0, 0}, {300, 300});
@@ -193,19 +193,19 @@ TEST_F(UiTest, HandlersMayHideOrDestroyWhatTheTouchIsOn) {
     sw->eventSystem = eventSystem;
     eng::UiDriver::DragAt({360, 640}, {360, 800}, 4);
     EXPECT_EQ(sw->drags, 0);  // input went off with the first move
-    EXPECT_FALSE(eng::EventSystem::AnyPointerDown());
+    EXPECT_FALSE(eng::InputHub::AnyPointerDown());
 }
 
 TEST_F(UiTest, PressThatMovesAwayIsNoClick) {
     int clicks = 0;
     CountingButton("Btn", canvasObject, {0, 0}, {100, 100}, clicks);
-    eng::EventSystem::PointerDown(0, {360, 640});
-    eng::EventSystem::PointerMove(0, {360, 700});
-    eng::EventSystem::PointerUp(0, {360, 640});
+    eng::InputHub::PointerDown(0, {360, 640});
+    eng::InputHub::PointerMove(0, {360, 700});
+    eng::InputHub::PointerUp(0, {360, 640});
     EXPECT_EQ(clicks, 0);
     // Released outside the button.
-    eng::EventSystem::PointerDown(0, {360, 640});
-    eng::EventSystem::PointerUp(0, {100, 100});
+    eng::InputHub::PointerDown(0, {360, 640});
+    eng::InputHub::PointerUp(0, {100, 100});
     EXPECT_EQ(clicks, 0);
 }
 
@@ -213,19 +213,19 @@ TEST_F(UiTest, MultiTouchOffIgnoresASecondFinger) {
     int a = 0, b = 0;
     CountingButton("A", canvasObject, {-200, 0}, {100, 100}, a);
     CountingButton("B", canvasObject, {200, 0}, {100, 100}, b);
-    eng::EventSystem::SetMultiTouch(false);
-    eng::EventSystem::PointerDown(0, {160, 640});
-    eng::EventSystem::PointerDown(1, {560, 640});
-    eng::EventSystem::PointerUp(1, {560, 640});
-    eng::EventSystem::PointerUp(0, {160, 640});
+    eng::InputHub::SetMultiTouch(false);
+    eng::InputHub::PointerDown(0, {160, 640});
+    eng::InputHub::PointerDown(1, {560, 640});
+    eng::InputHub::PointerUp(1, {560, 640});
+    eng::InputHub::PointerUp(0, {160, 640});
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 0);
 
-    eng::EventSystem::SetMultiTouch(true);
-    eng::EventSystem::PointerDown(0, {160, 640});
-    eng::EventSystem::PointerDown(1, {560, 640});
-    eng::EventSystem::PointerUp(1, {560, 640});
-    eng::EventSystem::PointerUp(0, {160, 640});
+    eng::InputHub::SetMultiTouch(true);
+    eng::InputHub::PointerDown(0, {160, 640});
+    eng::InputHub::PointerDown(1, {560, 640});
+    eng::InputHub::PointerUp(1, {560, 640});
+    eng::InputHub::PointerUp(0, {160, 640});
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 1);
 }
@@ -288,15 +288,15 @@ TEST_F(UiTest, ToggleSetWithoutFiringAndByTap) {
 // components' creation steps run, then placed under the canvas.
 TEST_F(UiTest, TemplatePanelKeepsItsLayoutAndTakesTaps) {
     eng::Templates::Register("UI/TipPanel", [](eng::SceneObject& root) {
-        auto* rt = root.AddComp<eng::RectTransform>();
+        auto* rt = root.AddComp<eng::RectNode>();
         rt->Stretch();
-        auto* dialog = eng::RectTransform::Create("Dialog", &root);
+        auto* dialog = eng::RectNode::Create("Dialog", &root);
         dialog->SetAnchors({0.5f, 0}, {0.5f, 0});
         dialog->SetPivot({0.5f, 0});
         dialog->SetSizeDelta({400, 200});
         dialog->SetAnchoredPosition({0, 100});
         dialog->Owner().AddComp<eng::Image>()->SetNativeSize();  // no sprite: keeps its size
-        auto* exit = eng::RectTransform::Create("BtnExit", dialog);
+        auto* exit = eng::RectNode::Create("BtnExit", dialog);
         exit->SetSizeDelta({120, 60});
         exit->SetAnchoredPosition({-100, -50});
         exit->Owner().AddComp<eng::Image>();
@@ -305,7 +305,7 @@ TEST_F(UiTest, TemplatePanelKeepsItsLayoutAndTakesTaps) {
     eng::SceneObject* panel = eng::Templates::Instantiate("UI/TipPanel", canvasObject);
     ASSERT_NE(panel, nullptr);
     eng::UiRect dialog =
-        eng::UiDriver::Find("Canvas/TipPanel(Clone)/Dialog")->GetComp<eng::RectTransform>()->WorldBox();
+        eng::UiDriver::Find("Canvas/TipPanel(Clone)/Dialog")->GetComp<eng::RectNode>()->WorldBox();
     EXPECT_NEAR(dialog.y, 100, 1e-3);
     EXPECT_NEAR(dialog.Center().x, 360, 1e-3);
     EXPECT_EQ(dialog.Size(), eng::Vec2(400, 200));

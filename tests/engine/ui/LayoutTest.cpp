@@ -1,10 +1,10 @@
 #include "UiFixture.h"
 
-#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ContentFitter.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutHint.h"
 #include "engine/ui/VerticalLayout.h"
 
 #include <vector>
@@ -25,22 +25,22 @@ std::ostream& operator<<(std::ostream& os, const Placed& p) {
     return os << "{" << p.left << ", " << p.top << ", " << p.width << ", " << p.height << "}";
 }
 
-Placed PlacedIn(const eng::RectTransform& child, const eng::RectTransform& parent) {
+Placed PlacedIn(const eng::RectNode& child, const eng::RectNode& parent) {
     eng::UiRect b = child.BoundsRelativeTo(parent.GetTransform());
     eng::UiRect p = parent.Rect();
     return {b.x - p.x, p.Max().y - b.Max().y, b.width, b.height};
 }
 
-std::vector<Placed> ChildrenOf(const eng::RectTransform& parent) {
+std::vector<Placed> ChildrenOf(const eng::RectNode& parent) {
     std::vector<Placed> out;
     for (eng::SceneObject* c : parent.Owner().Children())
-        if (c->ActiveSelf()) out.push_back(PlacedIn(*c->GetComp<eng::RectTransform>(), parent));
+        if (c->ActiveSelf()) out.push_back(PlacedIn(*c->GetComp<eng::RectNode>(), parent));
     return out;
 }
 
 class LayoutTest : public UiTest {
 protected:
-    eng::RectTransform* Group(Vec2 size, std::vector<Vec2> childSizes) {
+    eng::RectNode* Group(Vec2 size, std::vector<Vec2> childSizes) {
         auto* g = Box("Group", canvasObject, {0, 0}, size, false);
         int i = 0;
         for (Vec2 s : childSizes) Box(("Item" + std::to_string(i++)).c_str(), &g->Owner(), {0, 0}, s, true);
@@ -76,13 +76,13 @@ TEST_F(LayoutTest, VerticalSkipsInactiveAndIgnoredChildren) {
     v->SetPadding({0, 0, 10, 0});
     v->SetSpacing(5);
     g->Owner().Child(1)->SetActive(false);
-    auto* ignored = g->Owner().Child(3)->AddComp<eng::LayoutElement>();
+    auto* ignored = g->Owner().Child(3)->AddComp<eng::LayoutHint>();
     ignored->SetIgnoreLayout(true);
     eng::Layout::RebuildNow(*g);
-    EXPECT_EQ(PlacedIn(*g->Owner().Child(0)->GetComp<eng::RectTransform>(), *g), (Placed{0, 10, 100, 40}));
-    EXPECT_EQ(PlacedIn(*g->Owner().Child(2)->GetComp<eng::RectTransform>(), *g), (Placed{0, 55, 60, 20}));
+    EXPECT_EQ(PlacedIn(*g->Owner().Child(0)->GetComp<eng::RectNode>(), *g), (Placed{0, 10, 100, 40}));
+    EXPECT_EQ(PlacedIn(*g->Owner().Child(2)->GetComp<eng::RectNode>(), *g), (Placed{0, 55, 60, 20}));
     // The ignored child stays where it was put (centred).
-    EXPECT_EQ(PlacedIn(*g->Owner().Child(3)->GetComp<eng::RectTransform>(), *g), (Placed{25, 125, 50, 50}));
+    EXPECT_EQ(PlacedIn(*g->Owner().Child(3)->GetComp<eng::RectNode>(), *g), (Placed{25, 125, 50, 50}));
 }
 
 TEST_F(LayoutTest, ControlledSizesShareTheRestByFlexibleWeight) {
@@ -90,12 +90,12 @@ TEST_F(LayoutTest, ControlledSizesShareTheRestByFlexibleWeight) {
     auto* h = g->Owner().AddComp<eng::HorizontalLayout>();
     h->SetControlChildSize(true, true);
     h->SetSpacing(10);
-    auto* a = g->Owner().Child(0)->AddComp<eng::LayoutElement>();
+    auto* a = g->Owner().Child(0)->AddComp<eng::LayoutHint>();
     a->SetPreferredSize({40, -1});
-    auto* b = g->Owner().Child(1)->AddComp<eng::LayoutElement>();
+    auto* b = g->Owner().Child(1)->AddComp<eng::LayoutHint>();
     b->SetPreferredSize({60, -1});
     b->SetFlexibleSize({1, -1});
-    auto* c = g->Owner().Child(2)->AddComp<eng::LayoutElement>();
+    auto* c = g->Owner().Child(2)->AddComp<eng::LayoutHint>();
     c->SetPreferredSize({20, -1});
     c->SetFlexibleSize({3, -1});
     eng::Layout::RebuildNow(*g);
@@ -125,7 +125,7 @@ TEST_F(LayoutTest, GridFillsRowsByColumnCount) {
         eng::Layout::RebuildNow(*g);
         EXPECT_EQ(grid->ColumnCount(), c.columns);
         EXPECT_EQ(grid->RowCount(), c.rows);
-        EXPECT_EQ(PlacedIn(*g->Owner().Child(4)->GetComp<eng::RectTransform>(), *g), c.fifth) << c.count;
+        EXPECT_EQ(PlacedIn(*g->Owner().Child(4)->GetComp<eng::RectNode>(), *g), c.fifth) << c.count;
         eng::SceneObject::DestroyNow(&g->Owner());
     }
 }
@@ -136,10 +136,10 @@ TEST_F(LayoutTest, FitterGrowsAListWithItsRows) {
     auto* v = g->Owner().AddComp<eng::VerticalLayout>();
     v->SetPadding({0, 0, 4, 6});
     v->SetSpacing(2);
-    g->Owner().AddComp<eng::ContentSizeFitter>()->SetFit(eng::FitMode::Unconstrained, eng::FitMode::PreferredSize);
+    g->Owner().AddComp<eng::ContentFitter>()->SetFit(eng::FitMode::Unconstrained, eng::FitMode::PreferredSize);
     eng::Layout::RebuildNow(*g);
     EXPECT_EQ(g->Size(), Vec2(200, 4 + 30 * 3 + 2 * 2 + 6));
-    EXPECT_EQ(PlacedIn(*g->Owner().Child(2)->GetComp<eng::RectTransform>(), *g), (Placed{0, 68, 200, 30}));
+    EXPECT_EQ(PlacedIn(*g->Owner().Child(2)->GetComp<eng::RectNode>(), *g), (Placed{0, 68, 200, 30}));
 
     // The per-frame pass picks up a new row.
     Box("Item3", &g->Owner(), {0, 0}, {200, 30});

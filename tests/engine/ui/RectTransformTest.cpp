@@ -21,7 +21,7 @@ class Placement : public UiTest, public ::testing::WithParamInterface<PlaceCase>
 TEST_P(Placement, RectAndWorldCentre) {
     const PlaceCase& c = GetParam();
     auto* parent = Box("Parent", canvasObject, {0, 0}, {400, 200});
-    auto* rt = eng::RectTransform::Create("Child", parent);
+    auto* rt = eng::RectNode::Create("Child", parent);
     rt->SetAnchors(c.anchorMin, c.anchorMax);
     rt->SetPivot(c.pivot);
     rt->SetSizeDelta(c.sizeDelta);
@@ -43,10 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UiTest, StretchedChildFollowsItsParentsSize) {
     auto* parent = Box("Parent", canvasObject, {0, 0}, {400, 200});
-    auto* child = eng::RectTransform::Create("Child", parent);
+    auto* child = eng::RectNode::Create("Child", parent);
     child->SetAnchors({0, 0}, {1, 1});
     child->SetSizeDelta({-40, 0});
-    auto* corner = eng::RectTransform::Create("Corner", parent);
+    auto* corner = eng::RectNode::Create("Corner", parent);
     corner->SetAnchors({1, 1}, {1, 1});
     corner->SetSizeDelta({10, 10});
     corner->SetAnchoredPosition({0, 0});
@@ -92,7 +92,7 @@ TEST_F(UiTest, BoundsRelativeToAnotherTransformIncludeChildren) {
 TEST_F(UiTest, ScreenPointToLocalPointWithAndWithoutCamera) {
     auto* rt = Box("Panel", canvasObject, {100, 0}, {200, 200});
     Vec2 local;
-    ASSERT_TRUE(eng::RectTransform::ScreenPointToLocalPoint(*rt, {460, 690}, nullptr, local));
+    ASSERT_TRUE(eng::RectNode::ScreenPointToLocalPoint(*rt, {460, 690}, nullptr, local));
     EXPECT_NEAR(local.x, 0, 1e-3);
     EXPECT_NEAR(local.y, 50, 1e-3);
 
@@ -102,10 +102,10 @@ TEST_F(UiTest, ScreenPointToLocalPointWithAndWithoutCamera) {
     camObj->SetTag("MainCamera");
     camObj->GetTransform().SetPosition({0, 0, -20});
     auto* cam = camObj->AddComp<eng::Camera>();
-    auto* world = eng::RectTransform::Create("World");
+    auto* world = eng::RectNode::Create("World");
     world->SetSizeDelta({2, 2});
     world->GetTransform().SetPosition({1, 0, 0});
-    ASSERT_TRUE(eng::RectTransform::ScreenPointToLocalPoint(*world, {460, 690}, cam, local));
+    ASSERT_TRUE(eng::RectNode::ScreenPointToLocalPoint(*world, {460, 690}, cam, local));
     EXPECT_NEAR(local.x, 0, 1e-3);
     EXPECT_NEAR(local.y, 0.5f, 1e-3);
     EXPECT_EQ(eng::Camera::Main(), cam);
@@ -114,13 +114,13 @@ TEST_F(UiTest, ScreenPointToLocalPointWithAndWithoutCamera) {
     EXPECT_NEAR(s.y, 690, 1e-3);
 
     // Out through the camera and back in lands where it started.
-    Vec2 there = eng::RectTransform::WorldToScreenPoint(cam, rt->GetTransform().Position());
-    ASSERT_TRUE(eng::RectTransform::ScreenPointToLocalPoint(*rt, there, cam, local));
+    Vec2 there = eng::RectNode::WorldToScreenPoint(cam, rt->GetTransform().Position());
+    ASSERT_TRUE(eng::RectNode::ScreenPointToLocalPoint(*rt, there, cam, local));
     EXPECT_NEAR(glm::length(local), 0, 1e-3);
-    EXPECT_EQ(eng::RectTransform::WorldToScreenPoint(nullptr, {460, 690, 0}), Vec2(460, 690));
+    EXPECT_EQ(eng::RectNode::WorldToScreenPoint(nullptr, {460, 690, 0}), Vec2(460, 690));
 
     rt->SetLocalScale({0, 0, 1});
-    EXPECT_FALSE(eng::RectTransform::ScreenPointToLocalPoint(*rt, {460, 690}, nullptr, local));
+    EXPECT_FALSE(eng::RectNode::ScreenPointToLocalPoint(*rt, {460, 690}, nullptr, local));
 }
 
 TEST_F(UiTest, CanvasScalesTheReferenceResolutionToTheScreen) {

@@ -31,7 +31,7 @@ public:
     }
     void UpdatePosition(float p) override {
         position = p;
-        GetComp<eng::RectTransform>()->SetAnchoredPosition({(p - 0.5f) * 1000, 0});
+        GetComp<eng::RectNode>()->SetAnchoredPosition({(p - 0.5f) * 1000, 0});
     }
 };
 
@@ -41,7 +41,7 @@ public:
 };
 
 eng::SceneObject* MakeLevelCell(eng::SceneObject& parent) {
-    auto* rt = eng::RectTransform::Create("Cell", &parent);
+    auto* rt = eng::RectNode::Create("Cell", &parent);
     rt->SetSizeDelta({150, 150});
     rt->Owner().AddComp<eng::Image>();
     rt->Owner().AddComp<eng::Button>();
@@ -115,12 +115,12 @@ TEST_F(RecycleTest, DragSnapsToAWholeItemAndReportsIt) {
 TEST_F(RecycleTest, WheelStepsOneItemANotch) {
     std::vector<int> selected;
     scroller->OnSelectionChanged().AddListener([&](int i) { selected.push_back(i); });
-    eng::EventSystem::Scroll({360, 640}, -1);
-    eng::EventSystem::Scroll({360, 640}, -1);  // a second notch while the first still eases
+    eng::InputHub::Scroll({360, 640}, -1);
+    eng::InputHub::Scroll({360, 640}, -1);  // a second notch while the first still eases
     eng::Loop::RunFrames(30);
     EXPECT_FLOAT_EQ(scroller->Position(), 2);
     EXPECT_EQ(selected, (std::vector<int>{1, 2}));
-    eng::EventSystem::Scroll({360, 640}, 9);
+    eng::InputHub::Scroll({360, 640}, 9);
     eng::Loop::RunFrames(30);
     EXPECT_FLOAT_EQ(scroller->Position(), 0);
 }
@@ -165,14 +165,14 @@ public:
 
 TEST_F(UiTest, GridReusesCellsAsItScrolls) {
     eng::Templates::Register("UI/GearCell", [](eng::SceneObject& root) {
-        root.AddComp<eng::RectTransform>();
+        root.AddComp<eng::RectNode>();
         root.AddComp<eng::Label>();
         root.AddComp<GearCell>();
     });
     auto* view = Box("Bag", canvasObject, {0, 0}, {640, 400});
     view->Owner().AddComp<eng::RectMask>();
-    auto* content = eng::RectTransform::Create("Content", view);
-    auto* scroll = view->Owner().AddComp<eng::ScrollRect>();
+    auto* content = eng::RectNode::Create("Content", view);
+    auto* scroll = view->Owner().AddComp<eng::ScrollView>();
     scroll->SetContent(content);
     scroll->SetAxes(false, true);
     auto* grid = view->Owner().AddComp<GearGrid>();
@@ -195,13 +195,13 @@ TEST_F(UiTest, GridReusesCellsAsItScrolls) {
     eng::Loop::Step(1.0f / 60);
     std::map<int, eng::UiRect> placed;
     for (eng::SceneObject* c : content->Owner().Children())
-        if (c->ActiveSelf()) placed[c->GetComp<GearCell>()->shown] = c->GetComp<eng::RectTransform>()->WorldBox();
+        if (c->ActiveSelf()) placed[c->GetComp<GearCell>()->shown] = c->GetComp<eng::RectNode>()->WorldBox();
     EXPECT_EQ(placed.begin()->first, 12);
     EXPECT_EQ(placed.size(), 16u);
     EXPECT_EQ(grid->CellCount(), 16);
     // Item 13 sits in column 1 of row 3.
     EXPECT_NEAR(placed[13].x, 40 + 5 + 160, 1e-2);
-    eng::Graphic* hit = eng::UiDriver::HitAt(placed[13].Center());
+    eng::Visual* hit = eng::UiDriver::HitAt(placed[13].Center());
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->GetComp<GearCell>()->shown, 13);
 

@@ -10,7 +10,7 @@
 #include "engine/render/Window.h"
 #include "engine/render/WorldText.h"
 #include "engine/res/Res.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FadeGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
 
@@ -25,7 +25,7 @@ using eng::Vec2;
 using uitest::UiTest;
 
 // A cover with a rectangular hole: eight vertices, eight triangles.
-class HoleGraphic : public eng::Graphic {
+class HoleGraphic : public eng::Visual {
 public:
     Vec2 lo{-10, -10}, hi{10, 10};
     void BuildMesh(eng::UiMesh& mesh) const override {
@@ -55,7 +55,7 @@ TEST_F(UiTest, HeadlessFrameRecordsWorldThenUi) {
     auto* fx = eng::SceneObject::Create("Fx")->AddComp<eng::ParticleSystem>();
     auto* label = Box("Title", canvasObject, {0, 300}, {400, 80}, false)->Owner().AddComp<eng::Label>();
     label->SetText("<color=#FFEF73>Legend</color> 传奇");
-    auto* hole = eng::RectTransform::Create("Mask", canvasObject)->Owner().AddComp<HoleGraphic>();
+    auto* hole = eng::RectNode::Create("Mask", canvasObject)->Owner().AddComp<HoleGraphic>();
     hole->SetColor({0, 0, 0, 0.5f});
 
     fx->Play();
@@ -115,7 +115,7 @@ TEST_F(UiTest, HiddenBranchesAndTransparentGroupsDrawNothing) {
     Box("Child", &panel->Owner(), {0, 0}, {50, 50});
     eng::Renderer::RenderFrame();
     EXPECT_EQ(eng::Renderer::LastFrame().Count(), 2);
-    auto* group = panel->Owner().AddComp<eng::CanvasGroup>();
+    auto* group = panel->Owner().AddComp<eng::FadeGroup>();
     group->SetAlpha(0.5f);
     eng::Renderer::RenderFrame();
     EXPECT_NEAR(eng::Renderer::LastFrame().Commands()[1].vertices[0].color.a, 0.5f, 1e-6);
@@ -196,7 +196,7 @@ TEST_F(WindowRender, CanvasWithChineseAndEnglishLabelsToPng) {
     auto* btn = Box("Start", canvasObject, {0, 150}, {400, 120});
     btn->GetComp<eng::Image>()->SetColor({0, 0, 1, 1});
     btn->Owner().AddComp<eng::Button>();
-    auto* en = eng::RectTransform::Create("Text", btn);
+    auto* en = eng::RectNode::Create("Text", btn);
     en->Stretch();
     auto* enLabel = en->Owner().AddComp<eng::Label>();
     enLabel->SetText("Start game");

@@ -1,8 +1,8 @@
 #include "UiFixture.h"
 
 #include "engine/ui/RectMask.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Scrollbar.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/ScrollTrack.h"
 #include "engine/ui/Slider.h"
 
 namespace {
@@ -17,12 +17,12 @@ protected:
         UiTest::SetUp();
         auto* view = Box("Scroll", canvasObject, {0, 0}, {300, 400});
         view->Owner().AddComp<eng::RectMask>();
-        content = eng::RectTransform::Create("Content", view);
+        content = eng::RectNode::Create("Content", view);
         content->SetAnchors({0, 1}, {1, 1});
         content->SetPivot({0, 1});
         content->SetSizeDelta({0, 1000});
         content->SetAnchoredPosition({0, 0});
-        scroll = view->Owner().AddComp<eng::ScrollRect>();
+        scroll = view->Owner().AddComp<eng::ScrollView>();
         scroll->SetContent(content);
         scroll->SetAxes(false, true);
         int i = 0;
@@ -33,8 +33,8 @@ protected:
             row->Owner().AddComp<eng::Button>();
         }
     }
-    eng::RectTransform* content = nullptr;
-    eng::ScrollRect* scroll = nullptr;
+    eng::RectNode* content = nullptr;
+    eng::ScrollView* scroll = nullptr;
 };
 
 TEST_F(ScrollTest, DragScrollsWithinTheContent) {
@@ -64,7 +64,7 @@ TEST_F(ScrollTest, NormalisedPositionSetsTheContentAndTheBar) {
     auto* barRt = Box("Bar", canvasObject, {200, 0}, {20, 400});
     auto* handle = Box("Handle", &barRt->Owner(), {0, 0}, {0, 0});
     handle->SetSizeDelta({0, 0});
-    auto* bar = barRt->Owner().AddComp<eng::Scrollbar>();
+    auto* bar = barRt->Owner().AddComp<eng::ScrollTrack>();
     bar->SetHandleRect(handle);
     scroll->SetVerticalScrollbar(bar);
 
@@ -81,11 +81,11 @@ TEST_F(ScrollTest, NormalisedPositionSetsTheContentAndTheBar) {
 }
 
 TEST_F(ScrollTest, WheelScrollsTheListUnderThePointer) {
-    eng::EventSystem::Scroll({360, 640}, -2);  // towards the player: further down the list
+    eng::InputHub::Scroll({360, 640}, -2);  // towards the player: further down the list
     EXPECT_NEAR(content->AnchoredPosition().y, 120, 1e-3);
-    eng::EventSystem::Scroll({360, 640}, 5);
+    eng::InputHub::Scroll({360, 640}, 5);
     EXPECT_NEAR(content->AnchoredPosition().y, 0, 1e-3);
-    eng::EventSystem::Scroll({20, 20}, -2);  // not over the list
+    eng::InputHub::Scroll({20, 20}, -2);  // not over the list
     EXPECT_NEAR(content->AnchoredPosition().y, 0, 1e-3);
 }
 
@@ -102,7 +102,7 @@ TEST_F(ScrollTest, ReleaseGlidesOnAndSlowsDown) {
 
 TEST_F(UiTest, SliderTracksPressesAndClampsValues) {
     auto* area = Box("Slider", canvasObject, {0, 0}, {200, 20});
-    auto* fill = eng::RectTransform::Create("Fill", area);
+    auto* fill = eng::RectNode::Create("Fill", area);
     fill->SetSizeDelta({0, 0});
     auto* s = area->Owner().AddComp<eng::Slider>();
     s->SetFillRect(fill);
@@ -122,12 +122,12 @@ TEST_F(UiTest, SliderTracksPressesAndClampsValues) {
 TEST_F(UiTest, HorizontalScrollCountsFromTheLeftEdge) {
     auto* view = Box("Strip", canvasObject, {0, 0}, {300, 100});
     view->Owner().AddComp<eng::RectMask>();
-    auto* content = eng::RectTransform::Create("Content", view);
+    auto* content = eng::RectNode::Create("Content", view);
     content->SetAnchors({0, 0}, {0, 1});
     content->SetPivot({0, 0.5f});
     content->SetSizeDelta({1000, 0});
     content->SetAnchoredPosition({0, 0});
-    auto* scroll = view->Owner().AddComp<eng::ScrollRect>();
+    auto* scroll = view->Owner().AddComp<eng::ScrollView>();
     scroll->SetContent(content);
     scroll->SetAxes(true, false);
 

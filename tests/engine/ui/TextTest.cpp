@@ -1,7 +1,7 @@
 #include "UiFixture.h"
 
 #include "engine/ui/Font.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextLayout.h"
 
@@ -89,7 +89,7 @@ TEST(FontTest, MeasuresChineseAndEnglishWithoutAWindow) {
 }
 
 TEST_F(UiTest, LabelCountsLinesInItsWidth) {
-    auto* rt = eng::RectTransform::Create("Label", canvasObject);
+    auto* rt = eng::RectNode::Create("Label", canvasObject);
     rt->SetSizeDelta({100, 50});
     auto* label = rt->Owner().AddComp<eng::Label>();
     label->SetFontSize(20);
@@ -103,7 +103,7 @@ TEST_F(UiTest, LabelCountsLinesInItsWidth) {
 }
 
 TEST_F(UiTest, SmallerRunsKeepTheirSizeOnTheLine) {
-    auto* rt = eng::RectTransform::Create("Gems", canvasObject);
+    auto* rt = eng::RectNode::Create("Gems", canvasObject);
     rt->SetSizeDelta({300, 60});
     auto* label = rt->Owner().AddComp<eng::Label>();
     label->SetText("<size=20>gems</size> 88");
@@ -120,7 +120,7 @@ TEST_F(UiTest, SmallerRunsKeepTheirSizeOnTheLine) {
 }
 
 TEST_F(UiTest, FadingALabelTintsEveryRun) {
-    auto* rt = eng::RectTransform::Create("Tip", canvasObject);
+    auto* rt = eng::RectNode::Create("Tip", canvasObject);
     rt->SetSizeDelta({300, 60});
     auto* label = rt->Owner().AddComp<eng::Label>();
     label->SetText("plain <color=#FF0000>red</color>");
@@ -134,25 +134,25 @@ TEST_F(UiTest, FadingALabelTintsEveryRun) {
 
 TEST_F(UiTest, InputFieldTakesTypingWhenFocused) {
     auto* rt = Box("Name", canvasObject, {0, 0}, {300, 60});
-    auto* textRt = eng::RectTransform::Create("Text", rt);
+    auto* textRt = eng::RectNode::Create("Text", rt);
     auto* label = textRt->Owner().AddComp<eng::Label>();
     label->SetRaycastTarget(false);
-    auto* field = rt->Owner().AddComp<eng::InputField>();
+    auto* field = rt->Owner().AddComp<eng::TextField>();
     field->SetTextLabel(label);
     field->SetCharacterLimit(4);
     std::vector<std::string> ended;
     field->OnEndEdit().AddListener([&](const std::string& s) { ended.push_back(s); });
 
-    eng::EventSystem::TypeText("x");  // nothing focused yet
+    eng::InputHub::TypeText("x");  // nothing focused yet
     EXPECT_EQ(field->Text(), "");
     eng::UiDriver::Tap("Canvas/Name");
     EXPECT_TRUE(field->Focused());
-    eng::EventSystem::TypeText("名字ab");
-    eng::EventSystem::TypeText("cd");
+    eng::InputHub::TypeText("名字ab");
+    eng::InputHub::TypeText("cd");
     EXPECT_EQ(field->Text(), "名字ab");  // four characters at most
-    eng::EventSystem::Backspace();
+    eng::InputHub::Backspace();
     EXPECT_EQ(label->Text(), "名字a");
-    eng::EventSystem::Submit();
+    eng::InputHub::Submit();
     EXPECT_FALSE(field->Focused());
     EXPECT_EQ(ended, std::vector<std::string>{"名字a"});
 

@@ -8,9 +8,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputHub.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 #include "engine/ui/UiDriver.h"
 
 #include <gtest/gtest.h>
@@ -22,21 +22,21 @@ protected:
     void SetUp() override {
         eng::Scenes::ResetAll();
         eng::App::SetScreenSize(720, 1280);
-        eng::EventSystem::SetMultiTouch(true);
+        eng::InputHub::SetMultiTouch(true);
         canvasObject = eng::SceneObject::Create("Canvas");
         canvas = canvasObject->AddComp<eng::Canvas>();
         eventSystem = eng::SceneObject::Create("EventSystem");
-        eventSystem->AddComp<eng::EventSystem>();
+        eventSystem->AddComp<eng::InputHub>();
     }
     void TearDown() override {
-        eng::EventSystem::CancelAll();
+        eng::InputHub::CancelAll();
         eng::Scenes::ResetAll();
     }
 
     // A box of `size` whose centre sits `centre` from its parent's centre.
-    static eng::RectTransform* Box(const char* name, eng::SceneObject* parent, eng::Vec2 centre, eng::Vec2 size,
+    static eng::RectNode* Box(const char* name, eng::SceneObject* parent, eng::Vec2 centre, eng::Vec2 size,
                                    bool image = true) {
-        eng::RectTransform* rt = eng::RectTransform::Create(name, parent);
+        eng::RectNode* rt = eng::RectNode::Create(name, parent);
         rt->SetSizeDelta(size);
         rt->SetAnchoredPosition(centre);
         if (image) rt->Owner().AddComp<eng::Image>();

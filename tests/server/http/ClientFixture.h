@@ -16,9 +16,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputHub.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 #include "lobby/shell/LoadingPanel.h"
 #include "lobby/shell/LobbyUIController.h"
 #include "lobby/shell/TopInfo.h"
@@ -46,7 +46,7 @@ protected:
         canvasObject = eng::SceneObject::Create("Canvas");
         canvasObject->AddComp<eng::Canvas>();
         eventSystem = eng::SceneObject::Create("EventSystem");
-        eventSystem->AddComp<eng::EventSystem>();
+        eventSystem->AddComp<eng::InputHub>();
         HttpServerManager::Uid.clear();
         AccountManager::ResetInstance();
         PlayerData::Coin = PlayerData::Gem = PlayerData::Energy = PlayerData::curExp = 0;
@@ -97,7 +97,7 @@ protected:
         lobby->LoadingPanel = overlay->AddComp<LoadingPanel>();
         overlay->SetActive(false);
         lobby->TopInfos = hub->AddComp<TopInfo>();
-        eng::RectTransform* tip = eng::RectTransform::Create("OtherTip", canvasObject);
+        eng::RectNode* tip = eng::RectNode::Create("OtherTip", canvasObject);
         lobby->OtherTip = &tip->Owner();
         lobby->OtherTipText = tip->Owner().AddComp<eng::Label>();
         tip->Owner().SetActive(false);

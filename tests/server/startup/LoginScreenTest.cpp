@@ -1,6 +1,6 @@
 #include "StartupFixture.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/res/Res.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -22,8 +22,8 @@ class LoginTest : public StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        eng::AudioSource::SetRecording(true);
-        eng::AudioSource::ClearPlayed();
+        eng::SoundSource::SetRecording(true);
+        eng::SoundSource::ClearPlayed();
         eng::App::SetVersion("1.0.0");
         eng::Scenes::LoadNow("Start");
         login = Login::Instance();
@@ -36,7 +36,7 @@ protected:
 TEST_F(LoginTest, LogoFadesThenTheTablesLoadAndTheBackdropFadesIn) {
     EXPECT_EQ(UiDriver::TextOf("Canvas/Version"), "1.0.0");
     EXPECT_TRUE(UiDriver::IsActive("Canvas/HealthTips"));
-    EXPECT_EQ(eng::AudioSource::Played(), std::vector<std::string>{"Sounds/sfx_VANTORELlogo"});
+    EXPECT_EQ(eng::SoundSource::Played(), std::vector<std::string>{"Sounds/sfx_VANTORELlogo"});
     auto between = [](float a, float lo, float hi) { return a > lo && a < hi; };
     RunSeconds(0.5);
     EXPECT_PRED3(between, AlphaOf("Canvas/image/Logo"), 0.2f, 0.95f);  // 1 s in

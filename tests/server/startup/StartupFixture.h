@@ -6,7 +6,7 @@
 #include "engine/res/App.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputHub.h"
 #include "server/startup/StartupScenes.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ protected:
         StartupScenes::Register();
     }
     void TearDown() override {
-        eng::EventSystem::CancelAll();
+        eng::InputHub::CancelAll();
         eng::Scenes::ResetAll();
         eng::Scenes::ClearRegistry();
         eng::Attribution::Reset();

@@ -1,4 +1,4 @@
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -9,65 +9,65 @@
 
 namespace eng {
 
-RectTransform* RectTransform::Create(std::string name, SceneObject* parent) {
+RectNode* RectNode::Create(std::string name, SceneObject* parent) {
     SceneObject* o = SceneObject::Create(std::move(name), parent);
-    RectTransform* rt = o->AddComp<RectTransform>();
+    RectNode* rt = o->AddComp<RectNode>();
     return rt;
 }
 
-RectTransform* RectTransform::Create(std::string name, RectTransform* parent) {
+RectNode* RectNode::Create(std::string name, RectNode* parent) {
     return Create(std::move(name), parent ? &parent->Owner() : nullptr);
 }
 
-void RectTransform::OnCreate() {
+void RectNode::OnCreate() {
     // An element added to a placed object keeps where it is.
     Vec3 lp = GetTransform().LocalPosition();
     anchoredPosition_ = Vec2(lp) - AnchorReference();
     lastWritten_ = Vec2(lp);
 }
 
-RectTransform* RectTransform::ParentRect() const {
+RectNode* RectNode::ParentRect() const {
     SceneObject* p = Owner().Parent();
-    return p ? p->GetComp<RectTransform>() : nullptr;
+    return p ? p->GetComp<RectNode>() : nullptr;
 }
 
-Canvas* RectTransform::RootCanvas() const {
+Canvas* RectNode::RootCanvas() const {
     Canvas* found = nullptr;
     for (SceneObject* o = &Owner(); o; o = o->Parent())
         if (Canvas* c = o->GetComp<Canvas>()) found = c;
     return found;
 }
 
-Vec2 RectTransform::AnchorReference() const {
+Vec2 RectNode::AnchorReference() const {
     if (rootCanvas_) return Vec2(GetTransform().LocalPosition());
-    RectTransform* parent = ParentRect();
+    RectNode* parent = ParentRect();
     if (!parent) return {0, 0};
     UiRect pr = parent->Rect();
     return pr.Min() + pr.Size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
 }
 
-UiRect RectTransform::Rect() const {
+UiRect RectNode::Rect() const {
     Vec2 size;
     Vec2 pivot = pivot_;
     if (rootCanvas_) {
         size = rootCanvas_->Size();
         pivot = {0.5f, 0.5f};
     } else {
-        RectTransform* parent = ParentRect();
+        RectNode* parent = ParentRect();
         Vec2 parentSize = parent ? parent->Rect().Size() : Vec2(0, 0);
         size = parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
     }
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-void RectTransform::SyncFromTransform() const {
+void RectNode::SyncFromTransform() const {
     Vec2 lp = Vec2(GetTransform().LocalPosition());
     if (lp == lastWritten_) return;
     anchoredPosition_ = lp - AnchorReference();
     lastWritten_ = lp;
 }
 
-void RectTransform::WritePosition() {
+void RectNode::WritePosition() {
     if (rootCanvas_) return;  // the canvas places itself
     Vec3 lp = GetTransform().LocalPosition();
     Vec2 p = AnchorReference() + anchoredPosition_;
@@ -75,41 +75,41 @@ void RectTransform::WritePosition() {
     if (lp.x != p.x || lp.y != p.y) GetTransform().SetLocalPosition({p.x, p.y, lp.z});
 }
 
-void RectTransform::ApplyTree() {
+void RectNode::ApplyTree() {
     WritePosition();
     SizeChanged();
 }
 
-void RectTransform::SizeChanged() {
+void RectNode::SizeChanged() {
     for (SceneObject* child : Owner().Children())
-        if (RectTransform* rt = child->GetComp<RectTransform>()) {
+        if (RectNode* rt = child->GetComp<RectNode>()) {
             rt->SyncFromTransform();
             rt->ApplyTree();
         }
 }
 
-Vec2 RectTransform::AnchoredPosition() const {
+Vec2 RectNode::AnchoredPosition() const {
     SyncFromTransform();
     return anchoredPosition_;
 }
 
-void RectTransform::SetAnchoredPosition(Vec2 p) {
+void RectNode::SetAnchoredPosition(Vec2 p) {
     SyncFromTransform();
     anchoredPosition_ = p;
     WritePosition();
 }
 
-void RectTransform::SetAnchorMin(Vec2 a) { SetAnchors(a, anchorMax_); }
-void RectTransform::SetAnchorMax(Vec2 a) { SetAnchors(anchorMin_, a); }
+void RectNode::SetAnchorMin(Vec2 a) { SetAnchors(a, anchorMax_); }
+void RectNode::SetAnchorMax(Vec2 a) { SetAnchors(anchorMin_, a); }
 
-void RectTransform::SetAnchors(Vec2 lo, Vec2 hi) {
+void RectNode::SetAnchors(Vec2 lo, Vec2 hi) {
     SyncFromTransform();
     anchorMin_ = lo;
     anchorMax_ = hi;
     ApplyTree();
 }
 
-void RectTransform::Stretch() {
+void RectNode::Stretch() {
     SyncFromTransform();
     anchorMin_ = {0, 0};
     anchorMax_ = {1, 1};
@@ -118,13 +118,13 @@ void RectTransform::Stretch() {
     ApplyTree();
 }
 
-void RectTransform::SetPivot(Vec2 p) {
+void RectNode::SetPivot(Vec2 p) {
     SyncFromTransform();
     pivot_ = p;
     ApplyTree();
 }
 
-void RectTransform::SetSizeDelta(Vec2 s) {
+void RectNode::SetSizeDelta(Vec2 s) {
     SyncFromTransform();
     if (s == sizeDelta_) return;
     sizeDelta_ = s;
@@ -133,21 +133,21 @@ void RectTransform::SetSizeDelta(Vec2 s) {
     SizeChanged();
 }
 
-void RectTransform::SetSizeOnAxis(int axis, float size) {
-    RectTransform* parent = ParentRect();
+void RectNode::SetSizeOnAxis(int axis, float size) {
+    RectNode* parent = ParentRect();
     float parentSize = parent ? parent->Rect().Size()[axis] : 0;
     Vec2 s = sizeDelta_;
     s[axis] = size - parentSize * (anchorMax_[axis] - anchorMin_[axis]);
     SetSizeDelta(s);
 }
 
-void RectTransform::SetSize(Vec2 size) {
-    RectTransform* parent = ParentRect();
+void RectNode::SetSize(Vec2 size) {
+    RectNode* parent = ParentRect();
     Vec2 parentSize = parent ? parent->Rect().Size() : Vec2(0, 0);
     SetSizeDelta(size - parentSize * (anchorMax_ - anchorMin_));
 }
 
-void RectTransform::PlaceOnAxisFromStart(int axis, float inset, float size) {
+void RectNode::PlaceOnAxisFromStart(int axis, float inset, float size) {
     SyncFromTransform();
     // x counts from the parent's left edge, y from its top edge.
     float edge = axis == 0 ? 0.0f : 1.0f;
@@ -161,24 +161,24 @@ void RectTransform::PlaceOnAxisFromStart(int axis, float inset, float size) {
     if (resized) SizeChanged();
 }
 
-void RectTransform::PlaceFromTopLeft(Vec2 offset, Vec2 size) {
+void RectNode::PlaceFromTopLeft(Vec2 offset, Vec2 size) {
     PlaceOnAxisFromStart(0, offset.x, size.x);
     PlaceOnAxisFromStart(1, offset.y, size.y);
 }
 
-Vec3 RectTransform::LocalScale() const { return GetTransform().LocalScale(); }
-void RectTransform::SetLocalScale(Vec3 s) { GetTransform().SetLocalScale(s); }
-float RectTransform::LocalEulerZ() const { return GetTransform().LocalEulerZ(); }
-void RectTransform::SetLocalEulerZ(float degrees) { GetTransform().SetLocalEulerZ(degrees); }
+Vec3 RectNode::LocalScale() const { return GetTransform().LocalScale(); }
+void RectNode::SetLocalScale(Vec3 s) { GetTransform().SetLocalScale(s); }
+float RectNode::LocalEulerZ() const { return GetTransform().LocalEulerZ(); }
+void RectNode::SetLocalEulerZ(float degrees) { GetTransform().SetLocalEulerZ(degrees); }
 
-std::array<Vec3, 4> RectTransform::WorldCorners() const {
+std::array<Vec3, 4> RectNode::WorldCorners() const {
     UiRect r = Rect();
     const Transform& t = GetTransform();
     return {t.TransformPoint({r.x, r.y, 0}), t.TransformPoint({r.x, r.y + r.height, 0}),
             t.TransformPoint({r.x + r.width, r.y + r.height, 0}), t.TransformPoint({r.x + r.width, r.y, 0})};
 }
 
-UiRect RectTransform::WorldBox() const {
+UiRect RectNode::WorldBox() const {
     auto c = WorldCorners();
     Vec2 lo(c[0]), hi(c[0]);
     for (const Vec3& p : c) {
@@ -190,7 +190,7 @@ UiRect RectTransform::WorldBox() const {
 
 namespace {
 
-void GrowBounds(const RectTransform& rt, const Transform& space, Vec2& lo, Vec2& hi) {
+void GrowBounds(const RectNode& rt, const Transform& space, Vec2& lo, Vec2& hi) {
     for (const Vec3& w : rt.WorldCorners()) {
         Vec2 p = Vec2(space.InverseTransformPoint(w));
         lo = glm::min(lo, p);
@@ -198,19 +198,19 @@ void GrowBounds(const RectTransform& rt, const Transform& space, Vec2& lo, Vec2&
     }
     for (SceneObject* child : rt.Owner().Children())
         if (child->ActiveInHierarchy())
-            if (RectTransform* c = child->GetComp<RectTransform>()) GrowBounds(*c, space, lo, hi);
+            if (RectNode* c = child->GetComp<RectNode>()) GrowBounds(*c, space, lo, hi);
 }
 
 }  // namespace
 
-UiRect RectTransform::BoundsRelativeTo(const Transform& space) const {
+UiRect RectNode::BoundsRelativeTo(const Transform& space) const {
     constexpr float inf = std::numeric_limits<float>::infinity();
     Vec2 lo(inf, inf), hi(-inf, -inf);
     GrowBounds(*this, space, lo, hi);
     return UiRect::FromMinMax(lo, hi);
 }
 
-bool RectTransform::ScreenPointToLocalPoint(const RectTransform& rect, Vec2 screen, const Camera* camera, Vec2& local) {
+bool RectNode::ScreenPointToLocalPoint(const RectNode& rect, Vec2 screen, const Camera* camera, Vec2& local) {
     const Transform& t = rect.GetTransform();
     Vec3 scale = t.LossyScale();
     if (std::abs(scale.x) < 1e-8f || std::abs(scale.y) < 1e-8f) return false;
@@ -220,11 +220,11 @@ bool RectTransform::ScreenPointToLocalPoint(const RectTransform& rect, Vec2 scre
     return true;
 }
 
-Vec2 RectTransform::WorldToScreenPoint(const Camera* camera, Vec3 world) {
+Vec2 RectNode::WorldToScreenPoint(const Camera* camera, Vec3 world) {
     return camera ? Vec2(camera->WorldToScreen(world)) : Vec2(world);
 }
 
-bool RectTransform::ContainsScreenPoint(const RectTransform& rect, Vec2 screen, const Camera* camera) {
+bool RectNode::ContainsScreenPoint(const RectNode& rect, Vec2 screen, const Camera* camera) {
     Vec2 local;
     return ScreenPointToLocalPoint(rect, screen, camera, local) && rect.Rect().Contains(local);
 }

@@ -8,17 +8,17 @@
 
 namespace eng {
 
-class Graphic;
+class Visual;
 
-class Selectable : public Component, public PointerTarget {
+class Control : public Component, public PointerTarget {
 public:
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
     // Interactable, active and allowed by every canvas group above.
     bool IsInteractable() const;
 
-    Graphic* TargetGraphic() const { return target_.Get(); }
-    void SetTargetGraphic(Graphic* g);
+    Visual* TargetGraphic() const { return target_.Get(); }
+    void SetTargetGraphic(Visual* g);
 
     bool WantsPress() const override { return true; }
 
@@ -27,7 +27,7 @@ protected:
 
 private:
     bool interactable_ = true;
-    Ref<Graphic> target_;
+    Ref<Visual> target_;
 };
 
 }  // namespace eng

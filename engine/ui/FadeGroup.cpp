@@ -1,12 +1,12 @@
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FadeGroup.h"
 
 #include "engine/scene/SceneObject.h"
 
 namespace eng {
 
-bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
+bool FadeGroup::AllowsInteraction(const SceneObject& object) {
     for (const SceneObject* o = &object; o; o = o->Parent()) {
-        const CanvasGroup* g = o->GetComp<CanvasGroup>();
+        const FadeGroup* g = o->GetComp<FadeGroup>();
         if (!g || !g->Enabled()) continue;
         if (!g->interactable_) return false;
         if (g->ignoreParentGroups_) break;

@@ -7,7 +7,7 @@
 
 namespace eng {
 
-class LayoutElement : public Component {
+class LayoutHint : public Component {
 public:
     bool IgnoreLayout() const { return ignore_; }
     void SetIgnoreLayout(bool on) { ignore_ = on; }

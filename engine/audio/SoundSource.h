@@ -12,7 +12,7 @@
 
 namespace eng {
 
-class AudioSource : public Component {
+class SoundSource : public Component {
 public:
     void SetClip(std::string path);
     const std::string& ClipPath() const { return clip_; }

@@ -1,6 +1,6 @@
-#include "engine/ui/InputField.h"
+#include "engine/ui/TextField.h"
 
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputHub.h"
 #include "engine/ui/Label.h"
 
 namespace eng {
@@ -17,7 +17,7 @@ std::string Limit(std::string_view s, int limit) {
 
 }  // namespace
 
-void InputField::Set(std::string_view text, bool notify) {
+void TextField::Set(std::string_view text, bool notify) {
     std::string next = Limit(text, limit_);
     bool changed = next != text_;
     text_ = std::move(next);
@@ -25,47 +25,47 @@ void InputField::Set(std::string_view text, bool notify) {
     if (changed && notify) onValueChanged_.Invoke(text_);
 }
 
-void InputField::SetText(std::string_view text) { Set(text, true); }
-void InputField::SetTextWithoutNotify(std::string_view text) { Set(text, false); }
+void TextField::SetText(std::string_view text) { Set(text, true); }
+void TextField::SetTextWithoutNotify(std::string_view text) { Set(text, false); }
 
-void InputField::SetTextLabel(Label* l) {
+void TextField::SetTextLabel(Label* l) {
     label_ = Ref<Label>(l);
     Show();
 }
 
-void InputField::SetPlaceholder(Graphic* g) {
-    placeholder_ = Ref<Graphic>(g);
+void TextField::SetPlaceholder(Visual* g) {
+    placeholder_ = Ref<Visual>(g);
     Show();
 }
 
-void InputField::Show() {
+void TextField::Show() {
     if (Label* l = label_.Get()) l->SetText(text_);
-    if (Graphic* p = placeholder_.Get()) p->SetEnabled(text_.empty());
+    if (Visual* p = placeholder_.Get()) p->SetEnabled(text_.empty());
 }
 
-bool InputField::Focused() const { return EventSystem::Focused() == this; }
+bool TextField::Focused() const { return InputHub::Focused() == this; }
 
-void InputField::Type(std::string_view utf8) {
+void TextField::Type(std::string_view utf8) {
     if (IsInteractable()) Set(text_ + std::string(utf8), true);
 }
 
-void InputField::Erase() {
+void TextField::Erase() {
     if (!IsInteractable() || text_.empty()) return;
     std::size_t i = text_.size() - 1;
     while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80) --i;
     Set(std::string_view(text_).substr(0, i), true);
 }
 
-void InputField::EndEdit() {
-    if (EventSystem::Focused() == this) {
-        EventSystem::SetFocus(nullptr);
+void TextField::EndEdit() {
+    if (InputHub::Focused() == this) {
+        InputHub::SetFocus(nullptr);
         return;  // SetFocus calls back here once unfocused
     }
     onEndEdit_.Invoke(text_);
 }
 
-void InputField::OnClick(const PointerEvent&) {
-    if (IsInteractable()) EventSystem::SetFocus(this);
+void TextField::OnClick(const PointerEvent&) {
+    if (IsInteractable()) InputHub::SetFocus(this);
 }
 
 }  // namespace eng

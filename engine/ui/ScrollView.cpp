@@ -1,9 +1,9 @@
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollView.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Scrollbar.h"
+#include "engine/ui/RectNode.h"
+#include "engine/ui/ScrollTrack.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 namespace eng {
 namespace {
 
-UiRect BoxIn(const RectTransform& rect, const Transform& space) {
+UiRect BoxIn(const RectNode& rect, const Transform& space) {
     Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (const Vec3& w : rect.WorldCorners()) {
         Vec2 p = Vec2(space.InverseTransformPoint(w));
@@ -23,26 +23,26 @@ UiRect BoxIn(const RectTransform& rect, const Transform& space) {
 
 }  // namespace
 
-void ScrollRect::SetContent(RectTransform* r) { content_ = Ref<RectTransform>(r); }
-void ScrollRect::SetViewport(RectTransform* r) { viewport_ = Ref<RectTransform>(r); }
+void ScrollView::SetContent(RectNode* r) { content_ = Ref<RectNode>(r); }
+void ScrollView::SetViewport(RectNode* r) { viewport_ = Ref<RectNode>(r); }
 
-RectTransform* ScrollRect::Viewport() const {
-    if (RectTransform* v = viewport_.Get()) return v;
-    return GetComp<RectTransform>();
+RectNode* ScrollView::Viewport() const {
+    if (RectNode* v = viewport_.Get()) return v;
+    return GetComp<RectNode>();
 }
 
-UiRect ScrollRect::ViewBox() const {
-    RectTransform* v = Viewport();
+UiRect ScrollView::ViewBox() const {
+    RectNode* v = Viewport();
     return v ? v->Rect() : UiRect{};
 }
 
-UiRect ScrollRect::ContentBox() const {
-    RectTransform* v = Viewport();
-    RectTransform* c = content_.Get();
+UiRect ScrollView::ContentBox() const {
+    RectNode* v = Viewport();
+    RectNode* c = content_.Get();
     return v && c ? BoxIn(*c, v->GetTransform()) : UiRect{};
 }
 
-Vec2 ScrollRect::NormalizedPosition() const {
+Vec2 ScrollView::NormalizedPosition() const {
     UiRect view = ViewBox(), content = ContentBox();
     Vec2 out;
     for (int axis = 0; axis < 2; ++axis) {
@@ -55,8 +55,8 @@ Vec2 ScrollRect::NormalizedPosition() const {
     return out;
 }
 
-void ScrollRect::SetAxisNormalized(int axis, float v) {
-    RectTransform* c = content_.Get();
+void ScrollView::SetAxisNormalized(int axis, float v) {
+    RectNode* c = content_.Get();
     if (!c) return;
     UiRect view = ViewBox(), content = ContentBox();
     float hidden = content.Size()[axis] - view.Size()[axis];
@@ -71,14 +71,14 @@ void ScrollRect::SetAxisNormalized(int axis, float v) {
     Changed();
 }
 
-void ScrollRect::SetNormalizedPosition(Vec2 p) {
+void ScrollView::SetNormalizedPosition(Vec2 p) {
     SetAxisNormalized(0, p.x);
     SetAxisNormalized(1, p.y);
 }
-void ScrollRect::SetHorizontalNormalizedPosition(float v) { SetAxisNormalized(0, v); }
-void ScrollRect::SetVerticalNormalizedPosition(float v) { SetAxisNormalized(1, v); }
+void ScrollView::SetHorizontalNormalizedPosition(float v) { SetAxisNormalized(0, v); }
+void ScrollView::SetVerticalNormalizedPosition(float v) { SetAxisNormalized(1, v); }
 
-Vec2 ScrollRect::Overshoot(Vec2 delta) const {
+Vec2 ScrollView::Overshoot(Vec2 delta) const {
     UiRect view = ViewBox(), content = ContentBox();
     Vec2 lo = content.Min() + delta, hi = content.Max() + delta;
     Vec2 off{0, 0};
@@ -96,8 +96,8 @@ Vec2 ScrollRect::Overshoot(Vec2 delta) const {
     return off;
 }
 
-void ScrollRect::MoveContent(Vec2 delta) {
-    RectTransform* c = content_.Get();
+void ScrollView::MoveContent(Vec2 delta) {
+    RectNode* c = content_.Get();
     if (!c) return;
     if (!horizontal_) delta.x = 0;
     if (!vertical_) delta.y = 0;
@@ -107,38 +107,38 @@ void ScrollRect::MoveContent(Vec2 delta) {
     Changed();
 }
 
-void ScrollRect::OnBeginDrag(const PointerEvent& e) {
-    RectTransform* v = Viewport();
+void ScrollView::OnBeginDrag(const PointerEvent& e) {
+    RectNode* v = Viewport();
     if (!v || !content_) return;
     Vec2 local;
     // From where the finger went down, so the whole drag moves the content.
-    if (!RectTransform::ScreenPointToLocalPoint(*v, e.pressPosition, e.camera, local)) return;
+    if (!RectNode::ScreenPointToLocalPoint(*v, e.pressPosition, e.camera, local)) return;
     dragging_ = true;
     velocity_ = {0, 0};
     dragStartPointer_ = local;
     dragStartContent_ = content_->AnchoredPosition();
 }
 
-void ScrollRect::OnDrag(const PointerEvent& e) {
-    RectTransform* v = Viewport();
+void ScrollView::OnDrag(const PointerEvent& e) {
+    RectNode* v = Viewport();
     if (!dragging_ || !v || !content_) return;
     Vec2 local;
-    if (!RectTransform::ScreenPointToLocalPoint(*v, e.position, e.camera, local)) return;
+    if (!RectNode::ScreenPointToLocalPoint(*v, e.position, e.camera, local)) return;
     Vec2 target = dragStartContent_ + (local - dragStartPointer_);
     MoveContent(target - content_->AnchoredPosition());
 }
 
-void ScrollRect::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollView::OnEndDrag(const PointerEvent&) { dragging_ = false; }
 
-void ScrollRect::OnScroll(const PointerEvent&, float notches) {
+void ScrollView::OnScroll(const PointerEvent&, float notches) {
     // A notch shows what lies above (or to the left); 60 units a notch.
     constexpr float kStep = 60;
     velocity_ = {0, 0};
     MoveContent(vertical_ ? Vec2(0, -notches * kStep) : Vec2(notches * kStep, 0));
 }
 
-void ScrollRect::OnLateFrame() {
-    RectTransform* c = content_.Get();
+void ScrollView::OnLateFrame() {
+    RectNode* c = content_.Get();
     if (!c) return;
     float dt = Time::UnscaledDelta();
     Vec2 pos = c->AnchoredPosition();
@@ -159,21 +159,21 @@ void ScrollRect::OnLateFrame() {
     prevContent_ = c->AnchoredPosition();
 }
 
-void ScrollRect::Changed() {
+void ScrollView::Changed() {
     Vec2 n = NormalizedPosition();
     if (!updatingBars_) {
         updatingBars_ = true;
-        if (Scrollbar* h = hbar_.Get()) h->SetValueWithoutNotify(n.x);
-        if (Scrollbar* v = vbar_.Get()) v->SetValueWithoutNotify(n.y);
+        if (ScrollTrack* h = hbar_.Get()) h->SetValueWithoutNotify(n.x);
+        if (ScrollTrack* v = vbar_.Get()) v->SetValueWithoutNotify(n.y);
         updatingBars_ = false;
     }
     onValueChanged_.Invoke(n);
 }
 
-void ScrollRect::LinkBar(Ref<Scrollbar>& slot, Scrollbar* bar, int axis) {
-    slot = Ref<Scrollbar>(bar);
+void ScrollView::LinkBar(Ref<ScrollTrack>& slot, ScrollTrack* bar, int axis) {
+    slot = Ref<ScrollTrack>(bar);
     if (!bar) return;
-    bar->OnValueChanged().AddListener([ref = Ref<ScrollRect>(this), axis](float v) {
+    bar->OnValueChanged().AddListener([ref = Ref<ScrollView>(this), axis](float v) {
         if (!ref || ref->updatingBars_) return;
         ref->updatingBars_ = true;
         ref->SetAxisNormalized(axis, v);
@@ -181,7 +181,7 @@ void ScrollRect::LinkBar(Ref<Scrollbar>& slot, Scrollbar* bar, int axis) {
     });
 }
 
-void ScrollRect::SetHorizontalScrollbar(Scrollbar* s) { LinkBar(hbar_, s, 0); }
-void ScrollRect::SetVerticalScrollbar(Scrollbar* s) { LinkBar(vbar_, s, 1); }
+void ScrollView::SetHorizontalScrollbar(ScrollTrack* s) { LinkBar(hbar_, s, 0); }
+void ScrollView::SetVerticalScrollbar(ScrollTrack* s) { LinkBar(vbar_, s, 1); }
 
 }  // namespace eng

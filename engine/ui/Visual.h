@@ -13,9 +13,9 @@
 namespace eng {
 
 class Camera;
-class RectTransform;
+class RectNode;
 
-class Graphic : public Component {
+class Visual : public Component {
 public:
     Color GetColor() const { return color_; }
     void SetColor(Color c);
@@ -28,7 +28,7 @@ public:
     void SetMaterial(MaterialRef m);
 
     // Its object's rectangle (added when missing, also inside a template build).
-    RectTransform& Rect() const;
+    RectNode& Rect() const;
     void SetDirty() { ++version_; }
     unsigned Version() const { return version_; }
 
@@ -51,7 +51,7 @@ protected:
     DrawCommand& EmitMesh(DrawList& list, const UiMesh& mesh, float alpha, const UiClip* clip, SpriteRef sprite) const;
 
 private:
-    mutable RectTransform* rect_ = nullptr;
+    mutable RectNode* rect_ = nullptr;
     Color color_ = kWhite;
     bool raycastTarget_ = true;
     MaterialRef material_;

@@ -1,4 +1,4 @@
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 
 #include "engine/log/Log.h"
 #include "engine/res/Res.h"
@@ -48,7 +48,7 @@ void Record(const std::string& path) {
 
 }  // namespace
 
-bool AudioSource::DeviceReady() {
+bool SoundSource::DeviceReady() {
     Device& d = D();
     if (d.tried) return d.ready;
     d.tried = true;
@@ -61,17 +61,17 @@ bool AudioSource::DeviceReady() {
     return true;
 }
 
-void AudioSource::SetClip(std::string path) {
+void SoundSource::SetClip(std::string path) {
     if (path != clip_) Stop();
     clip_ = std::move(path);
 }
 
-void AudioSource::SetVolume(float volume) {
+void SoundSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
     if (IsPlaying()) Mix_Volume(channel_, MixVolume(volume_));
 }
 
-bool AudioSource::Play() {
+bool SoundSource::Play() {
     Stop();
     if (!clip_.empty()) Record(clip_);
     if (clip_.empty() || !DeviceReady()) return false;
@@ -88,18 +88,18 @@ bool AudioSource::Play() {
     return true;
 }
 
-void AudioSource::Stop() {
+void SoundSource::Stop() {
     if (IsPlaying()) Mix_HaltChannel(channel_);
     channel_ = -1;
     playing_ = nullptr;
 }
 
-bool AudioSource::IsPlaying() const {
+bool SoundSource::IsPlaying() const {
     // The channel may have finished and been handed to another source since.
     return channel_ >= 0 && D().ready && Mix_Playing(channel_) && Mix_GetChunk(channel_) == playing_;
 }
 
-bool AudioSource::PlayOneShot(const std::string& path, float volumeScale) {
+bool SoundSource::PlayOneShot(const std::string& path, float volumeScale) {
     Record(path);
     if (path.empty() || !DeviceReady()) return false;
     Mix_Chunk* chunk = LoadClip(path);
@@ -110,7 +110,7 @@ bool AudioSource::PlayOneShot(const std::string& path, float volumeScale) {
     return true;
 }
 
-float AudioSource::ClipLength(const std::string& path) {
+float SoundSource::ClipLength(const std::string& path) {
     if (!DeviceReady()) return 0;
     Mix_Chunk* chunk = LoadClip(path);
     if (!chunk) return 0;
@@ -121,8 +121,8 @@ float AudioSource::ClipLength(const std::string& path) {
     return float(chunk->alen) / float(frequency * channels * bytesPerSample);
 }
 
-void AudioSource::SetRecording(bool on) { D().recording = on; }
-std::vector<std::string> AudioSource::Played() { return D().played; }
-void AudioSource::ClearPlayed() { D().played.clear(); }
+void SoundSource::SetRecording(bool on) { D().recording = on; }
+std::vector<std::string> SoundSource::Played() { return D().played; }
+void SoundSource::ClearPlayed() { D().played.clear(); }
 
 }  // namespace eng

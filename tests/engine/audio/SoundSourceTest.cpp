@@ -1,4 +1,4 @@
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/log/Log.h"
 #include "engine/res/Res.h"
 #include "engine/scene/Scene.h"
@@ -36,7 +36,7 @@ void WriteWav(const fs::path& file) {
     out << std::string(dataBytes, '\0');
 }
 
-class AudioSourceTest : public ::testing::Test {
+class SoundSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() / ("qm_audio_" + std::to_string(::getpid()));
@@ -53,10 +53,10 @@ protected:
     fs::path root_;
 };
 
-TEST_F(AudioSourceTest, PlaysStopsAndStopsWithItsObject) {
-    if (!eng::AudioSource::DeviceReady()) GTEST_SKIP() << "no audio device (set SDL_AUDIODRIVER=dummy)";
+TEST_F(SoundSourceTest, PlaysStopsAndStopsWithItsObject) {
+    if (!eng::SoundSource::DeviceReady()) GTEST_SKIP() << "no audio device (set SDL_AUDIODRIVER=dummy)";
     auto* o = eng::SceneObject::Create("Music");
-    auto* source = o->AddComp<eng::AudioSource>();
+    auto* source = o->AddComp<eng::SoundSource>();
     source->SetClip("Sounds/beep");
     source->SetLoop(true);
     source->SetVolume(2.0f);
@@ -70,14 +70,14 @@ TEST_F(AudioSourceTest, PlaysStopsAndStopsWithItsObject) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
-TEST_F(AudioSourceTest, MissingClipIsAnErrorNotACrash) {
-    auto* source = eng::SceneObject::Create("Fx")->AddComp<eng::AudioSource>();
+TEST_F(SoundSourceTest, MissingClipIsAnErrorNotACrash) {
+    auto* source = eng::SceneObject::Create("Fx")->AddComp<eng::SoundSource>();
     EXPECT_FALSE(source->Play());  // no clip at all
     source->SetClip("Sounds/none");
     eng::LogCapture log;
     EXPECT_FALSE(source->Play());
     EXPECT_FALSE(source->IsPlaying());
-    if (eng::AudioSource::DeviceReady()) {
+    if (eng::SoundSource::DeviceReady()) {
         EXPECT_TRUE(log.Contains("Sounds/none"));
     }
 }

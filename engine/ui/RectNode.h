@@ -22,11 +22,11 @@ class Camera;
 class Canvas;
 class SceneObject;
 
-class RectTransform : public Component {
+class RectNode : public Component {
 public:
-    // A new scene object with a RectTransform, under `parent` when given.
-    static RectTransform* Create(std::string name, SceneObject* parent = nullptr);
-    static RectTransform* Create(std::string name, RectTransform* parent);
+    // A new scene object with a RectNode, under `parent` when given.
+    static RectNode* Create(std::string name, SceneObject* parent = nullptr);
+    static RectNode* Create(std::string name, RectNode* parent);
 
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
@@ -66,13 +66,13 @@ public:
 
     // The point in `rect`'s local space under a screen point. `camera` null
     // means a screen-overlay canvas. False when the rectangle is degenerate.
-    static bool ScreenPointToLocalPoint(const RectTransform& rect, Vec2 screen, const Camera* camera, Vec2& local);
+    static bool ScreenPointToLocalPoint(const RectNode& rect, Vec2 screen, const Camera* camera, Vec2& local);
     // The screen point of a world point: through `camera`, or as it is for a
     // screen-overlay canvas (null).
     static Vec2 WorldToScreenPoint(const Camera* camera, Vec3 world);
-    static bool ContainsScreenPoint(const RectTransform& rect, Vec2 screen, const Camera* camera);
+    static bool ContainsScreenPoint(const RectNode& rect, Vec2 screen, const Camera* camera);
 
-    RectTransform* ParentRect() const;
+    RectNode* ParentRect() const;
     // The root canvas above (or on) this element; null when none.
     Canvas* RootCanvas() const;
 

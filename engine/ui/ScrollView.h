@@ -13,16 +13,16 @@
 
 namespace eng {
 
-class RectTransform;
-class Scrollbar;
+class RectNode;
+class ScrollTrack;
 
-class ScrollRect : public Component, public PointerTarget {
+class ScrollView : public Component, public PointerTarget {
 public:
-    RectTransform* Content() const { return content_.Get(); }
-    void SetContent(RectTransform* r);
+    RectNode* Content() const { return content_.Get(); }
+    void SetContent(RectNode* r);
     // The visible area; its own rectangle when not set.
-    RectTransform* Viewport() const;
-    void SetViewport(RectTransform* r);
+    RectNode* Viewport() const;
+    void SetViewport(RectNode* r);
     bool Horizontal() const { return horizontal_; }
     bool Vertical() const { return vertical_; }
     void SetAxes(bool horizontal, bool vertical) { horizontal_ = horizontal, vertical_ = vertical; }
@@ -45,8 +45,8 @@ public:
     void SetVerticalNormalizedPosition(float v);
     UiEvent<Vec2>& OnValueChanged() { return onValueChanged_; }
 
-    void SetHorizontalScrollbar(Scrollbar* s);
-    void SetVerticalScrollbar(Scrollbar* s);
+    void SetHorizontalScrollbar(ScrollTrack* s);
+    void SetVerticalScrollbar(ScrollTrack* s);
 
     bool WantsDrag() const override { return true; }
     bool WantsScroll() const override { return true; }
@@ -66,11 +66,11 @@ private:
     Vec2 Overshoot(Vec2 delta) const;
     void MoveContent(Vec2 delta);
     void SetAxisNormalized(int axis, float v);
-    void LinkBar(Ref<Scrollbar>& slot, Scrollbar* bar, int axis);
+    void LinkBar(Ref<ScrollTrack>& slot, ScrollTrack* bar, int axis);
     void Changed();
 
-    Ref<RectTransform> content_, viewport_;
-    Ref<Scrollbar> hbar_, vbar_;
+    Ref<RectNode> content_, viewport_;
+    Ref<ScrollTrack> hbar_, vbar_;
     bool horizontal_ = true, vertical_ = true, inertia_ = true, clamped_ = true;
     float deceleration_ = 0.135f;
     Vec2 velocity_{0, 0};

@@ -1,13 +1,13 @@
-#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ContentFitter.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 
 namespace eng {
 
-void ContentSizeFitter::FitAlong(int axis) {
-    RectTransform* rt = GetComp<RectTransform>();
+void ContentFitter::FitAlong(int axis) {
+    RectNode* rt = GetComp<RectNode>();
     if (!rt || fit_[axis] == FitMode::Unconstrained) return;
     float size = fit_[axis] == FitMode::MinSize ? Layout::MinSize(*rt, axis) : Layout::PreferredSize(*rt, axis);
     if (rt->Size()[axis] != size) rt->SetSizeOnAxis(axis, size);

@@ -3,15 +3,15 @@
 // scroll rect keeps its bars and its content in step.
 #pragma once
 
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/TrackAxis.h"
 #include "engine/ui/UiEvent.h"
 
 namespace eng {
 
-class RectTransform;
+class RectNode;
 
-class Scrollbar : public Selectable {
+class ScrollTrack : public Control {
 public:
     float Value() const { return value_; }
     void SetValue(float v);
@@ -21,7 +21,7 @@ public:
     TrackDirection Direction() const { return direction_; }
     void SetDirection(TrackDirection d);
     UiEvent<float>& OnValueChanged() { return onValueChanged_; }
-    void SetHandleRect(RectTransform* r);
+    void SetHandleRect(RectNode* r);
 
     bool WantsDrag() const override { return true; }
     void OnPointerDown(const PointerEvent& e) override { SetFromPointer(e.position); }
@@ -34,7 +34,7 @@ private:
 
     float value_ = 0, size_ = 0.2f;
     TrackDirection direction_ = TrackDirection::BottomToTop;
-    Ref<RectTransform> handle_;
+    Ref<RectNode> handle_;
     UiEvent<float> onValueChanged_;
 };
 

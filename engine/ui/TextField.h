@@ -4,7 +4,7 @@
 // a tap elsewhere) calls the end-edit listeners.
 #pragma once
 
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/UiEvent.h"
 
 #include <string>
@@ -14,7 +14,7 @@ namespace eng {
 
 class Label;
 
-class InputField : public Selectable {
+class TextField : public Control {
 public:
     const std::string& Text() const { return text_; }
     void SetText(std::string_view text);
@@ -25,7 +25,7 @@ public:
     UiEvent<const std::string&>& OnEndEdit() { return onEndEdit_; }
 
     void SetTextLabel(Label* l);
-    void SetPlaceholder(Graphic* g);
+    void SetPlaceholder(Visual* g);
     bool Focused() const;
 
     // Keyboard input, from the event system.
@@ -42,7 +42,7 @@ private:
     std::string text_;
     int limit_ = 0;
     Ref<Label> label_;
-    Ref<Graphic> placeholder_;
+    Ref<Visual> placeholder_;
     UiEvent<const std::string&> onValueChanged_, onEndEdit_;
 };
 

@@ -12,13 +12,13 @@
 
 namespace eng {
 
-class Graphic;
-class InputField;
+class Visual;
+class TextField;
 
-class EventSystem : public Component {
+class InputHub : public Component {
 public:
     // The active and enabled event system, or null.
-    static EventSystem* Current();
+    static InputHub* Current();
 
     static bool MultiTouch();
     static void SetMultiTouch(bool on);
@@ -37,11 +37,11 @@ public:
 
     // The topmost graphic that takes a touch at the point (masks, canvas
     // groups and hit filters applied), or null; works without an event system.
-    static Graphic* Raycast(Vec2 screen);
+    static Visual* Raycast(Vec2 screen);
 
     // Keyboard input for the focused input field.
-    static void SetFocus(InputField* field);
-    static InputField* Focused();
+    static void SetFocus(TextField* field);
+    static TextField* Focused();
     static void TypeText(std::string_view utf8);
     static void Backspace();
     static void Submit();

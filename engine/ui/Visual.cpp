@@ -1,37 +1,37 @@
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Visual.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectNode.h"
 
 namespace eng {
 
-void Graphic::OnCreate() { Rect(); }
+void Visual::OnCreate() { Rect(); }
 
-RectTransform& Graphic::Rect() const {
-    if (!rect_) rect_ = GetComp<RectTransform>();
-    if (!rect_) rect_ = Owner().AddComp<RectTransform>();
+RectNode& Visual::Rect() const {
+    if (!rect_) rect_ = GetComp<RectNode>();
+    if (!rect_) rect_ = Owner().AddComp<RectNode>();
     return *rect_;
 }
 
-void Graphic::SetColor(Color c) {
+void Visual::SetColor(Color c) {
     if (c == color_) return;
     color_ = c;
     SetDirty();
 }
 
-void Graphic::SetAlpha(float a) { SetColor({color_.r, color_.g, color_.b, a}); }
+void Visual::SetAlpha(float a) { SetColor({color_.r, color_.g, color_.b, a}); }
 
-void Graphic::SetMaterial(MaterialRef m) {
+void Visual::SetMaterial(MaterialRef m) {
     material_ = std::move(m);
     SetDirty();
 }
 
-void Graphic::BuildMesh(UiMesh& mesh) const {
+void Visual::BuildMesh(UiMesh& mesh) const {
     UiRect r = Rect().Rect();
     mesh.AddQuad(r.Min(), r.Max(), ToColor32(color_));
 }
 
-DrawCommand& Graphic::EmitMesh(DrawList& list, const UiMesh& mesh, float alpha, const UiClip* clip,
+DrawCommand& Visual::EmitMesh(DrawList& list, const UiMesh& mesh, float alpha, const UiClip* clip,
                                SpriteRef sprite) const {
     DrawCommand& cmd = list.Add();
     cmd.layer = DrawCommand::Layer::Ui;
@@ -52,15 +52,15 @@ DrawCommand& Graphic::EmitMesh(DrawList& list, const UiMesh& mesh, float alpha, 
     return cmd;
 }
 
-void Graphic::EmitDraw(DrawList& list, float alpha, const UiClip* clip) const {
+void Visual::EmitDraw(DrawList& list, float alpha, const UiClip* clip) const {
     UiMesh mesh;
     BuildMesh(mesh);
     if (mesh.indices.empty()) return;
     EmitMesh(list, mesh, alpha, clip, Texture());
 }
 
-bool Graphic::HitAt(Vec2 screen, const Camera* camera) const {
-    return RectTransform::ContainsScreenPoint(Rect(), screen, camera);
+bool Visual::HitAt(Vec2 screen, const Camera* camera) const {
+    return RectNode::ContainsScreenPoint(Rect(), screen, camera);
 }
 
 }  // namespace eng

@@ -9,7 +9,7 @@ namespace eng {
 
 class SceneObject;
 
-class CanvasGroup : public Component {
+class FadeGroup : public Component {
 public:
     float Alpha() const { return alpha_; }
     void SetAlpha(float a) { alpha_ = a; }

@@ -1,10 +1,10 @@
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputHub.h"
 
 #include "engine/input/Input.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/Visual.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/UiTree.h"
 
 #include <SDL2/SDL.h>
@@ -26,8 +26,8 @@ struct PointerState {
     bool eligibleForClick = true;
 };
 
-std::vector<Ref<EventSystem>>& Registry() {
-    static std::vector<Ref<EventSystem>> all;
+std::vector<Ref<InputHub>>& Registry() {
+    static std::vector<Ref<InputHub>> all;
     return all;
 }
 std::map<int, PointerState>& Pointers() {
@@ -35,7 +35,7 @@ std::map<int, PointerState>& Pointers() {
     return pointers;
 }
 bool multiTouch = true;
-Ref<InputField> focused;
+Ref<TextField> focused;
 
 PointerTarget* AsTarget(const Ref<Component>& c) {
     Component* comp = c.Get();
@@ -71,10 +71,10 @@ PointerEvent MakeEvent(int id, Vec2 p, const PointerState& s) {
 
 // Typing reaches the focused input field straight from the window's events.
 int WatchTyping(void*, SDL_Event* e) {
-    if (e->type == SDL_TEXTINPUT) EventSystem::TypeText(e->text.text);
-    if (e->type == SDL_KEYDOWN && e->key.keysym.sym == SDLK_BACKSPACE) EventSystem::Backspace();
+    if (e->type == SDL_TEXTINPUT) InputHub::TypeText(e->text.text);
+    if (e->type == SDL_KEYDOWN && e->key.keysym.sym == SDLK_BACKSPACE) InputHub::Backspace();
     if (e->type == SDL_KEYDOWN && (e->key.keysym.sym == SDLK_RETURN || e->key.keysym.sym == SDLK_KP_ENTER))
-        EventSystem::Submit();
+        InputHub::Submit();
     if (e->type == SDL_MOUSEWHEEL)
         wheel += float(e->wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e->wheel.y : e->wheel.y);
     return 1;
@@ -95,10 +95,10 @@ void InstallInputBridge() {
         }
         static Vec2 last{-1, -1};
         Vec2 p = Input::PointerPosition();
-        if (Input::PointerDown()) EventSystem::PointerDown(0, p);
-        if (Input::PointerHeld() && p != last) EventSystem::PointerMove(0, p);
-        if (Input::PointerUp()) EventSystem::PointerUp(0, p);
-        if (wheel != 0) EventSystem::Scroll(p, wheel);
+        if (Input::PointerDown()) InputHub::PointerDown(0, p);
+        if (Input::PointerHeld() && p != last) InputHub::PointerMove(0, p);
+        if (Input::PointerUp()) InputHub::PointerUp(0, p);
+        if (wheel != 0) InputHub::Scroll(p, wheel);
         wheel = 0;
         last = p;
     });
@@ -106,37 +106,37 @@ void InstallInputBridge() {
 
 }  // namespace
 
-void EventSystem::OnCreate() {
-    Registry().push_back(Ref<EventSystem>(this));
+void InputHub::OnCreate() {
+    Registry().push_back(Ref<InputHub>(this));
     InstallInputBridge();
 }
 
-void EventSystem::OnDisabled() {
+void InputHub::OnDisabled() {
     if (!Current()) CancelAll();
 }
 
-void EventSystem::OnDestroyed() {
-    std::erase_if(Registry(), [this](const Ref<EventSystem>& e) { return !e || e.Get() == this; });
+void InputHub::OnDestroyed() {
+    std::erase_if(Registry(), [this](const Ref<InputHub>& e) { return !e || e.Get() == this; });
 }
 
-EventSystem* EventSystem::Current() {
+InputHub* InputHub::Current() {
     auto& all = Registry();
-    std::erase_if(all, [](const Ref<EventSystem>& e) { return !e; });
+    std::erase_if(all, [](const Ref<InputHub>& e) { return !e; });
     for (const auto& e : all)
         if (e->ActiveAndEnabled()) return e.Get();
     return nullptr;
 }
 
-bool EventSystem::MultiTouch() { return multiTouch; }
-void EventSystem::SetMultiTouch(bool on) { multiTouch = on; }
+bool InputHub::MultiTouch() { return multiTouch; }
+void InputHub::SetMultiTouch(bool on) { multiTouch = on; }
 
-Graphic* EventSystem::Raycast(Vec2 screen) { return UiTree::Raycast(screen); }
+Visual* InputHub::Raycast(Vec2 screen) { return UiTree::Raycast(screen); }
 
-bool EventSystem::AnyPointerDown() { return !Pointers().empty(); }
+bool InputHub::AnyPointerDown() { return !Pointers().empty(); }
 
-void EventSystem::CancelAll() { Pointers().clear(); }
+void InputHub::CancelAll() { Pointers().clear(); }
 
-bool EventSystem::PointerDown(int id, Vec2 screen) {
+bool InputHub::PointerDown(int id, Vec2 screen) {
     if (!Current()) return false;
     auto& pointers = Pointers();
     if (pointers.count(id)) PointerUp(id, screen);
@@ -144,7 +144,7 @@ bool EventSystem::PointerDown(int id, Vec2 screen) {
 
     PointerState s;
     s.pressPosition = s.lastPosition = screen;
-    Graphic* hit = UiTree::Raycast(screen);
+    Visual* hit = UiTree::Raycast(screen);
     SceneObject* o = hit ? &hit->Owner() : nullptr;
     s.pressedObject = Ref<Object>(o);
     s.press = Ref<Component>(FindTarget(o, Want::Press));
@@ -152,13 +152,13 @@ bool EventSystem::PointerDown(int id, Vec2 screen) {
     pointers[id] = s;
 
     // A press elsewhere ends typing in the focused field.
-    if (InputField* f = focused.Get(); f && (!o || !o->GetComp<InputField>() || o->GetComp<InputField>() != f))
+    if (TextField* f = focused.Get(); f && (!o || !o->GetComp<TextField>() || o->GetComp<TextField>() != f))
         SetFocus(nullptr);
     if (PointerTarget* t = AsTarget(s.press)) t->OnPointerDown(MakeEvent(id, screen, s));
     return hit != nullptr;
 }
 
-void EventSystem::PointerMove(int id, Vec2 screen) {
+void InputHub::PointerMove(int id, Vec2 screen) {
     auto& pointers = Pointers();
     auto it = pointers.find(id);
     if (it == pointers.end()) return;
@@ -183,7 +183,7 @@ void EventSystem::PointerMove(int id, Vec2 screen) {
     if (it != pointers.end()) it->second = s;
 }
 
-void EventSystem::PointerUp(int id, Vec2 screen) {
+void InputHub::PointerUp(int id, Vec2 screen) {
     auto& pointers = Pointers();
     auto it = pointers.find(id);
     if (it == pointers.end()) return;
@@ -197,7 +197,7 @@ void EventSystem::PointerUp(int id, Vec2 screen) {
     if (PointerTarget* t = AsTarget(s.press)) t->OnPointerUp(e);
     if (s.eligibleForClick)
         if (PointerTarget* t = AsTarget(s.press)) {
-            Graphic* hit = UiTree::Raycast(screen);
+            Visual* hit = UiTree::Raycast(screen);
             Component* under = FindTarget(hit ? &hit->Owner() : nullptr, Want::Press);
             if (under == s.press.Get()) t->OnClick(e);
         }
@@ -205,9 +205,9 @@ void EventSystem::PointerUp(int id, Vec2 screen) {
         if (PointerTarget* t = AsTarget(s.drag)) t->OnEndDrag(e);
 }
 
-void EventSystem::Scroll(Vec2 screen, float notches) {
+void InputHub::Scroll(Vec2 screen, float notches) {
     if (!Current() || notches == 0) return;
-    Graphic* hit = UiTree::Raycast(screen);
+    Visual* hit = UiTree::Raycast(screen);
     Component* c = FindTarget(hit ? &hit->Owner() : nullptr, Want::Scroll);
     if (auto* t = c ? dynamic_cast<PointerTarget*>(c) : nullptr) {
         PointerEvent e;
@@ -216,25 +216,25 @@ void EventSystem::Scroll(Vec2 screen, float notches) {
     }
 }
 
-void EventSystem::SetFocus(InputField* field) {
-    InputField* old = focused.Get();
+void InputHub::SetFocus(TextField* field) {
+    TextField* old = focused.Get();
     if (old == field) return;
-    focused = Ref<InputField>(field);
+    focused = Ref<TextField>(field);
     if (old) old->EndEdit();
 }
 
-InputField* EventSystem::Focused() { return focused.Get(); }
+TextField* InputHub::Focused() { return focused.Get(); }
 
-void EventSystem::TypeText(std::string_view utf8) {
-    if (InputField* f = focused.Get(); f && Current()) f->Type(utf8);
+void InputHub::TypeText(std::string_view utf8) {
+    if (TextField* f = focused.Get(); f && Current()) f->Type(utf8);
 }
 
-void EventSystem::Backspace() {
-    if (InputField* f = focused.Get(); f && Current()) f->Erase();
+void InputHub::Backspace() {
+    if (TextField* f = focused.Get(); f && Current()) f->Erase();
 }
 
-void EventSystem::Submit() {
-    if (InputField* f = focused.Get(); f && Current()) SetFocus(nullptr);
+void InputHub::Submit() {
+    if (TextField* f = focused.Get(); f && Current()) SetFocus(nullptr);
 }
 
 }  // namespace eng

@@ -8,7 +8,7 @@ namespace eng {
 
 enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
-class ContentSizeFitter : public Component {
+class ContentFitter : public Component {
 public:
     FitMode HorizontalFit() const { return fit_[0]; }
     FitMode VerticalFit() const { return fit_[1]; }
