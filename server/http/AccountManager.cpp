@@ -67,8 +67,9 @@ void AccountManager::ResetInstance() { m_Instance = std::make_unique<AccountMana
 
 AccountManager::AccountManager() = default;
 
-void AccountManager::Init(Action action) {
+void AccountManager::Init(Action action, Failure failure) {
     m_Action = std::move(action);
+    m_Failure = std::move(failure);
     PlatformLogin();
 }
 
@@ -264,7 +265,9 @@ void AccountManager::PlatformLogin() {
         [] {
             if (Instance()->m_Action) Instance()->m_Action();
         },
-        nullptr);
+        [] {
+            if (Instance()->m_Failure) Instance()->m_Failure();
+        });
 }
 
 void AccountManager::StartGame(int gameType, int level, Action action, Failure failure) {

@@ -27,10 +27,12 @@ public:
 
     AccountManager();
 
-    void Init(Action action);
+    // `failure` runs when the server refuses the login (a timeout opens the tip instead).
+    void Init(Action action, Failure failure = nullptr);
 
     bool Lock = false;
     Action m_Action;
+    Failure m_Failure;
     HttpFields m_TempDict;
 
     // --- cached replies ---------------------------------------------------------

@@ -67,6 +67,7 @@ constexpr ChainStep kChain[] = {
 };
 constexpr int kNoviceSignInStep = 13;
 constexpr const char* kDataFailedText = "Your game data could not be loaded";
+constexpr const char* kLoginRefusedText = "The server refused the login";
 
 const User* LoginUser() {
     const auto& login = AccountManager::Instance()->LoginData;
@@ -209,10 +210,21 @@ void Login::BeginLogin() {
     GameDebug::LogShowy("进入游戏");
     FillBar(0.2f);
     if (imageBarBg) imageBarBg->Owner().SetActive(true);
+    SendPlatformLogin();
+}
+
+void Login::SendPlatformLogin() {
     eng::Ref<Login> self(this);
-    AccountManager::Instance()->Init([self] {
-        if (self) self->SendChainStep(0);
-    });
+    // A refused login would otherwise end the start with nothing on the screen.
+    AccountManager::Instance()->Init(
+        [self] {
+            if (self) self->SendChainStep(0);
+        },
+        [self] {
+            UIConst::ShowServerTip(kLoginRefusedText, 2, [self] {
+                if (self) self->SendPlatformLogin();
+            });
+        });
 }
 
 // The channel SDK may never answer, or answer with a text that holds no

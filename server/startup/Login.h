@@ -99,6 +99,7 @@ private:
     eng::Routine WaitChannelLogin();
     void OfferChannelLoginRetry(bool failed);
     void BeginLogin();
+    void SendPlatformLogin();
     void SendChainStep(int step);
     void HandOver();
 

@@ -280,10 +280,10 @@ TEST_F(StartupChain, UnlockWalkSkipsRowsWithoutARuleAndGoesOn) {
     EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), 3), unlocked.end());
 }
 
-// A refusal has no tip of its own: a data request the server refuses offers a
+// A refusal has no tip of its own: the login or a data request the server refuses offers a
 // retry, and an unlock it refuses is passed over.
 TEST_F(StartupChain, RefusedRequestsDoNotStopTheStart) {
-    for (const char* route : {"getTaskData", "getEventTrackingData", "unlockSystem"}) {
+    for (const char* route : {"platformLogin", "getTaskData", "getEventTrackingData", "unlockSystem"}) {
         eng::App::SetUserDataFolder(dir / route);
         eng::DeviceLogin::Forget();
         AccountManager::ResetInstance();
