@@ -533,10 +533,13 @@ GOTO = ['0', '3', '4', '6']  # nowhere, shop, equipment, talents
 
 
 def lobby(add, t):
+    # Shop, equipment, heroes and mail (1, 9, 10, 11) carry chapter 0 and level 0: the start-up
+    # decides them by their own rules (first level cleared, gear owned, two heroes, never).
+    by_rule = {1, 9, 10, 11}
     for i, name in enumerate(SYSTEMS, start=1):
         add('static_system_unlock', OrderId=i, SystemId=i, SystemName=t.key(f'sys_{i}', name),
-            SystemDESC=name, Chapter=1, Level=1 + i // 3, UnlockTips=t.key(f'sys_{i}_tip', 'Clear level {0}' + ' to unlock'),
-            UnlockTipsDESC='')
+            SystemDESC=name, Chapter=0 if i in by_rule else 1, Level=0 if i in by_rule else 1 + i // 3,
+            UnlockTips=t.key(f'sys_{i}_tip', 'Clear level {0}' + ' to unlock'), UnlockTipsDESC='')
     for i, name in enumerate(['Gold rush', 'Elite hunt'], start=1):
         add('static_activity_config', OrderId=i, ActivityId=i, ActivityName=t.key(f'act_{i}', name),
             ActivityDESC=name, Chapter=1, ChapterTime=0, Level=3 + 2 * i, Type=i, Paratemper=0, Duration=0)
