@@ -1023,6 +1023,9 @@ void AccountManager::UpdataBackpack(const eng::List<eng::Shared<Backpack>>& back
         auto& kind = hero ? player->AllRoleItemDatas : player->AllEquipItemDatas;
         bool known = false;
         for (const auto& item : kind) known = known || (item && item->ItemId == e->id);
+        // Outside the lobby nothing rebuilds the lists above, so an item added
+        // earlier would be added again; the owned records themselves tell.
+        for (const auto& item : player->backpackItemDatas) known = known || (item && item->ItemId == e->id);
         if (known) {
             for (const auto& item : player->backpackItemDatas)
                 if (item && item->ItemId == e->id)

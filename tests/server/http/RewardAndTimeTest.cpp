@@ -98,6 +98,16 @@ TEST_F(ClientTest, HeroesAndEquipmentAreRefreshedOrAdded) {
     EXPECT_EQ(lobby->RoleMapView->CellStatus["C002"], 1);
 }
 
+TEST_F(ClientTest, OutsideTheLobbyANewItemListedTwiceIsOneRecord) {
+    PlayerData* player = GameData::PlayerData.get();
+    Reward reward;
+    reward.backpack = Items({Entry(30, "E100", 2, 3), Entry(30, "E100", 2, 3, 2), Entry(12, "C002", 1, 1)});
+    Account().GetReward(reward);
+    Account().GetReward(reward);
+    ASSERT_EQ(player->backpackItemDatas.size(), 2u);
+    EXPECT_EQ(player->backpackItemDatas[0]->Level, 2);
+}
+
 TEST(AccountTimeTest, ToTimeFormat) {
     const std::string s = MultilingualManager::GetValue(1100), m = MultilingualManager::GetValue(1099),
                       h = MultilingualManager::GetValue(1098), d = MultilingualManager::GetValue(1097);
