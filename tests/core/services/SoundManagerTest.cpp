@@ -1,8 +1,10 @@
 #include "core/player/GlabolData.h"
 #include "core/services/SoundManager.h"
+#include "core/tables/Template/static_sfx_table.h"
 #include "core/tables/TabManager.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/res/Res.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
@@ -113,6 +115,18 @@ TEST_F(SoundTest, BattleMusicChoice) {
 TEST_F(SoundTest, UnknownEffectIdPlaysNothing) {
     sound->PlaySE(99999);
     EXPECT_TRUE(eng::SoundSource::Played().empty());
+}
+
+TEST_F(SoundTest, EveryEffectOfTheTableHasASound) {
+    int rows = 0;
+    for (int id : Template::static_sfx_table::Tables.Keys()) {
+        ++rows;
+        EXPECT_TRUE(eng::Res::Exists(SoundManager::ClipOf(id))) << id;
+    }
+    EXPECT_GT(rows, 0);
+    if (eng::SoundSource::DeviceReady()) {
+        EXPECT_NEAR(eng::SoundSource::ClipLength("Sounds/sfx_011"), 0.12f, 0.01f);
+    }
 }
 
 }  // namespace
