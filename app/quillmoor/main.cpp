@@ -112,9 +112,10 @@ int Run(const Options& o) {
             dt = PaceFrame(last);
             if (PumpEvents()) eng::App::Quit();
         } else if (eng::HttpClient::Pending() > 0) {
-            // A headless frame takes no time; give a pending server reply a
-            // moment, so a run of N frames sees the server answer as a player would.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // A headless frame takes no time; give a pending server reply up to a
+            // frame's worth of real time, so a run of N frames sees the server
+            // answer as a player would, however busy the machine is.
+            eng::HttpClient::WaitForActivity(16);
         }
         window.BeginFrame();
         eng::Loop::Step(dt);

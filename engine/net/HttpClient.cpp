@@ -216,6 +216,12 @@ void HttpClient::Poll() {
     }
 }
 
+void HttpClient::WaitForActivity(int maxMs) {
+    ClientState& s = State();
+    if (s.active.empty() || !s.ended.empty()) return;
+    curl_multi_wait(s.multi, nullptr, 0, maxMs, nullptr);
+}
+
 void HttpClient::Drain(int maxMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
     while (Pending() > 0 && std::chrono::steady_clock::now() < end) {

@@ -55,6 +55,9 @@ public:
     static void Poll();
     // Polls until nothing is pending or `maxMs` passed (tools and tests without a loop).
     static void Drain(int maxMs);
+    // Waits at most `maxMs` for network activity on a pending request; delivers
+    // nothing (the next Poll does). A headless host calls it between frames.
+    static void WaitForActivity(int maxMs);
 
     // "a=1&b=x%20y" for the given fields.
     static std::string EncodeForm(const std::vector<std::pair<std::string, std::string>>& fields);
