@@ -36,6 +36,7 @@ function(qm_test_dir dir)
   qm_warnings(${_name})
   string(REPLACE "/" ";" _parts ${_rel})
   list(GET _parts 0 _label)
-  gtest_discover_tests(${_name} PROPERTIES LABELS "${_label};${_rel}"
-    ENVIRONMENT "SDL_AUDIODRIVER=dummy" DISCOVERY_TIMEOUT 60)
+  # One label, the first folder: a list here would break the key/value pairs.
+  gtest_discover_tests(${_name} DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS ${_label} ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()
