@@ -7,6 +7,9 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
+# Without a sound card, SDL's audio falls back to its silent driver instead of
+# ALSA printing errors.
+[ -e /dev/snd ] || export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 has_server=0
 for a in "$@"; do [ "$a" = "--server" ] && has_server=1; done
