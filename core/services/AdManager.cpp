@@ -71,12 +71,15 @@ void AdManager::ShowRewardVideo(int _adFrom, std::function<void()> act) {
     LoadRewardAd();
     Error(kNoAd);
     // With no ad ready the caller's failure path runs, so nobody waits forever.
-    if (failact) {
-        auto fail = std::move(failact);
-        failact = nullptr;
-        click = nullptr;
-        fail();
-    }
+    RunFailureOnce();
+}
+
+void AdManager::RunFailureOnce() {
+    // Used once: a later error must not run an old caller's failure again.
+    auto fail = std::move(failact);
+    failact = nullptr;
+    click = nullptr;
+    if (fail) fail();
 }
 
 void AdManager::ShowRewardedAd(const std::string& /*eventName*/, std::function<void()> data) {
@@ -116,12 +119,7 @@ void RewardVideoAdListener::OnError(int /*code*/, const std::string& message) {
     AdManager* m = example.Get();
     if (!m) return;
     m->LoadRewardAd();
-    // Used once: a later error must not run an old caller's failure again.
-    if (auto fail = std::move(m->failact)) {
-        m->failact = nullptr;
-        m->click = nullptr;
-        fail();
-    }
+    m->RunFailureOnce();
 }
 
 void RewardVideoAdListener::OnRewardVideoAdLoad(std::shared_ptr<eng::RewardAd> ad) {
@@ -181,11 +179,7 @@ void RewardAdInteractionListener::OnVideoError() {
     AdManager* m = example.Get();
     if (!m) return;
     m->LoadRewardAd();
-    if (auto fail = std::move(m->failact)) {
-        m->failact = nullptr;
-        m->click = nullptr;
-        fail();
-    }
+    m->RunFailureOnce();
 }
 
 void RewardAdInteractionListener::OnRewardVerify(bool verify, int amount, const std::string& name, int /*type*/,

@@ -91,6 +91,8 @@ public:
     // The request the ad SDK is asked for; ids and extras are settings.
     static eng::AdRequest BuildRequest();
     void SendAdEvent(const std::string& eventName, int position);
+    // Runs and clears the failure action (and drops the pending reward).
+    void RunFailureOnce();
     // "True" when called on the thread that created the manager.
     static std::string OnMainThread();
 

@@ -40,7 +40,7 @@ void EnsureHook() {
     if (State().hook == 0) State().hook = Loop::AddHook(Phase::Input, [] { JavaBridge::DeliverPending(); });
 }
 
-std::string Receiver() { return Settings::Get("bridge.receiver", "AndroidAPI"); }
+std::string ReceiverObject() { return Settings::Get("bridge.receiver", "AndroidAPI"); }
 
 const std::string* StringArg(const std::vector<JavaValue>& args, size_t i) {
     return i < args.size() ? std::get_if<std::string>(&args[i]) : nullptr;
@@ -57,12 +57,12 @@ JavaValue ActivityAnswers(const std::string& method, const std::vector<JavaValue
         if (mode == "none") return {};
         std::string text = Settings::Has("login.text") ? Settings::Get("login.text", "")
                                                        : DeviceLogin::Code() + "|" + DeviceLogin::Token();
-        JavaBridge::SendToNative(Receiver(), "OnLoginFinish_FromAndroid", text);
+        JavaBridge::SendToNative(ReceiverObject(), "OnLoginFinish_FromAndroid", text);
         return {};
     }
     if (method == "PayLaunch_FromPelko") {
         if (args.size() != 4 || !StringArg(args, 0)) Log::Error("PayLaunch_FromPelko: expected four texts");
-        JavaBridge::SendToNative(Receiver(), "OnPayResult_FromAndroid", Settings::Get("pay.result", "1"));
+        JavaBridge::SendToNative(ReceiverObject(), "OnPayResult_FromAndroid", Settings::Get("pay.result", "1"));
         return {};
     }
     if (method == "OnClickExitBtn") {
@@ -119,7 +119,7 @@ void JavaBridge::SendToNative(const std::string& objectName, const std::string& 
 void JavaBridge::RegisterReceiver(Component& component, const std::string& method,
                                   std::function<void(const std::string&)> handler) {
     auto& list = State().receivers;
-    std::erase_if(list, [](const struct Receiver& r) { return !r.life->alive; });
+    std::erase_if(list, [](const Receiver& r) { return !r.life->alive; });
     list.push_back({component.LifeToken(), &component, method, std::move(handler)});
 }
 
