@@ -4,6 +4,7 @@
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyBuild.h"
 #include "app/localserver/ReplyCode.h"
+#include "core/player/SaturatingAdd.h"
 #include "app/localserver/TokenHash.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ void AccountService::Login(RouteContext& ctx, const std::string& uniqueCode, con
         auto profile = store.LoadProfile(account->uid);
         if (!profile) throw Refusal(ReplyCode::Internal, "Account without player state");
         PlayerRules::RegenerateEnergy(*profile, ctx.Now());
-        ++profile->logins;
+        profile->logins = SaturatingAdd(profile->logins, 1);
         ctx.SetPlayer(*profile);
         return;
     }

@@ -4,6 +4,7 @@
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyBuild.h"
 #include "app/localserver/ReplyCode.h"
+#include "core/player/SaturatingAdd.h"
 #include "app/localserver/ServerTables.h"
 #include "core/records/ArtifactRecords.h"
 
@@ -58,7 +59,7 @@ std::map<int32_t, int32_t> ParseProgress(const std::string& text) {
             const int type = std::stoi(a, &used1);
             const int exp = std::stoi(b, &used2);
             if (used1 != a.size() || used2 != b.size() || exp < 0 || exp > 1000000) throw std::invalid_argument(pair);
-            out[type] += exp;
+            out[type] = SaturatingAdd(out[type], exp);
         } catch (const std::exception&) {
             throw Refusal(ReplyCode::BadField, "Bad artifactProgress");
         }
@@ -84,7 +85,7 @@ void ArtifactRoutes::Register(RouteTable& routes) {
         for (Artifact a : ArtifactsOf(ctx)) {
             const auto it = progress.find(a.targetType);
             if (a.status != 1 || a.target <= 0 || it == progress.end()) continue;
-            a.progress = std::min(a.target, a.progress + it->second);
+            a.progress = std::min(a.target, SaturatingAdd(a.progress, it->second));
             ctx.Store().SaveArtifact(ctx.Uid(), a);
         }
         UpdateArtifactProgressBody body;

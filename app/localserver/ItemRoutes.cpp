@@ -4,6 +4,7 @@
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyBuild.h"
 #include "app/localserver/ReplyCode.h"
+#include "core/player/SaturatingAdd.h"
 #include "core/records/ItemRecords.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ nlohmann::json ItemUpgrade(RouteContext& ctx) {
         if (item.lv <= 1) throw Refusal(ReplyCode::NotAvailable, "Already at level 1");
         for (int32_t lv = 1; lv < item.lv; ++lv) {
             goldChange += UpgradeGold(lv);
-            material.amount += lv;
+            material.amount = SaturatingAdd(material.amount, lv);
         }
         item.lv = 1;
     } else {
@@ -65,7 +66,7 @@ nlohmann::json ItemUpgrade(RouteContext& ctx) {
             throw Refusal(ReplyCode::NotEnough, "Not enough coins or materials");
         }
     }
-    p.gold += goldChange;
+    p.gold = SaturatingAdd(p.gold, goldChange);
     ctx.Store().SaveItem(ctx.Uid(), item);
     ctx.Store().SaveItem(ctx.Uid(), material);
     ItemUpgradeBody body;

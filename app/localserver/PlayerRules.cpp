@@ -2,6 +2,7 @@
 
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyCode.h"
+#include "core/player/SaturatingAdd.h"
 
 #include <algorithm>
 #include <string>
@@ -42,7 +43,7 @@ int32_t PlayerRules::ExpForLevel(int32_t lv) { return 100 + 50 * std::max(0, lv 
 
 void PlayerRules::AddExp(PlayerProfile& p, int32_t exp) {
     if (exp <= 0) return;
-    p.exp += exp;
+    p.exp = SaturatingAdd(p.exp, exp);
     while (p.lv < kMaxAccountLevel && p.exp >= ExpForLevel(p.lv)) {
         p.exp -= ExpForLevel(p.lv);
         ++p.lv;

@@ -1,6 +1,7 @@
 #include "app/localserver/RewardGrant.h"
 
 #include "app/localserver/PlayerRules.h"
+#include "core/player/SaturatingAdd.h"
 
 #include <memory>
 #include <vector>
@@ -10,57 +11,57 @@ RewardGrant::RewardGrant(PlayerStore& store, PlayerProfile& player) : store_(sto
 }
 
 RewardGrant& RewardGrant::Gold(int32_t amount) {
-    player_.gold += amount;
-    reward_.gold += amount;
+    player_.gold = SaturatingAdd(player_.gold, amount);
+    reward_.gold = SaturatingAdd(reward_.gold, amount);
     return *this;
 }
 
 RewardGrant& RewardGrant::Diamond(int32_t amount) {
-    player_.diamond += amount;
-    reward_.diamond += amount;
+    player_.diamond = SaturatingAdd(player_.diamond, amount);
+    reward_.diamond = SaturatingAdd(reward_.diamond, amount);
     return *this;
 }
 
 RewardGrant& RewardGrant::Energy(int32_t amount) {
-    player_.energy += amount;
-    reward_.energy += amount;
+    player_.energy = SaturatingAdd(player_.energy, amount);
+    reward_.energy = SaturatingAdd(reward_.energy, amount);
     return *this;
 }
 
 RewardGrant& RewardGrant::Exp(int32_t amount) {
     PlayerRules::AddExp(player_, amount);
-    reward_.exp += amount;
+    reward_.exp = SaturatingAdd(reward_.exp, amount);
     return *this;
 }
 
 RewardGrant& RewardGrant::Resurrection(int32_t amount) {
-    player_.resurrection += amount;
-    reward_.resurrection += amount;
+    player_.resurrection = SaturatingAdd(player_.resurrection, amount);
+    reward_.resurrection = SaturatingAdd(reward_.resurrection, amount);
     return *this;
 }
 
 RewardGrant& RewardGrant::Gene(int32_t amount) {
-    player_.gene += amount;
-    reward_.gene += amount;
+    player_.gene = SaturatingAdd(player_.gene, amount);
+    reward_.gene = SaturatingAdd(reward_.gene, amount);
     return *this;
 }
 
 RewardGrant& RewardGrant::WhiteKey(int32_t amount) {
-    player_.whiteKey += amount;
-    reward_.whiteSheepKey += amount;
+    player_.whiteKey = SaturatingAdd(player_.whiteKey, amount);
+    reward_.whiteSheepKey = SaturatingAdd(reward_.whiteSheepKey, amount);
     return *this;
 }
 
 RewardGrant& RewardGrant::BlackKey(int32_t amount) {
-    player_.blackKey += amount;
-    reward_.blackSheepKey += amount;
+    player_.blackKey = SaturatingAdd(player_.blackKey, amount);
+    reward_.blackSheepKey = SaturatingAdd(reward_.blackSheepKey, amount);
     return *this;
 }
 
 Backpack RewardGrant::Hero(const std::string& itemId, int32_t quality) {
     for (Backpack& owned : store_.Items(player_.uid)) {
         if (owned.type == 1 && owned.itemId == itemId) {
-            ++owned.amount;
+            owned.amount = SaturatingAdd(owned.amount, 1);
             store_.SaveItem(player_.uid, owned);
             Changed(owned);
             return owned;
@@ -99,7 +100,7 @@ Backpack RewardGrant::ExpBottles(int32_t amount) { return AddToStack(4, 0, amoun
 
 Backpack RewardGrant::AddToStack(int32_t type, int32_t subtype, int32_t amount) {
     Backpack stack = store_.Stack(player_.uid, type, subtype);
-    stack.amount += amount;
+    stack.amount = SaturatingAdd(stack.amount, amount);
     store_.SaveItem(player_.uid, stack);
     Changed(stack);
     return stack;

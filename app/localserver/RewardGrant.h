@@ -1,7 +1,8 @@
 // Builds a reply's Reward while applying it to the player: each grant changes
 // the stored state and adds to the counters or backpack entries that the reply
 // carries. Blueprint and exp-bottle entries carry the new total of the stack,
-// as the client expects.
+// as the client expects. Every counter stops at the 32-bit limits instead of
+// wrapping.
 #pragma once
 
 #include "app/localserver/PlayerProfile.h"

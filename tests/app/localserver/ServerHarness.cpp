@@ -1,6 +1,8 @@
 #include "ServerHarness.h"
 
+#include "app/localserver/PlayerStore.h"
 #include "app/localserver/RouteTable.h"
+#include "app/localserver/SqliteDb.h"
 
 #include <random>
 
@@ -70,4 +72,16 @@ int64_t ServerHarness::Login(const std::string& code, const std::string& token) 
     if (reply.code != 0) return 0;
     uid_ = reply.json["body"]["user"]["id"].get<int64_t>();
     return uid_;
+}
+
+bool ServerHarness::EditProfile(const std::function<void(PlayerProfile&)>& edit) {
+    SqliteDb db;
+    std::string error;
+    if (!db.Open(dbFile_.string(), error)) return false;
+    PlayerStore store(db);
+    auto profile = store.LoadProfile(uid_);
+    if (!profile) return false;
+    edit(*profile);
+    store.SaveProfile(*profile);
+    return true;
 }

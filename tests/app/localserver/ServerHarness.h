@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/localserver/LocalServer.h"
+#include "app/localserver/PlayerProfile.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/net/HttpClient.h"
 
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -49,6 +51,9 @@ public:
     }
 
     const std::filesystem::path& DbFile() const { return dbFile_; }
+    // Changes the logged-in player's stored row through a second connection
+    // (as an old or tampered database would hold it); false when it cannot.
+    bool EditProfile(const std::function<void(PlayerProfile&)>& edit);
     int64_t Uid() const { return uid_; }
     // The game server's clock, moved forward by tests (ms since 1970).
     int64_t now = 1798000000000;
