@@ -337,27 +337,27 @@ void PlayerData::TalentClear() {
 
 void PlayerData::UseGetGameCoin(const std::string& eventName, const std::string& res_type, const std::string& method,
                                 const std::string& item_id, const std::string& res_num, const std::string& res_left) {
-    useDic.clear();
-    useDic["level_int"] = std::to_string(GameData::level_int);
-    useDic["res_type"] = res_type;
-    useDic["method"] = method;
-    if (!item_id.empty()) useDic["item_id"] = item_id;
-    useDic["res_num"] = res_num;
-    useDic["res_left"] = res_left;
+    useDic.Clear();
+    useDic.Set("level_int", std::to_string(GameData::level_int));
+    useDic.Set("res_type", res_type);
+    useDic.Set("method", method);
+    if (!item_id.empty()) useDic.Set("item_id", item_id);
+    useDic.Set("res_num", res_num);
+    useDic.Set("res_left", res_left);
     AnalysisManager::Instance()->Analysis(eventName, useDic);
 }
 
 void PlayerData::UseGetProps(const std::string& eventName, const std::string& item_type, const std::string& item_id,
                              const std::string& item_quality, const std::string& num, const std::string& after_num,
                              const std::string& reason) {
-    useDic.clear();
-    useDic["level_int"] = std::to_string(GameData::level_int);
-    useDic["item_type"] = item_type;
-    useDic["item_id"] = item_id;
-    useDic["item_quality"] = item_quality;
-    useDic["num"] = num;
-    useDic["after_num"] = after_num;
-    useDic["reason"] = reason;
+    useDic.Clear();
+    useDic.Set("level_int", std::to_string(GameData::level_int));
+    useDic.Set("item_type", item_type);
+    useDic.Set("item_id", item_id);
+    useDic.Set("item_quality", item_quality);
+    useDic.Set("num", num);
+    useDic.Set("after_num", after_num);
+    useDic.Set("reason", reason);
     AnalysisManager::Instance()->Analysis(eventName, useDic);
 }
 

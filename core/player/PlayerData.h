@@ -8,6 +8,7 @@
 #include "core/player/BackpackItemData.h"
 #include "core/player/PropsData.h"
 #include "core/records/ReplyRecords.h"
+#include "engine/host/TextPairs.h"
 #include "engine/scene/Object.h"
 #include "lobby/gear/Treasure.h"
 
@@ -67,7 +68,7 @@ public:
         for (const char* key : NoviceGuideKeys) keys.emplace(key, 0);
         return keys;
     }();
-    static inline std::map<std::string, std::string> useDic;
+    static inline eng::TextPairs useDic;  // refilled, in order, for every event
     static constexpr int32_t kBaseHP = 260;
     static constexpr int32_t kBaseATK = 120;
     static inline int32_t HP = kBaseHP;

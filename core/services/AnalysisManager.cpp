@@ -10,7 +10,7 @@ void AnalysisManager::OnCreate() {
     if (Alive() && !Owner().DestroyPending()) Owner().KeepAcrossLoads();
 }
 
-void AnalysisManager::Analysis(const std::string& eventName, const std::map<std::string, std::string>& extraInfos) {
+void AnalysisManager::Analysis(const std::string& eventName, const eng::TextPairs& extraInfos) {
     eng::Attribution::SendEvent(eventName, extraInfos);
 }
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/services/ZarnSingleton.h"
+#include "engine/host/TextPairs.h"
 
-#include <map>
 #include <string>
 
 class AnalysisManager : public ZarnSingleton<AnalysisManager> {
@@ -12,7 +12,8 @@ public:
     // Setting "analytics.dev_key"; never written to the log.
     static std::string DeveloperKey();
 
-    void Analysis(const std::string& eventName, const std::map<std::string, std::string>& extraInfos);
+    // The pairs go out in the order given: Analysis("drawbox", {{"box", "3"}, {"level_int", "7"}}).
+    void Analysis(const std::string& eventName, const eng::TextPairs& extraInfos);
     void initAnalysic();
 
 protected:

@@ -42,7 +42,9 @@ void Write(const Attribution::Event& e) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::system_clock::now().time_since_epoch())
                         .count();
-    nlohmann::json line = {{"time", ms}, {"event", e.name}, {"values", e.values}};
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : e.values) values[key] = value;
+    nlohmann::ordered_json line = {{"time", ms}, {"event", e.name}, {"values", std::move(values)}};
     out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
@@ -65,7 +67,7 @@ void Attribution::Start() {
 
 bool Attribution::Started() { return State().started; }
 
-void Attribution::SendEvent(const std::string& name, const std::map<std::string, std::string>& values) {
+void Attribution::SendEvent(const std::string& name, const TextPairs& values) {
     if (!State().started) {
         State().held.push_back({name, values});
         return;

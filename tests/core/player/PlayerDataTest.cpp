@@ -391,6 +391,17 @@ TEST_F(PlayerAnalytics, CoinEventsLeaveOutAnEmptyItemId) {
     EXPECT_EQ(events[1].values.at("res_left"), "345");
 }
 
+TEST_F(PlayerAnalytics, PairsGoOutInTheOrderTheEventFillsThem) {
+    PlayerData::UseGetGameCoin("gt_get_res", "coin", "4901", "3", "100", "12500");
+    PlayerData::UseGetProps("item_get", "1", "13", "40", "2", "3", "4904");
+    const auto events = eng::Attribution::Recorded();
+    ASSERT_EQ(events.size(), 2u);
+    using Keys = std::vector<std::string>;
+    EXPECT_EQ(events[0].values.Keys(), (Keys{"level_int", "res_type", "method", "item_id", "res_num", "res_left"}));
+    EXPECT_EQ(events[1].values.Keys(),
+              (Keys{"level_int", "item_type", "item_id", "item_quality", "num", "after_num", "reason"}));
+}
+
 TEST_F(PlayerAnalytics, RewardReportUsesTheReasonRowAndCurrentCounts) {
     PlayerData player;
     ASSERT_TRUE(Init(player));
