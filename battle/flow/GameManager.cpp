@@ -1,0 +1,156 @@
+#include "battle/flow/GameManager.h"
+
+#include "battle/flow/HeroManager.h"
+#include "battle/flow/LevelManager.h"
+#include "battle/flow/ReconnectionData.h"
+#include "battle/flow/UIManager.h"
+#include "battle/world/Spawner.h"
+#include "core/player/GlabolData.h"
+#include "core/player/MuseumData.h"
+#include "core/player/PlayerData.h"
+#include "core/services/GameDebug.h"
+#include "core/services/SoundManager.h"
+#include "core/tables/TabManager.h"
+#include "core/tables/Template/static_character_attribute.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/Tweens.h"
+#include "server/http/AccountManager.h"
+
+#include <fmt/format.h>
+
+eng::Ref<GameManager> GameManager::Instance;
+GameState GameManager::GameStateProxy = GameState::Playing;
+
+namespace {
+
+constexpr int kDefaultHero = 18;
+
+// The hero to play: the stored "HERO", or hero 18 when that one has no row or
+// no template yet.
+int ChooseHero() {
+    const int stored = eng::Prefs::GetInt("HERO", kDefaultHero);
+    const bool hasRow = Template::static_character_attribute::GetTable(stored, false) != nullptr;
+    if (hasRow && eng::Templates::Has(fmt::format("Heroes/Hero{}", stored))) return stored;
+    GameDebug::LogError(fmt::format("英雄 {} 无数据或模板, 使用英雄 {}", stored, kDefaultHero));
+    return kDefaultHero;
+}
+
+}  // namespace
+
+float GameManager::DifficultyFor(int mapId, int d, float current) {
+    if (mapId <= 3) {
+        if (d == 3) return 0.9f;
+        if (d == 4 || d == 5) return 0.8f;
+        if (d == 6) return 0.7f;
+        return current;
+    }
+    if (d == 4) return 0.9f;
+    if (d >= 5) return 0.85f;
+    return current;
+}
+
+void GameManager::ApplyDifficulty() {
+    if (GlabolData::CurMapKind == 1 && GlabolData::CurMapID == PlayerData::LockLevelCount) {
+        const int d = eng::Prefs::GetInt("Difficulty", 0);
+        GlabolData::GlobalDifficulty = DifficultyFor(GlabolData::CurMapID, d, GlabolData::GlobalDifficulty);
+    } else {
+        GlabolData::GlobalDifficulty = 1.0f;
+    }
+}
+
+void GameManager::OnCreate() {
+    ReconnectionData::BeginBattle();
+    eng::Time::SetTargetFrameRate(60);
+    GameStateProxy = GameState::Playing;
+    if (eng::SceneObject* root = eng::SceneObject::Find("Root")) Root = &root->GetTransform();
+    if (Instance && Instance.Get() != this) {
+        eng::SceneObject::Destroy(&Owner());
+        return;
+    }
+    Instance = this;
+    spawner = Spawner::Instance;
+
+    AccountManager* account = AccountManager::Instance();
+    if (account->ArtifactData && account->ArtifactData->body)
+        MuseumData::InitMuseumData(account->ArtifactData->body->artifact);
+    else
+        MuseumData::InitMuseumData({});
+    ApplyDifficulty();
+    TabManager::ThreadLoad([this] { loadData(); });
+}
+
+void GameManager::loadData() {
+    GameDebug::LogShowy("加载表完毕");
+    if (LevelManager::Instance) LevelManager::Instance->InitLogKeepers();
+    if (HeroManager::Instance) HeroManager::Instance->InsHero(ChooseHero());
+    if (SoundManager::Instance) SoundManager::Instance->InitSoundManager();
+    BeginFight();
+}
+
+void GameManager::BeginFight() {
+    eng::Time::SetScale(GlabolData::GameTimeScale);
+    GlabolData::RefreshData();
+    enemyDeadNum = ReconnectionData::ChooseReconnect() ? ReconnectionData::GetValue(ReconnectEnum::ReEnemyDeadCount) : 0;
+    if (UIManager::Instance) {
+        if (enemyDeadNum != 0) UIManager::Instance->EnemyDead(enemyDeadNum);
+        UIManager::Instance->LaunchUILogic();
+    }
+    if (LevelManager::Instance) LevelManager::Instance->FightBegin();
+    if (SoundManager::Instance) SoundManager::Instance->SetCurLvBgm();
+    stopEnemyMove = false;
+    ironyPos = {kNoDecoy, kNoDecoy, 0};
+    if (HeroManager::Instance) HeroManager::Instance->manaSwitch = true;
+}
+
+void GameManager::EnemyDead(bool isDeadBySystem, eng::Vec3 trans) {
+    (void)isDeadBySystem;
+    (void)trans;
+    ++enemyDeadNum;
+    if (UIManager::Instance) UIManager::Instance->EnemyDead(enemyDeadNum);
+}
+
+void GameManager::GameFinish() {
+    if (UIManager::Instance) UIManager::Instance->CallGameWinWindow();
+}
+
+void GameManager::OnBossDead() {
+    if (spawner) {
+        spawner->ClearAllEnemies();
+        spawner->ClearAllBullet();
+    }
+    if (UIManager::Instance) UIManager::Instance->OnBossDead();
+    if (LevelManager::Instance) LevelManager::Instance->OnBossDead();
+}
+
+void GameManager::OnBossDeadForRush() {
+    if (spawner) spawner->ClearAllEnemiesWithoutFence();
+    if (UIManager::Instance) UIManager::Instance->OnBossDeadForRush();
+    if (LevelManager::Instance) LevelManager::Instance->OnBossDeadForRush();
+}
+
+void GameManager::CleanAllObjects() {
+    if (spawner) spawner->ClearAllEntities();
+    if (HeroManager::Instance) HeroManager::Instance->DestroyHero();
+    if (UIManager::Instance) UIManager::Instance->ClearBoss();
+}
+
+void GameManager::EndGame() {
+    CleanAllObjects();
+    eng::Tweens::StopAll();
+}
+
+void GameManager::RestartGame() {
+    eng::Time::SetScale(1);
+    CleanAllObjects();
+    resetGOs();
+}
+
+void GameManager::resetGOs() {
+    eng::Tweens::StopAll();
+    eng::Scenes::Load("Game");
+}
+
+void GameManager::AutoSave(int reTimes) { (void)reTimes; }

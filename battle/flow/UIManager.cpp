@@ -1,0 +1,39 @@
+#include "battle/flow/UIManager.h"
+
+#include <fmt/format.h>
+
+eng::Ref<UIManager> UIManager::Instance;
+
+UIManager::UIManager() = default;
+
+void UIManager::OnCreate() { Instance = this; }
+void UIManager::OnFirstFrame() {}
+void UIManager::OnLateFrame() {}
+void UIManager::OnQuit() {}
+
+void UIManager::LaunchUILogic() {}
+void UIManager::BeginCountDown() {}
+void UIManager::openCount() {}
+void UIManager::stopCount() {}
+void UIManager::countDownOneSec() {}
+std::string UIManager::MappingTimeString(int t) { return fmt::format("{:02}:{:02}", t / 60, t % 60); }
+int UIManager::DeadNum() const { return 0; }
+void UIManager::EnemyDead(int) {}
+void UIManager::RefreshMana(int) {}
+void UIManager::ManaDownToZero(std::function<void()> onDownFinish) {
+    if (onDownFinish) onDownFinish();
+}
+void UIManager::FrishBar() {}
+void UIManager::ControlJoystickShow(bool) {}
+void UIManager::AddExp(int, int, int, int, bool, std::function<void()>) {}
+bool UIManager::HasPanelActive() const { return false; }
+void UIManager::AfterPanelClosed() {}
+void UIManager::CallChanceWindow() {}
+void UIManager::CallGameOverWindow() {}
+void UIManager::CallGameWinWindow() {}
+void UIManager::GameEnd(const std::string&) {}
+void UIManager::OnBossDead() {}
+void UIManager::OnBossDeadForRush() {}
+void UIManager::ClearBoss() {}
+void UIManager::ReportResult(int) {}
+std::string UIManager::CardsText() const { return {}; }

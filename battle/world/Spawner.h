@@ -1,0 +1,143 @@
+// Spawner: the battle world's entity factory. On creation it converts, once,
+// the scene-object templates of the battle (hero, enemies, elites, bosses,
+// bullets, stones, pick-ups, effects, card weapons) into template entities of
+// the default world; every crowd entity of a battle is an instance of one of
+// them. When the scene starts it writes the stones' pick-up values, replays
+// the cards of a resumed battle (or scatters the opening stones), then starts
+// the card-weapon timers and the far-enemy check. It also hands the sprite
+// renderer the quad mesh and the sheet materials, and takes them back when
+// the battle scene goes.
+#pragma once
+
+#include "engine/ecs/Entity.h"
+#include "engine/render/InstancedMaterial.h"
+#include "engine/render/InstancedMesh.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Object.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+class EntityManager;
+class Conversion;
+class SceneObject;
+}  // namespace eng
+
+class Spawner : public eng::Component {
+public:
+    static eng::Ref<Spawner> Instance;
+
+    Spawner();
+
+    // Adds every battle system and the physics step to the default world's
+    // factories. Runs once, before the default world is first made, so every
+    // re-made world has them too.
+    static void RegisterBattleSystems();
+
+    int CurMonsterNumber = 0;
+    eng::InstancedMesh mesh = eng::InstancedMesh::Quad();
+    std::vector<std::shared_ptr<const eng::InstancedMaterial>> spriteMaterials;
+    eng::EntityManager* entityManager = nullptr;
+
+    // --- editor-set scene-object templates (paths) --------------------------------
+    std::string heroTemplate = "Entities/Hero";
+    std::string enemyTemplate = "Entities/Enemy";
+    std::string eliteTemplate = "Entities/Elite";
+    std::string bossTemplate = "Entities/Boss";
+    std::string fenceTemplate = "Entities/Fence";
+    // Boss bullets 1, 2, 3, 4, 5, 6, 7, 7 (second kind), 9, 10, 11, 14, 15, 16, 17.
+    std::array<std::string, 15> bossBulletTemplates;
+    std::vector<std::string> trapTemplates;
+    std::vector<std::string> bulletTemplates;
+    std::array<std::string, 4> expTemplates;
+    std::array<std::string, 4> itemTemplates;
+    std::string treasureTemplate = "Fx/FX_baoxiang";
+    std::string textTemplate = "Entities/Text";
+    std::string critTemplate = "Entities/Crit";
+    std::string deadAniTemplate = "Entities/DeadAni";
+    std::string poisonTemplate = "Entities/Poison";
+    std::string bombTemplate = "Entities/Bomb";
+    std::string bloodTemplate = "Entities/Blood";
+    std::string stoneTemplate = "Entities/Stone";
+    std::string coinTemplate = "Entities/Coin";
+    std::string emptyTemplate = "Entities/Empty";
+    std::string expFxTemplate = "Entities/ExpFx";
+    std::string pickleTemplate = "Entities/Pickle";
+    // Card weapons, in the order of `cardWeaponEntities` below.
+    std::array<std::string, 14> cardWeaponTemplates;
+
+    // --- converted template entities -----------------------------------------------
+    eng::Entity heroEntity, enemyEntity, eliteEntity, bossEntity, fenceEntity;
+    eng::Entity bossBullet1Entity, bossBullet2Entity, bossBullet3Entity, bossBullet4Entity, bossBullet5Entity,
+        bossBullet6Entity, bossBullet7Entity, bossBullet7Entity2, bossBullet9Entity, bossBullet10Entity,
+        bossBullet11Entity, bossBullet14Entity, bossBullet15Entity, bossBullet16Entity, bossBullet17Entity;
+    eng::Entity textEntity, critEntity, poisonEntity, bombEntity, bloodEntity;
+    eng::Entity shieldEntity, burningEntity, bombFireEntity, emptyEntity;
+    eng::Entity stoneEntity, coinEntity, expFxEntity, deadAniEntity, pickleEntity;
+    eng::Entity coinFxEnitty;
+    eng::Entity w001Entity, w002Entity, w003Entity, w004Entity, w006Entity, w007Entity, w0077Entity,
+        w007FireRoadEntity, w008Entity, w008EntitySlow, w009Entity, w0015Entity, w0015InnerEntity, w0016Entity;
+    std::vector<eng::Entity> trapEntitys;
+    std::vector<eng::Entity> bulletEntity;
+    std::array<eng::Entity, 4> expEntitys{};
+    std::array<eng::Entity, 4> itemEntitys{};
+    std::vector<eng::Entity> allInitialEntities;
+
+    std::array<int, 4> expGroup{8, 15, 20, 40};
+    std::array<int, 4> expNums{};
+
+    // --- card-weapon constants -------------------------------------------------------
+    bool w007Switch = true;
+    std::array<float, 8> w1Pos{45, 10, 44, 13, 6.4f, 12.5f, 6.3f, 6.23f};
+    std::array<eng::Vec3, 5> w9Pos{eng::Vec3{0, 1, 0}, eng::Vec3{-0.5f, 0.5f, 0}, eng::Vec3{0.5f, 0.5f, 0},
+                                   eng::Vec3{-1, 0, 0}, eng::Vec3{1, 0, 0}};
+    std::array<eng::Vec3, 5> init9Pos{eng::Vec3{0, 1.25f, -4}, eng::Vec3{0.45f, 1, -4}, eng::Vec3{-0.45f, 1, -4},
+                                      eng::Vec3{0.75f, 0.5f, -4}, eng::Vec3{-0.75f, 0.5f, -4}};
+    std::array<float, 5> init9RotZ{90, 45, -45, 0, 0};
+    std::array<float, 5> init9ScaleZ{-1, -1, 1, -1, 1};
+    std::array<eng::Vec3, 4> w017Offests{eng::Vec3{2, 3.5f, 0}, eng::Vec3{-2, 3.5f, 0}, eng::Vec3{-2, -3.5f, 0},
+                                         eng::Vec3{2, -3.5f, 0}};
+    std::array<eng::Vec3, 4> w017Center{eng::Vec3{0, 5.5f, 0}, eng::Vec3{-4, 0, 0}, eng::Vec3{0, -5.5f, 0},
+                                        eng::Vec3{4, 0, 0}};
+    std::array<eng::Ref<eng::SceneObject>, 5> leiseFx{};
+    std::array<float, 5> fAngleW6{};
+
+    // --- operations --------------------------------------------------------------
+    eng::Entity SpawnHeroEntity();
+    // The exp of stone size 1 to 4 (row 1 of static_item_director); 0 otherwise.
+    static int mappingExp(int id);
+    // Applies a weapon card ("J" to the hero's own weapon) at level lv.
+    void mappingWeaponLv(const std::string& id, int lv);
+    // Sets a passive card's level in GlabolData.
+    void mappingBuffLv(const std::string& id, int lv);
+    // Starts the card-weapon timers.
+    void insWeaponChecker();
+    // Every 3 s: far-away enemies are removed by the system.
+    void CheckFarFromPlayer();
+    void ClearAllEnemies();
+    void ClearAllEnemiesWithoutFence();
+    void ClearAllBullet();
+    // Completes running jobs, destroys every entity and makes a fresh default world.
+    void ClearAllEntities();
+    void SpawnMeat(eng::Vec3 pos);
+    void SpawnMagnet(eng::Vec3 pos);
+    void SpawnItem(bool firstTime);
+
+    // The 27 opening stones around `hero` (19 of size 1, then 8 of size 2).
+    void InsOpeningStones(eng::Vec3 hero);
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+
+private:
+    void ConvertTemplates(eng::Conversion& conversion);
+    void WriteExpTags();
+    void ReplayResumedCards();
+    void MarkEnemiesDeadBySystem(bool withFences);
+};
