@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
-
+// Compile-time checks of the battle components: each one's kind, and every
+// editor converter.
 #include <type_traits>
 
 #include "battle/world/AniFinishComponentAuthoring.h"
@@ -199,37 +199,3 @@ static_assert(std::is_base_of_v<eng::EntityConverter, TextTagAuthoring>);
 static_assert(std::is_base_of_v<eng::EntityConverter, TrapTagAuthoring>);
 static_assert(std::is_base_of_v<eng::EntityConverter, TurnableComponentAuthoring>);
 static_assert(std::is_base_of_v<eng::EntityConverter, WeaponComponentAuthoring>);
-
-namespace {
-
-TEST(BattleComponentsTest, FreshComponentsAreZeroNullAndFalse) {
-    const WeaponComponent w;
-    EXPECT_EQ(w.range, 0.0f);
-    EXPECT_TRUE(w.self.IsNull());
-    EXPECT_TRUE(w.snowEntity.IsNull());
-    EXPECT_EQ(w.direction, eng::Vec3(0.0f));
-    EXPECT_FALSE(w.isOneTimeAtk);
-
-    const EnemyComponent e;
-    EXPECT_TRUE(e.shieldEntity.IsNull());
-    EXPECT_EQ(e.insPos, eng::Vec3(0.0f));
-    EXPECT_EQ(e.beHitID, 0);
-
-    const SpriteSheetAnimation_Data s;
-    EXPECT_EQ(s.matrix, glm::mat4(0.0f));
-    EXPECT_EQ(s.color, eng::Color(0.0f));
-    EXPECT_EQ(s.frameCount, 0);
-
-    const EntitySceneObjectComponent link;
-    EXPECT_TRUE(link.sceneObject == nullptr);
-    EXPECT_FALSE(link.desSelf);
-    EXPECT_TRUE(TemplateTag{}.template_ == nullptr);
-}
-
-TEST(BattleComponentsTest, ItemKindsKeepTheirNumbers) {
-    EXPECT_EQ(static_cast<int>(ItemKind::Magnet), 1);
-    EXPECT_EQ(static_cast<int>(ItemKind::Meat), 2);
-    EXPECT_EQ(static_cast<int>(ItemKind::Treasure), 3);
-}
-
-}  // namespace

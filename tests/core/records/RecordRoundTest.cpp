@@ -3,11 +3,11 @@
 // a new record is covered without writing its test again.
 #include "core/records/ReplyRecords.h"
 #include "engine/json/JsonMapper.h"
+#include "engine/log/Log.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 namespace {
@@ -83,15 +83,20 @@ void ExpectReadsAs(const nlohmann::json& input, const nlohmann::json& expected) 
     EXPECT_EQ(eng::JsonMapper::ToTree(*back.record), expected);
 }
 
-TEST(ReplyRecords, ListsNameEveryClassOnce) {
-    std::set<std::string> names;
-    int listed = 0;
-    ForEachRecord([&]<class T>() {
-        ++listed;
-        names.insert(T::RecordName());
-    });
-    EXPECT_EQ(listed, 149);
-    EXPECT_EQ(names.size(), 149u);
+// A reply that cannot be read is logged under its own class's name, so the
+// line says which reply was bad.
+template <class T>
+void ExpectFailureNames(const std::string& className) {
+    SCOPED_TRACE(className);
+    eng::LogCapture log;
+    EXPECT_FALSE(eng::JsonMapper::Read<T>("[]").ok());
+    EXPECT_TRUE(log.Contains("cannot read " + className + ":")) << testing::PrintToString(log.Lines());
+}
+
+TEST(ReplyRecords, AFailedReadNamesItsRecord) {
+#define QM_EXPECT_FAILURE_NAMES(T) ExpectFailureNames<T>(#T);
+    QM_ALL_RECORDS(QM_EXPECT_FAILURE_NAMES)
+#undef QM_EXPECT_FAILURE_NAMES
 }
 
 TEST(ReplyRecords, DefaultObjectWritesAndReadsBackUnchanged) {

@@ -109,15 +109,6 @@ TEST(ReplyShapes, EventTrackingBodyReadsLikeAnyOther) {
     EXPECT_EQ(tracking->body->register_, 1);
 }
 
-TEST(ReplyShapes, ReplacingACachedReplyKeepsWhatWasMovedOut) {
-    auto progress = ReadOk<UpdateArtifactProgressData>(R"({"body":{"artifact":[{"id":"W003","level":2}]}})");
-    auto cached = ReadOk<ArtifactData>(R"({"body":{"artifact":[]}})");
-    cached->body->artifact = progress->body->artifact;  // the progress reply's list becomes the cache's
-    progress = ReadOk<UpdateArtifactProgressData>(R"({"body":{"artifact":[{"id":"W009","level":1}]}})");
-    ASSERT_EQ(cached->body->artifact->size(), 1u);
-    EXPECT_EQ((*cached->body->artifact)[0]->id, "W003");
-}
-
 TEST(ReplyShapes, GiftCodeIsReadAsTextBeforeMapping) {
     const std::string reply = R"({"header":{"code":44587,"msg":"used","time":""},"body":{}})";
     const auto doc = eng::JsonDocument::Parse(reply);

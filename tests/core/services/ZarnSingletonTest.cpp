@@ -36,6 +36,8 @@ protected:
         CountedService::constructed = 0;
     }
     void TearDown() override {
+        eng::SoundSource::SetRecording(false);
+        eng::SoundSource::ClearPlayed();
         eng::Scenes::ResetAll();
         eng::Scenes::ClearRegistry();
         eng::Templates::Clear();
@@ -149,23 +151,29 @@ TEST_F(ZarnTest, MessagesComeFromAndGoBackToThePool) {
     for (auto* t : taken) ZarnMessage::Release(t);
 }
 
-TEST_F(ZarnTest, SoundLoopsItsSourceAndIsSilentWithoutOne) {
+TEST_F(ZarnTest, SoundLoopsItsSourcesClipAndIsSilentWithoutOne) {
+    eng::SoundSource::SetRecording(true);
+    eng::SoundSource::ClearPlayed();
     auto* o = eng::SceneObject::Create("Sound");
     auto* source = o->AddComp<eng::SoundSource>();
+    source->SetClip("Sounds/lobby_theme.ogg");
     auto* sound = o->AddComp<ZarnSound>();
     EXPECT_EQ(sound->audioSource.Get(), source);
     EXPECT_TRUE(source->Loop());
-    sound->PlaySoundBGM(1);  // no clip: nothing to hear, nothing breaks
-    sound->PlaySoundFX(3, 0.5f);
-    EXPECT_FALSE(source->IsPlaying());
+    sound->PlaySoundBGM(1);
+    sound->PlaySoundFX(3, 0.5f);  // effects are not this service's
+    EXPECT_EQ(eng::SoundSource::Played(), (std::vector<std::string>{"Sounds/lobby_theme.ogg"}));
 
     eng::Scenes::ResetAll();
+    eng::SoundSource::ClearPlayed();
     eng::LogCapture log;
     ZarnSound* hidden = ZarnSound::Instance();
     ASSERT_NE(hidden, nullptr);
     EXPECT_FALSE(hidden->audioSource);
+    EXPECT_TRUE(log.Contains("ZarnSound: no audio source"));
     hidden->PlaySoundBGM(1);
-    EXPECT_FALSE(log.Lines().empty());
+    hidden->PlaySoundFX(3, 0.5f);
+    EXPECT_TRUE(eng::SoundSource::Played().empty());
 }
 
 }  // namespace

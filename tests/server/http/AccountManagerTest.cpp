@@ -315,6 +315,34 @@ TEST_F(ClientTest, ReplyEffectsOnCachedRecords) {
     EXPECT_EQ(PlayerData::Coin, 0);              // the home view grants it
 }
 
+// A progress reply's list becomes the cached artifact list; a later progress
+// reply without a body replaces the progress record and leaves that list alone.
+TEST_F(ClientTest, ArtifactProgressReplyBecomesTheCachedList) {
+    Answer("/game/getArtifactData", Envelope(R"({"artifact":[{"id":"W001","level":1}]})"));
+    bool ok = false;
+    Account().GetArtifactData([&] { ok = true; });
+    ASSERT_TRUE(PumpUntil([&] { return ok; }));
+
+    Answer("/game/updateArtifactProgress", Envelope(R"({"artifact":[{"id":"W001","level":1},{"id":"W003","level":2}]})"),
+           1);
+    Answer("/game/updateArtifactProgress", Envelope("null"));
+    ok = false;
+    Account().UpdateArtifactProgress("W003", [&] { ok = true; });
+    ASSERT_TRUE(PumpUntil([&] { return ok; }));
+    const auto progressList = Account().UpdateArtifactProgressData->body->artifact;
+    EXPECT_EQ(Account().ArtifactData->body->artifact, progressList);
+
+    ok = false;
+    Account().UpdateArtifactProgress("W003", [&] { ok = true; });
+    ASSERT_TRUE(PumpUntil([&] { return ok; }));
+    EXPECT_FALSE(Account().UpdateArtifactProgressData->body);
+    const auto& kept = Account().ArtifactData->body->artifact;
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->size(), 2u);
+    EXPECT_EQ((*kept)[1]->id, "W003");
+    EXPECT_EQ((*kept)[1]->level, 2);
+}
+
 TEST_F(ClientTest, CheckVersionRetryAndNullCallbacksStillClearLock) {
     CannedReply drop;
     drop.drop = true;
