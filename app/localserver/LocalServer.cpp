@@ -1,5 +1,6 @@
 #include "app/localserver/LocalServer.h"
 
+#include "app/localserver/GatedHttpServer.h"
 #include "app/localserver/ReplyCode.h"
 #include "app/localserver/RouteTable.h"
 #include "engine/log/Log.h"
@@ -13,7 +14,7 @@
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
-constexpr int kBacklog = 128;  // httplib's compiled-in 5 drops bursts of connections
+constexpr int kBacklog = 1024;  // httplib's compiled-in 5 drops bursts of connections
 constexpr std::size_t kMaxBody = 1 << 20;
 constexpr const char* kJson = "application/json; charset=utf-8";
 
@@ -31,19 +32,34 @@ bool LocalServer::Start() {
         return false;
     }
     stopping_ = false;
-    http_ = std::make_unique<httplib::Server>();
+    GatedHttpServer::Limits limits;
+    limits.gate.deadlineMs = options_.requestDeadlineMs;
+    limits.workers = options_.threads;
+    http_ = std::make_unique<GatedHttpServer>(limits);
+    if (!http_->Prepare()) {
+        http_.reset();
+        dispatcher_.Close();
+        return false;
+    }
     int listenFd = -1;
     http_->set_socket_options([&listenFd](socket_t fd) {
         int yes = 1;
         setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         listenFd = fd;
     });
-    const int threads = options_.threads;
-    http_->new_task_queue = [threads] { return new httplib::ThreadPool(std::size_t(threads)); };
-    // One request per connection, so Stop() never waits on an idle keep-alive.
-    http_->set_keep_alive_max_count(1);
-    http_->set_read_timeout(5);
     http_->set_payload_max_length(kMaxBody);
+    // cpp-httplib's own refusals (a form past its built-in 8 KiB, a body past
+    // kMaxBody, a malformed request) get the envelope every refusal has.
+    http_->set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
+        eng::Log::Warn(fmt::format("localserver: {} {} refused by the HTTP layer ({})", req.method, req.path,
+                                   res.status));
+        const bool tooLarge = res.status == 413;
+        const bool unknown = res.status == 404 || res.status == 405;
+        const int32_t code = unknown ? ReplyCode::UnknownRoute : ReplyCode::BadField;
+        const char* message = tooLarge ? "Request too large" : unknown ? "Unknown route" : "Bad request";
+        res.status = 200;
+        res.set_content(RequestDispatcher::Envelope(code, message, dispatcher_.Now(), {}), kJson);
+    });
     const auto serve = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
     http_->Post(".*", serve);
     http_->Get(".*", serve);
@@ -58,6 +74,7 @@ bool LocalServer::Start() {
     }
     if (!bound) {
         eng::Log::Error(fmt::format("localserver: cannot listen on {}:{}", kHost, options_.port));
+        http_->Shutdown();
         http_.reset();
         dispatcher_.Close();
         return false;
@@ -74,6 +91,7 @@ void LocalServer::Stop() {
     stopping_ = true;
     http_->stop();
     if (thread_.joinable()) thread_.join();
+    http_->Shutdown();
     http_.reset();
     dispatcher_.Close();
 }

@@ -2,6 +2,9 @@
 // only) answering every operation of the game client from the player state in
 // one SQLite file. The executable runs one until it is told to stop; tests
 // start one in-process on a free port and may make chosen routes misbehave.
+// A new connection waits in a gate without holding a worker until its whole
+// request has arrived (or its deadline has passed), so idle and slow peers
+// cannot starve the others; every connection carries one request.
 //
 //   LocalServer server({.port = 0, .dbFile = path});
 //   server.Start();                       // false (error on the log) on failure
@@ -19,8 +22,9 @@
 #include <string>
 #include <thread>
 
+class GatedHttpServer;
+
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
@@ -30,7 +34,8 @@ public:
     struct Options {
         int port = 8891;  // 0: any free port
         std::string dbFile = "localserver.db";
-        int threads = 64;
+        int threads = 64;             // workers answering requests that have arrived
+        int requestDeadlineMs = 3000;  // a connection's whole request must arrive within this
     };
 
     explicit LocalServer(Options options);
@@ -56,7 +61,7 @@ private:
     Options options_;
     RequestDispatcher dispatcher_;
     FaultPlan faults_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<GatedHttpServer> http_;
     std::thread thread_;
     std::atomic<bool> stopping_{false};
     int port_ = 0;

@@ -1,13 +1,25 @@
 #include "ServerHarness.h"
 
+#include "app/localserver/ConnectionGate.h"
 #include "app/localserver/PlayerRules.h"
+#include "app/localserver/ReplyCode.h"
 #include "core/records/ReplyRecords.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -45,6 +57,119 @@ TEST(LocalServerLimits, CountersStopAtTheTopInsteadOfWrapping) {
     EXPECT_EQ(login->body->wallet->curDiamond, kMax);
     EXPECT_EQ(login->body->gameData->lv, PlayerRules::kMaxAccountLevel);
     EXPECT_EQ(login->body->gameData->exp, kMax);
+}
+
+// A raw connection to the server, closed on destruction.
+class Peer {
+public:
+    explicit Peer(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(uint16_t(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = fd_ >= 0 && ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~Peer() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+
+    bool Connected() const { return connected_; }
+    bool Send(const std::string& text) { return ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL) >= 0; }
+    // Whether the server closes the connection within `ms`.
+    bool ClosedWithin(int ms) {
+        pollfd p{fd_, POLLIN, 0};
+        char c = 0;
+        return ::poll(&p, 1, ms) == 1 && ::recv(fd_, &c, 1, MSG_DONTWAIT) <= 0;
+    }
+
+private:
+    int fd_;
+    bool connected_ = false;
+};
+
+TEST(LocalServerLimits, AFormPastTheHttpLayersLimitGetsARefusalEnvelope) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    const auto big = h.Call("renameNickname", {{"nickname", std::string(9000, 'a')}});
+    EXPECT_EQ(big.status, 200);
+    EXPECT_EQ(big.code, ReplyCode::BadField) << big.body;
+    EXPECT_FALSE(big.json["header"]["msg"].get<std::string>().empty());
+    EXPECT_EQ(h.Call("getStoreData").code, 0);  // the server goes on answering
+}
+
+// What the gate waits for before a worker takes the connection.
+TEST(LocalServerLimits, TheGateWaitsForTheWholeRequestAndNoMore) {
+    const std::string head = "POST /game/x HTTP/1.1\r\nHost: h\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"nothing yet", "", false},
+        {"half a head", head, false},
+        {"a head without a body", head + "\r\n", true},
+        {"a body still coming", head + "content-length: 10\r\n\r\n12345", false},
+        {"the whole body", head + "Content-Length:  10 \r\n\r\n1234567890", true},
+        {"100 Continue awaited", head + "Content-Length: 10\r\nExpect: 100-continue\r\n\r\n", true},
+        {"chunked", head + "Transfer-Encoding: chunked\r\n\r\n", true},
+        {"a body past the buffer", head + "Content-Length: 999999\r\n\r\n", true},
+        {"a malformed length", head + "Content-Length: ten\r\n\r\n", true},
+        {"an endless head", head + std::string(20000, 'x'), true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ConnectionGate::Complete(c.bytes, 1000), c.complete) << c.what;
+}
+
+// Idle connections and peers that trickle a header line now and then hold no
+// worker: a normal request is answered at once all the same.
+TEST(LocalServerLimits, IdleAndSlowConnectionsDoNotHoldUpARequest) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    const int port = h.Server().Port();
+    std::vector<std::unique_ptr<Peer>> idle, slow;
+    for (int i = 0; i < 128; ++i) idle.push_back(std::make_unique<Peer>(port));
+    for (int i = 0; i < 64; ++i) {
+        slow.push_back(std::make_unique<Peer>(port));
+        slow.back()->Send("POST /game/checkVersion HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    }
+    for (const auto& peer : idle) ASSERT_TRUE(peer->Connected());
+    for (const auto& peer : slow) ASSERT_TRUE(peer->Connected());
+    std::atomic<bool> done{false};
+    std::thread trickle([&] {
+        while (!done) {
+            for (const auto& peer : slow) peer->Send("X-Slow: 1\r\n");
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // every peer is in by now
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto reply = h.Post("checkVersion", {{"openId", "thisOpenid"}}, 5000);
+    const auto took = std::chrono::steady_clock::now() - start;
+    done = true;
+    trickle.join();
+    EXPECT_EQ(reply.code, 0) << reply.body;
+    EXPECT_LT(took, std::chrono::seconds(1));
+}
+
+TEST(LocalServerLimits, AConnectionThatDoesNotFinishItsRequestInTimeIsClosed) {
+    ServerHarness h;
+    h.requestDeadlineMs = 300;
+    ASSERT_TRUE(h.Start());
+    Peer idle(h.Server().Port()), slow(h.Server().Port());
+    ASSERT_TRUE(idle.Connected() && slow.Connected());
+    slow.Send("POST /game/checkVersion HTTP/1.1\r\n");
+    for (int i = 0; i < 5; ++i) {
+        slow.Send("X-Slow: 1\r\n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(slow.ClosedWithin(3000));
+    EXPECT_TRUE(idle.ClosedWithin(3000));
+    // A request that arrives whole in time is answered.
+    EXPECT_EQ(h.Post("checkVersion", {{"openId", "thisOpenid"}}).code, 0);
 }
 
 }  // namespace

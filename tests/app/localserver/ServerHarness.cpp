@@ -20,7 +20,7 @@ ServerHarness::~ServerHarness() {
 }
 
 bool ServerHarness::Start() {
-    server_ = std::make_unique<LocalServer>(LocalServer::Options{0, dbFile_.string(), 16});
+    server_ = std::make_unique<LocalServer>(LocalServer::Options{0, dbFile_.string(), 16, requestDeadlineMs});
     server_->SetClock([this] { return now; });
     return server_->Start();
 }

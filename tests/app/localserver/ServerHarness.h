@@ -55,6 +55,8 @@ public:
     // (as an old or tampered database would hold it); false when it cannot.
     bool EditProfile(const std::function<void(PlayerProfile&)>& edit);
     int64_t Uid() const { return uid_; }
+    // Used by the next Start.
+    int requestDeadlineMs = LocalServer::Options{}.requestDeadlineMs;
     // The game server's clock, moved forward by tests (ms since 1970).
     int64_t now = 1798000000000;
 
