@@ -116,14 +116,30 @@ sqlite3* OpenAndLoad(const std::filesystem::path& file, std::map<std::string, Va
     return db;
 }
 
-void MoveAside(const std::filesystem::path& file) {
+constexpr const char* kStoreSuffixes[] = {"", "-wal", "-shm"};
+
+// prefs.db.bad-<seconds>, or with -2, -3 ... behind it when a store kept in
+// the same second already has that name: renaming onto it would lose it.
+std::string KeptName(const std::filesystem::path& file) {
     const auto stamp =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::string base = fmt::format("{}.bad-{}", file.string(), stamp);
     std::error_code ec;
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    for (int n = 1;; ++n) {
+        const std::string name = n == 1 ? base : fmt::format("{}-{}", base, n);
+        bool taken = false;
+        for (const char* suffix : kStoreSuffixes) taken = taken || std::filesystem::exists(name + suffix, ec);
+        if (!taken) return name;
+    }
+}
+
+void MoveAside(const std::filesystem::path& file) {
+    const std::string kept = KeptName(file);
+    std::error_code ec;
+    for (const char* suffix : kStoreSuffixes) {
         std::filesystem::path from = file.string() + suffix;
         if (!std::filesystem::is_regular_file(from, ec)) continue;
-        std::filesystem::path to = fmt::format("{}.bad-{}{}", file.string(), stamp, suffix);
+        std::filesystem::path to = kept + suffix;
         std::filesystem::rename(from, to, ec);
         if (ec) {
             Log::Error(fmt::format("prefs: cannot move {} aside: {}", from.string(), ec.message()));

@@ -6,7 +6,8 @@
 // Reads come from memory. A value has the type it was set with: reading a key
 // as another type gives the fallback. A write that cannot reach the disk is an
 // error on the log; the value still holds for this run. A database that cannot
-// be read at start is reported, moved aside (prefs.db.bad-<time>) and
+// be read at start is reported, moved aside (prefs.db.bad-<time>, numbered
+// when a store kept in the same second has that name) and
 // replaced by an empty store, so the game still starts. Main thread use, but
 // safe from any thread.
 #pragma once

@@ -69,16 +69,29 @@ std::optional<std::string> Res::DataText(std::string_view fileName) {
     return ReadFileText(DataFolder() / std::filesystem::path(fileName));
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file) {
+namespace {
+
+// A folder (or a device) opens as a stream but throws on the first read: only
+// plain files are read, and a read that fails midway reads as absent.
+template <class Out>
+std::optional<Out> ReadWhole(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    try {
+        return Out(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
-std::optional<std::string> ReadFileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file) {
+    return ReadWhole<std::vector<std::uint8_t>>(file);
 }
+
+std::optional<std::string> ReadFileText(const std::filesystem::path& file) { return ReadWhole<std::string>(file); }
 
 }  // namespace eng

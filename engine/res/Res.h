@@ -30,7 +30,7 @@ public:
     static std::optional<std::string> DataText(std::string_view fileName);
 };
 
-// Reads a whole file; absent when it cannot be opened.
+// Reads a whole plain file; absent when it is not one or cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file);
 std::optional<std::string> ReadFileText(const std::filesystem::path& file);
 

@@ -24,7 +24,8 @@ public:
     static void Clear();
 
     // Loads a flat JSON object of strings, numbers and bools; returns false
-    // (with a log line) when the file exists but cannot be read.
+    // (with a log line) when something is there but cannot be read, a folder
+    // included. The caller goes on with the defaults either way.
     static bool LoadFile(const std::filesystem::path& file);
 };
 

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 
 namespace {
 
@@ -92,6 +94,29 @@ TEST_F(PrefsTest, CorruptFileIsMovedAsideAndStartIsClean) {
     eng::Prefs::SetInt("HERO", 5);
     Restart();
     EXPECT_EQ(eng::Prefs::GetInt("HERO"), 5);
+}
+
+TEST_F(PrefsTest, EveryUnreadableStoreKeepsItsOwnCopy) {
+    // Three bad starts in a row, well within one second.
+    for (const char fill : {'a', 'b', 'c'}) {
+        eng::Prefs::Close();
+        {
+            std::ofstream out(file_, std::ios::binary | std::ios::trunc);
+            out << std::string(4096, fill);
+        }
+        eng::LogCapture log;
+        EXPECT_FALSE(eng::Prefs::Open(file_));
+    }
+    eng::Prefs::Close();
+    std::multiset<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("prefs.db.bad-", 0) != 0) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        kept.insert(content.substr(0, 1));
+    }
+    EXPECT_EQ(kept, (std::multiset<std::string>{"a", "b", "c"}));
 }
 
 TEST_F(PrefsTest, UnusablePathStillGivesAStoreForTheRun) {

@@ -1,3 +1,4 @@
+#include "engine/log/Log.h"
 #include "engine/res/Res.h"
 #include "engine/res/Settings.h"
 
@@ -36,6 +37,30 @@ TEST_F(ResTest, RefusesPathsLeavingTheRoot) {
     EXPECT_FALSE(eng::Res::Find("../etc/passwd"));
     EXPECT_FALSE(eng::Res::Find("/etc/passwd"));
     EXPECT_FALSE(eng::Res::Find(""));
+}
+
+TEST_F(ResTest, AFolderReadsAsAbsentNotAsAFailedRun) {
+    std::filesystem::create_directories(root_ / "Tabs" / "static_level_info");
+    EXPECT_FALSE(eng::ReadFileText(root_ / "Tabs"));
+    EXPECT_FALSE(eng::ReadFileBytes(root_ / "Tabs"));
+    EXPECT_FALSE(eng::Res::Bytes("Tabs/static_level_info"));
+}
+
+// An unreadable settings file is logged and the run goes on with what it had.
+TEST_F(ResTest, SettingsFileThatCannotBeReadLeavesTheValuesAlone) {
+    std::filesystem::create_directories(root_ / "folder" / "settings.json");
+    std::ofstream(root_ / "junk.json") << "{ not json";
+    std::ofstream(root_ / "list.json") << "[1, 2]";
+    for (const char* name : {"folder/settings.json", "junk.json", "list.json"}) {
+        eng::Settings::Clear();
+        eng::Settings::Set("server.url", "http://127.0.0.1:9");
+        eng::LogCapture log;
+        EXPECT_FALSE(eng::Settings::LoadFile(root_ / name)) << name;
+        EXPECT_TRUE(log.Contains("settings:")) << name;
+        EXPECT_EQ(eng::Settings::Get("server.url", ""), "http://127.0.0.1:9") << name;
+    }
+    EXPECT_TRUE(eng::Settings::LoadFile(root_ / "missing.json"));
+    eng::Settings::Clear();
 }
 
 TEST(SettingsTest, TypedReadsFallBackOnJunk) {
