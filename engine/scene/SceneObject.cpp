@@ -30,9 +30,14 @@ void Visit(SceneObject& o, const std::function<void(SceneObject&)>& fn) {
 
 float SafeDivide(float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; }
 
+int NextInstanceId() {
+    static int next = 0;
+    return ++next;
+}
+
 }  // namespace
 
-SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
+SceneObject::SceneObject(std::string name) : name_(std::move(name)), instanceId_(NextInstanceId()) {}
 
 SceneObject::~SceneObject() = default;
 

@@ -40,6 +40,9 @@ public:
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    // A number no other object of this run has had or will have (from 1, in
+    // creation order); template clones get their own.
+    int InstanceId() const { return instanceId_; }
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
 
@@ -170,6 +173,7 @@ private:
     }
 
     std::string name_;
+    int instanceId_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool hidden_ = false;
