@@ -30,6 +30,7 @@ public:
     }
     int Size() const { return int(dense_.size()); }
     const std::vector<Entity>& Entities() const { return dense_; }
+    Entity EntityAt(std::int32_t pos) const { return dense_[std::size_t(pos)]; }
 
     virtual void Remove(std::int32_t index) = 0;
     // Copies the component of `from` onto `to` (added or overwritten); managed
@@ -93,6 +94,14 @@ public:
     T* Find(std::int32_t index) {
         const std::int32_t pos = PositionOf(index);
         if (pos < 0) return nullptr;
+        if constexpr (kIsTag<T>) {
+            return &Shared();
+        } else {
+            return &values_[std::size_t(pos)];
+        }
+    }
+    // The value at a packed position (for tags, the shared empty one).
+    T* At(std::int32_t pos) {
         if constexpr (kIsTag<T>) {
             return &Shared();
         } else {

@@ -1,4 +1,5 @@
 #include "engine/ecs/EntityManager.h"
+#include "engine/ecs/QueryWalk.h"
 
 #include "engine/log/Log.h"
 
@@ -14,13 +15,17 @@ bool EntityManager::StructureUnlocked(std::string_view what) const {
     return false;
 }
 
+void EntityManager::FreezeWalks() const { QueryWalk::FreezeAll(*this); }
+
 void EntityManager::Install(int id, std::unique_ptr<ComponentPool> pool) {
     if (std::size_t(id) >= pools_.size()) pools_.resize(std::size_t(id) + 1);
     pools_[std::size_t(id)] = std::move(pool);
 }
 
-Entity EntityManager::Create() {
-    if (!StructureUnlocked("Create")) return kNullEntity;
+Entity EntityManager::Create() { return StructureUnlocked("Create") ? MakeEntity() : kNullEntity; }
+
+Entity EntityManager::MakeEntity() {
+    Changing();
     std::int32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -51,16 +56,22 @@ Entity EntityManager::Instantiate(Entity source) {
 
 bool EntityManager::Destroy(Entity e) {
     if (!Exists(e) || !StructureUnlocked("Destroy")) return false;
+    Erase(e);
+    return true;
+}
+
+void EntityManager::Erase(Entity e) {
+    Changing();
     for (auto& pool : pools_)
         if (pool && pool->Has(e.index)) pool->Remove(e.index);
     alive_[std::size_t(e.index)] = 0;
     free_.push_back(e.index);
     --count_;
-    return true;
 }
 
 void EntityManager::DestroyAll() {
     if (!StructureUnlocked("DestroyAll")) return;
+    Changing();
     for (auto& pool : pools_)
         if (pool) pool->Clear();
     free_.clear();

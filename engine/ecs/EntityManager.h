@@ -54,13 +54,17 @@ public:
     int Count() const { return count_; }
     // Every live entity, templates included, in ascending slot index order.
     std::vector<Entity> AllEntities() const;
+    // The slots behind the handles, for walks in slot order.
+    std::int32_t SlotCount() const { return std::int32_t(versions_.size()); }
+    bool SlotAlive(std::int32_t index) const { return alive_[std::size_t(index)] != 0; }
+    Entity SlotEntity(std::int32_t index) const { return Entity{index, versions_[std::size_t(index)]}; }
 
     // --- value components and tags -------------------------------------------------
     // Adds the component, or overwrites it when the entity has it already.
     template <class T>
     bool Add(Entity e, const T& value = T{}) {
         if (!Exists(e) || !StructureUnlocked("Add")) return false;
-        Pool<T>().Put(e, value);
+        Put(e, value);
         return true;
     }
     // Writes an existing component; false when the entity lacks it.
@@ -92,7 +96,9 @@ public:
     template <class T>
     bool AddManaged(Entity e, std::shared_ptr<T> object) {
         if (!Exists(e) || !StructureUnlocked("AddManaged")) return false;
-        ManagedPoolOf<T>().Put(e, std::move(object));
+        ManagedPool<T>& pool = ManagedPoolOf<T>();
+        if (!pool.Has(e.index)) Changing();
+        pool.Put(e, std::move(object));
         return true;
     }
     // Creates a default-constructed object, adds it and returns it.
@@ -118,13 +124,15 @@ public:
     bool Remove(Entity e) {
         ComponentPool* pool = PoolById(ComponentId<T>());
         if (!pool || !Exists(e) || !pool->Has(e.index) || !StructureUnlocked("Remove")) return false;
+        Changing();
         pool->Remove(e.index);
         return true;
     }
 
     // --- queries -------------------------------------------------------------------------
     Query MakeQuery(const QueryDesc& desc);
-    // Runs `f` over the entities that have every T (see Query::ForEach).
+    // Runs `f` over the entities that have every T (see Query::ForEach), in
+    // the packed order of the first T, as a query with All<T...> would.
     template <class... T, class F>
     void ForEach(F&& f);
 
@@ -155,7 +163,27 @@ public:
     bool StructureLocked() const { return structureLocks_ > 0; }
 
 private:
+    friend class CommandBuffer;  // plays back after one check of the lock
+    // The unchecked cores: `e` exists and the structure is unlocked.
+    Entity MakeEntity();
+    void Erase(Entity e);
+    template <class T>
+    void Put(Entity e, const T& value) {
+        ValuePool<T>& pool = Pool<T>();
+        if (!pool.Has(e.index)) Changing();
+        pool.Put(e, value);
+    }
+
     bool StructureUnlocked(std::string_view what) const;
+    // Before a structural change: serial query walks running on this thread
+    // take their remaining matches as a list (see QueryWalk).
+    void Changing() const {
+        if (tSerialWalks > 0) FreezeWalks();
+    }
+    void FreezeWalks() const;
+    friend class QueryWalk;
+    static inline thread_local int tSerialWalks = 0;
+
     void Install(int id, std::unique_ptr<ComponentPool> pool);
 
     std::vector<std::int32_t> versions_;
@@ -168,4 +196,4 @@ private:
 
 }  // namespace eng
 
-#include "engine/ecs/Query.h"
+#include "engine/ecs/QueryWalk.h"  // and Query.h after it

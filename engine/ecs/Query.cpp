@@ -33,18 +33,12 @@ bool Query::MatchesIndex(std::int32_t index) const {
 
 bool Query::Matches(Entity e) const { return manager_ && manager_->Exists(e) && MatchesIndex(e.index); }
 
+void Query::Resolve(QueryWalk::Filter& filter) const {
+    QueryWalk::Build(*manager_, filter, desc_.all, desc_.any, desc_.none, desc_.templates, this);
+}
+
 void Query::Collect(std::vector<Entity>& out) const {
-    if (!manager_) return;
-    if (desc_.all.empty()) {
-        for (const Entity e : manager_->AllEntities())
-            if (MatchesIndex(e.index)) out.push_back(e);
-        return;
-    }
-    const ComponentPool* lead = manager_->PoolById(desc_.all.front());
-    if (!lead) return;
-    out.reserve(out.size() + std::size_t(lead->Size()));
-    for (const Entity e : lead->Entities())
-        if (MatchesIndex(e.index)) out.push_back(e);
+    ForEach<>([&out](Entity e, int) { out.push_back(e); });
 }
 
 std::vector<Entity> Query::Entities() const {
@@ -54,22 +48,27 @@ std::vector<Entity> Query::Entities() const {
 }
 
 int Query::Count() const {
-    std::vector<Entity> out;
-    Collect(out);
-    return int(out.size());
+    int count = 0;
+    ForEach<>([&count](Entity, int) { ++count; });
+    return count;
 }
 
 bool Query::Empty() const {
     if (!manager_) return true;
-    if (desc_.all.empty()) {
-        for (const Entity e : manager_->AllEntities())
-            if (MatchesIndex(e.index)) return false;
+    QueryWalk::Filter filter;
+    Resolve(filter);
+    if (filter.empty) return true;
+    if (!filter.lead) {
+        for (std::int32_t s = 0; s < manager_->SlotCount(); ++s)
+            if (manager_->SlotAlive(s) && filter.Test(s)) return false;
         return true;
     }
-    const ComponentPool* lead = manager_->PoolById(desc_.all.front());
-    if (!lead) return true;
-    for (const Entity e : lead->Entities())
-        if (MatchesIndex(e.index)) return false;
+    // Any match will do: the order does not matter, so no bit set.
+    const ComponentPool* walk = filter.walk;
+    for (std::int32_t q = 0; q < walk->Size(); ++q) {
+        const std::int32_t index = walk->EntityAt(q).index;
+        if ((walk == filter.lead || filter.lead->Has(index)) && filter.Test(index)) return false;
+    }
     return true;
 }
 

@@ -4,8 +4,10 @@
 // - With an `all` set, a query walks the packed array of the FIRST component
 //   named in `all`, in that array's order: the order in which entities got
 //   that component, except that removing it from an entity (or destroying the
-//   entity) moves the array's last entity into the freed place. Put the rarest
-//   component first; it is also the fastest.
+//   entity) moves the array's last entity into the freed place. Every query
+//   keeps this order; the candidates come from the smallest `all` pool
+//   whichever is named first, so naming the rarest first is no longer needed
+//   for speed (see QueryWalk).
 // - Without an `all` set, it walks the live entities by ascending slot index.
 // The same sequence of changes always gives the same order. The index passed
 // to ForEach callbacks is the entity's position in this order for this run;
@@ -13,23 +15,22 @@
 //
 // ForEach<T...> hands each matching entity that also has every T to the
 // callback, as f(Entity, int index, T&...), f(Entity, T&...) or f(T&...);
-// ask for `const T` to read only. The matches are gathered when the call
-// starts: entities created during it are not visited, entities destroyed
+// ask for `const T` to read only. The matches are those of the moment the
+// call starts: entities created during it are not visited, entities destroyed
 // during it are skipped. A reference handed to the callback is valid until
-// the callback makes a structural change.
+// the callback makes a structural change. Nothing is allocated per call.
 //
-// ForEachParallel runs the callback on the job pool over chunks of `grain`
-// matches and returns when all chunks are done; no structural change may be
-// made meanwhile (use a command buffer writer).
+// ForEachParallel runs the callback on the job pool over chunks of about
+// `grain` matches and returns when all chunks are done; no structural change
+// may be made meanwhile (use a command buffer writer).
 #pragma once
 
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/QueryDesc.h"
+#include "engine/ecs/QueryWalk.h"
 #include "engine/ecs/Snapshot.h"
 
-#include <oneapi/tbb/blocked_range.h>
-#include <oneapi/tbb/parallel_for.h>
-
+#include <array>
 #include <type_traits>
 #include <vector>
 
@@ -51,18 +52,19 @@ public:
 
     template <class... T, class F>
     void ForEach(F&& f) const {
-        std::vector<Entity> list;
-        Collect(list);
-        if (!list.empty()) RunSerial<T...>(f, list, manager_->PoolIfAny<std::remove_const_t<T>>()...);
+        if (!manager_) return;
+        QueryWalk::Filter filter;
+        Resolve(filter);
+        QueryWalk::RunSerial<T...>(*manager_, filter, f, manager_->PoolIfAny<std::remove_const_t<T>>()...);
     }
 
     template <class... T, class F>
     void ForEachParallel(F&& f, int grain = 64) const {
-        std::vector<Entity> list;
-        Collect(list);
-        if (list.empty()) return;
-        StructureGuard guard(*manager_);
-        RunParallel<T...>(f, list, grain < 1 ? 1 : grain, manager_->PoolIfAny<std::remove_const_t<T>>()...);
+        if (!manager_) return;
+        QueryWalk::Filter filter;
+        Resolve(filter);
+        QueryWalk::RunParallel<T...>(*manager_, filter, f, grain < 1 ? 1 : grain,
+                                     manager_->PoolIfAny<std::remove_const_t<T>>()...);
     }
 
     template <class... T>
@@ -76,52 +78,9 @@ public:
     }
 
 private:
-    struct StructureGuard {
-        explicit StructureGuard(EntityManager& m) : manager(m) { manager.LockStructure(); }
-        ~StructureGuard() { manager.UnlockStructure(); }
-        EntityManager& manager;
-    };
-
+    friend class QueryWalk;
     bool MatchesIndex(std::int32_t index) const;
-
-    template <class... T, class F>
-    static void Call(F& f, Entity e, int i, T&... comps) {
-        if constexpr (std::is_invocable_v<F&, Entity, int, T&...>) {
-            f(e, i, comps...);
-        } else if constexpr (std::is_invocable_v<F&, Entity, T&...>) {
-            f(e, comps...);
-        } else {
-            f(comps...);
-        }
-    }
-
-    template <class... T, class F>
-    static void Visit(F& f, Entity e, int i, ValuePool<std::remove_const_t<T>>*... pools) {
-        auto call = [&](std::remove_const_t<T>*... found) {
-            if (((found == nullptr) || ...)) return;
-            Call<T...>(f, e, i, static_cast<T&>(*found)...);
-        };
-        call(pools->Find(e.index)...);
-    }
-
-    template <class... T, class F>
-    void RunSerial(F& f, const std::vector<Entity>& list, ValuePool<std::remove_const_t<T>>*... pools) const {
-        if (((pools == nullptr) || ...)) return;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (manager_->Exists(list[i])) Visit<T...>(f, list[i], int(i), pools...);
-        }
-    }
-
-    template <class... T, class F>
-    void RunParallel(F& f, const std::vector<Entity>& list, int grain,
-                     ValuePool<std::remove_const_t<T>>*... pools) const {
-        if (((pools == nullptr) || ...)) return;
-        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, list.size(), std::size_t(grain)),
-                          [&](const tbb::blocked_range<std::size_t>& r) {
-                              for (std::size_t i = r.begin(); i != r.end(); ++i)
-                                  Visit<T...>(f, list[i], int(i), pools...);
-                          });
-    }
+    void Resolve(QueryWalk::Filter& filter) const;
 
     EntityManager* manager_ = nullptr;
     QueryDesc desc_;
@@ -131,5 +90,9 @@ private:
 
 template <class... T, class F>
 void eng::EntityManager::ForEach(F&& f) {
-    MakeQuery(QueryDesc().All<T...>()).template ForEach<T...>(std::forward<F>(f));
+    static_assert(sizeof...(T) <= QueryWalk::kMaxIds);
+    const std::array<int, sizeof...(T)> ids{ComponentId<T>()...};
+    QueryWalk::Filter filter;
+    QueryWalk::Build(*this, filter, ids, {}, {}, false, nullptr);
+    QueryWalk::RunSerial<T...>(*this, filter, f, PoolIfAny<std::remove_const_t<T>>()...);
 }

@@ -1,0 +1,162 @@
+#include "engine/ecs/QueryWalk.h"
+
+#include "engine/ecs/Query.h"
+
+#include <deque>
+
+namespace eng {
+
+namespace {
+
+thread_local QueryWalk::Serial* tWalks = nullptr;
+
+struct ScratchStack {
+    std::deque<QueryWalk::Bits> levels;  // a deque: deeper levels never move the outer ones
+    std::size_t depth = 0;
+};
+thread_local ScratchStack tScratch;
+
+// Words of 64 positions handed to one job when marking in parallel.
+constexpr std::size_t kMarkGrain = 16;
+
+}  // namespace
+
+bool QueryWalk::Filter::SlowTest(std::int32_t index) const { return slow->MatchesIndex(index); }
+
+void QueryWalk::Build(const EntityManager& m, Filter& out, std::span<const int> all, std::span<const int> any,
+                      std::span<const int> none, bool templates, const Query* slow) {
+    out = Filter{};
+    for (const int id : all) {
+        const ComponentPool* pool = m.PoolById(id);
+        if (!pool || pool->Size() == 0) {
+            out.empty = true;
+            return;
+        }
+        if (!out.lead) out.lead = out.walk = pool;
+        // Another pool walks only when clearly smaller: the bit set that keeps
+        // the lead's order costs a pass over its words.
+        if (pool->Size() * 4 < out.walk->Size() * 3) out.walk = pool;
+    }
+    if (all.size() > std::size_t(kMaxIds) || any.size() > std::size_t(kMaxIds) ||
+        none.size() + 1 > std::size_t(kMaxIds)) {
+        out.slow = slow;
+        out.empty = slow == nullptr;
+        return;
+    }
+    for (const int id : all) {
+        const ComponentPool* pool = m.PoolById(id);
+        if (pool != out.lead && pool != out.walk) out.all[out.allCount++] = pool;
+    }
+    out.hasAny = !any.empty();
+    for (const int id : any)
+        if (const ComponentPool* pool = m.PoolById(id)) out.any[out.anyCount++] = pool;
+    if (out.hasAny && out.anyCount == 0) {
+        out.empty = true;
+        return;
+    }
+    for (const int id : none) {
+        const ComponentPool* pool = m.PoolById(id);
+        if (pool && pool->Size() > 0) out.none[out.noneCount++] = pool;
+    }
+    if (!templates) {
+        const ComponentPool* pool = m.PoolById(ComponentId<Prototype>());
+        if (pool && pool->Size() > 0) out.none[out.noneCount++] = pool;
+    }
+}
+
+QueryWalk::Serial::Serial(const EntityManager& m, const Filter& f)
+    : manager(m), filter(f), mode(ModeOf(f)), end(EndOf(m, f)), outer_(tWalks) {
+    tWalks = this;
+    ++EntityManager::tSerialWalks;
+}
+
+QueryWalk::Serial::~Serial() {
+    tWalks = outer_;
+    --EntityManager::tSerialWalks;
+}
+
+void QueryWalk::Serial::Freeze() {
+    if (frozen) return;
+    frozen = true;
+    switch (mode) {
+        case Mode::Direct:
+            for (std::int32_t p = at + 1; p < end; ++p) {
+                const Entity e = filter.lead->EntityAt(p);
+                if (filter.Test(e.index)) rest.push_back(e);
+            }
+            break;
+        case Mode::Bits:
+            // The bits were marked with the pools handed to the callback left
+            // out; the full test puts them back.
+            if (!bits) break;
+            for (std::int32_t p = at + 1; p < end; ++p) {
+                if (!((bits[p >> 6] >> (p & 63)) & 1)) continue;
+                const Entity e = filter.lead->EntityAt(p);
+                if (filter.Test(e.index)) rest.push_back(e);
+            }
+            break;
+        case Mode::Slots:
+            for (std::int32_t s = at + 1; s < end; ++s)
+                if (manager.SlotAlive(s) && filter.Test(s)) rest.push_back(manager.SlotEntity(s));
+            break;
+    }
+}
+
+void QueryWalk::FreezeAll(const EntityManager& m) {
+    for (Serial* w = tWalks; w; w = w->outer_)
+        if (&w->manager == &m) w->Freeze();
+}
+
+QueryWalk::Scratch::Scratch()
+    : bits(tScratch.depth < tScratch.levels.size() ? tScratch.levels[tScratch.depth] : tScratch.levels.emplace_back()) {
+    ++tScratch.depth;
+}
+
+QueryWalk::Scratch::~Scratch() { --tScratch.depth; }
+
+int QueryWalk::Mark(const EntityManager& m, const Filter& filter, Mode mode, std::int32_t end, Bits& bits,
+                    bool parallel) {
+    const int words = int((end + 63) / 64);
+    bits.words.assign(std::size_t(words), 0);
+    bits.before.assign(std::size_t(words) + 1, 0);
+    const ComponentPool* lead = filter.lead;
+    if (mode == Mode::Bits) {
+        const ComponentPool* walk = filter.walk;
+        const std::int32_t candidates = walk->Size();
+        for (std::int32_t q = 0; q < candidates; ++q) {
+            const std::int32_t index = walk->EntityAt(q).index;
+            const std::int32_t p = lead->PositionOf(index);
+            if (p < 0 || p >= end || !filter.Test(index)) continue;
+            bits.words[std::size_t(p >> 6)] |= std::uint64_t(1) << (p & 63);
+        }
+    } else {
+        auto markWords = [&](std::size_t from, std::size_t to) {
+            for (std::size_t w = from; w < to; ++w) {
+                std::uint64_t word = 0;
+                const auto first = std::int32_t(w * 64);
+                const std::int32_t last = std::min(end, first + 64);
+                for (std::int32_t p = first; p < last; ++p) {
+                    bool match;
+                    if (mode == Mode::Direct) {
+                        match = filter.Test(lead->EntityAt(p).index);
+                    } else {
+                        match = m.SlotAlive(p) && filter.Test(p);
+                    }
+                    word |= std::uint64_t(match) << (p - first);
+                }
+                bits.words[w] = word;
+            }
+        };
+        if (parallel && std::size_t(words) > 2 * kMarkGrain) {
+            tbb::parallel_for(tbb::blocked_range<std::size_t>(0, std::size_t(words), kMarkGrain),
+                              [&](const tbb::blocked_range<std::size_t>& r) { markWords(r.begin(), r.end()); });
+        } else {
+            markWords(0, std::size_t(words));
+        }
+    }
+    for (std::size_t w = 0; w < std::size_t(words); ++w)
+        bits.before[w + 1] = bits.before[w] + std::popcount(bits.words[w]);
+    return words;
+}
+
+}  // namespace eng

@@ -1,0 +1,276 @@
+// How queries walk their matches: straight over the packed pools, with no list
+// of entities gathered first and nothing allocated once the scratch has grown.
+//
+// - Candidates come from the smallest pool of the `all` components; the others
+//   are tested by sparse lookup. The order stays the documented one (the packed
+//   order of the FIRST `all` component, see Query.h): when the smallest pool is
+//   another one, the matches are marked in a bit set over the first pool's
+//   packed positions and visited by ascending bit. Without an `all` set the
+//   walk goes over the entity slots.
+// - The callback gets references into the pools themselves.
+// - A serial walk is registered on its thread. A structural change made while
+//   it runs (from its own callback) first turns the matches it has not reached
+//   into a list, so the walk goes on as if the matches had been gathered when
+//   it started: entities made since are not visited, destroyed ones skipped.
+// - A parallel walk marks the matches in a bit set, counts them per 64
+//   positions and hands chunks of words to the job pool; each match gets the
+//   same index as in the serial walk.
+#pragma once
+
+#include "engine/ecs/EntityManager.h"
+
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/parallel_for.h>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <span>
+#include <tuple>
+#include <utility>
+#include <type_traits>
+#include <vector>
+
+namespace eng {
+
+class Query;
+
+class QueryWalk {
+public:
+    static constexpr int kMaxIds = 16;
+
+    // The pools one walk tests, looked up once when it starts.
+    struct Filter {
+        const ComponentPool* lead = nullptr;  // first `all` pool: the order (null: slot order)
+        const ComponentPool* walk = nullptr;  // smallest `all` pool: the candidates
+        const ComponentPool* all[kMaxIds] = {};  // the other `all` pools
+        const ComponentPool* any[kMaxIds] = {};
+        const ComponentPool* none[kMaxIds] = {};  // the template marker's pool among them
+        int allCount = 0;
+        int anyCount = 0;
+        int noneCount = 0;
+        bool hasAny = false;
+        bool empty = false;           // an `all` pool or every `any` pool is missing
+        const Query* slow = nullptr;  // too many ids for the arrays: tested through the query
+
+        // Whether a candidate (from `walk`, or a live slot) matches; `lead`
+        // and `walk` themselves are not tested here.
+        bool Test(std::int32_t index) const {
+            if (slow) return SlowTest(index);
+            for (int i = 0; i < allCount; ++i)
+                if (!all[i]->Has(index)) return false;
+            if (hasAny) {
+                bool found = false;
+                for (int i = 0; i < anyCount && !found; ++i) found = any[i]->Has(index);
+                if (!found) return false;
+            }
+            for (int i = 0; i < noneCount; ++i)
+                if (none[i]->Has(index)) return false;
+            return true;
+        }
+        bool SlowTest(std::int32_t index) const;
+    };
+
+    static void Build(const EntityManager& m, Filter& out, std::span<const int> all, std::span<const int> any,
+                      std::span<const int> none, bool templates, const Query* slow);
+
+    enum class Mode : std::uint8_t { Slots, Direct, Bits };
+
+    // A serial walk in progress, linked into its thread's list.
+    class Serial {
+    public:
+        Serial(const EntityManager& m, const Filter& filter);
+        ~Serial();
+        Serial(const Serial&) = delete;
+        Serial& operator=(const Serial&) = delete;
+
+        const EntityManager& manager;
+        const Filter& filter;
+        Mode mode;
+        std::int32_t at = -1;  // the position being visited
+        std::int32_t end = 0;  // positions at the start
+        const std::uint64_t* bits = nullptr;
+        bool frozen = false;
+        std::vector<Entity> rest;  // after a freeze: the matches not reached yet
+
+        // Takes the matches after `at` as a list (once).
+        void Freeze();
+
+    private:
+        friend class QueryWalk;
+        Serial* outer_;
+    };
+
+    // Called before every structural change of `m` while serial walks run on this thread.
+    static void FreezeAll(const EntityManager& m);
+
+    // Scratch bit sets, a stack per thread (nested walks and job threads never
+    // share one); they keep their size for the next walk.
+    struct Bits {
+        std::vector<std::uint64_t> words;
+        std::vector<std::int32_t> before;  // matches before each word
+    };
+    class Scratch {
+    public:
+        Scratch();
+        ~Scratch();
+        Scratch(const Scratch&) = delete;
+        Scratch& operator=(const Scratch&) = delete;
+        Bits& bits;
+    };
+    // Marks the matches over the order's positions (the lead's, or the slots);
+    // `parallel` splits the marking over the job pool. Returns the word count.
+    static int Mark(const EntityManager& m, const Filter& filter, Mode mode, std::int32_t end, Bits& bits,
+                    bool parallel);
+    static Mode ModeOf(const Filter& filter) {
+        if (!filter.lead) return Mode::Slots;
+        return filter.walk == filter.lead ? Mode::Direct : Mode::Bits;
+    }
+    static std::int32_t EndOf(const EntityManager& m, const Filter& filter) {
+        return filter.lead ? filter.lead->Size() : m.SlotCount();
+    }
+
+    template <class... T, class F>
+    static void Call(F& f, Entity e, int i, T&... comps) {
+        if constexpr (std::is_invocable_v<F&, Entity, int, T&...>) {
+            f(e, i, comps...);
+        } else if constexpr (std::is_invocable_v<F&, Entity, T&...>) {
+            f(e, comps...);
+        } else {
+            f(comps...);
+        }
+    }
+
+    // The component at packed position `pos` of `known`, else looked up.
+    template <class U>
+    static U* Component(ValuePool<U>* pool, const ComponentPool* known, std::int32_t pos, std::int32_t index) {
+        const std::int32_t at = pool == known ? pos : pool->PositionOf(index);
+        return at < 0 ? nullptr : pool->At(at);
+    }
+
+    template <class... T, class F>
+    static void Visit(F& f, Entity e, int i, [[maybe_unused]] const ComponentPool* known,
+                      [[maybe_unused]] std::int32_t pos, ValuePool<std::remove_const_t<T>>*... pools) {
+        auto call = [&](std::remove_const_t<T>*... found) {
+            if (((found == nullptr) || ...)) return;
+            Call<T...>(f, e, i, static_cast<T&>(*found)...);
+        };
+        call(Component(pools, known, pos, e.index)...);
+    }
+
+    template <class... T, class F>
+    static void RunSerial(const EntityManager& m, const Filter& filter, F& f,
+                          ValuePool<std::remove_const_t<T>>*... pools) {
+        if (filter.empty || ((pools == nullptr) || ...)) return;
+        constexpr std::size_t N = sizeof...(T);
+        const std::tuple<ValuePool<std::remove_const_t<T>>*...> own{pools...};
+        const std::array<const ComponentPool*, N> ownBase{pools...};
+        // The pools handed to the callback are looked up once: those the
+        // query requires leave the test, and missing one means no match.
+        std::array<bool, N> required{};
+        Filter rest = filter;
+        if (!filter.slow) {
+            rest.allCount = 0;
+            for (int i = 0; i < filter.allCount; ++i) {
+                bool handed = false;
+                for (std::size_t k = 0; k < N; ++k) {
+                    if (ownBase[k] != filter.all[i]) continue;
+                    handed = true;
+                    required[k] = true;
+                }
+                if (!handed) rest.all[rest.allCount++] = filter.all[i];
+            }
+        }
+        const bool test = rest.slow || rest.allCount > 0 || rest.hasAny || rest.noneCount > 0;
+        Serial walk(m, filter);
+        int ordinal = 0;
+        // Visits the candidate at position p of the order; false once frozen.
+        auto step = [&](Entity e, std::int32_t p, const ComponentPool* known, bool tested) {
+            const std::array<std::int32_t, N> pos{
+                (static_cast<const ComponentPool*>(pools) == known ? p : pools->PositionOf(e.index))...};
+            bool complete = true;
+            for (std::size_t k = 0; k < N; ++k) {
+                if (pos[k] >= 0) continue;
+                if (required[k]) return true;
+                complete = false;
+            }
+            if (test && !tested && !rest.Test(e.index)) return true;
+            walk.at = p;
+            const int i = ordinal++;
+            if (complete) {
+                [&]<std::size_t... I>(std::index_sequence<I...>) {
+                    Call<T...>(f, e, i, static_cast<T&>(*std::get<I>(own)->At(pos[I]))...);
+                }(std::index_sequence_for<T...>{});
+            }
+            return !walk.frozen;
+        };
+        const ComponentPool* lead = filter.lead;
+        switch (walk.mode) {
+            case Mode::Direct:
+                for (std::int32_t p = 0; p < walk.end; ++p)
+                    if (!step(lead->EntityAt(p), p, lead, false)) break;
+                break;
+            case Mode::Bits: {
+                Scratch scratch;
+                const int words = Mark(m, rest, Mode::Bits, walk.end, scratch.bits, false);
+                walk.bits = scratch.bits.words.data();
+                for (int w = 0; w < words && !walk.frozen; ++w) {
+                    for (std::uint64_t word = walk.bits[w]; word != 0; word &= word - 1) {
+                        const std::int32_t p = w * 64 + std::countr_zero(word);
+                        if (!step(lead->EntityAt(p), p, lead, true)) break;
+                    }
+                }
+                if (walk.frozen) break;
+                walk.bits = nullptr;
+                break;
+            }
+            case Mode::Slots:
+                for (std::int32_t s = 0; s < walk.end; ++s)
+                    if (m.SlotAlive(s) && !step(m.SlotEntity(s), s, nullptr, false)) break;
+                break;
+        }
+        if (!walk.frozen) return;
+        for (const Entity e : walk.rest) {
+            if (m.Exists(e)) Visit<T...>(f, e, ordinal, nullptr, -1, pools...);
+            ++ordinal;
+        }
+    }
+
+    template <class... T, class F>
+    static void RunParallel(EntityManager& m, const Filter& filter, F& f, int grain,
+                            ValuePool<std::remove_const_t<T>>*... pools) {
+        if (filter.empty || ((pools == nullptr) || ...)) return;
+        m.LockStructure();
+        struct Unlock {
+            EntityManager& m;
+            ~Unlock() { m.UnlockStructure(); }
+        } unlock{m};
+        Scratch scratch;
+        Bits& bits = scratch.bits;
+        const Mode mode = ModeOf(filter);
+        const int words = Mark(m, filter, mode, EndOf(m, filter), bits, true);
+        const int total = words > 0 ? bits.before[std::size_t(words)] : 0;
+        if (total == 0) return;
+        // `grain` counts matches; a word holds up to 64 of them.
+        const auto chunk = std::size_t(std::max<long long>(1, (long long)grain * words / total));
+        const ComponentPool* lead = filter.lead;
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, std::size_t(words), chunk),
+                          [&](const tbb::blocked_range<std::size_t>& r) {
+                              for (std::size_t w = r.begin(); w != r.end(); ++w) {
+                                  int ordinal = bits.before[w];
+                                  for (std::uint64_t word = bits.words[w]; word != 0; word &= word - 1) {
+                                      const auto p = std::int32_t(w * 64) + std::countr_zero(word);
+                                      if (lead) {
+                                          Visit<T...>(f, lead->EntityAt(p), ordinal++, lead, p, pools...);
+                                      } else {
+                                          Visit<T...>(f, m.SlotEntity(p), ordinal++, nullptr, -1, pools...);
+                                      }
+                                  }
+                              }
+                          });
+    }
+};
+
+}  // namespace eng
+
+#include "engine/ecs/Query.h"
