@@ -30,6 +30,7 @@ World::~World() {
     for (auto it = systems_.rbegin(); it != systems_.rend(); ++it) (*it)->OnDestroy();
     systems_.clear();
     buffers_.clear();
+    spare_.clear();
 }
 
 World& World::Default() {
@@ -131,7 +132,13 @@ void World::SortSystems() {
 }
 
 CommandBuffer& World::NewCommandBuffer() {
-    buffers_.push_back(std::make_unique<CommandBuffer>());
+    if (spare_.empty()) {
+        buffers_.push_back(std::make_unique<CommandBuffer>());
+    } else {
+        buffers_.push_back(std::move(spare_.back()));
+        spare_.pop_back();
+        buffers_.back()->Renew();
+    }
     return *buffers_.back();
 }
 
@@ -140,6 +147,7 @@ void World::PlayBack() {
     auto buffers = std::move(buffers_);
     buffers_.clear();
     for (auto& b : buffers) b->Playback(manager_);
+    for (auto& b : buffers) spare_.push_back(std::move(b));
 }
 
 // A failing system must not stop the others or leave the world stuck mid-update.

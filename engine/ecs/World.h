@@ -103,6 +103,7 @@ private:
     float delta_ = 0;
     double elapsed_ = 0;
     std::vector<std::unique_ptr<CommandBuffer>> buffers_;
+    std::vector<std::unique_ptr<CommandBuffer>> spare_;  // played back; handed out again with their room
     bool timing_ = false;
     std::vector<StepTime> times_;
 };
