@@ -24,6 +24,15 @@ void SpriteSheetRenderer::SetDrawSources(const eng::InstancedMesh* mesh,
     materials_ = materials;
 }
 
+std::string SpriteSheetRenderer::SheetPath(int matIndex) { return fmt::format("Sheets/Mat{}", matIndex); }
+
+std::vector<std::shared_ptr<const eng::InstancedMaterial>> SpriteSheetRenderer::LoadSheetMaterials() {
+    std::vector<std::shared_ptr<const eng::InstancedMaterial>> materials;
+    materials.reserve(kMaterialSlots);
+    for (int i = 0; i < kMaterialSlots; ++i) materials.push_back(eng::InstancedMaterial::FromSheet(SheetPath(i)));
+    return materials;
+}
+
 std::optional<SpriteSheetRenderer::View> SpriteSheetRenderer::MainCameraView() {
     const eng::Camera* camera = eng::Camera::Main();
     if (!camera) return std::nullopt;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "battle/world/RenderData.h"
@@ -95,6 +96,12 @@ public:
     // battle's entity factory owns both); without a mesh nothing is drawn.
     void SetDrawSources(const eng::InstancedMesh* mesh,
                         const std::vector<std::shared_ptr<const eng::InstancedMaterial>>* materials);
+    // The sheet materials of slots 0 .. kMaterialSlots - 1, loaded from
+    // "Sheets/Mat<N>" (the build writes stand-ins; a missing sheet loads as
+    // the placeholder).
+    static constexpr int kMaterialSlots = 25;
+    static std::string SheetPath(int matIndex);
+    static std::vector<std::shared_ptr<const eng::InstancedMaterial>> LoadSheetMaterials();
     // The view used while the scene has no main camera.
     void SetFallbackView(const View& view) { fallbackView_ = view; }
     // The main camera's view, or the fallback.

@@ -88,9 +88,12 @@ TEST_F(JoystickTest, KeysGiveUnitDirections) {
     };
     const float d = 0.70710677f;
     const std::vector<Case> cases = {
-        {{eng::Key::Right}, {1, 0}},       {{eng::Key::A}, {-1, 0}},
-        {{eng::Key::W}, {0, 1}},           {{eng::Key::Down}, {0, -1}},
-        {{eng::Key::Up, eng::Key::D}, {d, d}}, {{eng::Key::Left, eng::Key::Right}, {0, 0}},
+        {{eng::Key::Right}, {1, 0}},
+        {{eng::Key::A}, {-1, 0}},
+        {{eng::Key::W}, {0, 1}},
+        {{eng::Key::Down}, {0, -1}},
+        {{eng::Key::Up, eng::Key::D}, {d, d}},
+        {{eng::Key::Left, eng::Key::Right}, {0, 0}},
     };
     for (const Case& c : cases) {
         for (eng::Key k : c.keys) eng::Input::PressKey(k);

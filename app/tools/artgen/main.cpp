@@ -1,0 +1,307 @@
+// artgen: writes the battle's stand-in art into the build's res folder, so a
+// battle reads at a glance before real art exists:
+//   Sheets/Mat<N>.png   the 25 sprite-sheet materials (slot N of the crowd
+//                       renderer), each cut into the grid its sprite records
+//                       use, a disc in every cell; frames grow, pulse or fade
+//                       across the grid so animations show;
+//   Sheets/Mat1.png     the damage digits: 12 x 1 cells, 0-9, "k", blank,
+//                       white so the digit's colour tints them;
+//   Sprite/JoystickBase.png, Sprite/JoystickKnob.png  the on-screen stick.
+// A file of the same name shipped under res/ wins: it is left alone.
+#include <CLI/CLI.hpp>
+
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgba {
+    float r, g, b, a;
+};
+
+class Canvas {
+public:
+    Canvas(int w, int h) : w_(w), h_(h), px_(std::size_t(w) * h * 4, 0) {}
+    int Width() const { return w_; }
+    int Height() const { return h_; }
+    // Blends `c` over the pixel (x, y), y down from the top row.
+    void Blend(int x, int y, Rgba c) {
+        if (x < 0 || y < 0 || x >= w_ || y >= h_ || c.a <= 0) return;
+        std::uint8_t* p = &px_[(std::size_t(y) * w_ + x) * 4];
+        const float da = p[3] / 255.0f, a = std::min(c.a, 1.0f);
+        const float oa = a + da * (1 - a);
+        auto mix = [&](int i, float v) {
+            const float d = p[i] / 255.0f;
+            p[i] = std::uint8_t(std::clamp((v * a + d * da * (1 - a)) / oa, 0.0f, 1.0f) * 255 + 0.5f);
+        };
+        mix(0, c.r);
+        mix(1, c.g);
+        mix(2, c.b);
+        p[3] = std::uint8_t(oa * 255 + 0.5f);
+    }
+    bool Save(const fs::path& file) const {
+        return stbi_write_png(file.string().c_str(), w_, h_, 4, px_.data(), w_ * 4) != 0;
+    }
+
+private:
+    int w_, h_;
+    std::vector<std::uint8_t> px_;
+};
+
+Rgba Shade(Rgba c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+// A disc with a dark rim and a light spot, anti-aliased, centred at (cx, cy).
+void Disc(Canvas& cv, float cx, float cy, float radius, Rgba fill) {
+    if (radius <= 0.5f) return;
+    const int x0 = int(cx - radius - 1), x1 = int(cx + radius + 1);
+    const int y0 = int(cy - radius - 1), y1 = int(cy + radius + 1);
+    const float rim = std::max(1.5f, radius * 0.14f);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float cover = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
+            if (cover <= 0) continue;
+            Rgba c = d > radius - rim ? Shade(fill, 0.45f) : fill;
+            const float sx = dx + radius * 0.35f, sy = dy + radius * 0.35f;
+            if (d <= radius - rim && sx * sx + sy * sy < radius * radius * 0.08f) c = Shade(fill, 1.5f);
+            c.a *= cover;
+            cv.Blend(x, y, c);
+        }
+}
+
+void Ring(Canvas& cv, float cx, float cy, float radius, float width, Rgba c) {
+    const int x0 = int(cx - radius - 1), x1 = int(cx + radius + 1);
+    const int y0 = int(cy - radius - 1), y1 = int(cy + radius + 1);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+            const float off = std::fabs(std::sqrt(dx * dx + dy * dy) - (radius - width / 2));
+            const float cover = std::clamp(width / 2 - off + 0.5f, 0.0f, 1.0f);
+            if (cover > 0) cv.Blend(x, y, {c.r, c.g, c.b, c.a * cover});
+        }
+}
+
+void Box(Canvas& cv, int x0, int y0, int x1, int y1, Rgba c) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) cv.Blend(x, y, c);
+}
+
+// How the frames of a sheet change across its cells.
+enum class Look {
+    Crowd,  // the enemy sheet: walking rows and dying rows, one colour per kind
+    Loop,   // a looping effect: the disc pulses
+    Burst,  // a one-time effect: the disc grows and fades
+    Ring,   // a marker or shield: a ring that pulses
+};
+
+struct SheetSpec {
+    int columns;
+    int rows;
+    int cell;  // pixels
+    Rgba colour;
+    Look look;
+};
+
+// Slot N is Mat<N>; the grids are those of the sprite records that use the slot.
+const std::array<SheetSpec, 25>& Sheets() {
+    static const std::array<SheetSpec, 25> sheets = {{
+        {32, 32, 32, {0.85f, 0.25f, 0.25f, 1}, Look::Crowd},  // 0 enemies, bodies, fence posts
+        {12, 1, 32, {1, 1, 1, 1}, Look::Loop},                // 1 damage digits (drawn apart)
+        {3, 4, 64, {1.0f, 0.55f, 0.15f, 1}, Look::Loop},      // 2 fire blast
+        {3, 3, 64, {1.0f, 0.40f, 0.10f, 1}, Look::Loop},      // 3 burning patch
+        {6, 3, 64, {0.60f, 0.05f, 0.08f, 1}, Look::Burst},    // 4 blood splash
+        {3, 3, 64, {1.0f, 0.85f, 0.30f, 1}, Look::Burst},     // 5 blast
+        {4, 4, 64, {0.55f, 0.90f, 0.35f, 1}, Look::Loop},     // 6
+        {4, 4, 64, {0.35f, 0.70f, 1.00f, 1}, Look::Loop},     // 7
+        {4, 4, 64, {0.80f, 0.45f, 1.00f, 1}, Look::Loop},     // 8
+        {3, 3, 64, {1.0f, 0.75f, 0.20f, 1}, Look::Loop},      // 9 pellet
+        {4, 4, 64, {1.0f, 0.95f, 0.60f, 1}, Look::Burst},     // 10 explosion
+        {4, 4, 64, {0.40f, 0.90f, 1.00f, 1}, Look::Ring},     // 11 shield
+        {4, 4, 64, {1.0f, 0.50f, 0.10f, 1}, Look::Loop},      // 12 burning
+        {4, 4, 64, {1.0f, 0.35f, 0.15f, 1}, Look::Burst},     // 13 bomb fire
+        {4, 4, 64, {0.65f, 0.30f, 0.90f, 1}, Look::Loop},     // 14 summoning
+        {4, 4, 64, {0.45f, 0.85f, 0.25f, 1}, Look::Loop},     // 15 poison cloud
+        {4, 4, 64, {0.95f, 0.30f, 0.75f, 1}, Look::Burst},    // 16 split burst
+        {4, 4, 64, {0.90f, 0.15f, 0.10f, 1}, Look::Burst},    // 17 bomb fire, second kind
+        {4, 4, 64, {0.75f, 0.95f, 0.30f, 1}, Look::Burst},    // 18 acid burst
+        {4, 4, 64, {0.55f, 0.35f, 0.20f, 1}, Look::Burst},    // 19 falling impact
+        {4, 4, 64, {1.0f, 0.20f, 0.20f, 1}, Look::Ring},      // 20 warning marker
+        {3, 3, 64, {1.0f, 0.82f, 0.10f, 1}, Look::Loop},      // 21 coin
+        {3, 3, 64, {1.0f, 1.00f, 1.00f, 1}, Look::Burst},     // 22 hit spark
+        {3, 3, 64, {0.60f, 0.85f, 1.00f, 1}, Look::Burst},    // 23 hit spark, second kind
+        {4, 4, 64, {1.0f, 0.25f, 0.35f, 1}, Look::Loop},      // 24 laser
+    }};
+    return sheets;
+}
+
+// Enemy kinds take two rows each (walk, then death); each kind its own hue.
+Rgba KindColour(int kind) {
+    static const Rgba hues[] = {{0.85f, 0.25f, 0.25f, 1}, {0.55f, 0.30f, 0.75f, 1}, {0.80f, 0.80f, 0.70f, 1},
+                                {0.35f, 0.65f, 0.25f, 1}, {0.90f, 0.55f, 0.20f, 1}, {0.30f, 0.50f, 0.85f, 1},
+                                {0.70f, 0.20f, 0.45f, 1}, {0.60f, 0.45f, 0.30f, 1}};
+    return hues[kind % 8];
+}
+
+void DrawCrowdCell(Canvas& cv, int col, int row, int cell) {
+    const float cx = col * cell + cell / 2.0f, cy = row * cell + cell / 2.0f;
+    if (col == 30 && row == 6) {  // the fence post
+        Box(cv, col * cell + cell / 4, row * cell + 2, col * cell + cell * 3 / 4, row * cell + cell - 2,
+            {0.55f, 0.55f, 0.60f, 1});
+        return;
+    }
+    const Rgba c = KindColour(row / 2);
+    if (row % 2 == 0) {
+        // Walking: a small bob from frame to frame.
+        const float bob = (col % 2 ? -1.5f : 1.5f);
+        Disc(cv, cx, cy + bob, cell * 0.40f, c);
+        Box(cv, int(cx - cell * 0.16f), int(cy - cell * 0.08f + bob), int(cx - cell * 0.06f), int(cy + bob),
+            {0.1f, 0.1f, 0.1f, 1});  // eyes, so a crowd reads as creatures
+        Box(cv, int(cx + cell * 0.06f), int(cy - cell * 0.08f + bob), int(cx + cell * 0.16f), int(cy + bob),
+            {0.1f, 0.1f, 0.1f, 1});
+    } else {
+        // Dying: flattens and fades over the frames.
+        const float t = std::min(col, 7) / 7.0f;
+        Rgba faded = Shade(c, 0.8f);
+        faded.a = 1 - 0.75f * t;
+        Disc(cv, cx, cy + cell * 0.2f * t, cell * 0.40f * (1 - 0.5f * t), faded);
+    }
+}
+
+void DrawEffectCell(Canvas& cv, const SheetSpec& s, int index) {
+    const int count = s.columns * s.rows;
+    const float t = count > 1 ? float(index) / float(count - 1) : 0.0f;
+    const int col = index % s.columns, row = index / s.columns;
+    const float cx = col * s.cell + s.cell / 2.0f, cy = row * s.cell + s.cell / 2.0f;
+    const float half = s.cell / 2.0f;
+    Rgba c = s.colour;
+    switch (s.look) {
+        case Look::Loop:
+            Disc(cv, cx, cy, half * (0.70f + 0.15f * std::sin(t * 6.2831853f)), c);
+            break;
+        case Look::Burst:
+            c.a = 1 - 0.7f * t;
+            Disc(cv, cx, cy, half * (0.35f + 0.55f * t), c);
+            break;
+        case Look::Ring:
+            c.a = 0.6f + 0.4f * std::sin(t * 6.2831853f) * 0.5f + 0.2f;
+            Ring(cv, cx, cy, half * 0.85f, half * 0.18f, c);
+            Disc(cv, cx, cy, half * 0.25f, Shade(c, 0.9f));
+            break;
+        case Look::Crowd:
+            break;
+    }
+}
+
+// 5 x 7 glyphs for 0-9 and "k", one bit per pixel, top row first.
+const std::array<std::array<std::uint8_t, 7>, 11>& Glyphs() {
+    static const std::array<std::array<std::uint8_t, 7>, 11> g = {{
+        {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E},  // 0
+        {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E},  // 1
+        {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F},  // 2
+        {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E},  // 3
+        {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02},  // 4
+        {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E},  // 5
+        {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E},  // 6
+        {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08},  // 7
+        {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E},  // 8
+        {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C},  // 9
+        {0x10, 0x10, 0x12, 0x14, 0x18, 0x14, 0x12},  // k
+    }};
+    return g;
+}
+
+Canvas DigitSheet(int cell) {
+    Canvas cv(12 * cell, cell);
+    const int scale = std::max(1, cell / 8);
+    const int gw = 5 * scale, gh = 7 * scale;
+    for (int i = 0; i < 11; ++i) {
+        const int ox = i * cell + (cell - gw) / 2, oy = (cell - gh) / 2;
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 5; ++x) {
+                if (!(Glyphs()[std::size_t(i)][std::size_t(y)] & (0x10 >> x))) continue;
+                // A dark outline first, so white digits stay readable on any ground.
+                for (int oyy = -1; oyy <= 1; ++oyy)
+                    for (int oxx = -1; oxx <= 1; ++oxx)
+                        Box(cv, ox + x * scale + oxx, oy + y * scale + oyy, ox + (x + 1) * scale + oxx,
+                            oy + (y + 1) * scale + oyy, {0, 0, 0, 0.5f});
+            }
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 5; ++x)
+                if (Glyphs()[std::size_t(i)][std::size_t(y)] & (0x10 >> x))
+                    Box(cv, ox + x * scale, oy + y * scale, ox + (x + 1) * scale, oy + (y + 1) * scale, {1, 1, 1, 1});
+    }
+    return cv;
+}
+
+Canvas Sheet(const SheetSpec& s, int slot) {
+    if (slot == 1) return DigitSheet(s.cell);
+    Canvas cv(s.columns * s.cell, s.rows * s.cell);
+    for (int row = 0; row < s.rows; ++row)
+        for (int col = 0; col < s.columns; ++col) {
+            if (s.look == Look::Crowd)
+                DrawCrowdCell(cv, col, row, s.cell);
+            else
+                DrawEffectCell(cv, s, row * s.columns + col);
+        }
+    return cv;
+}
+
+Canvas JoystickBase() {
+    Canvas cv(128, 128);
+    Disc(cv, 64, 64, 62, {0.15f, 0.15f, 0.20f, 0.35f});
+    Ring(cv, 64, 64, 62, 5, {1, 1, 1, 0.6f});
+    return cv;
+}
+
+Canvas JoystickKnob() {
+    Canvas cv(64, 64);
+    Disc(cv, 32, 32, 30, {0.85f, 0.85f, 0.90f, 0.85f});
+    return cv;
+}
+
+// Writes `canvas` as <out>/<rel>.png unless <shipped>/<rel>.png exists.
+bool Write(const Canvas& canvas, const fs::path& out, const fs::path& shipped, const std::string& rel, int& written) {
+    const std::string file = rel + ".png";
+    if (!shipped.empty() && fs::exists(shipped / file)) return true;
+    fs::create_directories((out / file).parent_path());
+    if (!canvas.Save(out / file)) {
+        std::cerr << "artgen: cannot write " << (out / file).string() << "\n";
+        return false;
+    }
+    ++written;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Writes the battle's stand-in sprite sheets and sprites"};
+    std::string outDir, shippedDir;
+    app.add_option("--out", outDir, "the build's res folder")->required();
+    app.add_option("--shipped", shippedDir, "the sources' res folder, whose files win");
+    CLI11_PARSE(app, argc, argv);
+
+    const fs::path out(outDir), shipped(shippedDir);
+    int written = 0;
+    for (std::size_t slot = 0; slot < Sheets().size(); ++slot) {
+        if (!Write(Sheet(Sheets()[slot], int(slot)), out, shipped, "Sheets/Mat" + std::to_string(slot), written))
+            return 1;
+    }
+    if (!Write(JoystickBase(), out, shipped, "Sprite/JoystickBase", written)) return 1;
+    if (!Write(JoystickKnob(), out, shipped, "Sprite/JoystickKnob", written)) return 1;
+    fs::create_directories(out / "Sheets");
+    std::ofstream(out / "Sheets" / ".artgen.stamp") << written << "\n";
+    return 0;
+}
