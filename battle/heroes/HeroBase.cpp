@@ -3,6 +3,7 @@
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/ReconnectionData.h"
 #include "battle/flow/UIManager.h"
+#include "battle/heroes/JoystickDriver.h"
 #include "battle/world/EntitySceneObjectComponent.h"
 #include "battle/world/Lifetime.h"
 #include "battle/world/WeaponComponent.h"
@@ -16,6 +17,7 @@
 #include "engine/ecs/World.h"
 #include "engine/host/Haptics.h"
 #include "engine/input/Input.h"
+#include "engine/input/Joystick.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/res/Settings.h"
@@ -100,6 +102,8 @@ void HeroBase::InitHeroBase(int _id, int _hp, int _dph, int _skillCost, int _wea
     skeletonAni = GetComp<eng::Skeleton>();
     if (eng::SceneObject* bar = eng::SceneObject::Find("Canvas/MainPanel/BAR/Hp"))
         if (eng::SceneObject* fill = bar->ChildByName("HP")) hpImage = fill->GetComp<eng::Image>();
+    if (manager && manager->joystick) finger = manager->joystick->JoystickScript;
+    if (!finger) finger = eng::SceneObject::FindFirst<eng::Joystick>();
     if (eng::SpriteRenderer* renderer = GetCompInChildren<eng::SpriteRenderer>(true)) {
         if (!renderer->GetMaterial()) renderer->SetMaterial(std::make_shared<eng::Material>("Hero"));
         material = renderer->GetMaterial();

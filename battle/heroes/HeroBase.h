@@ -28,6 +28,7 @@
 namespace eng {
 class EntityManager;
 class Image;
+class Joystick;
 class SceneObject;
 class Skeleton;
 }  // namespace eng
@@ -141,6 +142,7 @@ public:
     bool skill27Spd = false;
     int expLv = 0;
     float expPlus = 0;
+    eng::Ref<eng::Joystick> finger;  // aiming heroes read its last non-zero deflection
     eng::Ref<eng::Image> hpImage;
     eng::Ref<eng::Skeleton> skeletonAni;
     int nextLvExp = 0;
