@@ -1,5 +1,6 @@
 #include "app/localserver/BattleRoutes.h"
 
+#include "app/localserver/BattleContent.h"
 #include "app/localserver/PlayerRules.h"
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyBuild.h"
@@ -8,6 +9,7 @@
 #include "app/localserver/TaskProgress.h"
 #include "core/records/LevelRecords.h"
 #include "core/records/LoginRecords.h"
+#include "engine/log/Log.h"
 
 #include <fmt/format.h>
 
@@ -18,19 +20,58 @@
 
 namespace {
 
-constexpr int32_t kMain = 1, kGold = 2, kElite = 3;
+constexpr int32_t kMain = BattleContent::kMain, kGold = BattleContent::kGold, kElite = BattleContent::kElite;
 constexpr int32_t kMaxCount = 1000000;               // kills, seconds, bonus: anything larger is not a real battle
 constexpr int32_t kChestSeconds[3] = {0, 300, 600};  // survival a won battle needs to earn each chest
+constexpr int64_t kClockSlackSeconds = 5;            // the client's clock may run a little ahead of ours
+
+// Whether a gold-challenge or elite level is open: its unlocking main level is cleared.
+bool ModeLevelOpen(const PlayerProfile& p, int32_t kind, int32_t level) {
+    const BattleContent::ModeLevel* row = BattleContent::Get().Find(kind, level);
+    return row && p.level > row->unlockLevel;
+}
 
 // Whether the player may play this level of this kind now.
 void CheckLevelOpen(RouteContext& ctx, int32_t kind, int32_t level) {
     const PlayerProfile& p = ctx.Player();
-    bool open = false;
-    if (kind == kMain) open = level >= 1 && level <= std::min(p.level, ServerTables::Get().MainLevelCount());
-    if (kind == kGold) open = level >= 1 && level <= BattleRoutes::kGoldLevels;
-    // An elite level opens once the main level of the same number is cleared.
-    if (kind == kElite) open = level >= 1 && level <= BattleRoutes::kEliteLevels && level < p.level;
+    const bool open = kind == kMain ? level >= 1 && level <= std::min(p.level, ServerTables::Get().MainLevelCount())
+                                    : ModeLevelOpen(p, kind, level);
     if (!open) throw Refusal(ReplyCode::NotAvailable, "Level locked");
+}
+
+// The player's battle: the one startGame opened last, until levelClearing ends it.
+void OpenBattle(RouteContext& ctx, int32_t kind, int32_t level) {
+    ctx.SetMark("battle", "kind", kind);
+    ctx.SetMark("battle", "level", level);
+    ctx.SetMark("battle", "started", ctx.Now());
+    ctx.SetMark("battle", "open", 1);
+}
+
+// Ends the open battle of this level; its length in seconds by our clock.
+int64_t EndBattle(RouteContext& ctx, int32_t kind, int32_t level) {
+    if (ctx.Mark("battle", "open") != 1 || ctx.Mark("battle", "kind") != kind || ctx.Mark("battle", "level") != level)
+        throw Refusal(ReplyCode::NotAvailable, "No battle of this level was started");
+    ctx.SetMark("battle", "open", 0);
+    return std::max<int64_t>(0, (ctx.Now() - ctx.Mark("battle", "started")) / 1000);
+}
+
+// A reported count, held to what the battle can have had.
+int32_t Bounded(const char* what, int32_t reported, int64_t most) {
+    if (reported <= most) return reported;
+    eng::Log::Warn(fmt::format("localserver: levelClearing {} {} past the battle's {}; counted as {}", what, reported,
+                               most, most));
+    return int32_t(std::max<int64_t>(0, most));
+}
+
+int32_t WithBonus(int64_t coins, int32_t bonusPercent) {
+    const int64_t bonus = std::clamp(bonusPercent, 0, BattleRoutes::kMaxGoldBonusPercent);
+    return int32_t(std::min<int64_t>(coins * (100 + bonus) / 100, kMaxCount));
+}
+
+// Coins of a gold challenge with this many kills.
+int32_t GoldChallengeCoins(int32_t level, int32_t kills, int32_t bonusPercent) {
+    const BattleContent::ModeLevel* row = BattleContent::Get().Find(kGold, level);
+    return row ? WithBonus(BattleContent::TierCoins(*row, kills), bonusPercent) : 0;
 }
 
 LevelData StoredLevel(RouteContext& ctx, int32_t kind, int32_t level) {
@@ -73,11 +114,16 @@ nlohmann::json LevelClearing(RouteContext& ctx) {
     const int32_t kind = ctx.IntIn("gameType", 1, 3);
     const int32_t level = ctx.Int("level");
     const int32_t result = ctx.IntIn("result", 0, 1);
-    const int32_t survivalTime = ctx.IntIn("survivalTime", 0, kMaxCount);
-    const int32_t kills = ctx.IntIn("killMonster", 0, kMaxCount);
-    const int32_t bosses = ctx.IntIn("killBoss", 0, kMaxCount);
+    const int32_t reportedTime = ctx.IntIn("survivalTime", 0, kMaxCount);
+    const int32_t reportedKills = ctx.IntIn("killMonster", 0, kMaxCount);
+    const int32_t reportedBosses = ctx.IntIn("killBoss", 0, kMaxCount);
     const int32_t goldBonus = ctx.IntIn("goldBonus", 0, kMaxCount);
     CheckLevelOpen(ctx, kind, level);
+    const int64_t seconds = EndBattle(ctx, kind, level);
+    const BattleContent& content = BattleContent::Get();
+    const int32_t survivalTime = Bounded("survivalTime", reportedTime, seconds + kClockSlackSeconds);
+    const int32_t kills = Bounded("killMonster", reportedKills, content.MostKills(kind, level, seconds));
+    const int32_t bosses = Bounded("killBoss", reportedBosses, content.MostBosses(kind, level));
     PlayerProfile& p = ctx.Player();
     const bool won = result == 1;
 
@@ -86,9 +132,9 @@ nlohmann::json LevelClearing(RouteContext& ctx) {
     entry.survivalTime = std::max(entry.survivalTime, survivalTime);
     if (won) entry.gameResult = 1;
 
-    int32_t gold = 0, exp = 0, diamond = 0;
+    int32_t gold = 0, exp = 0;
     if (kind == kMain) {
-        gold = won ? 50 + 20 * level + std::min(goldBonus, 5000) : kills / 10;
+        gold = won ? WithBonus(50 + 20 * level, goldBonus) : kills / 10;
         exp = won ? 20 + 5 * level : 5;
         if (won) {
             std::vector<char> chests = Chests(entry);
@@ -98,17 +144,21 @@ nlohmann::json LevelClearing(RouteContext& ctx) {
             if (level == p.level && p.level < ServerTables::Get().MainLevelCount()) ++p.level;
         }
     } else if (kind == kGold) {
-        gold = 100 * level + kills + std::min(goldBonus, 5000);
+        gold = GoldChallengeCoins(level, kills, goldBonus);
         entry.box = fmt::format("K{}", std::max(BestKills(entry), kills));
     } else {
         gold = won ? 100 + 30 * level : kills / 10;
         exp = won ? 30 + 5 * level : 5;
-        if (firstWin) diamond = 20;
+        // The first clearing earns the completion reward the level's info panel shows.
+        if (firstWin) {
+            const auto completion = content.CompletionReward(content.Find(kElite, level)->rewardId);
+            ctx.Grant().Diamond(completion.diamond).Gene(completion.gene).BlackKey(completion.blackKey);
+        }
         entry.box = won ? "1,1,1" : entry.box;
     }
     ctx.Store().SaveLevel(ctx.Uid(), kind, entry);
 
-    ctx.Grant().Gold(gold).Exp(exp).Diamond(diamond);
+    ctx.Grant().Gold(gold).Exp(exp);
     RememberBattleReward(ctx, gold, exp);
     if (won) TaskProgress::Add(ctx, TaskProgress::Wins, 1);
     TaskProgress::Add(ctx, TaskProgress::Kills, kills);
@@ -146,8 +196,8 @@ nlohmann::json ChallengeReply(RouteContext& ctx) {
     ChallengeBody body;
     body.goldLevel = ctx.UsesLeft("goldChallenge", ctx.Day(), BattleRoutes::kGoldAttemptsPerDay);
     std::vector<LevelData> levels;
-    for (int32_t level = 1; level <= BattleRoutes::kGoldLevels; ++level)
-        levels.push_back(StoredLevel(ctx, kGold, level));
+    for (const auto& row : BattleContent::Get().Levels(kGold))
+        if (ModeLevelOpen(ctx.Player(), kGold, row.level)) levels.push_back(StoredLevel(ctx, kGold, row.level));
     body.LevelData = ReplyBuild::Shared(levels);
     return ReplyBuild::Json(body);
 }
@@ -165,6 +215,7 @@ void BattleRoutes::Register(RouteTable& routes) {
         const int32_t cost =
             kind == kMain ? ServerTables::Get().LevelEnergyCost(level) : PlayerRules::kBattleEnergyCost;
         PlayerRules::SpendEnergy(ctx.Player(), cost, ctx.Now());
+        OpenBattle(ctx, kind, level);
         TaskProgress::Add(ctx, TaskProgress::Battles, 1);
         StartGameBody body;
         body.energyTimer = ctx.Player().energyTimer;
@@ -188,12 +239,13 @@ void BattleRoutes::Register(RouteTable& routes) {
 
     // A sweep replays a won gold level without a battle, for one attempt.
     routes.Add("sweepGoldLevel", Access::Player, [](RouteContext& ctx) {
-        const int32_t level = ctx.IntIn("level", 1, kGoldLevels);
+        const int32_t level = ctx.Int("level");
         const int32_t goldBonus = ctx.IntIn("goldBonus", 0, kMaxCount);
+        CheckLevelOpen(ctx, kGold, level);
         const LevelData entry = StoredLevel(ctx, kGold, level);
         if (entry.gameResult != 1) throw Refusal(ReplyCode::NotAvailable, "Win this level first");
         ctx.UseLimited("goldChallenge", ctx.Day(), kGoldAttemptsPerDay);
-        ctx.Grant().Gold(100 * level + BestKills(entry) + std::min(goldBonus, 5000));
+        ctx.Grant().Gold(GoldChallengeCoins(level, BestKills(entry), goldBonus));
         SweepGoldLevelBody body;
         body.reward = ctx.Grant().Record();
         return ReplyBuild::Json(body);
@@ -201,8 +253,9 @@ void BattleRoutes::Register(RouteTable& routes) {
 
     routes.Add("getEliteData", Access::Player, [](RouteContext& ctx) {
         std::vector<EliteLevelData> levels;
-        for (int32_t level = 1; level <= kEliteLevels; ++level) {
-            const LevelData l = StoredLevel(ctx, kElite, level);
+        for (const auto& row : BattleContent::Get().Levels(kElite)) {
+            if (!ModeLevelOpen(ctx.Player(), kElite, row.level)) continue;
+            const LevelData l = StoredLevel(ctx, kElite, row.level);
             EliteLevelData e;
             e.level = l.level;
             e.gameResult = l.gameResult;

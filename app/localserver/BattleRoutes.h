@@ -1,15 +1,17 @@
-// Battles: "startGame" (spends energy), "levelClearing" (records the result,
-// unlocks the next main level, grants the reward), the level chests, the
-// doubled reward, the gold challenge, the elite levels and the revive coin.
+// Battles: "startGame" (spends energy and opens the player's battle),
+// "levelClearing" (ends that battle once: records the result, unlocks the
+// next main level, grants the reward), the level chests, the doubled reward,
+// the gold challenge, the elite levels and the revive coin. A battle end is
+// judged by the shipped content (BattleContent): kills past what the level's
+// waves can spawn and survival past the battle's real time are not counted.
 #pragma once
 
 #include "app/localserver/RouteTable.h"
 
 class BattleRoutes {
 public:
-    static constexpr int32_t kGoldLevels = 5;
-    static constexpr int32_t kEliteLevels = 10;
     static constexpr int32_t kGoldAttemptsPerDay = 3;
+    static constexpr int32_t kMaxGoldBonusPercent = 100;  // the client's gear and skill bonuses stay far below
 
     static void Register(RouteTable& routes);
 };

@@ -1,20 +1,36 @@
 #include "ServerHarness.h"
 
+#include "app/localserver/BattleContent.h"
 #include "app/localserver/PlayerRules.h"
+#include "app/localserver/ReplyCode.h"
 #include "core/records/ReplyRecords.h"
+#include "core/tables/StaticDataManager.h"
+#include "core/tables/Template/static_level_director.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-ServerHarness::Fields Clearing(int level, int result, int seconds = 400) {
-    return {{"gameType", "1"},
+ServerHarness::Fields Clearing(int level, int result, int seconds = 400, int kills = 120, int kind = 1,
+                              int goldBonus = 0) {
+    return {{"gameType", std::to_string(kind)},
             {"level", std::to_string(level)},
             {"result", std::to_string(result)},
             {"survivalTime", std::to_string(seconds)},
-            {"killMonster", "120"},
+            {"killMonster", std::to_string(kills)},
             {"killBoss", "1"},
-            {"goldBonus", "0"}};
+            {"goldBonus", std::to_string(goldBonus)}};
+}
+
+ServerHarness::Fields Start(int level, int kind = 1) {
+    return {{"gameType", std::to_string(kind)}, {"level", std::to_string(level)}};
+}
+
+// The coins of a battle end's reply, or -1 when it was refused.
+int Coins(ServerHarness& h, const ServerHarness::Fields& clearing) {
+    const auto reply = h.Read<LevelClearingData>(h.Call("levelClearing", clearing));
+    if (!reply || !reply->header || reply->header->code != 0) return -1;
+    return reply->body && reply->body->reward ? reply->body->reward->gold : -2;
 }
 
 std::shared_ptr<LoginData> Relogin(ServerHarness& h) {
@@ -33,6 +49,7 @@ TEST(LocalServerBattle, StartGameSpendsEnergyAndClearingAdvancesTheLevelAcrossAR
     EXPECT_EQ(started->header->code, 0);
     EXPECT_EQ(started->body->energyTimer, h.now);  // the clock starts when energy falls below the cap
 
+    h.now += 400 * 1000;  // the battle lasts as long as it reports
     const auto cleared = h.Read<LevelClearingData>(h.Call("levelClearing", Clearing(1, 1)));
     ASSERT_TRUE(cleared && cleared->body && cleared->body->reward && cleared->body->levelData);
     EXPECT_EQ(cleared->header->code, 0);
@@ -44,7 +61,7 @@ TEST(LocalServerBattle, StartGameSpendsEnergyAndClearingAdvancesTheLevelAcrossAR
     ASSERT_TRUE(h.Restart());
     const auto after = Relogin(h);
     ASSERT_TRUE(after && after->body);
-    EXPECT_EQ(after->body->wallet->curEnergy, 30 - PlayerRules::kBattleEnergyCost);
+    EXPECT_EQ(after->body->wallet->curEnergy, 30 - PlayerRules::kBattleEnergyCost + 1);  // one tick in 400 s
     EXPECT_EQ(after->body->wallet->curGold, gold + cleared->body->reward->gold);
     EXPECT_EQ(after->body->gameData->level, 2);
     ASSERT_EQ(after->body->gameData->levelData->size(), 1u);
@@ -73,6 +90,8 @@ TEST(LocalServerBattle, LockedLevelsAndChestsAreRefusedAndAChestOpensOnce) {
     EXPECT_NE(h.Call("levelClearing", Clearing(3, 1)).code, 0);
     EXPECT_NE(h.Call("receiveLevelAward", {{"level", "1"}, {"boxIndex", "1"}}).code, 0);
 
+    ASSERT_EQ(h.Call("startGame", {{"gameType", "1"}, {"level", "1"}}).code, 0);
+    h.now += 10 * 1000;
     ASSERT_EQ(h.Call("levelClearing", Clearing(1, 1, 10)).code, 0);
     const auto chest = h.Read<ReceiveLevelAwardData>(h.Call("receiveLevelAward", {{"level", "1"}, {"boxIndex", "1"}}));
     ASSERT_TRUE(chest && chest->body && chest->body->reward && chest->body->reward->backpack);
@@ -82,6 +101,122 @@ TEST(LocalServerBattle, LockedLevelsAndChestsAreRefusedAndAChestOpensOnce) {
     EXPECT_EQ(chest->body->reward->backpack->size(), Relogin(h)->body->gameData->backpack->size());
     EXPECT_EQ(h.Call("receiveLevelAward", {{"level", "1"}, {"boxIndex", "1"}}).code, 1007);
     EXPECT_NE(h.Call("receiveLevelAward", {{"level", "1"}, {"boxIndex", "2"}}).code, 0);  // 10 s earns only the first
+}
+
+// A battle end counts only for the battle the server opened with startGame,
+// for that level, once; a refused one changes nothing and leaves it open.
+TEST(LocalServerBattle, ABattleEndCountsOnlyForTheBattleTheServerStartedAndOnlyOnce) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    const int goldBefore = Relogin(h)->body->wallet->curGold;
+    int granted = 0;
+
+    EXPECT_EQ(Coins(h, Clearing(1, 1)), -1);  // nothing started
+    ASSERT_EQ(h.Call("startGame", Start(1)).code, 0);
+    granted += Coins(h, Clearing(1, 1));
+    EXPECT_GT(granted, 0);
+    EXPECT_EQ(Coins(h, Clearing(1, 1)), -1);  // the same battle again
+
+    ASSERT_EQ(h.Call("startGame", Start(1)).code, 0);
+    EXPECT_EQ(Coins(h, Clearing(2, 1)), -1);  // open, but not the level started
+    const int second = Coins(h, Clearing(1, 0));
+    EXPECT_GE(second, 0);                     // the refusal above left the battle open
+    granted += second;
+
+    // A new start replaces a battle that never ended.
+    ASSERT_EQ(h.Call("startGame", Start(1)).code, 0);
+    ASSERT_EQ(h.Call("startGame", Start(2)).code, 0);
+    EXPECT_EQ(Coins(h, Clearing(1, 1)), -1);
+    const int third = Coins(h, Clearing(2, 0));
+    EXPECT_GE(third, 0);
+    granted += third;
+
+    const auto login = h.Post("platformLogin", {{"uniqueCode", "player-1"}, {"token", "token-1"}});
+    EXPECT_EQ(h.Read<LoginData>(login)->body->wallet->curGold, goldBefore + granted);
+    const auto refused = h.Call("levelClearing", Clearing(1, 1));
+    EXPECT_EQ(refused.code, ReplyCode::NotAvailable);
+    EXPECT_FALSE(refused.json["header"]["msg"].get<std::string>().empty());
+}
+
+// Kills are counted up to what the level's waves can spawn, survival up to
+// the battle's time on the server's clock, the gold bonus up to its cap; a
+// real battle's counts are taken in full.
+TEST(LocalServerBattle, ReportedCountsAreHeldToTheLevelsContent) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+
+    // Every enemy the first level's waves budget for, killed: counted in full
+    // (a boss wave spawns only its boss).
+    auto director = StaticDataManager::LoadData<int32_t, Template::static_level_director1>("static_level_director1");
+    ASSERT_TRUE(director.ok) << director.error;
+    int budgets = 0;
+    for (const auto& row : director.table)
+        if (row.EventWave < 1) budgets += row.MonsterGive;
+    ASSERT_GT(budgets, 0);
+    ASSERT_EQ(h.Call("startGame", Start(1)).code, 0);
+    h.now += 600 * 1000;
+    EXPECT_EQ(Coins(h, Clearing(1, 0, 600, budgets)), budgets / 10);  // a defeat pays a coin per ten kills
+
+    // A million kills a minute after the start: held to the level's content.
+    ASSERT_EQ(h.Call("startGame", Start(1)).code, 0);
+    h.now += 60 * 1000;
+    const auto reply = h.Read<LevelClearingData>(h.Call("levelClearing", Clearing(1, 0, 600, 1000000)));
+    ASSERT_TRUE(reply && reply->body && reply->body->reward && reply->body->levelData);
+    const int64_t most = BattleContent::Get().MostKills(1, 1, 60);
+    EXPECT_GE(most, budgets);
+    EXPECT_LT(most, 10 * budgets);
+    EXPECT_EQ(reply->body->reward->gold, most / 10);
+
+    // Ten minutes' survival reported after one: the later chests stay shut.
+    ASSERT_EQ(h.Call("startGame", Start(1)).code, 0);
+    h.now += 60 * 1000;
+    const auto won = h.Read<LevelClearingData>(h.Call("levelClearing", Clearing(1, 1, 600, 100, 1, 1000000)));
+    ASSERT_TRUE(won && won->body && won->body->levelData && won->body->reward);
+    EXPECT_EQ(won->body->levelData->at(0)->box, "1,0,0");
+    EXPECT_LE(won->body->levelData->at(0)->survivalTime, 600);
+    EXPECT_EQ(won->body->reward->gold, 2 * (50 + 20 * 1));  // the bonus percent stops at 100
+}
+
+// Gold challenges and elite levels open with their main level and pay what
+// their rows say: coin tiers by kills, the completion reward on the first win.
+TEST(LocalServerBattle, ChallengeLevelsOpenAndPayByTheirRows) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    const BattleContent& content = BattleContent::Get();
+    const BattleContent::ModeLevel* gold = content.Find(BattleContent::kGold, 1);
+    const BattleContent::ModeLevel* elite = content.Find(BattleContent::kElite, 1);
+    ASSERT_TRUE(gold && elite && !gold->tiers.empty());
+
+    EXPECT_EQ(h.Call("startGame", Start(1, 2)).code, ReplyCode::NotAvailable);
+    EXPECT_EQ(h.Read<ChallengeData>(h.Call("getChallengeData"))->body->LevelData->size(), 0u);
+    EXPECT_EQ(h.Read<EliteData>(h.Call("getEliteData"))->body->LevelData->size(), 0u);
+    ASSERT_TRUE(h.EditProfile([&](PlayerProfile& p) { p.level = std::max(gold->unlockLevel, elite->unlockLevel) + 1; }));
+    const auto challenges = h.Read<ChallengeData>(h.Call("getChallengeData"));
+    ASSERT_TRUE(challenges && challenges->body && challenges->body->LevelData);
+    EXPECT_GE(challenges->body->LevelData->size(), 1u);
+    EXPECT_LE(challenges->body->LevelData->size(), content.Levels(BattleContent::kGold).size());
+    EXPECT_GE(h.Read<EliteData>(h.Call("getEliteData"))->body->LevelData->size(), 1u);
+
+    const auto [tierKills, tierCoins] = gold->tiers.front();
+    ASSERT_EQ(h.Call("startGame", Start(1, 2)).code, 0);
+    h.now += 180 * 1000;
+    EXPECT_EQ(Coins(h, Clearing(1, 1, 180, tierKills, 2)), tierCoins);
+    EXPECT_EQ(h.Call("sweepGoldLevel", {{"level", "1"}, {"goldBonus", "0"}}).code, 0);
+
+    const auto completion = content.CompletionReward(elite->rewardId);
+    ASSERT_GT(completion.diamond + completion.gene + completion.blackKey, 0);
+    for (int play = 0; play < 2; ++play) {
+        ASSERT_EQ(h.Call("startGame", Start(1, 3)).code, 0);
+        h.now += 300 * 1000;
+        const auto won = h.Read<LevelClearingData>(h.Call("levelClearing", Clearing(1, 1, 300, 100, 3)));
+        ASSERT_TRUE(won && won->body && won->body->reward) << play;
+        EXPECT_EQ(won->body->reward->diamond, play == 0 ? completion.diamond : 0);
+        EXPECT_EQ(won->body->reward->gene, play == 0 ? completion.gene : 0);
+        EXPECT_EQ(won->body->reward->blackSheepKey, play == 0 ? completion.blackKey : 0);
+    }
 }
 
 TEST(LocalServerRules, EnergyClockTicksOnePerPeriodUpToTheCap) {

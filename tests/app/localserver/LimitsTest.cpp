@@ -45,6 +45,7 @@ TEST(LocalServerLimits, CountersStopAtTheTopInsteadOfWrapping) {
     }));
     for (int i = 0; i < 3; ++i) {
         ASSERT_EQ(h.Call("startGame", {{"gameType", "1"}, {"level", "1"}}).code, 0);
+        h.now += 400 * 1000;
         const auto cleared = h.Call("levelClearing", Won(1));
         ASSERT_EQ(cleared.code, 0) << cleared.body;
     }
