@@ -4,6 +4,7 @@
 #include "core/tables/TabGet.h"
 #include "core/tables/Template/static_artifact_data.h"
 #include "core/tables/Template/static_mission_data.h"
+#include "server/http/AccountManager.h"
 
 #include <fmt/format.h>
 
@@ -14,6 +15,15 @@ const std::array<int, 23> MuseumData::mIntsuseumIDs = {1,  2,  3,   4,   6,   7,
                                                        17, 18, 204, 205, 206, 208, 209, 210, 211, 212, 213};
 std::map<int, int> MuseumData::MuseumWeaponLv;
 std::map<int, int> MuseumData::MuseumWeaponExp;
+
+eng::List<eng::Shared<Artifact>> MuseumData::CachedArtifacts() {
+    const auto& reply = AccountManager::Instance()->ArtifactData;
+    return reply && reply->body ? reply->body->artifact : nullptr;
+}
+
+void MuseumData::InitMuseumData() { InitMuseumData(CachedArtifacts()); }
+
+std::string MuseumData::GetExp() { return GetExp(CachedArtifacts()); }
 
 void MuseumData::InitMuseumData(const eng::List<eng::Shared<Artifact>>& artifacts) {
     MuseumWeaponExp.clear();

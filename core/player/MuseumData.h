@@ -16,7 +16,9 @@ public:
     static std::map<int, int> MuseumWeaponLv;
     static std::map<int, int> MuseumWeaponExp;
 
-    // Prepares both maps for a battle from the artifact list (the cached artifact reply's).
+    // Prepares both maps for a battle from the cached artifact reply's list
+    // (the argument form takes a list directly).
+    static void InitMuseumData();
     static void InitMuseumData(const eng::List<eng::Shared<Artifact>>& artifacts);
     static bool IsEquipt(int museumID);
     static void AddMuseumExp(int museumID);
@@ -25,5 +27,10 @@ public:
     static std::string MappingWeaponName(int museumID, bool isRWeapon);
     // The battle's progress report for the server: "targetType,exp|" per
     // equipped artifact below level 10 whose card has a level; empty when none.
+    static std::string GetExp();
     static std::string GetExp(const eng::List<eng::Shared<Artifact>>& artifacts);
+
+private:
+    // The artifact list of the cached artifact reply; absent before it came.
+    static eng::List<eng::Shared<Artifact>> CachedArtifacts();
 };

@@ -17,6 +17,7 @@
 #include "lobby/gear/EquipView.h"
 #include "lobby/gear/RoleItem.h"
 #include "lobby/shell/LobbyUIController.h"
+#include "server/http/AccountManager.h"
 
 #include <fmt/format.h>
 
@@ -38,15 +39,29 @@ PlayerData::PlayerData() {
 
 // --- start-up fill --------------------------------------------------------------
 
-bool PlayerData::InitPlayerData(const LoginBody& login, const StoreBody& store, const MonthCardBody& monthCard,
-                                const ArtifactBody& artifact) {
+PlayerData::InitResult PlayerData::InitPlayerData() {
+    const AccountManager* account = AccountManager::Instance();
+    const auto body = [](const auto& reply) { return reply ? reply->body.get() : nullptr; };
+    const LoginBody* login = body(account->LoginData);
+    const StoreBody* store = body(account->StoreData);
+    const MonthCardBody* monthCard = body(account->MonthCardData);
+    const ArtifactBody* artifact = body(account->ArtifactData);
+    if (!login || !store || !monthCard || !artifact) {
+        GameDebug::LogError("InitPlayerData: a start-up reply is missing; player state left unchanged");
+        return InitResult::MissingReply;
+    }
+    return InitPlayerData(*login, *store, *monthCard, *artifact);
+}
+
+PlayerData::InitResult PlayerData::InitPlayerData(const LoginBody& login, const StoreBody& store,
+                                                  const MonthCardBody& monthCard, const ArtifactBody& artifact) {
     if (!login.wallet || !login.gameData || !login.user || !store.store || !monthCard.monthCard) {
         GameDebug::LogError("InitPlayerData: a start-up reply lacks a part it needs; player state left unchanged");
-        return false;
+        return InitResult::MissingReply;
     }
     const LoginGameData& game = *login.gameData;
     const auto* level = Template::static_account_level::Tables.Get(game.lv);
-    if (!level) return false;  // the table names the missing row
+    if (!level) return InitResult::NoAccountLevel;  // the table names the missing row
 
     Coin = login.wallet->curGold;
     Gem = login.wallet->curDiamond;
@@ -97,7 +112,7 @@ bool PlayerData::InitPlayerData(const LoginBody& login, const StoreBody& store, 
 
     InitTalentData();
     InitAllItemDatas(login);
-    return true;
+    return InitResult::Done;
 }
 
 void PlayerData::InitAllItemDatas(const LoginBody& login) {

@@ -108,10 +108,13 @@ public:
     std::vector<eng::Ref<MainTalentItem>> AllMainTalents, AllMainTalentsLine;
 
     // The start-up fill from the cached login, store, month-card and artifact
-    // replies. Checks first and changes nothing (returning false, with an error
-    // line) when a reply lacks a part it reads or the account level has no row.
-    bool InitPlayerData(const LoginBody& login, const StoreBody& store, const MonthCardBody& monthCard,
-                        const ArtifactBody& artifact);
+    // replies on AccountManager (the argument form takes them directly). Checks
+    // first and changes nothing, with an error line, when a reply lacks a part
+    // it reads or the account level has no row.
+    enum class InitResult { Done, MissingReply, NoAccountLevel };
+    InitResult InitPlayerData();
+    InitResult InitPlayerData(const LoginBody& login, const StoreBody& store, const MonthCardBody& monthCard,
+                              const ArtifactBody& artifact);
     void InitAllItemDatas(const LoginBody& login);
 
     // Hero totals.

@@ -1,6 +1,7 @@
 #include "core/services/CameraFov.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/res/App.h"
 #include "engine/scene/SceneObject.h"
 
@@ -26,4 +27,5 @@ void CameraFov::SetCameraFit() {
     } else if (eng::Camera* main = eng::Camera::Main()) {
         main->GetTransform().SetLocalPosition({0.25f, ratio * localY, ratio * -25.53f});
     }
+    eng::Renderer::RefreshEnvironmentLighting();
 }

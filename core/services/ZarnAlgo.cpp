@@ -1,6 +1,7 @@
 #include "core/services/ZarnAlgo.h"
 
 #include "core/services/GameDebug.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Random.h"
 
 #include <algorithm>
@@ -140,10 +141,15 @@ std::int64_t ZarnAlgo::DateToTicks(std::optional<std::int64_t> ticks) {
     return (ticks.value_or(kTicks1990) - kTicksAtUnixEpoch) / 10000;
 }
 
-std::string ZarnAlgo::TimestampToDateString(std::int64_t timest, const std::string& format) {
-    std::time_t t = static_cast<std::time_t>(timest / 1000);
+std::tm ZarnAlgo::TicksToDate(std::int64_t timestamp) {
+    std::time_t t = static_cast<std::time_t>(timestamp / 1000);
     std::tm local{};
     localtime_r(&t, &local);
+    return local;
+}
+
+std::string ZarnAlgo::TimestampToDateString(std::int64_t timest, const std::string& format) {
+    const std::tm local = TicksToDate(timest);
     char buf[128];
     size_t n = std::strftime(buf, sizeof buf, format.c_str(), &local);
     return std::string(buf, n);
@@ -217,6 +223,30 @@ std::vector<int> ZarnAlgo::GetRandom(int minValue, int maxValue, int count, int 
         pool.erase(pool.begin() + at);
     }
     return result;
+}
+
+namespace {
+
+// The world point under a screen point, through the main camera.
+std::optional<eng::Vec3> ScreenToWorld(eng::Vec3 screen) {
+    const eng::Camera* camera = eng::Camera::Main();
+    if (!camera) {
+        GameDebug::LogError("ZarnAlgo: no main camera for a screen edge");
+        return std::nullopt;
+    }
+    return camera->ScreenToWorld(screen);
+}
+
+}  // namespace
+
+float ZarnAlgo::GetScreenYPos() {
+    const auto top = ScreenToWorld({0, eng::Camera::ScreenSize().y, 0});
+    return top ? top->y : 0.0f;
+}
+
+float ZarnAlgo::GetScreenXPos() {
+    const auto right = ScreenToWorld({eng::Camera::ScreenSize().x, 0, 0});
+    return right ? right->x : 0.0f;
 }
 
 bool ZarnAlgo::IsPointInHex(eng::Vec3 hexCenter, eng::Vec3 point, float size, float outerRadius, float sideLength) {

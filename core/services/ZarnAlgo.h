@@ -4,6 +4,7 @@
 #include "engine/scene/Math.h"
 
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,7 +28,9 @@ public:
     // Milliseconds since 1970 of a tick count (100 ns since year 1), no zone
     // conversion; absent stands for 1990-01-01.
     static std::int64_t DateToTicks(std::optional<std::int64_t> ticks);
-    // Local time of 1970-01-01 UTC plus `timestamp` ms, formatted with strftime.
+    // Local date and time of 1970-01-01 UTC plus `timestamp` ms (to the second).
+    static std::tm TicksToDate(std::int64_t timestamp);
+    // TicksToDate of `timest`, formatted with strftime.
     static std::string TimestampToDateString(std::int64_t timest, const std::string& format);
     static bool TimeSpansDistance(std::int64_t newTs, std::int64_t oldTs, int mins);
     static bool IsInToday(std::int64_t newTs);
@@ -38,6 +41,10 @@ public:
     static float GetAngleFormTwoPoint(eng::Vec3 from_, eng::Vec3 to_);
     // `count` distinct integers from min to max inclusive; never more than the range holds.
     static std::vector<int> GetRandom(int minValue, int maxValue, int count, int type = 0);
+    // World y of the screen's top edge and world x of its right edge, through
+    // the main camera; 0 (with an error line) when the scene has no camera.
+    static float GetScreenYPos();
+    static float GetScreenXPos();
     static bool IsPointInHex(eng::Vec3 hexCenter, eng::Vec3 point, float size, float outerRadius, float sideLength);
     static bool HitHex(eng::Vec3 point, eng::Vec3 cellPoint, float sideLength);
 };

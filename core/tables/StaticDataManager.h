@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <random>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <fmt/format.h>
@@ -33,6 +35,39 @@ public:
     static std::optional<std::vector<std::uint8_t>> ReadTabResource(const std::string& name);
 
     static std::string GetReadOnlyPath(const std::string& fileName);
+
+    // Kept from the older loading pass; nothing reads them.
+    static std::function<TabDateTime()> GetTime;  // the local date and time now
+    static std::optional<std::mt19937> Random;     // made at start-up
+    static bool inited;
+    static int DataCount;
+    static int LoadedCount;
+
+    // One packed value at `pos`, which moves past it. Absent, with `pos` left
+    // alone, when the bytes run out (or a date and time is out of range).
+    static std::optional<std::int32_t> ReadInt(std::span<const std::uint8_t> bytes, std::size_t& pos);
+    static std::optional<std::int16_t> ReadShort(std::span<const std::uint8_t> bytes, std::size_t& pos);
+    static std::optional<std::uint8_t> ReadByte(std::span<const std::uint8_t> bytes, std::size_t& pos);
+    static std::optional<std::int64_t> ReadLong(std::span<const std::uint8_t> bytes, std::size_t& pos);
+    static std::optional<float> ReadFloat(std::span<const std::uint8_t> bytes, std::size_t& pos);
+    static std::optional<double> ReadDouble(std::span<const std::uint8_t> bytes, std::size_t& pos);
+    static std::optional<std::string> ReadString(std::span<const std::uint8_t> bytes, std::size_t& pos);
+    static std::optional<TabDateTime> ReadTime(std::span<const std::uint8_t> bytes, std::size_t& pos);
+
+    // The same as a value of any field type.
+    using Value = std::variant<std::int32_t, std::int16_t, std::uint8_t, std::int64_t, float, double, std::string,
+                               TabDateTime>;
+    static std::optional<Value> ReadIntObj(std::span<const std::uint8_t> bytes, std::size_t& pos);
+    static std::optional<Value> ReadShortObj(std::span<const std::uint8_t> bytes, std::size_t& pos);
+    static std::optional<Value> ReadByteObj(std::span<const std::uint8_t> bytes, std::size_t& pos);
+    static std::optional<Value> ReadLongObj(std::span<const std::uint8_t> bytes, std::size_t& pos);
+    static std::optional<Value> ReadFloatObj(std::span<const std::uint8_t> bytes, std::size_t& pos);
+    static std::optional<Value> ReadDoubleObj(std::span<const std::uint8_t> bytes, std::size_t& pos);
+    static std::optional<Value> ReadTimeObj(std::span<const std::uint8_t> bytes, std::size_t& pos);
+
+    // The older all-tables pass. Random is made at start-up, so it returns
+    // false at once and loads nothing: TabManager loads the tables.
+    static bool Init();
 
     // Rows are packed end to end; reading stops at the end of the bytes. A
     // later row with a key already present is dropped. A row cut short (or a

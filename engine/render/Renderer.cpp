@@ -31,6 +31,7 @@ struct State {
     Window* glWindow = nullptr;
     int glFrames = 0;
     int nullFrames = 0;
+    int lightingRefreshes = 0;
 };
 
 State& S() {
@@ -132,6 +133,8 @@ void Renderer::RenderFrame() {
 const DrawList& Renderer::LastFrame() { return S().list; }
 int Renderer::GlFrames() { return S().glFrames; }
 int Renderer::NullFrames() { return S().nullFrames; }
+void Renderer::RefreshEnvironmentLighting() { ++S().lightingRefreshes; }
+int Renderer::EnvironmentLightingRefreshes() { return S().lightingRefreshes; }
 
 void Renderer::ReleaseGl() {
     State& s = S();

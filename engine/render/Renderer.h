@@ -20,6 +20,11 @@ public:
     // Frames drawn by the GL backend and by the null backend.
     static int GlFrames();
     static int NullFrames();
+    // Asks for the scene's environment lighting to be worked out again (after
+    // a camera change). The world is drawn unlit, so nothing is recomputed;
+    // the requests are counted.
+    static void RefreshEnvironmentLighting();
+    static int EnvironmentLightingRefreshes();
     // Drops the GL backend (before its context goes away).
     static void ReleaseGl();
 };

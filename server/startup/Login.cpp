@@ -7,6 +7,7 @@
 #include "core/services/AndroidAPI.h"
 #include "core/services/GameDebug.h"
 #include "core/services/UIConst.h"
+#include "core/services/WordsLibrary.h"
 #include "core/tables/TabGet.h"
 #include "core/tables/TabManager.h"
 #include "core/tables/Template/static_activity_config.h"
@@ -162,6 +163,8 @@ void Login::LoadTables() {
         ShowLoadError(TabManager::LoadError());
         return;
     }
+    // The rename check needs the word list; a missing list is logged and passes every name.
+    WordsLibrary::Init();
     eng::Image* bg = ImageNamed(Owner(), "bg");
     for (const char* name : {"gameLogo", "bg1"})
         if (eng::Image* i = ImageNamed(Owner(), name)) eng::UiTweens::Fade(*i, 1, 2.0f);

@@ -6,6 +6,7 @@
 #include "core/tables/Template/static_mission_data.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/log/Log.h"
+#include "server/http/AccountManager.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,8 @@ TEST(MuseumData, LevelsOnlyForListedCards) {
 TEST(MuseumData, AbsentListIsLoggedAndLeavesNoLevels) {
     MuseumData::InitMuseumData(Artifacts(R"({"artifact":[{"id":"W001","level":1}]})"));
     eng::LogCapture log;
-    MuseumData::InitMuseumData(nullptr);
+    AccountManager::ResetInstance();  // no artifact reply cached
+    MuseumData::InitMuseumData();
     EXPECT_TRUE(log.Contains("进来了"));
     EXPECT_TRUE(MuseumData::MuseumWeaponLv.empty());
     EXPECT_EQ(MuseumData::MuseumWeaponExp.size(), 23u);
@@ -66,10 +68,18 @@ TEST(MuseumData, ProgressReportOfTheNextLevelsMissions) {
 
     const auto list = Artifacts(R"({"artifact":[{"id":"W003","level":4,"status":1},{"id":"W001","level":10,"status":1},
         {"id":"W002","level":1,"status":0},{"id":"F009","level":1,"status":1},{"id":"W012","level":1,"status":1}]})");
-    MuseumData::InitMuseumData(list);
+    // The battle's forms read the cached artifact reply.
+    AccountManager::ResetInstance();
+    auto reply = std::make_shared<ArtifactData>();
+    reply->body = std::make_shared<ArtifactBody>();
+    reply->body->artifact = list;
+    AccountManager::Instance()->ArtifactData = reply;
+    MuseumData::InitMuseumData();
+    EXPECT_EQ(MuseumData::LevelOf(3), 4);
     for (int i = 0; i < 12; ++i) MuseumData::AddMuseumExp(3);
     eng::LogCapture log;
-    EXPECT_EQ(MuseumData::GetExp(list), "3,12|7,0|");
+    EXPECT_EQ(MuseumData::GetExp(), "3,12|7,0|");
+    AccountManager::ResetInstance();
     EXPECT_TRUE(log.Contains("name: W003+ Exp : 12"));
 
     log.Clear();

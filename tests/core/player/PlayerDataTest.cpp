@@ -22,6 +22,7 @@
 #include "lobby/gear/RoleItem.h"
 #include "lobby/gear/ServiceDeck.h"
 #include "lobby/shell/LobbyUIController.h"
+#include "server/http/AccountManager.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -140,7 +141,8 @@ protected:
         ResetPlayerState();
     }
     bool Init(PlayerData& player) {
-        return player.InitPlayerData(*login_->body, *store_->body, *monthCard_->body, *artifact_->body);
+        return player.InitPlayerData(*login_->body, *store_->body, *monthCard_->body, *artifact_->body) ==
+               PlayerData::InitResult::Done;
     }
 
     fs::path dir_;
@@ -236,14 +238,33 @@ TEST_F(PlayerDataTest, AReplyMissingAPartChangesNothing) {
     auto noWallet = std::make_shared<LoginBody>(*login_->body);
     noWallet->wallet.reset();
     PlayerData player;
-    EXPECT_FALSE(player.InitPlayerData(*noWallet, *store_->body, *monthCard_->body, *artifact_->body));
-    EXPECT_FALSE(player.InitPlayerData(*login_->body, StoreBody{}, *monthCard_->body, *artifact_->body));
+    using R = PlayerData::InitResult;
+    EXPECT_EQ(player.InitPlayerData(*noWallet, *store_->body, *monthCard_->body, *artifact_->body), R::MissingReply);
+    EXPECT_EQ(player.InitPlayerData(*login_->body, StoreBody{}, *monthCard_->body, *artifact_->body), R::MissingReply);
     login_->body->gameData->lv = 99;  // no account-level row
-    EXPECT_FALSE(Init(player));
+    EXPECT_EQ(player.InitPlayerData(*login_->body, *store_->body, *monthCard_->body, *artifact_->body),
+              R::NoAccountLevel);
     EXPECT_EQ(PlayerData::Coin, 77);
     EXPECT_FALSE(PlayerData::PropsData);
     EXPECT_TRUE(player.backpackItemDatas.empty());
     EXPECT_FALSE(eng::Prefs::HasKey("W015"));
+}
+
+// The form the game entry calls reads AccountManager's cached replies.
+TEST_F(PlayerDataTest, StartUpFillReadsTheCachedReplies) {
+    AccountManager::ResetInstance();
+    AccountManager* account = AccountManager::Instance();
+    account->LoginData = login_;
+    account->StoreData = store_;
+    account->MonthCardData = monthCard_;
+    PlayerData player;
+    EXPECT_EQ(player.InitPlayerData(), PlayerData::InitResult::MissingReply);  // no artifact reply yet
+    EXPECT_FALSE(PlayerData::PropsData);
+    account->ArtifactData = artifact_;
+    EXPECT_EQ(player.InitPlayerData(), PlayerData::InitResult::Done);
+    EXPECT_EQ(PlayerData::Coin, login_->body->wallet->curGold);
+    EXPECT_EQ(PlayerData::NowUseTreasure.size(), 3u);
+    AccountManager::ResetInstance();
 }
 
 TEST_F(PlayerDataTest, RepeatedRecomputationWithoutAHeroCellDoesNotGrow) {

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 namespace {
@@ -99,6 +101,25 @@ TEST(ZarnAlgo, TicksAndSpans) {
     EXPECT_EQ(ZarnAlgo::DateToTicks(std::nullopt), 631152000000LL);  // 1990-01-01
     EXPECT_TRUE(ZarnAlgo::TimeSpansDistance(600000, 0, 99));
     EXPECT_FALSE(ZarnAlgo::TimeSpansDistance(599999, 0, 1));
+}
+
+TEST(ZarnAlgo, TicksToDateIsLocalTimeOfTheTimestamp) {
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    setenv("TZ", "XST-8", 1);  // UTC+8 without daylight saving, needing no zone files
+    tzset();
+    const std::tm d = ZarnAlgo::TicksToDate(1700000000123LL);  // 2023-11-14 22:13:20 UTC
+    EXPECT_EQ(d.tm_year + 1900, 2023);
+    EXPECT_EQ(d.tm_mon + 1, 11);
+    EXPECT_EQ(d.tm_mday, 15);
+    EXPECT_EQ(d.tm_hour, 6);
+    EXPECT_EQ(d.tm_min, 13);
+    EXPECT_EQ(ZarnAlgo::TimestampToDateString(1700000000123LL, "%Y-%m-%d %H:%M:%S"), "2023-11-15 06:13:20");
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 TEST(Crc32, CheckValueAndFiles) {

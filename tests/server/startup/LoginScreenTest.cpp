@@ -1,5 +1,7 @@
 #include "StartupFixture.h"
 
+#include "core/services/ContentCheck.h"
+#include "core/services/WordsLibrary.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/res/Res.h"
 #include "engine/scene/SceneObject.h"
@@ -34,6 +36,7 @@ protected:
 };
 
 TEST_F(LoginTest, LogoFadesThenTheTablesLoadAndTheBackdropFadesIn) {
+    WordsLibrary::Reset();
     EXPECT_EQ(UiDriver::TextOf("Canvas/Version"), "1.0.0");
     EXPECT_TRUE(UiDriver::IsActive("Canvas/HealthTips"));
     EXPECT_EQ(eng::SoundSource::Played(), std::vector<std::string>{"Sounds/sfx_VANTORELlogo"});
@@ -48,6 +51,11 @@ TEST_F(LoginTest, LogoFadesThenTheTablesLoadAndTheBackdropFadesIn) {
     RunSeconds(0.6);
     EXPECT_FLOAT_EQ(AlphaOf("Canvas/image/Logo"), 0);
     EXPECT_TRUE(TabManager::s_Loaded);
+    // The word list came with the tables, so the rename check finds the shipped words.
+    const std::string name = "the管理员";
+    const auto found = ContentCheck::FindSensitiveWords(&name);
+    EXPECT_EQ(found.error, "");
+    EXPECT_EQ(found.words, std::vector<std::string>{"管理员"});
     RunSeconds(1.0);  // halfway through the 2 s backdrop fades
     for (const char* p : {"Canvas/bg", "Canvas/bg1", "Canvas/gameLogo"})
         EXPECT_PRED3(between, AlphaOf(p), 0.3f, 0.95f) << p;
