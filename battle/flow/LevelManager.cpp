@@ -12,4 +12,5 @@ float LevelManager::GetMaxDist() const { return 10; }
 void LevelManager::OnBossDead() {}
 void LevelManager::OnBossDeadForRush() {}
 void LevelManager::reconnect() {}
+void LevelManager::InsCoin(eng::Vec3) {}
 bool LevelManager::ReadMapRows(int, int, int&, int&) { return false; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
 
 class LevelManager : public eng::Component {
@@ -33,6 +34,8 @@ public:
     void OnBossDeadForRush();
     // The save timer's tick.
     void reconnect();
+    // A gold-challenge kill's coin at pos.
+    void InsCoin(eng::Vec3 pos);
 
     // MapKind of rows 1 and 2 of a director table: {mapKind, mapId}; false when
     // the map kind or id picks no table, or the rows are missing or not numbers.

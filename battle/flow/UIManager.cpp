@@ -1,5 +1,7 @@
 #include "battle/flow/UIManager.h"
 
+#include "core/services/GameDebug.h"
+
 #include <fmt/format.h>
 
 eng::Ref<UIManager> UIManager::Instance;
@@ -37,3 +39,6 @@ void UIManager::OnBossDeadForRush() {}
 void UIManager::ClearBoss() {}
 void UIManager::ReportResult(int) {}
 std::string UIManager::CardsText() const { return {}; }
+
+// The treasure panel comes with the field objects; until then the pick-up is logged.
+void UIManager::OpenTreasure(int value) { GameDebug::LogShowy(fmt::format("OpenTreasure {}", value), LogKind::Fight); }

@@ -87,6 +87,8 @@ public:
     void OnBossDead();
     void OnBossDeadForRush();
     void ClearBoss();
+    // A treasure pick-up with `value` wheel results.
+    void OpenTreasure(int value);
 
 protected:
     void OnCreate() override;

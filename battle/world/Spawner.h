@@ -9,12 +9,14 @@
 // the battle scene goes.
 #pragma once
 
+#include "engine/ecs/CommandBuffer.h"
 #include "engine/ecs/Entity.h"
 #include "engine/render/InstancedMaterial.h"
 #include "engine/render/InstancedMesh.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
 
 #include <array>
 #include <memory>
@@ -129,6 +131,20 @@ public:
 
     // The 27 opening stones around `hero` (19 of size 1, then 8 of size 2).
     void InsOpeningStones(eng::Vec3 hero);
+
+    // --- shots and hit effects -------------------------------------------------------
+    // The aimed shot of enemy "M101": the third enemy bullet, at speed 60 toward the hero.
+    void bulletFire(eng::Vec3 enemyPos, int dmg);
+    // The sprite effect where a weapon hits, made one frame later (the hit
+    // test cannot create entities).
+    void InsHitFx(int fxID, eng::Vec3 pos);
+    eng::Routine InsHitFxMT(int fxID, eng::Vec3 pos);
+    // The sheet material of a hit effect: 23 for effect 2, else 22.
+    static int mappingFxMat(int fxID);
+    // What a carried package releases where it hits.
+    void InsPackageContent(eng::CommandBuffer::Writer writer, int packageID, eng::Vec3 pos, int lv);
+    // A treasure chest that gives `result` wheel results.
+    void SpawnTreasure(eng::Vec3 pos, int result);
 
 protected:
     void OnCreate() override;

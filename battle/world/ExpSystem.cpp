@@ -1,0 +1,84 @@
+#include "battle/world/ExpSystem.h"
+
+#include "battle/flow/HeroManager.h"
+#include "battle/heroes/HeroBase.h"
+#include "battle/world/BattleMath.h"
+#include "battle/world/ExpTag.h"
+#include "core/player/GlabolData.h"
+#include "core/player/PlayerData.h"
+#include "engine/ecs/World.h"
+#include "engine/scene/Random.h"
+
+ExpSystem::ExpSystem() : eng::System("ExpSystem") {}
+
+void ExpSystem::OnCreate() {
+    query_ = MakeQuery(eng::QueryDesc().All<ExpTag, eng::Translation>());
+    RequireMatches(query_);
+}
+
+int ExpSystem::ExpGained(int value, bool skill2012, float expAdd) {
+    int v = value;
+    if (skill2012) v += BattleMath::Trunc(float(v) * 0.05f);
+    if (expAdd > 0) v += BattleMath::Trunc(expAdd * float(v));
+    return v;
+}
+
+void ExpSystem::MoveToward(eng::Vec3& p, eng::Vec3 q, float k, float dt) {
+    // On the point itself there is no direction: the stone stays.
+    const eng::Vec3 d = BattleMath::Unit3(q - p, {0, 0, 0});
+    p.x += d.x * k * dt;
+    p.y += d.y * k * dt;
+    p.z = 3.0f;
+}
+
+void ExpSystem::OnUpdate() {
+    eng::EntityManager& m = Manager();
+    const float dt = DeltaTime();
+    HeroManager* hero = HeroManager::Instance.Get();
+    const eng::Vec3 p = hero ? hero->POS() : eng::Vec3(0, 0, 0);
+    const float f = float(hero ? hero->Dect() : -1);
+    eng::CommandBuffer::Writer w = NewCommandBuffer().AsWriter();
+
+    std::vector<eng::Entity> list;
+    query_.Collect(list);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const eng::Entity e = list[i];
+        ExpTag* tp = m.Find<ExpTag>(e);
+        eng::Translation* pp = m.Find<eng::Translation>(e);
+        if (!tp || !pp) continue;
+        ExpTag& tag = *tp;
+        eng::Vec3& pos = pp->value;
+        if (!tag.isAni) {
+            if (BattleMath::Dist2D(p, pos) <= tag.checkDist + float(GlabolData::MagnetLv) * 0.4f) {
+                tag.targetPos = {pos.x + f, pos.y + eng::Random::Range(0.5f, 1.5f), 3.0f};
+                tag.isAni = true;
+            } else if (tag.AppearAni) {
+                MoveToward(pos, tag.AppearPos, 15, dt);
+                if (BattleMath::Dist2D(pos, tag.AppearPos) < 0.1f) {
+                    tag.AppearAni = false;
+                    tag.checkDist = GlabolData::CurMapKind == 3 ? 999.0f : 0.72f;
+                }
+            }
+            continue;
+        }
+        if (tag.part == 0) {
+            MoveToward(pos, tag.targetPos, 5, dt);
+            if (BattleMath::Dist2D(pos, tag.targetPos) < 0.1f) tag.part = 1;
+        } else if (tag.part == 1) {
+            MoveToward(pos, p, 25, dt);
+            if (BattleMath::Dist2D(pos, p) < 0.4f) {
+                tag.part = 2;
+                const int v = ExpGained(tag.ExpValue, hero && hero->isSkill2012, PlayerData::ExpAdd);
+                const eng::Vec3 at = pos;
+                const eng::Entity flash = tag.expFxEntity;
+                w.Destroy(int(i), e);
+                if (!flash.IsNull()) {
+                    const eng::Entity fx = w.Instantiate(int(i), flash);
+                    w.Add(int(i), fx, eng::Translation{at});
+                }
+                // Last: a level-up may touch the world.
+                if (HeroBase* hb = hero ? hero->HeroBaseProxy.Get() : nullptr) hb->AddExp(v);
+            }
+        }
+    }
+}

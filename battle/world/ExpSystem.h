@@ -1,0 +1,28 @@
+// ExpSystem: lets each experience stone land, notices the hero within its
+// pick-up radius (plus 0.4 per magnet level), makes it hop aside and fly to
+// the hero, and turns it into experience with a flash at the hero. Main
+// thread: collecting calls HeroBase::AddExp, which may open a level-up.
+#pragma once
+
+#include "engine/ecs/System.h"
+#include "engine/scene/Math.h"
+
+struct ExpTag;
+
+class ExpSystem : public eng::System {
+public:
+    ExpSystem();
+
+    // The experience a stone of `value` gives, with the gear skill's 5 % and
+    // the player's bonus.
+    static int ExpGained(int value, bool skill2012, float expAdd);
+    // Moves p toward q at speed k (direction in 3D, step in x and y, z 3).
+    static void MoveToward(eng::Vec3& p, eng::Vec3 q, float k, float dt);
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    eng::Query query_;
+};

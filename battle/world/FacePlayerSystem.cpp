@@ -1,0 +1,29 @@
+#include "battle/world/FacePlayerSystem.h"
+
+#include "battle/flow/GameManager.h"
+#include "battle/flow/HeroManager.h"
+#include "battle/world/EnemyMovementSystem.h"
+#include "battle/world/EnemyTag.h"
+#include "battle/world/SpriteSheetAnimation_Data.h"
+#include "engine/ecs/World.h"
+
+FacePlayerSystem::FacePlayerSystem() : eng::System("FacePlayerSystem") {}
+
+void FacePlayerSystem::OnCreate() {
+    query_ = MakeQuery(eng::QueryDesc().All<EnemyTag, SpriteSheetAnimation_Data, eng::Translation>());
+    RequireMatches(query_);
+}
+
+void FacePlayerSystem::OnUpdate() {
+    GameManager* game = GameManager::Instance.Get();
+    if (game && game->stopEnemyMove) return;
+    const eng::Vec3 decoy = game ? game->ironyPos : eng::Vec3(GameManager::kNoDecoy, 0, 0);
+    eng::Vec3 target = HeroManager::Instance ? HeroManager::Instance->POS() : eng::Vec3(0, 0, 0);
+    bool onDecoy = false;
+    query_.ForEach<SpriteSheetAnimation_Data, const eng::Translation>(
+        [&](SpriteSheetAnimation_Data& d, const eng::Translation& t) {
+            if (d.ignoreFacePlayer) return;
+            target = EnemyMovementSystem::ChaseTarget(target, t.value, decoy, onDecoy);
+            if (d.frameCount != 1) d.flip = target.x > t.value.x ? 1 : -1;
+        });
+}

@@ -1,0 +1,22 @@
+// TextSystem: the damage digits grow to 0.15 while rising, rise for
+// 0.4 s, then shrink and fade and go (parallel job).
+#pragma once
+
+#include "engine/ecs/System.h"
+
+struct TextTag;
+struct SpriteSheetAnimation_Data;
+#include "engine/scene/Math.h"
+
+class TextSystem : public eng::System {
+public:
+    TextSystem();
+    static void Step(TextTag& tag, eng::Vec3& pos, SpriteSheetAnimation_Data& d, float dt, bool& gone);
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    eng::Query query_;
+};
