@@ -162,7 +162,7 @@ void BattleContent::LoadWaves() {
     }
 
     // Elite levels are boss rushes: the rounds of static_boss_line whose story
-    // is the level, each bringing its bosses and reinforcements that repeat
+    // is the level's place among the elite rows, each bringing its bosses and reinforcements that repeat
     // every AppearTime seconds for as long as the round lasts.
     auto rounds = StaticDataManager::LoadData<int32_t, Template::static_boss_line>("static_boss_line");
     std::map<int32_t, Waves> byStory;
@@ -177,8 +177,8 @@ void BattleContent::LoadWaves() {
         w.repeatPerSecond = std::max(w.repeatPerSecond, rate);
     }
     if (!rounds.ok) eng::Log::Warn(fmt::format("localserver: boss rounds not read ({})", rounds.error));
-    for (const ModeLevel& level : elite_) {
-        const auto it = byStory.find(level.level);
+    for (std::size_t i = 0; i < elite_.size(); ++i) {
+        const auto it = byStory.find(int32_t(i + 1));
         eliteWaves_.push_back(it != byStory.end() ? it->second : kUnknownWaves);
     }
 }
@@ -196,12 +196,12 @@ BattleContent::Completion BattleContent::CompletionReward(int32_t rewardId) cons
 }
 
 const BattleContent::Waves* BattleContent::WavesOf(int32_t kind, int32_t level) const {
-    if (kind == kMain && level >= 1 && level <= int32_t(main_.size())) return &main_[std::size_t(level - 1)];
-    if (kind == kGold && level >= 1 && level <= int32_t(goldWaves_.size())) return &goldWaves_[std::size_t(level - 1)];
-    if (kind == kElite) {
-        for (std::size_t i = 0; i < elite_.size(); ++i)
-            if (elite_[i].level == level) return &eliteWaves_[i];
-    }
+    if (kind == kMain) return level >= 1 && level <= int32_t(main_.size()) ? &main_[std::size_t(level - 1)] : nullptr;
+    // A gold challenge or elite level plays the map of its place among its rows.
+    const std::vector<ModeLevel>& rows = Levels(kind);
+    const std::vector<Waves>& maps = kind == kGold ? goldWaves_ : eliteWaves_;
+    for (std::size_t i = 0; i < rows.size() && i < maps.size(); ++i)
+        if (rows[i].level == level) return &maps[i];
     return nullptr;
 }
 

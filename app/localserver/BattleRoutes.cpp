@@ -211,9 +211,13 @@ void BattleRoutes::Register(RouteTable& routes) {
         const int32_t kind = ctx.IntIn("gameType", 1, 3);
         const int32_t level = ctx.Int("level");
         CheckLevelOpen(ctx, kind, level);
+        // What the client takes for each start: a main level its energy, a gold
+        // challenge one of the day's chances; an elite level is free and, once
+        // won, closed.
         if (kind == kGold) ctx.UseLimited("goldChallenge", ctx.Day(), kGoldAttemptsPerDay);
-        const int32_t cost =
-            kind == kMain ? ServerTables::Get().LevelEnergyCost(level) : PlayerRules::kBattleEnergyCost;
+        if (kind == kElite && StoredLevel(ctx, kElite, level).gameResult == 1)
+            throw Refusal(ReplyCode::AlreadyDone, "Level already cleared");
+        const int32_t cost = kind == kMain ? ServerTables::Get().LevelEnergyCost(level) : 0;
         PlayerRules::SpendEnergy(ctx.Player(), cost, ctx.Now());
         OpenBattle(ctx, kind, level);
         TaskProgress::Add(ctx, TaskProgress::Battles, 1);

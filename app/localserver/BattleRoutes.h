@@ -1,4 +1,4 @@
-// Battles: "startGame" (spends energy and opens the player's battle),
+// Battles: "startGame" (spends the level's energy or chance and opens the player's battle),
 // "levelClearing" (ends that battle once: records the result, unlocks the
 // next main level, grants the reward), the level chests, the doubled reward,
 // the gold challenge, the elite levels and the revive coin. A battle end is

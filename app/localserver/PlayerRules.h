@@ -1,5 +1,5 @@
-// The local server's small game rules: the energy clock, account levels, the
-// price of a battle, payments, and what a new player starts with. Pure
+// The local server's small game rules: the energy clock, account levels,
+// payments, and what a new player starts with. Pure
 // functions of the profile and the time, so tests can call them directly.
 #pragma once
 
@@ -11,7 +11,6 @@ class PlayerRules {
 public:
     static constexpr int32_t kEnergyCap = 30;
     static constexpr int64_t kEnergyPeriodMs = 5 * 60 * 1000;
-    static constexpr int32_t kBattleEnergyCost = 5;  // gold and elite levels; main levels cost their own
     static constexpr int32_t kMaxAccountLevel = 60;
     static constexpr int64_t kDayMs = 24LL * 3600 * 1000;
 

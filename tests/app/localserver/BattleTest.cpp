@@ -3,6 +3,7 @@
 #include "app/localserver/BattleContent.h"
 #include "app/localserver/PlayerRules.h"
 #include "app/localserver/ReplyCode.h"
+#include "app/localserver/ServerTables.h"
 #include "core/records/ReplyRecords.h"
 #include "core/tables/StaticDataManager.h"
 #include "core/tables/Template/static_level_director.h"
@@ -21,6 +22,8 @@ ServerHarness::Fields Clearing(int level, int result, int seconds = 400, int kil
             {"killBoss", "1"},
             {"goldBonus", std::to_string(goldBonus)}};
 }
+
+int32_t LevelOneCost() { return ServerTables::Get().LevelEnergyCost(1); }
 
 ServerHarness::Fields Start(int level, int kind = 1) {
     return {{"gameType", std::to_string(kind)}, {"level", std::to_string(level)}};
@@ -61,7 +64,7 @@ TEST(LocalServerBattle, StartGameSpendsEnergyAndClearingAdvancesTheLevelAcrossAR
     ASSERT_TRUE(h.Restart());
     const auto after = Relogin(h);
     ASSERT_TRUE(after && after->body);
-    EXPECT_EQ(after->body->wallet->curEnergy, 30 - PlayerRules::kBattleEnergyCost + 1);  // one tick in 400 s
+    EXPECT_EQ(after->body->wallet->curEnergy, 30 - LevelOneCost() + 1);  // one tick in 400 s
     EXPECT_EQ(after->body->wallet->curGold, gold + cleared->body->reward->gold);
     EXPECT_EQ(after->body->gameData->level, 2);
     ASSERT_EQ(after->body->gameData->levelData->size(), 1u);
@@ -72,13 +75,13 @@ TEST(LocalServerBattle, EnergyRunsOutAndComesBackWithTime) {
     ServerHarness h;
     ASSERT_TRUE(h.Start());
     ASSERT_NE(h.Login(), 0);
-    for (int i = 0; i < 30 / PlayerRules::kBattleEnergyCost; ++i)
+    for (int i = 0; i < 30 / LevelOneCost(); ++i)
         ASSERT_EQ(h.Call("startGame", {{"gameType", "1"}, {"level", "1"}}).code, 0);
     EXPECT_NE(h.Call("startGame", {{"gameType", "1"}, {"level", "1"}}).code, 0);
-    h.now += PlayerRules::kBattleEnergyCost * PlayerRules::kEnergyPeriodMs;
+    h.now += LevelOneCost() * PlayerRules::kEnergyPeriodMs;
     const auto energy = h.Read<RecoverEnergyData>(h.Call("recoverEnergy"));
     ASSERT_TRUE(energy && energy->body);
-    EXPECT_EQ(energy->body->energy, PlayerRules::kBattleEnergyCost);
+    EXPECT_EQ(energy->body->energy, LevelOneCost());
     EXPECT_EQ(h.Call("startGame", {{"gameType", "1"}, {"level", "1"}}).code, 0);
 }
 
@@ -200,6 +203,7 @@ TEST(LocalServerBattle, ChallengeLevelsOpenAndPayByTheirRows) {
     EXPECT_LE(challenges->body->LevelData->size(), content.Levels(BattleContent::kGold).size());
     EXPECT_GE(h.Read<EliteData>(h.Call("getEliteData"))->body->LevelData->size(), 1u);
 
+    const int energy = Relogin(h)->body->wallet->curEnergy;
     const auto [tierKills, tierCoins] = gold->tiers.front();
     ASSERT_EQ(h.Call("startGame", Start(1, 2)).code, 0);
     h.now += 180 * 1000;
@@ -208,15 +212,18 @@ TEST(LocalServerBattle, ChallengeLevelsOpenAndPayByTheirRows) {
 
     const auto completion = content.CompletionReward(elite->rewardId);
     ASSERT_GT(completion.diamond + completion.gene + completion.blackKey, 0);
-    for (int play = 0; play < 2; ++play) {
-        ASSERT_EQ(h.Call("startGame", Start(1, 3)).code, 0);
-        h.now += 300 * 1000;
-        const auto won = h.Read<LevelClearingData>(h.Call("levelClearing", Clearing(1, 1, 300, 100, 3)));
-        ASSERT_TRUE(won && won->body && won->body->reward) << play;
-        EXPECT_EQ(won->body->reward->diamond, play == 0 ? completion.diamond : 0);
-        EXPECT_EQ(won->body->reward->gene, play == 0 ? completion.gene : 0);
-        EXPECT_EQ(won->body->reward->blackSheepKey, play == 0 ? completion.blackKey : 0);
-    }
+    ASSERT_EQ(h.Call("startGame", Start(1, 3)).code, 0);
+    EXPECT_EQ(Coins(h, Clearing(1, 0, 30, 10, 3)), 1);  // a defeat: a coin per ten kills
+    ASSERT_EQ(h.Call("startGame", Start(1, 3)).code, 0);
+    h.now += 300 * 1000;
+    const auto won = h.Read<LevelClearingData>(h.Call("levelClearing", Clearing(1, 1, 300, 100, 3)));
+    ASSERT_TRUE(won && won->body && won->body->reward);
+    EXPECT_EQ(won->body->reward->diamond, completion.diamond);
+    EXPECT_EQ(won->body->reward->gene, completion.gene);
+    EXPECT_EQ(won->body->reward->blackSheepKey, completion.blackKey);
+    EXPECT_EQ(h.Call("startGame", Start(1, 3)).code, ReplyCode::AlreadyDone);  // a won elite level stays closed
+
+    EXPECT_EQ(Relogin(h)->body->wallet->curEnergy, energy);  // the client counts chances for these, not energy
 }
 
 TEST(LocalServerRules, EnergyClockTicksOnePerPeriodUpToTheCap) {

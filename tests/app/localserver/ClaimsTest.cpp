@@ -146,7 +146,7 @@ TEST(LocalServerClaims, AMissionBecomesClaimableByPlayingAndIsClaimedOnce) {
     for (const auto& t : *tasks->body->dailyTask->task)
         if (t->targetType == 1 && (!battles || t->target < battles->target)) battles = t;
     ASSERT_TRUE(battles);
-    ASSERT_LE(battles->target, 30 / PlayerRules::kBattleEnergyCost);
+    ASSERT_LE(battles->target, 30 / ServerTables::Get().LevelEnergyCost(1));
     const std::string taskId = std::to_string(battles->taskId);
     EXPECT_EQ(h.Call("receiveTaskAward", {{"missionType", "1"}, {"taskId", taskId}}).code, ReplyCode::NotAvailable);
     for (int i = 0; i < battles->target; ++i)
