@@ -141,7 +141,7 @@ void AccountManager::OnFailure(const std::shared_ptr<Request>& request, const ch
     }
     GameDebug::LogShowy(name + ": " + why, LogKind::Network);
     UIConst::ShowServerTip(
-        kTimeoutText, request->op.exitKind, [request] { Instance()->Post(request); },
+        kTimeoutText, ExitQuits ? 2 : request->op.exitKind, [request] { Instance()->Post(request); },
         [request] {
             if (request->op.setsLock) Instance()->Lock = false;
             if (request->failure) request->failure();

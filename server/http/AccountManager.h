@@ -31,6 +31,10 @@ public:
     void Init(Action action, Failure failure = nullptr);
 
     bool Lock = false;
+    // While set, Exit on a failed request's tip quits the game whatever the
+    // operation's own exit kind: the start-up's data chain sets it, as the
+    // start has no way on without the data it waits for.
+    bool ExitQuits = false;
     Action m_Action;
     Failure m_Failure;
     HttpFields m_TempDict;

@@ -1,19 +1,24 @@
 #include "server/startup/GameEntry.h"
 
 #include "core/player/GameData.h"
-#include "core/player/PlayerData.h"
 #include "core/services/GameDebug.h"
 
 #include <memory>
 
-void GameEntry::Entry(std::function<void()> action) {
+void GameEntry::Entry(std::function<void()> action, Failed failed) {
     GameDebug::LogShowy("zarn:Entry--->start");
+    auto before = GameData::PlayerData;
     auto player = std::make_shared<PlayerData>();
     GameData::PlayerData = player;
     GameDebug::LogShowy("zarn:Entry--->PlayerData");
-    if (player->InitPlayerData() != PlayerData::InitResult::Done) {
+    const PlayerData::InitResult result = player->InitPlayerData();
+    if (result != PlayerData::InitResult::Done) {
         // Going on would open the lobby on a half-built player.
-        GameDebug::LogError("zarn:Entry--->InitPlayerData failed: the start-up replies are incomplete");
+        GameData::PlayerData = before;
+        GameDebug::LogError(result == PlayerData::InitResult::NoAccountLevel
+                                ? "zarn:Entry--->InitPlayerData failed: the account level has no table row"
+                                : "zarn:Entry--->InitPlayerData failed: the start-up replies are incomplete");
+        if (failed) failed(result);
         return;
     }
     GameDebug::LogShowy("zarn:Entry--->InitPlayerData---Finish");

@@ -181,9 +181,44 @@ void Login::LoadTables() {
 void Login::ShowLoadError(const std::string& error) {
     GameDebug::LogError("Login: the config tables did not load; the start stops here");
     std::string firstLine = error.substr(0, error.find('\n'));
-    if (tex_LoadError)
-        tex_LoadError->SetText(fmt::format(
-            "The game data could not be loaded.\nPlease reinstall the game.\n\n<size=22>{}</size>", firstLine));
+    ShowErrorScreen(fmt::format("The game data could not be loaded.\nPlease reinstall the game.\n\n<size=22>{}</size>",
+                                firstLine),
+                    false);
+}
+
+// The player state could not be built from the replies. Replies that were
+// missing a part may come whole on a second try of the data chain; an account
+// level beyond the shipped tables will not, so that one only says so.
+void Login::ShowEntryError(PlayerData::InitResult why) {
+    if (why == PlayerData::InitResult::NoAccountLevel) {
+        GameDebug::LogError("Login: the account level is not in the game data; the start stops here");
+        ShowErrorScreen(fmt::format("The game data could not be loaded.\nPlease reinstall the game.\n\n"
+                                    "<size=22>no table row for account level {}</size>",
+                                    LoginGame() ? LoginGame()->lv : 0),
+                        false);
+        return;
+    }
+    ShowErrorScreen("Your game data could not be loaded from the server.\n\n<size=22>a start-up reply was "
+                    "incomplete</size>",
+                    true);
+}
+
+void Login::ShowErrorScreen(const std::string& text, bool offerRetry) {
+    if (tex_LoadError) tex_LoadError->SetText(text);
+    if (btn_LoadRetry) {
+        btn_LoadRetry->Owner().SetActive(offerRetry);
+        btn_LoadRetry->OnClickEvent().RemoveAllListeners();
+        if (offerRetry) {
+            eng::Ref<Login> self(this);
+            btn_LoadRetry->OnClickEvent().AddListener([self] {
+                if (!self) return;
+                if (self->obj_LoadError) self->obj_LoadError->SetActive(false);
+                if (self->trans_HealthTips) self->trans_HealthTips->SetActive(true);
+                self->FillBar(0.2f);
+                self->StartDataChain();
+            });
+        }
+    }
     if (obj_LoadError) obj_LoadError->SetActive(true);
     if (trans_HealthTips) trans_HealthTips->SetActive(false);
 }
@@ -213,6 +248,13 @@ void Login::BeginLogin() {
     GameDebug::LogShowy("进入游戏");
     FillBar(0.2f);
     if (imageBarBg) imageBarBg->Owner().SetActive(true);
+    StartDataChain();
+}
+
+// A tip's Exit that only closed it would leave the chain, and the player, on
+// the progress bar for good: until the hand-over Exit quits and Retry goes on.
+void Login::StartDataChain() {
+    AccountManager::Instance()->ExitQuits = true;
     SendPlatformLogin();
 }
 
@@ -294,22 +336,31 @@ void Login::SendChainStep(int step) {
 }
 
 void Login::HandOver() {
+    AccountManager::Instance()->ExitQuits = false;
     eng::Ref<Login> self(this);
-    GameEntry::Entry([self] {
+    GameEntry::Entry(
+        [self] {
+            if (self) self->RunUnlockChecks();
+        },
+        [self](PlayerData::InitResult why) {
+            if (self) self->ShowEntryError(why);
+        });
+}
+
+void Login::RunUnlockChecks() {
+    GameDebug::LogShowy("进入游戏");
+    eng::Ref<Login> self(this);
+    ChackSystem([self] {
         if (!self) return;
-        GameDebug::LogShowy("进入游戏");
-        self->ChackSystem([self] {
+        GameDebug::LogShowy("检测普通系统解锁完成");
+        self->ChackActiveSystem([self] {
             if (!self) return;
-            GameDebug::LogShowy("检测普通系统解锁完成");
-            self->ChackActiveSystem([self] {
+            GameDebug::LogShowy("检测活动系统解锁完成");
+            self->ChackGuide([self] {
                 if (!self) return;
-                GameDebug::LogShowy("检测活动系统解锁完成");
-                self->ChackGuide([self] {
-                    if (!self) return;
-                    GameDebug::LogShowy("检测引导完成");
-                    self->FillBar(1.1f, [self] {
-                        if (self) self->CallLater("Go", 0.5f);
-                    });
+                GameDebug::LogShowy("检测引导完成");
+                self->FillBar(1.1f, [self] {
+                    if (self) self->CallLater("Go", 0.5f);
                 });
             });
         });

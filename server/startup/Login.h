@@ -5,6 +5,7 @@
 // which end in the lobby or, for a new player, in the first battle.
 #pragma once
 
+#include "core/player/PlayerData.h"
 #include "core/tables/Template/static_system_unlock.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -36,9 +37,11 @@ public:
     eng::Ref<eng::Button> btn_Close;
     eng::Ref<eng::SceneObject> trans_HealthTips;
     eng::Ref<eng::Label> tex_ShowVersion;
-    // Shown instead of everything else when the game data cannot be read.
+    // Shown instead of everything else when the game data cannot be read;
+    // its Retry shows only where asking the server again can help.
     eng::Ref<eng::SceneObject> obj_LoadError;
     eng::Ref<eng::Label> tex_LoadError;
+    eng::Ref<eng::Button> btn_LoadRetry;
 
     // Cursors of the two unlock walks; they only grow.
     int systemIndex = 1;
@@ -94,6 +97,9 @@ private:
     void FadeLogo();
     void LoadTables();
     void ShowLoadError(const std::string& error);
+    void ShowEntryError(PlayerData::InitResult why);
+    void ShowErrorScreen(const std::string& text, bool offerRetry);
+    void StartDataChain();
     void OnBackdropShown();
     eng::Routine IEInit();
     eng::Routine WaitChannelLogin();
@@ -102,6 +108,7 @@ private:
     void SendPlatformLogin();
     void SendChainStep(int step);
     void HandOver();
+    void RunUnlockChecks();
 
     bool retryChannelLogin_ = false;
     static inline eng::Ref<Login> s_Instance;

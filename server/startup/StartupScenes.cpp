@@ -161,6 +161,8 @@ void StartupScenes::BuildFirstScene(eng::Scene&) {
     error->Stretch();
     error->Owner().AddComp<eng::Image>()->SetColor({0.25f, 0.05f, 0.05f, 1});
     login->tex_LoadError = Text("Text", &error->Owner(), {0, 0}, {640, 500}, 34);
+    login->btn_LoadRetry = TextButton("BtnRetry", &error->Owner(), {0, -340}, "Retry", kGold);
+    login->btn_LoadRetry->Owner().SetActive(false);
     error->Owner().SetActive(false);
     login->obj_LoadError = &error->Owner();
 }

@@ -7,6 +7,7 @@
 #include "core/player/PlayerData.h"
 #include "core/records/ReplyRecords.h"
 #include "core/services/AndroidAPI.h"
+#include "core/tables/Template/static_account_level.h"
 #include "core/tables/Template/static_system_unlock.h"
 #include "engine/host/DeviceLogin.h"
 #include "engine/host/JavaBridge.h"
@@ -299,6 +300,85 @@ TEST_F(StartupChain, RefusedRequestsDoNotStopTheStart) {
         eng::Scenes::ResetAll();
         eng::JavaBridge::Reset();
     }
+}
+
+// During the data chain a failed request's tip is the only one, and its Exit
+// quits: a tip that only closed would leave the player on the progress bar
+// with no way on. The unlock checks after it keep the closing Exit, as the
+// start goes on without the unlock.
+TEST_F(StartupChain, ExitOnADataRequestTipQuitsAndOnAnUnlockTipGoesOn) {
+    for (const char* route : {"getTaskData", "getStoreData", "getEventTrackingData", "unlockSystem"}) {
+        eng::App::SetUserDataFolder(dir / route);
+        eng::DeviceLogin::Forget();
+        eng::App::ClearQuit();
+        AccountManager::ResetInstance();
+        server->Faults().Set(route,
+                             {.kind = RouteFault::Kind::Drop, .code = 1, .message = "", .delayMs = 0, .times = 1});
+        eng::Scenes::LoadNow("Start");
+        ASSERT_TRUE(RunUntilReal([] { return OpenTip() != nullptr; })) << route;
+        RunSeconds(0.5);
+        EXPECT_EQ(eng::SceneObject::FindAll<ServerTipPanel>().size(), 1u) << route;
+        ASSERT_TRUE(OpenTip()->btn_Exit) << route;
+        OpenTip()->btn_Exit->Press();
+        eng::Loop::RunFrames(2);
+        if (std::string(route) == "unlockSystem") {
+            EXPECT_FALSE(eng::App::QuitRequested()) << route;
+            ASSERT_TRUE(RunUntilReal([] { return SceneIs("Game"); })) << route << ": stuck in " << ActiveScene();
+        } else {
+            EXPECT_TRUE(eng::App::QuitRequested()) << route;
+            EXPECT_EQ(eng::SceneObject::FindAll<ServerTipPanel>().size(), 1u) << route;  // no second tip
+        }
+        eng::Scenes::ResetAll();
+        eng::JavaBridge::Reset();
+    }
+    eng::App::ClearQuit();
+}
+
+// Replies that arrive without a part the player state needs: the first
+// screen says so and offers to fetch the data again, which then goes on.
+TEST_F(StartupChain, IncompleteRepliesShowTheErrorWithARetryOfTheDataChain) {
+    GameData::PlayerData.reset();
+    eng::LogCapture log;
+    eng::Scenes::LoadNow("Start");
+    ASSERT_TRUE(RunUntilReal([] { return AccountManager::Instance()->MonthCardData != nullptr; }));
+    AccountManager::Instance()->StoreData->body->store.reset();
+    ASSERT_TRUE(RunUntilReal([] { return eng::UiDriver::IsActive("Canvas/LoadError"); }))
+        << "stuck in " << ActiveScene();
+    EXPECT_NE(eng::UiDriver::TextOf("Canvas/LoadError/Text").find("could not be loaded from the server"),
+              std::string::npos);
+    EXPECT_EQ(ActiveScene(), "Start");
+    EXPECT_FALSE(log.Contains("zarn:Entry--->InitPlayerData---Finish"));
+    EXPECT_FALSE(GameData::PlayerData);
+    ASSERT_TRUE(eng::UiDriver::IsActive("Canvas/LoadError/BtnRetry"));
+
+    const size_t before = Requests(log).size();
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/LoadError/BtnRetry"));
+    ASSERT_TRUE(RunUntilReal([] { return SceneIs("Game"); })) << "stuck in " << ActiveScene();
+    const std::vector<std::string> sent = Requests(log);
+    ASSERT_GT(sent.size(), before);
+    EXPECT_EQ(sent[before], "/user/platformLogin");  // the chain from its start
+    ASSERT_TRUE(GameData::PlayerData);
+}
+
+// An account level the shipped tables do not know cannot be fixed by asking
+// again: the same message as for unreadable tables, and no retry.
+TEST_F(StartupChain, AnAccountLevelWithoutATableRowStopsWithTheDataError) {
+    GameData::PlayerData.reset();
+    auto& rows = Template::static_account_level::Tables;
+    const auto shipped = rows;
+    rows.Reset();
+    rows.MarkLoaded();
+    eng::Scenes::LoadNow("Start");
+    const bool shown = RunUntilReal([] { return eng::UiDriver::IsActive("Canvas/LoadError"); });
+    RunSeconds(1);
+    rows = shipped;
+    ASSERT_TRUE(shown) << "stuck in " << ActiveScene();
+    const std::string text = eng::UiDriver::TextOf("Canvas/LoadError/Text");
+    EXPECT_NE(text.find("The game data could not be loaded"), std::string::npos) << text;
+    EXPECT_NE(text.find("no table row for account level 1"), std::string::npos) << text;
+    EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/LoadError/BtnRetry"));
+    EXPECT_EQ(ActiveScene(), "Start");
+    EXPECT_FALSE(GameData::PlayerData);
 }
 
 }  // namespace
