@@ -3,6 +3,11 @@
 // chasing a heavy hero (inverse mass 0) at the origin. Each frame every enemy
 // moves 0.025 towards the hero (1.5 units a second at 60 fps), then the step
 // runs. The crowd is packed by 600 warm-up frames before timing starts.
+//
+// Beside the time, how well the step keeps the crowd apart, over the 1501
+// boxes as they stand after the last timed step: the pairs that overlap and
+// their total depth of overlap (the smaller of the two axes' overlap, the
+// distance that would part the pair).
 #include "engine/physics/CrowdSolver.h"
 
 #include <benchmark/benchmark.h>
@@ -17,6 +22,7 @@ namespace {
 
 constexpr int kEnemies = 1500;
 constexpr float kHalf = 0.2f;
+constexpr float kHeroHalf = 0.3f;
 constexpr float kStepMove = 0.025f;
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kWarmUp = 600;
@@ -34,20 +40,26 @@ eng::Vec2 Chase(eng::Vec2 p) {
     return l > 1e-4f ? -p / l * kStepMove : eng::Vec2(0);
 }
 
-// Mean depth of the overlapping pairs: how well the crowd is kept apart.
-double MeanOverlap(const std::vector<eng::Vec2>& ps) {
-    double sum = 0;
+struct Overlap {
     int pairs = 0;
+    double depth = 0;  // summed over the pairs
+};
+
+// All pairs of the crowd and the hero (the last box, half size 0.3).
+Overlap Measure(const std::vector<eng::Vec2>& ps) {
+    Overlap out;
     for (std::size_t i = 0; i < ps.size(); ++i) {
+        const float hi = i + 1 == ps.size() ? kHeroHalf : kHalf;
         for (std::size_t j = i + 1; j < ps.size(); ++j) {
-            const eng::Vec2 pen = eng::Vec2(2 * kHalf) - glm::abs(ps[i] - ps[j]);
+            const float hj = j + 1 == ps.size() ? kHeroHalf : kHalf;
+            const eng::Vec2 pen = eng::Vec2(hi + hj) - glm::abs(ps[i] - ps[j]);
             if (pen.x > 0 && pen.y > 0) {
-                sum += std::min(pen.x, pen.y);
-                ++pairs;
+                out.depth += std::min(pen.x, pen.y);
+                ++out.pairs;
             }
         }
     }
-    return pairs ? sum / pairs : 0;
+    return out;
 }
 
 class GridCrowd {
@@ -62,7 +74,7 @@ public:
             bodies_[std::size_t(i)].position = start[std::size_t(i)];
             bodies_[std::size_t(i)].halfSize = {kHalf, kHalf};
         }
-        bodies_.back().halfSize = {0.3f, 0.3f};  // the hero
+        bodies_.back().halfSize = {kHeroHalf, kHeroHalf};  // the hero
         bodies_.back().inverseMass = 0;
     }
     void Frame() {
@@ -75,7 +87,7 @@ public:
     }
     std::vector<eng::Vec2> Positions() const {
         std::vector<eng::Vec2> out;
-        for (int i = 0; i < kEnemies; ++i) out.push_back(bodies_[std::size_t(i)].position);
+        for (const auto& b : bodies_) out.push_back(b.position);
         return out;
     }
 
@@ -110,7 +122,7 @@ public:
         heroDef.type = b2_kinematicBody;
         b2Body* hero = world_.CreateBody(&heroDef);
         b2PolygonShape heroBox;
-        heroBox.SetAsBox(0.3f, 0.3f);
+        heroBox.SetAsBox(kHeroHalf, kHeroHalf);
         hero->CreateFixture(&heroBox, 0);
     }
     void Frame() {
@@ -124,6 +136,7 @@ public:
     std::vector<eng::Vec2> Positions() const {
         std::vector<eng::Vec2> out;
         for (const b2Body* b : bodies_) out.push_back({b->GetPosition().x, b->GetPosition().y});
+        out.push_back({0, 0});  // the hero does not move
         return out;
     }
 
@@ -136,7 +149,9 @@ template <class Crowd>
 void RunCrowd(benchmark::State& state, Crowd& crowd) {
     for (int i = 0; i < kWarmUp; ++i) crowd.Frame();
     for (auto _ : state) crowd.Frame();
-    state.counters["mean_overlap"] = MeanOverlap(crowd.Positions());
+    const Overlap overlap = Measure(crowd.Positions());
+    state.counters["pairs"] = overlap.pairs;
+    state.counters["total_depth"] = overlap.depth;
 }
 
 void BM_Box2D(benchmark::State& state) {
@@ -157,6 +172,8 @@ void BM_Grid_AllCores(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Box2D)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Grid_OneCore)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Grid_AllCores)->Unit(benchmark::kMillisecond);
+// A fixed number of timed steps, so both solvers are judged on the crowd
+// after the same 900 frames.
+BENCHMARK(BM_Box2D)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Grid_OneCore)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Grid_AllCores)->Iterations(300)->Unit(benchmark::kMillisecond);

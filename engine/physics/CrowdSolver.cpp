@@ -59,7 +59,11 @@ void CrowdSolver::Solve(std::vector<CrowdBody>& bodies) {
     // Walk back to where each body was after the last step, then forward again in sub-steps.
     PrepareShapes(bodies);
     const float share = 1.0f / float(substeps);
-    for (CrowdBody& b : bodies) b.position -= b.motion;
+    from_.resize(std::size_t(n));
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        bodies[i].position -= bodies[i].motion;
+        from_[i] = bodies[i].position;
+    }
     for (int s = 0; s < substeps; ++s) {
         for (CrowdBody& b : bodies) b.position += b.motion * share;
         BuildGrid(bodies);
@@ -136,6 +140,8 @@ void CrowdSolver::BuildGrid(const std::vector<CrowdBody>& bodies) {
     cellOf_.resize(std::size_t(n));
     x_.resize(std::size_t(n));
     y_.resize(std::size_t(n));
+    fromX_.resize(std::size_t(n));
+    fromY_.resize(std::size_t(n));
     ex_.resize(std::size_t(n));
     ey_.resize(std::size_t(n));
     half_.resize(std::size_t(n));
@@ -150,6 +156,8 @@ void CrowdSolver::BuildGrid(const std::vector<CrowdBody>& bodies) {
         body_[k] = i;
         cellOf_[k] = c;
         x_[k] = b.position.x;
+        fromX_[k] = from_[std::size_t(i)].x;
+        fromY_[k] = from_[std::size_t(i)].y;
         y_[k] = b.position.y;
         ex_[k] = shapeExtent_[std::size_t(i)].x;
         ey_[k] = shapeExtent_[std::size_t(i)].y;
@@ -160,7 +168,7 @@ void CrowdSolver::BuildGrid(const std::vector<CrowdBody>& bodies) {
     }
 }
 
-Vec2 CrowdSolver::Gather(int k, int& contacts) const {
+Vec2 CrowdSolver::Gather(int k, int& contacts, Vec2& fixed) const {
     const float* const xs = x_.data();
     const float* const ys = y_.data();
     const float* const exs = ex_.data();
@@ -202,18 +210,31 @@ Vec2 CrowdSolver::Gather(int k, int& contacts) const {
             if (!turned && angles[j] == 0) {
                 // Unturned boxes are their bounding rectangles. Exact
                 // ties break by index, the same way from both sides.
-                const float penX = sx - std::abs(dx), penY = sy - std::abs(dy);
-                if (penX <= penY) {
-                    depth = penX;
-                    normal = Vec2(dx > 0 || (dx == 0 && k < j) ? 1.0f : -1.0f, 0);
+                float ax = dx, ay = dy;  // the offset that picks the axis and the side
+                if (masses[j] == 0) {
+                    // Against a fixed body, k goes back out on the side it
+                    // came from at the step's start, however deep the crowd
+                    // behind has pushed it (past the middle too).
+                    ax = fromX_[std::size_t(j)] - fromX_[std::size_t(k)];
+                    ay = fromY_[std::size_t(j)] - fromY_[std::size_t(k)];
+                }
+                if (sx - std::abs(ax) <= sy - std::abs(ay)) {
+                    const float side = ax > 0 || (ax == 0 && k < j) ? 1.0f : -1.0f;
+                    depth = sx - side * dx;
+                    normal = Vec2(side, 0);
                 } else {
-                    depth = penY;
-                    normal = Vec2(0, dy > 0 || (dy == 0 && k < j) ? 1.0f : -1.0f);
+                    const float side = ay > 0 || (ay == 0 && k < j) ? 1.0f : -1.0f;
+                    depth = sy - side * dy;
+                    normal = Vec2(0, side);
                 }
             } else if (!TurnedPair(k, j, depth, normal)) {
                 continue;
             }
-            sum -= normal * (depth * wk / (wk + masses[j]));
+            if (masses[j] == 0) {
+                fixed -= normal * depth;
+            } else {
+                sum -= normal * (depth * wk / (wk + masses[j]));
+            }
             ++contacts;
         }
     }
@@ -252,7 +273,14 @@ void CrowdSolver::Relax() {
     Each(settings_.parallel, n, [&](int k) {
         if (inverseMass_[std::size_t(k)] <= 0) return;
         int count = 0;
-        correction_[std::size_t(k)] = Gather(k, count) * relax;
+        // What the crowd pushes a body by in one pass is held to what the
+        // sweep allows a sub-step, so a squeezed crowd cannot throw one clean
+        // past a thin fixed body; fixed bodies push out in full.
+        Vec2 fixed(0);
+        Vec2 c = Gather(k, count, fixed);
+        const float limit = 0.5f * std::min(half_[std::size_t(k)].x, half_[std::size_t(k)].y);
+        if (const float length = glm::length(c); length > limit) c *= limit / length;
+        correction_[std::size_t(k)] = (c + fixed) * relax;
         contacts_[std::size_t(k)] = count;
     });
     int contacts = 0;

@@ -10,11 +10,19 @@
 // own corrections in a fixed order, so the result is the same on any number
 // of threads. Corners count as square; the bevel only shapes the look.
 //
+// Fixed bodies (inverse mass 0) hold: a body overlapping one is put back out
+// on the side it came from at the step's start, however deep a pile behind it
+// has pushed it (for unturned pairs; a turned pair keeps the axis of least
+// penetration), and what the other bodies push it by in one pass is held to
+// what a sub-step may move it, so a squeezed crowd never throws one through.
+//
 // Warm start: a body that still touches others at the end of a step carries
 // its correction into the next one (scaled by `warmStart`), applied before
 // the passes run. A crowd under steady pressure (all chasing the hero) thus
 // keeps its spacing instead of being squeezed anew every frame; a body that
-// comes free carries nothing and stops at once.
+// comes free carries nothing and stops at once. The whole correction is
+// carried: with less, every frame the crowd gives way by the shortfall, and
+// a few passes cannot push it back out through many layers of bodies.
 #pragma once
 
 #include "engine/scene/Math.h"
@@ -39,7 +47,7 @@ public:
         int iterations = 3;       // Jacobi passes per sub-step
         int maxSubsteps = 16;     // cap for very fast bodies
         float relaxation = 1.0f;  // share of each pass's correction applied
-        float warmStart = 0.8f;   // share of the last correction carried into a step
+        float warmStart = 1.0f;   // share of the last correction carried into a step
         bool parallel = true;
     };
 
@@ -58,8 +66,9 @@ private:
     void PrepareShapes(const std::vector<CrowdBody>& bodies);
     void BuildGrid(const std::vector<CrowdBody>& bodies);
     void Relax();
-    // The correction body k gets from the bodies it overlaps; counts them in `contacts`.
-    Vec2 Gather(int k, int& contacts) const;
+    // The correction body k gets from the movable bodies it overlaps (returned)
+    // and from the fixed ones (added to `fixed`); counts them in `contacts`.
+    Vec2 Gather(int k, int& contacts, Vec2& fixed) const;
     bool TurnedPair(int k, int j, float& depth, Vec2& normal) const;
 
     Settings settings_;
@@ -86,6 +95,7 @@ private:
     std::vector<std::int32_t> cellOf_;     // per sorted body
     std::vector<std::int32_t> body_;       // sorted -> body index
     std::vector<float> x_, y_;             // centres
+    std::vector<float> fromX_, fromY_;     // centres at the step's start
     std::vector<float> ex_, ey_;           // half size of each box's bounding rectangle
     std::vector<Vec2> half_;
     std::vector<Vec2> axis_;  // the box's own x axis
@@ -96,6 +106,7 @@ private:
     std::vector<std::int32_t> scratch_;
     std::vector<std::int32_t> fill_;
     std::vector<Vec2> start_;  // positions handed in, by body
+    std::vector<Vec2> from_;   // where each body was after the last step, by body
 };
 
 }  // namespace eng

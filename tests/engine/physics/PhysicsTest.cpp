@@ -147,4 +147,54 @@ TEST(CrowdSolver, ParallelMatchesSerialAndCrowdsSpreadOut) {
     EXPECT_LT(overlap(a), before / 20);
 }
 
+// A crowd driven into a fixed wall every frame piles up in front of it: no
+// body is squeezed through the wall, however hard the pile behind pushes, and
+// at a walk the pile keeps its spacing (the carried correction holds it
+// against the steady push instead of letting it be squeezed a little more
+// every frame).
+TEST(CrowdSolver, ACrowdPushedIntoAWallPilesUpInFrontOfIt) {
+    struct Case {
+        const char* name;
+        float push;      // per frame
+        double spacing;  // the most summed overlap depth a body
+    };
+    const Case cases[] = {
+        {"walking", 0.025f, 0.01},
+        {"six units a second", 0.1f, 0.1},
+        {"faster than a box a frame", 0.5f, 1},
+    };
+    for (const Case& c : cases) {
+        std::mt19937 rng(3);
+        std::uniform_real_distribution<float> ux(-12, -1), uy(-3, 3);
+        std::vector<eng::CrowdBody> bodies(400);
+        for (auto& b : bodies) {
+            b.position = {ux(rng), uy(rng)};
+            b.halfSize = {0.2f, 0.2f};
+        }
+        eng::CrowdBody wall;
+        wall.halfSize = {0.2f, 1000};  // no way round
+        wall.inverseMass = 0;
+        bodies.push_back(wall);
+        eng::CrowdSolver::Settings settings;
+        settings.parallel = false;
+        eng::CrowdSolver solver(settings);
+        for (int frame = 0; frame < 400; ++frame) {
+            for (std::size_t i = 0; i + 1 < bodies.size(); ++i) {
+                bodies[i].motion = {c.push, 0};
+                bodies[i].position += bodies[i].motion;
+            }
+            solver.Solve(bodies);
+        }
+        double depth = 0;
+        for (std::size_t i = 0; i + 1 < bodies.size(); ++i) {
+            ASSERT_LT(bodies[i].position.x, 0.0f) << c.name << ": body " << i << " was squeezed through the wall";
+            for (std::size_t j = i + 1; j + 1 < bodies.size(); ++j) {
+                const Vec2 pen = Vec2(0.4f) - glm::abs(bodies[i].position - bodies[j].position);
+                if (pen.x > 0 && pen.y > 0) depth += std::min(pen.x, pen.y);
+            }
+        }
+        EXPECT_LT(depth, 400 * c.spacing) << c.name;
+    }
+}
+
 }  // namespace
