@@ -1,8 +1,9 @@
 // One battle frame of the entity framework plus the crowd's physics step, on a
 // battle-sized world (1500 enemies with sprite records and colliders, 400
 // weapon entities, 1000 exp stones, 300 damage digits) and on one ten times
-// as large, on one core and on all cores. Each system's mean time per frame
-// is reported as a counter (microseconds).
+// as large, on one core and on all cores, once the crowd has packed and the
+// cost per frame is steady. Each system's mean time per frame is reported as
+// a counter (microseconds).
 //
 // The sprite animation and the sprite renderer (culling, bands, arrays,
 // queued instanced draws; no GPU) are the battle's own; the other systems
@@ -18,6 +19,8 @@
 #include <benchmark/benchmark.h>
 #include <oneapi/tbb/global_control.h>
 
+#include <chrono>
+#include <cmath>
 #include <map>
 #include <random>
 
@@ -198,12 +201,35 @@ Entity Populate(eng::World& world, int scale) {
     return digitTemplate;
 }
 
+// Runs frames until the cost per frame stops moving: the crowd walks in from
+// a field sqrt(scale) times as wide and costs more as it packs round the hero
+// (about 800 frames at 10x). At least kMinWarmUp frames, then windows of
+// kWindow frames until one costs within 3 % of the one before.
+constexpr int kMinWarmUp = 1000;
+constexpr int kWindow = 100;
+constexpr int kMaxWarmUp = 6000;
+
+int WarmUp(eng::World& world) {
+    using Clock = std::chrono::steady_clock;
+    double last = 0;
+    int frames = 0;
+    while (frames < kMaxWarmUp) {
+        const auto start = Clock::now();
+        for (int i = 0; i < kWindow; ++i) world.Update(1 / 60.0f);
+        frames += kWindow;
+        const double window = std::chrono::duration<double>(Clock::now() - start).count();
+        if (frames >= kMinWarmUp && std::abs(window - last) <= 0.03 * last) break;
+        last = window;
+    }
+    return frames;
+}
+
 void RunFrames(benchmark::State& state, int scale) {
     eng::Log::SetConsole(false);
     eng::World world("Bench");
     DrawSources draw;
     AddSystems(world, Populate(world, scale), draw);
-    for (int i = 0; i < 120; ++i) world.Update(1 / 60.0f);  // let the crowd settle
+    state.counters["warmup_frames"] = WarmUp(world);
     world.SetTiming(true);
     std::map<std::string, double> total;
     for (auto _ : state) {
@@ -227,5 +253,8 @@ void BM_BattleFrame_AllCores(benchmark::State& state) { RunFrames(state, int(sta
 
 }  // namespace
 
-BENCHMARK(BM_BattleFrame_OneCore)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BattleFrame_AllCores)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+// The warm-up is long, so every case runs a fixed number of timed frames once.
+BENCHMARK(BM_BattleFrame_OneCore)->Arg(1)->Iterations(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame_OneCore)->Arg(10)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame_AllCores)->Arg(1)->Iterations(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame_AllCores)->Arg(10)->Iterations(1000)->Unit(benchmark::kMillisecond);
