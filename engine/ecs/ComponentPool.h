@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace eng {
@@ -31,6 +32,7 @@ public:
     int Size() const { return int(dense_.size()); }
     const std::vector<Entity>& Entities() const { return dense_; }
     Entity EntityAt(std::int32_t pos) const { return dense_[std::size_t(pos)]; }
+    std::span<const std::int32_t> Sparse() const { return sparse_; }
 
     virtual void Remove(std::int32_t index) = 0;
     // Copies the component of `from` onto `to` (added or overwritten); managed

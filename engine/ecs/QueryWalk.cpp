@@ -118,17 +118,29 @@ int QueryWalk::Mark(const EntityManager& m, const Filter& filter, Mode mode, std
                     bool parallel) {
     const int words = int((end + 63) / 64);
     bits.words.assign(std::size_t(words), 0);
-    bits.before.assign(std::size_t(words) + 1, 0);
+    if (parallel) bits.before.assign(std::size_t(words) + 1, 0);
     const ComponentPool* lead = filter.lead;
     if (mode == Mode::Bits) {
-        const ComponentPool* walk = filter.walk;
-        const std::int32_t candidates = walk->Size();
-        for (std::int32_t q = 0; q < candidates; ++q) {
-            const std::int32_t index = walk->EntityAt(q).index;
-            const std::int32_t p = lead->PositionOf(index);
-            if (p < 0 || p >= end || !filter.Test(index)) continue;
-            bits.words[std::size_t(p >> 6)] |= std::uint64_t(1) << (p & 63);
+        const std::vector<Entity>& candidates = filter.walk->Entities();
+        const std::span<const std::int32_t> sparse = lead->Sparse();
+        const bool test = filter.slow || filter.allCount > 0 || filter.hasAny || filter.noneCount > 0;
+        std::uint64_t* const out = bits.words.data();
+        // Candidates mostly come in the lead's order: the word being filled
+        // stays in a register until the next one is reached.
+        std::int32_t at = 0;
+        std::uint64_t word = 0;
+        for (const Entity e : candidates) {
+            const auto index = std::size_t(e.index);
+            const std::int32_t p = index < sparse.size() ? sparse[index] : -1;
+            if (p < 0 || p >= end || (test && !filter.Test(e.index))) continue;
+            if ((p >> 6) != at) {
+                out[at] |= word;
+                at = p >> 6;
+                word = 0;
+            }
+            word |= std::uint64_t(1) << (p & 63);
         }
+        if (words > 0) out[at] |= word;
     } else {
         auto markWords = [&](std::size_t from, std::size_t to) {
             for (std::size_t w = from; w < to; ++w) {
@@ -154,8 +166,10 @@ int QueryWalk::Mark(const EntityManager& m, const Filter& filter, Mode mode, std
             markWords(0, std::size_t(words));
         }
     }
-    for (std::size_t w = 0; w < std::size_t(words); ++w)
-        bits.before[w + 1] = bits.before[w] + std::popcount(bits.words[w]);
+    if (parallel) {
+        for (std::size_t w = 0; w < std::size_t(words); ++w)
+            bits.before[w + 1] = bits.before[w] + std::popcount(bits.words[w]);
+    }
     return words;
 }
 

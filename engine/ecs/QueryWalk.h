@@ -119,7 +119,8 @@ public:
         Bits& bits;
     };
     // Marks the matches over the order's positions (the lead's, or the slots);
-    // `parallel` splits the marking over the job pool. Returns the word count.
+    // `parallel` splits the marking over the job pool and counts the matches
+    // before each word. Returns the word count.
     static int Mark(const EntityManager& m, const Filter& filter, Mode mode, std::int32_t end, Bits& bits,
                     bool parallel);
     static Mode ModeOf(const Filter& filter) {

@@ -169,10 +169,10 @@ void World::Update(float dt) {
     updating_ = true;
     delta_ = dt;
     elapsed_ += double(dt);
-    const std::vector<System*> order = Order();  // systems added now run from the next frame
+    running_ = Order();  // systems added now run from the next frame; the copy keeps its room
     times_.clear();
     using Clock = std::chrono::steady_clock;
-    for (System* s : order) {
+    for (System* s : running_) {
         const bool run = s->enabled_ && s->ShouldRun();
         const auto start = Clock::now();
         if (run) RunGuarded(s->Name(), [s] { s->OnUpdate(); });

@@ -98,6 +98,7 @@ private:
     EntityManager manager_;
     std::vector<std::unique_ptr<System>> systems_;  // in the order added
     std::vector<System*> order_;
+    std::vector<System*> running_;  // this frame's order
     bool orderDirty_ = true;
     bool updating_ = false;
     float delta_ = 0;
