@@ -231,6 +231,7 @@ void HeroBase::ReviveHp() {
 }
 
 void HeroBase::turnColor() {
+    if (colorTc) colorTc->Stop();  // a second revive within the flicker
     eng::Ref<HeroBase> self(this);
     auto tween = eng::Tweens::Value(0.25f, 1, 0.5f, [self](float v) {
         if (self && self->material) self->material->SetTint({1, 1, 1, v});

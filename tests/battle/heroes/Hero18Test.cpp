@@ -1,8 +1,17 @@
 #include "tests/fixtures/BattleFixture.h"
 
 #include "battle/heroes/Hero18.h"
+#include "battle/world/EnemyCheckerSystem.h"
+#include "battle/world/EnemyComponent.h"
+#include "battle/world/EnemyFxComponent.h"
+#include "battle/world/EnemyRecoverSystem.h"
+#include "battle/world/EnemyTag.h"
+#include "battle/world/FollowSceneObjectSystem.h"
 #include "battle/world/FollowSceneObjectTag.h"
 #include "battle/world/Lifetime.h"
+#include "battle/world/SpawnerText.h"
+#include "battle/world/TextTag.h"
+#include "battle/world/TimeoutSystem.h"
 #include "engine/log/Log.h"
 
 #include <set>
@@ -164,6 +173,33 @@ TEST_F(Hero18Test, NoBurstWhenTheSkillEndsBeforeTheOrbDoes) {
     RunSeconds(7.5);
     EXPECT_FLOAT_EQ(game->ironyPos.x, GameManager::kNoDecoy);  // the decoy still goes
     EXPECT_TRUE(Weapons(0).empty());
+}
+
+// With the world's hit test running: the wave passes over an enemy for longer
+// than the 0.2 s hit cool-down, yet hits it once.
+TEST_F(Hero18Test, AnEnemyCrossedByAMainWaveIsHitOnce) {
+    eng::World& world = eng::World::Default();
+    world.AddSystem<FollowSceneObjectSystem>();
+    world.AddSystem<EnemyCheckerSystem>();
+    world.AddSystem<EnemyRecoverSystem>();
+    world.AddSystem<TimeoutSystem>();
+    eng::EntityManager& em = Entities();
+    const eng::Entity digit = em.CreateWith(eng::Translation{}, TextTag{}, eng::Prototype{});
+    const eng::Entity crit = em.CreateWith(eng::Translation{}, eng::Scale{}, eng::Prototype{});
+    EnemyComponent ec;
+    ec.MaxHp = ec.Hp = 100000;
+    ec.attackArea = 0.3f;
+    EnemyFxComponent fx;
+    fx.fxSpd = 1;
+    const eng::Entity enemy = em.CreateWith(eng::Translation{{0, 1, 1}}, ec, fx, EnemyTag{}, SpawnerText{digit, crit});
+    heroManager->Crit = 0;
+
+    hero->ChangeWeaponLv(1);
+    hero->WeaponAttack();
+    RunSeconds(2.0);  // the main waves and their follow-ups have flown
+    EXPECT_EQ(em.Get<EnemyComponent>(enemy).Hp, 100000 - hero->WeaponFinalDmg());
+    EXPECT_EQ(hero->energy, 1);                // a main-weapon hit gives one energy
+    EXPECT_TRUE(WeaponEntities(118).empty());  // every hit entity ended with its wave
 }
 
 }  // namespace

@@ -22,7 +22,16 @@ protected:
         hero = MakeHero<HeroBase>(kBaseHero, 18, HeroStats{.spd = 3});
         ASSERT_NE(hero, nullptr);
         driver->Mover = &hero->Owner();
-        driver->RegisteEvent([this] { ++idles; }, [this] { ++moves; });
+        // As the battle registers them, counted.
+        driver->RegisteEvent(
+            [this] {
+                ++idles;
+                hero->OnIdle();
+            },
+            [this] {
+                ++moves;
+                hero->OnMove();
+            });
         eng::Loop::RunFrames(1);  // every report below sees one frame of 1/60 s
     }
     // Where the last step sent the hero entity.
@@ -60,6 +69,7 @@ TEST_F(JoystickDriverTest, StandingStillOrSwitchedOffIsIdleWithNoMoveAndNoFlip) 
     EXPECT_EQ(moves, 0);
     EXPECT_EQ(Target(), eng::Vec3(0, 0, 0));
     EXPECT_GT(hero->GetTransform().LocalScale().x, 0);
+    EXPECT_TRUE(hero->IsCalling("recordFortTime"));  // standing still builds the fort
 
     heroManager->MoveSwitch = true;
     Report({0, 0});  // the release
