@@ -199,6 +199,10 @@ protected:
     // The name of what plays on track 0, empty when nothing does.
     std::string CurrentAnimation() const;
     void PlayLooped(std::string_view aniName);
+    // The fort's start after standing still; the fort's end and the walking
+    // bomb on a move (heroes with their own move and idle steps call them).
+    void checkAbilityFort();
+    void checkSkillWeapon();
 
 private:
     void unlockDmg();
@@ -209,8 +213,6 @@ private:
     void skill28Fx();
     void heroBeHitEffect();
     void turnColor();
-    void checkAbilityFort();
-    void checkSkillWeapon();
     void insBianShenFx();
     void skillEnded();
     eng::Routine insBombEntity(eng::Vec3 pos);

@@ -1,6 +1,7 @@
 #include "battle/heroes/HeroTemplates.h"
 
 #include "battle/heroes/Hero18.h"
+#include "battle/heroes/HeroLooks.h"
 #include "engine/anim2d/Skeleton.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -49,6 +50,7 @@ void RegisterHero(int id) {
 
 void HeroTemplates::Register() {
     RegisterHero<Hero18>(18);
+    HeroLooks::Register();  // heroes 1 to 8
 
     // The hero base's own effects.
     RegisterFx("Fx/FX_bianshen", {120, 120});

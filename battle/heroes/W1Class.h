@@ -1,4 +1,5 @@
-// One landed shot of hero 1: where it hit and the payload value its burst uses.
+// One landed shot of hero 1: where it hit and its payload (1 for a big
+// bullet, 0 for a normal one); the next frame turns it into an explosion.
 #pragma once
 
 #include "engine/scene/Math.h"

@@ -1,0 +1,27 @@
+// HeroLooks: the templates of heroes 1 to 8 and of their effects. No art
+// exists yet: a hero is a labelled placeholder with its skeleton
+// ("Skeletons/HeroN") and the children its class looks up; an effect is a
+// tinted, labelled quad that carries its behaviour (the thunder cloud, the
+// storm, the chain segments) and ends itself when the effect it stands for
+// would. A template already registered under a path is left as it is.
+#pragma once
+
+#include "engine/scene/Math.h"
+
+#include <string>
+
+namespace eng {
+class SceneObject;
+}
+
+class HeroLooks {
+public:
+    // Idempotent.
+    static void Register();
+
+    // A labelled quad of `pixels` tinted `tint` on `o`.
+    static void AddQuad(eng::SceneObject& o, const std::string& label, eng::Vec2 pixels, eng::Color tint, int order);
+    // A child named `name` of `parent` with its own quad; hidden unless `shown`.
+    static eng::SceneObject* AddChild(eng::SceneObject& parent, const std::string& name, eng::Vec2 pixels,
+                                      eng::Color tint, bool shown);
+};
