@@ -2,10 +2,9 @@
 
 #include "engine/scene/SceneObject.h"
 
-void EliteBase::Init(eng::Entity e, int _hp, int _dmg) {
-    entity = e;
-    hp = _hp;
-    dmg = _dmg;
+void EliteBase::Init(float _spd, eng::Entity _entity) {
+    spd = _spd;
+    entity = _entity;
 }
 
 void EliteBase::Dead() {

@@ -8,14 +8,13 @@
 
 class EliteBase : public eng::Component {
 public:
-    virtual void Init(eng::Entity entity, int hp, int dmg);
+    virtual void Init(float spd, eng::Entity entity);
     virtual void AttackLogic() {}
     virtual void BeHit() {}
     // The elite's death: its scene object goes.
     virtual void Dead();
 
+    float spd = 0;
     eng::Entity entity;
-    int hp = 0;
-    int dmg = 0;
     bool isDead = false;
 };

@@ -1,6 +1,7 @@
 #include "battle/flow/UIManager.h"
 
 #include "core/services/GameDebug.h"
+#include "engine/scene/SceneObject.h"
 
 #include <fmt/format.h>
 
@@ -42,3 +43,8 @@ std::string UIManager::CardsText() const { return {}; }
 
 // The treasure panel comes with the field objects; until then the pick-up is logged.
 void UIManager::OpenTreasure(int value) { GameDebug::LogShowy(fmt::format("OpenTreasure {}", value), LogKind::Fight); }
+
+void UIManager::ControlWaring(bool show) {
+    if (eng::SceneObject* go = waringGO.Get()) go->SetActive(show);
+    GameDebug::LogShowy(show ? "warning on" : "warning off", LogKind::Fight);
+}

@@ -89,6 +89,9 @@ public:
     void ClearBoss();
     // A treasure pick-up with `value` wheel results.
     void OpenTreasure(int value);
+    // The zoom-out warning sign.
+    void ControlWaring(bool show);
+    eng::Ref<eng::SceneObject> waringGO;
 
 protected:
     void OnCreate() override;

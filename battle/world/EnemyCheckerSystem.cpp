@@ -15,6 +15,7 @@
 #include "battle/world/MoveForward.h"
 #include "battle/world/Spawner.h"
 #include "battle/world/SpawnerText.h"
+#include "battle/world/SpriteRecords.h"
 #include "battle/world/SpriteSheetAnimation_Data.h"
 #include "core/player/GlabolData.h"
 #include "core/player/MuseumData.h"
@@ -110,18 +111,8 @@ void EnemyCheckerSystem::insText(int dmg, eng::CommandBuffer::Writer writer, int
     for (std::size_t k = 0; k < text.size(); ++k) {
         const eng::Entity digit = writer.Instantiate(sortKey, digitTemplate);
         writer.Set(sortKey, digit, eng::Translation{{pos.x + 0.12f * float(k), pos.y, -99}});
-        SpriteSheetAnimation_Data d;
-        d.currentFrame = 1;
-        d.frameCount = 1;
-        d.frameTimerCD = 2.0f;
-        d.UvGrid_X = 12;
-        d.UvGrid_Y = 1;
-        d.flip = 1;
-        d.beginXIndex = DigitFrame(text[k]);
-        d.firstKey = true;
-        d.matIndex = 1;
+        SpriteSheetAnimation_Data d = SpriteRecords::Make(1, 1, 2.0f, 12, 1, 1, DigitFrame(text[k]), 0, false, 0, 1, 0, false);
         d.color = colour;
-        d.mQuaternion = glm::quat(1, 0, 0, 0);
         writer.Add(sortKey, digit, d);
     }
     if (isCrit && !critTemplate.IsNull()) {

@@ -22,6 +22,7 @@
 #include "battle/world/Spawner.h"
 #include "battle/world/SpawnerDeadAni.h"
 #include "battle/world/SpawnerExp.h"
+#include "battle/world/SpriteRecords.h"
 #include "battle/world/WeaponComponent.h"
 #include "battle/world/WeaponStyleSystem.h"
 #include "core/player/GlabolData.h"
@@ -60,29 +61,6 @@ void EnemyHpSystem::OnCreate() {
                            .All<EnemyComponent, SpriteSheetAnimation_Data, eng::Translation, SpawnerExp,
                                 EnemyFxComponent, SpawnerDeadAni, EnemyTag>());
     RequireMatches(query_);
-}
-
-SpriteSheetAnimation_Data EnemyHpSystem::Anim(int currentFrame, int frameCount, float frameTimerCD, int gridX,
-                                              int gridY, int flip, int beginX, int beginY, bool oneTime, float scale,
-                                              int matIndex, int layer, bool readAll) {
-    SpriteSheetAnimation_Data d;
-    d.currentFrame = currentFrame;
-    d.frameCount = frameCount;
-    d.frameTimerCD = frameTimerCD;
-    d.UvGrid_X = gridX;
-    d.UvGrid_Y = gridY;
-    d.flip = flip;
-    d.beginXIndex = beginX;
-    d.beginYIndex = beginY;
-    d.isOneTime = oneTime;
-    d.firstKey = true;
-    d.scaleX = d.scaleY = scale;
-    d.matIndex = matIndex;
-    d.layer = layer;
-    d.readAll = readAll;
-    d.color = eng::kWhite;
-    d.mQuaternion = glm::quat(1, 0, 0, 0);
-    return d;
 }
 
 float EnemyHpSystem::Type6Speed(int hp, int maxHp, int spd, float current) {
@@ -211,7 +189,7 @@ void EnemyHpSystem::insDeadAni(Writer w, int key, int bKey, int eKey, int len, i
     fx.fxSpd = 1.0f;
     fx.oriSize = scaleX;
     w.Add(key, e, fx);
-    SpriteSheetAnimation_Data a = Anim(0, len, 5, 32, 32, flip, bKey, eKey, true, scaleX, 0, 0, false);
+    SpriteSheetAnimation_Data a = SpriteRecords::Make(0, len, 5, 32, 32, flip, bKey, eKey, true, scaleX, 0, 0, false);
     a.scaleY = scaleY;
     w.Add(key, e, a);
 }
@@ -221,7 +199,7 @@ void EnemyHpSystem::insPoison(Writer w, int key, eng::Entity poisonTemplate, eng
     if (e.IsNull()) return;
     w.Add(key, e, Lifetime{3.0f});
     w.Add(key, e, PoisonTag{3.0f, 0, dmg});
-    w.Add(key, e, Anim(1, 12, 6, 3, 4, 1, 0, 0, false, 0.75f, 2, -100, true));
+    w.Add(key, e, SpriteRecords::Make(1, 12, 6, 3, 4, 1, 0, 0, false, 0.75f, 2, -100, true));
 }
 
 void EnemyHpSystem::insBombFire(Writer w, int key, eng::Entity fireTemplate, eng::Vec3 pos, int dmg) {
@@ -238,7 +216,7 @@ void EnemyHpSystem::insBombEnemy(Writer w, int key, eng::Entity bombTemplate, en
     const eng::Entity e = Place(w, key, bombTemplate, {pos.x, pos.y, 1.0f});
     if (e.IsNull()) return;
     w.Add(key, e, Lifetime{0.3f});
-    w.Add(key, e, Anim(1, 16, 1, 4, 4, 1, 0, 0, true, 2.0f, 10, 0, true));
+    w.Add(key, e, SpriteRecords::Make(1, 16, 1, 4, 4, 1, 0, 0, true, 2.0f, 10, 0, true));
     HeroManager* hero = HeroManager::Instance.Get();
     HeroBase* hb = hero ? hero->HeroBaseProxy.Get() : nullptr;
     WeaponComponent weapon;
@@ -255,7 +233,7 @@ void EnemyHpSystem::insCoin(Writer w, int key, eng::Entity coinTemplate, eng::Ve
     const eng::Entity e = Place(w, key, coinTemplate, {pos.x, pos.y, 2.0f});
     if (!e.IsNull()) {
         w.Add(key, e, Lifetime{0.5f});
-        w.Add(key, e, Anim(0, 9, 5, 3, 3, 1, 0, 0, true, 1.0f, 5, 0, true));
+        w.Add(key, e, SpriteRecords::Make(0, 9, 5, 3, 3, 1, 0, 0, true, 1.0f, 5, 0, true));
     }
     if (LevelManager* level = LevelManager::Instance.Get()) level->InsCoin(pos);
 }
@@ -263,14 +241,14 @@ void EnemyHpSystem::insCoin(Writer w, int key, eng::Entity coinTemplate, eng::Ve
 void EnemyHpSystem::insM27Fx(Writer w, int key, eng::Vec3 pos, eng::Entity enemy) {
     const eng::Entity e = w.Create(key);
     w.Add(key, e, eng::Translation{{pos.x, pos.y, 2.0f}});
-    w.Add(key, e, Anim(1, 16, 6, 4, 4, 1, 0, 0, false, 0.75f, 15, -100, true));
+    w.Add(key, e, SpriteRecords::Make(1, 16, 6, 4, 4, 1, 0, 0, false, 0.75f, 15, -100, true));
     w.Add(key, e, FollowTargetTag{enemy});
 }
 
 void EnemyHpSystem::insM44Fx(Writer w, int key, eng::Vec3 pos, eng::Entity enemy) {
     const eng::Entity e = w.Create(key);
     w.Add(key, e, eng::Translation{{pos.x, pos.y, 2.0f}});
-    w.Add(key, e, Anim(1, 16, 6, 4, 4, 1, 0, 0, true, 0.75f, 18, -100, true));
+    w.Add(key, e, SpriteRecords::Make(1, 16, 6, 4, 4, 1, 0, 0, true, 0.75f, 18, -100, true));
     w.Add(key, e, FollowTargetTag{enemy});
 }
 
@@ -302,7 +280,7 @@ void EnemyHpSystem::insM50Laser(Writer w, int key, eng::Entity laserTemplate, en
         q = glm::quat(1, 0, 0, 0);
     w.Add(key, e, Lifetime{5.0f});
     w.Add(key, e, eng::Rotation{q});
-    SpriteSheetAnimation_Data a = Anim(0, 16, 6, 4, 4, 1, 0, 0, false, 0.35f, 24, 0, true);
+    SpriteSheetAnimation_Data a = SpriteRecords::Make(0, 16, 6, 4, 4, 1, 0, 0, false, 0.35f, 24, 0, true);
     a.mQuaternion = q;
     w.Add(key, e, a);
     w.Add(key, e, BulletComponent{90, d, dmg, true});

@@ -39,10 +39,6 @@ public:
     static void insM44Fx(Writer w, int key, eng::Vec3 pos, eng::Entity enemy);
     static void insM50Laser(Writer w, int key, eng::Entity laserTemplate, eng::Vec3 pos, int dmg);
 
-    // A sprite record with the battle's defaults (white, identity, first key).
-    static SpriteSheetAnimation_Data Anim(int currentFrame, int frameCount, float frameTimerCD, int gridX, int gridY,
-                                          int flip, int beginX, int beginY, bool oneTime, float scale, int matIndex,
-                                          int layer, bool readAll);
     // The speed of a type-6 enemy at its HP band; `current` above 80 %.
     static float Type6Speed(int hp, int maxHp, int spd, float current);
 

@@ -2,7 +2,7 @@
 
 #include "battle/flow/HeroManager.h"
 #include "battle/world/BattleMath.h"
-#include "battle/world/EnemyHpSystem.h"
+#include "battle/world/SpriteRecords.h"
 #include "battle/world/Lifetime.h"
 #include "battle/world/OneTimeDmgTag.h"
 #include "battle/world/PickleTag.h"
@@ -27,14 +27,14 @@ float PickleSystem::RiseSpeed(float t) {
 void PickleSystem::insFx(eng::CommandBuffer::Writer w, int key, eng::Vec3 p) {
     const eng::Entity e = w.Create(key);
     w.Add(key, e, eng::Translation{{p.x, p.y, 2}});
-    w.Add(key, e, EnemyHpSystem::Anim(1, 16, 6, 4, 4, 1, 0, 0, false, 0.75f, 20, -100, true));
+    w.Add(key, e, SpriteRecords::Make(1, 16, 6, 4, 4, 1, 0, 0, false, 0.75f, 20, -100, true));
     w.Add(key, e, Lifetime{2});
 }
 
 void PickleSystem::insFx2(eng::CommandBuffer::Writer w, int key, eng::Vec3 p, int dmg) {
     const eng::Entity e = w.Create(key);
     w.Add(key, e, eng::Translation{{p.x, p.y, 2}});
-    w.Add(key, e, EnemyHpSystem::Anim(1, 16, 6, 4, 4, 1, 0, 0, true, 0.75f, 19, -100, true));
+    w.Add(key, e, SpriteRecords::Make(1, 16, 6, 4, 4, 1, 0, 0, true, 0.75f, 19, -100, true));
     w.Add(key, e, Lifetime{0.5f});
     const float heroZ = HeroManager::Instance ? HeroManager::Instance->POS().z : -1.0f;
     const eng::Entity blast = w.Create(key);

@@ -11,6 +11,7 @@
 
 #include "engine/ecs/CommandBuffer.h"
 #include "engine/ecs/Entity.h"
+
 #include "engine/render/InstancedMaterial.h"
 #include "engine/render/InstancedMesh.h"
 #include "engine/scene/Component.h"
@@ -19,6 +20,8 @@
 #include "engine/scene/Routine.h"
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,6 +135,37 @@ public:
     // The 27 opening stones around `hero` (19 of size 1, then 8 of size 2).
     void InsOpeningStones(eng::Vec3 hero);
 
+    // --- enemies, elites, bosses, fences and traps ---------------------------------
+    // One normal enemy at pos; nothing at the cap of live normal enemies.
+    void SpawnEnemy(const std::string& id, eng::Vec3 pos, glm::ivec2 normalF2, int normalLen, glm::ivec2 deadF2,
+                    int deadLen, float spd, int hp, int dmg, const std::string& drop, int specialType, float _scale,
+                    int _monsterType, int _bulletID, float _monsterStrength);
+    // One elite: its hit entity and its scene object "Elite/" + id. Not counted.
+    void SpawnElite(const std::string& id, eng::Vec3 pos, float spd, int hp, int dmg, const std::string& drop,
+                    float _monsterStrength);
+    // A boss's hit entity (its scene object adds the BossTag).
+    eng::Entity SpawnBoss(eng::Vec3 pos, int hp, int dmg, float spd, int maxHp, int bossID);
+    // One post of a boss arena's wall; invisible and harmless in elite levels. Not counted.
+    void SpawnFence(eng::Vec3 pos);
+    // Trap template id - 1 (SpawnTrap) or index (SpawnAllocTrap), whose look
+    // changes after 10 s.
+    void SpawnTrap(int id, eng::Vec3 pos);
+    void SpawnAllocTrap(int index, int style, eng::Vec3 pos);
+    eng::Routine delayInsTrap(int n, float time, eng::Entity entity);
+
+    // --- drops -------------------------------------------------------------------------
+    // The stone size index 0..3 from the four drop odds (a fresh draw per size).
+    static int getDrop(const std::vector<float>& drops);
+    // Stones worth about totalExp, flying out around pos.
+    void InsExpStone(eng::Vec3 pos, int totalExp);
+    void SpawnAltar();
+    // Where the altar goes, by the arena kind.
+    eng::Vec3 getPoint();
+    // Split of an exp total into stone sizes: counts per size, with `draw`
+    // giving each next size index.
+    static std::array<int, 4> SplitExp(int totalExp, const std::array<int, 4>& group,
+                                       const std::function<int()>& draw);
+
     // --- shots and hit effects -------------------------------------------------------
     // The aimed shot of enemy "M101": the third enemy bullet, at speed 60 toward the hero.
     void bulletFire(eng::Vec3 enemyPos, int dmg);
@@ -156,4 +190,13 @@ private:
     void WriteExpTags();
     void ReplayResumedCards();
     void MarkEnemiesDeadBySystem(bool withFences);
+    eng::Entity SpawnPickup(eng::Vec3 pos, int kind);
+    // The children of enemy types 6, 7 and 11 and the bomb fires: copies of the
+    // shared templates made once, so a spawn never rewrites what heroes, hit
+    // effects or other enemies instantiate.
+    eng::Entity ChildTemplate(int kind);
+    eng::Entity BombFireTemplate(int matIndex);
+    std::map<int, eng::Entity> childTemplates_;
+    std::map<int, eng::Entity> bombFireTemplates_;
+    bool bloodWritten_ = false;
 };
