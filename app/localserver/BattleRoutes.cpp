@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ constexpr int32_t kMain = BattleContent::kMain, kGold = BattleContent::kGold, kE
 constexpr int32_t kMaxCount = 1000000;               // kills, seconds, bonus: anything larger is not a real battle
 constexpr int32_t kChestSeconds[3] = {0, 300, 600};  // survival a won battle needs to earn each chest
 constexpr int64_t kClockSlackSeconds = 5;            // the client's clock may run a little ahead of ours
+constexpr int64_t kRetryWindowMs = 10 * 60 * 1000;   // how long a lost battle-end reply may be asked for again
 
 // Whether a gold-challenge or elite level is open: its unlocking main level is cleared.
 bool ModeLevelOpen(const PlayerProfile& p, int32_t kind, int32_t level) {
@@ -53,6 +55,18 @@ int64_t EndBattle(RouteContext& ctx, int32_t kind, int32_t level) {
         throw Refusal(ReplyCode::NotAvailable, "No battle of this level was started");
     ctx.SetMark("battle", "open", 0);
     return std::max<int64_t>(0, (ctx.Now() - ctx.Mark("battle", "started")) / 1000);
+}
+
+// The stored answer of the battle end just ended, when this is the same
+// request again soon after (the client retries one whose reply was lost)
+// and no battle has been opened since.
+std::optional<nlohmann::json> RepeatedAnswer(RouteContext& ctx, const std::string& route, const std::string& request) {
+    if (ctx.Mark("battle", "open") == 1) return std::nullopt;
+    const auto last = ctx.Store().LastReply(ctx.Uid(), route);
+    if (!last || last->request != request || ctx.Now() - last->at > kRetryWindowMs) return std::nullopt;
+    auto body = nlohmann::json::parse(last->body, nullptr, false);
+    if (!body.is_object()) return std::nullopt;
+    return body;
 }
 
 // A reported count, held to what the battle can have had.
@@ -119,6 +133,10 @@ nlohmann::json LevelClearing(RouteContext& ctx) {
     const int32_t reportedBosses = ctx.IntIn("killBoss", 0, kMaxCount);
     const int32_t goldBonus = ctx.IntIn("goldBonus", 0, kMaxCount);
     CheckLevelOpen(ctx, kind, level);
+    // A retry after a lost reply gets the same answer again, and nothing more.
+    const std::string request = fmt::format("{}|{}|{}|{}|{}|{}|{}", kind, level, result, reportedTime, reportedKills,
+                                            reportedBosses, goldBonus);
+    if (auto replay = RepeatedAnswer(ctx, "levelClearing", request)) return *replay;
     const int64_t seconds = EndBattle(ctx, kind, level);
     const BattleContent& content = BattleContent::Get();
     const int32_t survivalTime = Bounded("survivalTime", reportedTime, seconds + kClockSlackSeconds);
@@ -167,7 +185,9 @@ nlohmann::json LevelClearing(RouteContext& ctx) {
     LevelClearingBody body;
     body.reward = ctx.Grant().Record();
     body.levelData = ReplyBuild::Shared(std::vector<LevelData>{entry});
-    return ReplyBuild::Json(body);
+    nlohmann::json answer = ReplyBuild::Json(body);
+    ctx.Store().SaveLastReply(ctx.Uid(), "levelClearing", {request, answer.dump(), ctx.Now()});
+    return answer;
 }
 
 nlohmann::json ReceiveLevelAward(RouteContext& ctx) {

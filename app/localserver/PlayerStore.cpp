@@ -40,6 +40,9 @@ CREATE TABLE IF NOT EXISTS mails(
   uid INTEGER NOT NULL, id INTEGER NOT NULL, activity_id INTEGER NOT NULL, send_time TEXT NOT NULL,
   expire_time INTEGER NOT NULL, reward TEXT NOT NULL, status INTEGER NOT NULL,
   PRIMARY KEY(uid, id)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS replies(
+  uid INTEGER NOT NULL, route TEXT NOT NULL, request TEXT NOT NULL, body TEXT NOT NULL, at INTEGER NOT NULL,
+  PRIMARY KEY(uid, route)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS marks(
   uid INTEGER NOT NULL, family TEXT NOT NULL, key TEXT NOT NULL, value INTEGER NOT NULL,
   PRIMARY KEY(uid, family, key));
@@ -288,4 +291,18 @@ std::vector<std::pair<std::string, int64_t>> PlayerStore::Marks(int64_t uid, con
     std::vector<std::pair<std::string, int64_t>> out;
     while (s.Step()) out.emplace_back(s.Text(0), s.Int(1));
     return out;
+}
+
+std::optional<PlayerStore::StoredReply> PlayerStore::LastReply(int64_t uid, const std::string& route) {
+    auto s = db_.Prepare("SELECT request, body, at FROM replies WHERE uid = ?1 AND route = ?2");
+    s.Bind(uid, route);
+    if (!s.Step()) return std::nullopt;
+    return StoredReply{s.Text(0), s.Text(1), s.Int(2)};
+}
+
+void PlayerStore::SaveLastReply(int64_t uid, const std::string& route, const StoredReply& reply) {
+    auto s = db_.Prepare(
+        "INSERT INTO replies(uid, route, request, body, at) VALUES(?1, ?2, ?3, ?4, ?5) "
+        "ON CONFLICT(uid, route) DO UPDATE SET request = excluded.request, body = excluded.body, at = excluded.at");
+    s.Bind(uid, route, reply.request, reply.body, reply.at).Run();
 }

@@ -64,6 +64,16 @@ public:
     void SetMark(int64_t uid, const std::string& family, const std::string& key, int64_t value);
     std::vector<std::pair<std::string, int64_t>> Marks(int64_t uid, const std::string& family);
 
+    // The last answer of a route that a lost reply may make the client send
+    // again: the request it answered (its fields as text), the body, when.
+    struct StoredReply {
+        std::string request;
+        std::string body;
+        int64_t at = 0;
+    };
+    std::optional<StoredReply> LastReply(int64_t uid, const std::string& route);
+    void SaveLastReply(int64_t uid, const std::string& route, const StoredReply& reply);
+
 private:
     SqliteDb& db_;
 };

@@ -107,7 +107,9 @@ TEST(LocalServerBattle, LockedLevelsAndChestsAreRefusedAndAChestOpensOnce) {
 }
 
 // A battle end counts only for the battle the server opened with startGame,
-// for that level, once; a refused one changes nothing and leaves it open.
+// for that level, once; a refused one changes nothing and leaves it open. The
+// same request again soon after (a retry of a lost reply) gets the same answer
+// and nothing more.
 TEST(LocalServerBattle, ABattleEndCountsOnlyForTheBattleTheServerStartedAndOnlyOnce) {
     ServerHarness h;
     ASSERT_TRUE(h.Start());
@@ -119,7 +121,10 @@ TEST(LocalServerBattle, ABattleEndCountsOnlyForTheBattleTheServerStartedAndOnlyO
     ASSERT_EQ(h.Call("startGame", Start(1)).code, 0);
     granted += Coins(h, Clearing(1, 1));
     EXPECT_GT(granted, 0);
-    EXPECT_EQ(Coins(h, Clearing(1, 1)), -1);  // the same battle again
+    EXPECT_EQ(Coins(h, Clearing(1, 1)), granted);  // the retry: answered again, paid once
+    EXPECT_EQ(Coins(h, Clearing(1, 1, 400, 121)), -1);  // the same battle reported otherwise
+    h.now += 11 * 60 * 1000;
+    EXPECT_EQ(Coins(h, Clearing(1, 1)), -1);  // too late for a retry
 
     ASSERT_EQ(h.Call("startGame", Start(1)).code, 0);
     EXPECT_EQ(Coins(h, Clearing(2, 1)), -1);  // open, but not the level started
