@@ -203,6 +203,8 @@ protected:
     // bomb on a move (heroes with their own move and idle steps call them).
     void checkAbilityFort();
     void checkSkillWeapon();
+    // The corridor map's clamp of the hero and the camera.
+    void clampToCorridor();
 
 private:
     void unlockDmg();
@@ -217,6 +219,5 @@ private:
     void skillEnded();
     eng::Routine insBombEntity(eng::Vec3 pos);
     void setMaterialFloat(std::string_view name, float value);
-    void clampToCorridor();
     void debugKeys();
 };

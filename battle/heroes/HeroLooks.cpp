@@ -4,7 +4,14 @@
 #include "battle/heroes/Hero1.h"
 #include "battle/heroes/Hero2.h"
 #include "battle/heroes/Hero3.h"
+#include "battle/heroes/CloudLogic.h"
+#include "battle/heroes/ElecFxLogic.h"
+#include "battle/heroes/ElecLogic.h"
 #include "battle/heroes/Hero4.h"
+#include "battle/heroes/Hero5.h"
+#include "battle/heroes/Hero6.h"
+#include "battle/heroes/Hero7.h"
+#include "battle/heroes/Hero8.h"
 #include "battle/heroes/PlaneBase.h"
 #include "engine/anim2d/Skeleton.h"
 #include "engine/render/ParticleSystem.h"
@@ -27,6 +34,7 @@ constexpr eng::Color kYellow{1.0f, 0.9f, 0.2f, 1};
 constexpr eng::Color kBlue{0.2f, 0.4f, 1.0f, 1};
 constexpr eng::Color kCyan{0.3f, 0.95f, 1.0f, 1};
 constexpr eng::Color kGrey{0.6f, 0.6f, 0.65f, 1};
+constexpr eng::Color kPurple{0.7f, 0.3f, 1.0f, 1};
 
 using Extra = std::function<void(eng::SceneObject&)>;
 
@@ -110,6 +118,61 @@ void RegisterHero4() {
     });
 }
 
+void RegisterHero5() {
+    RegisterHero<Hero5>(5, [](eng::SceneObject& root) {
+        eng::SceneObject* muzzle = eng::SceneObject::Create("InsPoint", &root);
+        muzzle->GetTransform().SetLocalPosition({0.3f, 0.1f, 0});
+        HeroLooks::AddChild(*muzzle, "qiangkou", {30, 30}, kYellow, false);
+        HeroLooks::AddChild(root, "huoxing", {100, 100}, kOrange, false);
+        HeroLooks::AddChild(root, "FX_J005_atkend_2", {40, 20}, kOrange, false);
+        HeroLooks::AddChild(root, "FX_J005_atkend_3", {40, 20}, kRed, false);
+    });
+    RegisterFx("Fx/FX_J005_atkend_1_Trail", {40, 40}, kOrange, 2.2f);
+}
+
+void RegisterHero6() {
+    RegisterHero<Hero6>(6, [](eng::SceneObject& root) {
+        HeroLooks::AddChild(root, "Crosshair", {30, 30}, kCyan, true);
+    });
+    for (const char* cloud : {"Fx/FX_J006_atkend_1", "Fx/FX_J006_atkend_2"})
+        RegisterFx(cloud, {120, 70}, kPurple, 0, [](eng::SceneObject& root) {
+            eng::SceneObject* shadow = HeroLooks::AddChild(root, "yinzi", {60, 20}, kGrey, true);
+            shadow->GetTransform().SetLocalPosition({0, -0.8f, 0});
+            root.AddComp<CloudLogic>();
+        });
+    RegisterFx("Fx/W006_Temp", {100, 100}, kPurple, 0.3f);
+    RegisterFx("Fx/shandian_X", {20, 100}, kCyan, 0.7f);
+    RegisterFx("Fx/shandian_X2", {30, 100}, kCyan, 0.7f);
+    RegisterFx("Fx/UI_J006_atkend_1", {4, 4}, kPurple, 0, [](eng::SceneObject& root) { root.AddComp<ElecLogic>(); });
+    RegisterFx("Fx/FX_S006_atkend_2", {60, 120}, kCyan, 0.5f);
+}
+
+void RegisterHero7() {
+    RegisterHero<Hero7>(7);
+    RegisterFx("Fx/FX_J007_atkend_1", {16, 50}, kRed);
+    RegisterFx("Fx/FX_J007_atkend_2", {20, 60}, kPurple);
+    // The beam: its first child holds the parts that stretch (the third and fourth).
+    RegisterFx("Fx/FX_J007_skill", {30, 30}, kRed, 0, [](eng::SceneObject& root) {
+        eng::SceneObject* body = eng::SceneObject::Create("body", &root);
+        for (int i = 0; i < 4; ++i) {
+            eng::SceneObject* part = HeroLooks::AddChild(*body, "part" + std::to_string(i), {24, 100}, kRed, true);
+            part->GetTransform().SetLocalPosition({0, i >= 2 ? 0.5f : 0.0f, 0});
+        }
+    });
+    RegisterFx("Fx/FX_J007_skill_hit", {50, 50}, kRed);
+    RegisterFx("Fx/FX_J007_hit", {30, 30}, kRed, 10.5f);
+}
+
+void RegisterHero8() {
+    RegisterHero<Hero8>(8);
+    const eng::Color looks[] = {kCyan, kBlue, kPurple};
+    for (int i = 1; i <= 3; ++i)
+        RegisterFx("Fx/FX_J008_atkend_" + std::to_string(i) + "_Trail", {20, 60}, looks[i - 1], 0,
+                   [](eng::SceneObject& root) { root.AddComp<ElecFxLogic>(); });
+    RegisterFx("Fx/FX_J008_atkend_2", {200, 200}, kBlue);
+    RegisterFx("Fx/FX_J008_atkend_J", {250, 250}, kCyan);
+}
+
 }  // namespace
 
 void HeroLooks::AddQuad(eng::SceneObject& o, const std::string& label, eng::Vec2 pixels, eng::Color tint, int order) {
@@ -132,4 +195,8 @@ void HeroLooks::Register() {
     RegisterHero2();
     RegisterHero3();
     RegisterHero4();
+    RegisterHero5();
+    RegisterHero6();
+    RegisterHero7();
+    RegisterHero8();
 }

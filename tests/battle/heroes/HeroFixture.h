@@ -19,14 +19,16 @@ protected:
     void SetUp() override {
         BattleFixture::SetUp();
         eng::EntityManager& em = Entities();
-        const auto plain = [&em] { return em.CreateWith(eng::Translation{}, eng::Prototype{}); };
+        // As the battle's templates: a translation, a rotation and (most) a lifetime.
+        const auto plain = [&em] { return em.CreateWith(eng::Translation{}, eng::Rotation{}, eng::Prototype{}); };
         const auto timed = [&em](float life) {
-            return em.CreateWith(eng::Translation{}, eng::Prototype{}, Lifetime{life});
+            return em.CreateWith(eng::Translation{}, eng::Rotation{}, eng::Prototype{}, Lifetime{life});
         };
         HeroManager& m = *heroManager;
         m.bullet1Entity = timed(3);
         m.bullet1BEntity = timed(3);
-        m.bullet1RangeEntity = em.CreateWith(eng::Translation{}, eng::Prototype{}, Lifetime{0.25f}, AniFinishComponent{1});
+        m.bullet1RangeEntity =
+            em.CreateWith(eng::Translation{}, eng::Rotation{}, eng::Prototype{}, Lifetime{0.25f}, AniFinishComponent{1});
         m.bullet2Entity = timed(4);
         m.bulletEmptyEntity = timed(0.15f);
         m.bullet5Entity = timed(2);
