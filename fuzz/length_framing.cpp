@@ -5,8 +5,8 @@
 #include "server/dormant/LengthPacker.h"
 #include "server/dormant/TcpSession.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     eng::Log::SetConsole(false);
@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int n = static_cast<int>(std::min(step, length - at));
         if (!session->Receive(stream + at, n, &error)) break;
     }
-    if (reframed.size() > length || std::memcmp(reframed.data(), stream, reframed.size()) != 0) std::abort();
+    // std::equal, not memcmp: an empty vector's data() may be null.
+    if (reframed.size() > length || !std::equal(reframed.begin(), reframed.end(), stream)) std::abort();
     return 0;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (Release) with all cores.
+# Configures and builds into build/ (Release) with all cores, fewer when
+# memory is short (an instrumented compile takes up to ~1.5 GB).
 # BUILD_DIR picks another folder; arguments are CMake options for it
 # (scripts/build.sh -DQM_SANITIZE=ON), applied whenever given.
 set -euo pipefail
@@ -12,4 +13,9 @@ if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
 elif [ $# -gt 0 ]; then
   cmake -S . -B "$BUILD_DIR" "$@"
 fi
-cmake --build "$BUILD_DIR" -j"$(nproc)"
+jobs=$(nproc)
+avail_mb=$(awk '/^MemAvailable:/ {print int($2 / 1024)}' /proc/meminfo 2>/dev/null || echo 0)
+if [ "${avail_mb:-0}" -gt 0 ] && [ $((avail_mb / 1500)) -lt "$jobs" ]; then
+  jobs=$((avail_mb / 1500 > 0 ? avail_mb / 1500 : 1))
+fi
+cmake --build "$BUILD_DIR" -j"${QM_JOBS:-$jobs}"

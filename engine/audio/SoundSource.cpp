@@ -21,9 +21,11 @@ struct Device {
     std::map<std::string, Mix_Chunk*, std::less<>> clips;  // kept for the run; null: failed to load
 };
 
+// Never destroyed: the mixer thread may still play its clips while the
+// process exits, and the clips stay reachable for the leak check.
 Device& D() {
-    static Device d;
-    return d;
+    static Device* d = new Device;
+    return *d;
 }
 
 Mix_Chunk* LoadClip(const std::string& path) {

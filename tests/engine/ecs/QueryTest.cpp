@@ -115,9 +115,10 @@ TEST(Query, ParallelGivesTheSameResultAsSerial) {
         for (int i = 0; i < 5000; ++i) m.CreateWith(A{i}, B{0});
     };
     auto step = [](Entity, int index, const A& a, B& b) {
-        int x = a.v;
-        for (int k = 0; k < 50; ++k) x = (x * 1103515245 + 12345) & 0x7fffffff;
-        b.v = x ^ index;
+        // Unsigned: the generator's products wrap by design.
+        uint32_t x = static_cast<uint32_t>(a.v);
+        for (int k = 0; k < 50; ++k) x = (x * 1103515245u + 12345u) & 0x7fffffffu;
+        b.v = static_cast<int>(x) ^ index;
     };
     EntityManager serial, parallel;
     fill(serial);

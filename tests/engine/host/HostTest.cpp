@@ -176,9 +176,11 @@ TEST_F(HostTest, AdOutcomesFollowTheSetting) {
         auto log = std::make_shared<AdLog>();
         eng::AdSdk::CreateAdNative()->LoadRewardVideoAd({}, log);
         eng::Loop::RunFrames(2);
-        if (log->ad) {
-            log->ad->SetInteractionListener(log);
-            log->ad->Show();
+        // The ad holds the log as its listener, so the log must not hold the ad.
+        const std::shared_ptr<eng::RewardAd> ad = std::move(log->ad);
+        if (ad) {
+            ad->SetInteractionListener(log);
+            ad->Show();
         }
         eng::Loop::RunFrames(4);
         EXPECT_EQ(log->events, c.expected) << c.outcome;
