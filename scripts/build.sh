@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (Release) with all cores, fewer when
-# memory is short (an instrumented compile takes up to ~1.5 GB).
+# memory is short (an instrumented compile takes up to ~2 GB).
 # BUILD_DIR picks another folder; arguments are CMake options for it
 # (scripts/build.sh -DQM_SANITIZE=ON), applied whenever given.
 set -euo pipefail
@@ -15,7 +15,13 @@ elif [ $# -gt 0 ]; then
 fi
 jobs=$(nproc)
 avail_mb=$(awk '/^MemAvailable:/ {print int($2 / 1024)}' /proc/meminfo 2>/dev/null || echo 0)
-if [ "${avail_mb:-0}" -gt 0 ] && [ $((avail_mb / 1500)) -lt "$jobs" ]; then
-  jobs=$((avail_mb / 1500 > 0 ? avail_mb / 1500 : 1))
+if [ "${avail_mb:-0}" -gt 0 ] && [ $((avail_mb / 2000)) -lt "$jobs" ]; then
+  jobs=$((avail_mb / 2000 > 0 ? avail_mb / 2000 : 1))
 fi
-cmake --build "$BUILD_DIR" -j"${QM_JOBS:-$jobs}"
+jobs=${QM_JOBS:-$jobs}
+if ! cmake --build "$BUILD_DIR" -j"$jobs"; then
+  # A compiler killed for memory (other builds on the machine) gets one more
+  # go with fewer jobs; a real error fails again at once.
+  echo "build.sh: the build failed; once more with fewer jobs" >&2
+  cmake --build "$BUILD_DIR" -j"$(((jobs + 3) / 4))"
+fi
