@@ -1,26 +1,51 @@
-// One battle frame of the entity framework plus the crowd's physics step, on a
-// battle-sized world (1500 enemies with sprite records and colliders, 400
-// weapon entities, 1000 exp stones, 300 damage digits) and on one ten times
-// as large, on one core and on all cores, once the crowd has packed and the
-// cost per frame is steady. Each system's mean time per frame is reported as
-// a counter (microseconds).
-//
-// The sprite animation and the sprite renderer (culling, bands, arrays,
-// queued instanced draws; no GPU) are the battle's own; the other systems
-// stand in for the battle's until those land. To measure a real one, add it
-// in AddSystems (the world, its entities and the timing stay as they are).
+// One battle frame on the battle's own systems: a battle-sized entity world
+// (1500 enemies chasing the hero, colliding and hit by 300 weapon entities of
+// kinds 0, 3, 888 and 999; 1000 exp stones; dead enemies respawned at the
+// edge of the field so the crowd stays full) and one ten times as large
+// (15000 enemies instantiated from the enemy template past the spawner's cap,
+// 3000 weapons), on one core and on all cores, and the battle-sized world
+// with the hit test walking every pair instead of its grid. Each system's mean
+// time per frame is a counter (microseconds), with the hit test's pair counts.
 #include "SpriteRecords.h"
+#include "battle/flow/HeroManager.h"
+#include "battle/heroes/HeroBase.h"
+#include "battle/world/AniTag.h"
+#include "battle/world/CritSystem.h"
+#include "battle/world/CritTag.h"
+#include "battle/world/DeadAniFinishSystem.h"
+#include "battle/world/EnemyCheckerSystem.h"
+#include "battle/world/EnemyComponent.h"
+#include "battle/world/EnemyFxComponent.h"
+#include "battle/world/EnemyFxSystem.h"
+#include "battle/world/EnemyHpSystem.h"
+#include "battle/world/EnemyMovementSystem.h"
+#include "battle/world/EnemyRecoverSystem.h"
+#include "battle/world/EnemyTag.h"
+#include "battle/world/EntitySceneObjectComponent.h"
+#include "battle/world/ExpSystem.h"
+#include "battle/world/ExpTag.h"
+#include "battle/world/FacePlayerSystem.h"
+#include "battle/world/MoveForward.h"
+#include "battle/world/SpawnerDeadAni.h"
+#include "battle/world/SpawnerExp.h"
+#include "battle/world/SpawnerText.h"
 #include "battle/world/SpriteSheetAnimation_Animate.h"
 #include "battle/world/SpriteSheetRenderer.h"
+#include "battle/world/TextSystem.h"
+#include "battle/world/TextTag.h"
+#include "battle/world/WeaponComponent.h"
+#include "battle/world/WeaponStyleSystem.h"
 #include "engine/ecs/World.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsStep.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 
 #include <benchmark/benchmark.h>
 #include <oneapi/tbb/global_control.h>
 
 #include <chrono>
-#include <cmath>
 #include <map>
 #include <random>
 
@@ -30,181 +55,122 @@ using eng::Entity;
 using eng::QueryDesc;
 using eng::Vec2;
 using eng::Vec3;
-
-// --- stand-in components (the widths of the battle's own) --------------------
-struct BenchEnemy {
-    int hp = 100;
-    float speed = 30;
-    float recover = 0;
-};
-struct BenchWeapon {
-    int kind = 0;  // 0 orbit, 888 straight
-    float spd = 2;
-    float angle = 0;
-    float radius = 1;
-    float range = 0.3f;
-    Vec3 direction{1, 0, 0};
-};
-struct BenchStone {
-    int value = 8;
-    float checkDist = 0.72f;
-};
-struct BenchDigit {
-    float age = 0;
-};
-// --- stand-in systems ------------------------------------------------------------
-// Chase the hero (main thread, like the enemy movement).
-class ChaseSystem : public eng::System {
-public:
-    ChaseSystem() : System("Chase") {}
-    void OnCreate() override { enemies_ = MakeQuery(QueryDesc().All<BenchEnemy, eng::Translation, eng::Body>()); }
-    void OnUpdate() override {
-        const float dt = DeltaTime();
-        enemies_.ForEach<BenchEnemy, eng::Translation, eng::Body>(
-            [dt](BenchEnemy& e, eng::Translation& t, eng::Body& body) {
-                const Vec2 to = -Vec2(t.value);
-                const float l = glm::length(to);
-                if (l > 1e-4f) t.value += Vec3(to / l * e.speed * dt * 0.05f, 0);
-                if (body.inverseMass == 0) body.inverseMass = 0.1f;
-            });
-    }
-
-private:
-    eng::Query enemies_;
-};
-
-// Move weapons by kind (main thread, like the weapon motion).
-class WeaponMotionSystem : public eng::System {
-public:
-    WeaponMotionSystem() : System("WeaponMotion") {}
-    void OnCreate() override { weapons_ = MakeQuery(QueryDesc().All<BenchWeapon, eng::Translation>()); }
-    void OnUpdate() override {
-        const float dt = DeltaTime();
-        weapons_.ForEach<BenchWeapon, eng::Translation>([dt](BenchWeapon& w, eng::Translation& t) {
-            if (w.kind == 0) {
-                w.angle += w.spd * dt;
-                t.value = Vec3(std::cos(w.angle), std::sin(w.angle), 0) * w.radius * 1.3f;
-            } else {
-                t.value += w.direction * w.spd * dt;
-                if (std::abs(t.value.x) > 12) t.value.x = -t.value.x;
-                if (std::abs(t.value.y) > 12) t.value.y = -t.value.y;
-            }
-        });
-    }
-
-private:
-    eng::Query weapons_;
-};
-
-// What the hit tests pay of the framework: a snapshot of every weapon per frame.
-class WeaponSnapshotSystem : public eng::System {
-public:
-    WeaponSnapshotSystem() : System("WeaponSnapshot") { RunAfter<WeaponMotionSystem>(); }
-    void OnCreate() override { weapons_ = MakeQuery(QueryDesc().All<BenchWeapon, eng::Translation>()); }
-    void OnUpdate() override {
-        const auto snap = weapons_.TakeSnapshot<eng::Translation, BenchWeapon>();
-        benchmark::DoNotOptimize(snap.entities.data());
-    }
-
-private:
-    eng::Query weapons_;
-};
-
-// Pull stones near the hero (like the exp system; nothing is collected, the counts stay).
-class StonePullSystem : public eng::System {
-public:
-    StonePullSystem() : System("StonePull") {}
-    void OnCreate() override { stones_ = MakeQuery(QueryDesc().All<BenchStone, eng::Translation>()); }
-    void OnUpdate() override {
-        const float dt = DeltaTime();
-        stones_.ForEachParallel<const BenchStone, eng::Translation>([dt](const BenchStone& s, eng::Translation& t) {
-            const float d = glm::length(Vec2(t.value));
-            if (d < s.checkDist && d > 0.3f) t.value -= Vec3(Vec2(t.value) / d * dt, 0);
-        });
-    }
-
-private:
-    eng::Query stones_;
-};
-
-// Digits rise and, after 0.5 s, are replaced through the command buffer
-// (a destroy and an instance of the digit template), so the count stays.
-class DigitSystem : public eng::System {
-public:
-    explicit DigitSystem(Entity templ) : System("Digits"), template_(templ) {}
-    void OnCreate() override { digits_ = MakeQuery(QueryDesc().All<BenchDigit, eng::Translation>()); }
-    void OnUpdate() override {
-        const float dt = DeltaTime();
-        auto writer = NewCommandBuffer().AsWriter();
-        const Entity templ = template_;
-        digits_.ForEachParallel<BenchDigit, eng::Translation>(
-            [=](Entity e, int index, BenchDigit& d, eng::Translation& t) mutable {
-                d.age += dt;
-                t.value.y += dt;
-                if (d.age < 0.5f) return;
-                writer.Destroy(index, e);
-                const Entity fresh = writer.Instantiate(index, templ);
-                writer.Set(index, fresh, eng::Translation{t.value - Vec3(0, 0.5f, 0)});
-            });
-    }
-
-private:
-    Entity template_;
-    eng::Query digits_;
-};
-
 using benchsprites::DrawSources;
 using benchsprites::Record;
 
-// The systems of the measured frame, in the order they are added.
-void AddSystems(eng::World& world, Entity digitTemplate, DrawSources& draw) {
-    world.AddSystem<ChaseSystem>();
-    world.AddSystem<WeaponMotionSystem>();
-    world.AddSystem<WeaponSnapshotSystem>();
-    world.AddSystem<StonePullSystem>();
-    world.AddSystem<DigitSystem>(digitTemplate);
+struct Templates {
+    Entity enemy;
+    float spread = 8;
+    int crowd = 1500;
+};
+
+// Keeps the crowd full: each frame, as many enemies as died come back from
+// the enemy template at the edge of the field (through the command buffer).
+class RespawnSystem : public eng::System {
+public:
+    explicit RespawnSystem(Templates t) : System("Respawn"), t_(t) {}
+    void OnCreate() override { enemies_ = MakeQuery(QueryDesc().All<EnemyComponent, eng::Translation>()); }
+    void OnUpdate() override {
+        const int missing = t_.crowd - enemies_.Count();
+        auto w = NewCommandBuffer().AsWriter();
+        for (int i = 0; i < missing; ++i) {
+            const float a = float(rng_() % 6283) / 1000.0f;
+            const Entity e = w.Instantiate(0, t_.enemy);
+            w.Set(0, e, eng::Translation{Vec3(std::cos(a), std::sin(a), 0) * t_.spread + Vec3(0, 0, 1)});
+        }
+    }
+
+private:
+    Templates t_;
+    eng::Query enemies_;
+    std::mt19937 rng_{5};
+};
+
+void AddSystems(eng::World& world, const Templates& t, DrawSources& draw, bool allPairs) {
+    world.AddSystem<WeaponStyleSystem>();
+    world.AddSystem<EnemyCheckerSystem>()->SetAllPairs(allPairs);
+    world.AddSystem<EnemyHpSystem>();
+    world.AddSystem<EnemyMovementSystem>();
+    world.AddSystem<FacePlayerSystem>();
+    world.AddSystem<EnemyFxSystem>();
+    world.AddSystem<EnemyRecoverSystem>();
+    world.AddSystem<DeadAniFinishSystem>();
+    world.AddSystem<ExpSystem>();
+    world.AddSystem<TextSystem>();
+    world.AddSystem<CritSystem>();
+    world.AddSystem<RespawnSystem>(t);
     world.AddSystem<SpriteSheetAnimation_Animate>();
     auto* renderer = world.AddSystem<SpriteSheetRenderer>();
     renderer->SetDrawSources(&draw.quad, &draw.materials);
     renderer->SetFallbackView({0, 0, 6.4f, 9.0f / 16.0f});
-    world.AddSystem<eng::PhysicsStep>();  // added last: runs after the others
+    world.AddSystem<eng::PhysicsStep>();
 }
 
-// --- the world ------------------------------------------------------------------
-Entity Populate(eng::World& world, int scale) {
+Templates Populate(eng::World& world, int scale) {
     auto& m = world.Manager();
     std::mt19937 rng(11);
-    const float spread = 8.0f * std::sqrt(float(scale));
-    std::uniform_real_distribution<float> u(-spread, spread);
-    auto at = [&](float z) { return eng::Translation{Vec3(u(rng), u(rng), z)}; };
+    Templates t;
+    t.spread = 8.0f * std::sqrt(float(scale));
+    t.crowd = 1500 * scale;
+    std::uniform_real_distribution<float> u(-t.spread, t.spread);
+
+    auto proto = [&](auto... values) {
+        const Entity e = m.CreateWith(values...);
+        m.Add(e, eng::Prototype{});
+        return e;
+    };
+    const Entity digit = proto(eng::Translation{}, TextTag{}, Record(1, 5, rng));
+    const Entity crit = proto(eng::Translation{}, CritTag{}, eng::Scale{});
+    ExpTag stoneTag;
+    stoneTag.ExpValue = 8;
+    stoneTag.checkDist = 0.72f;
+    const Entity stone = proto(eng::Translation{}, stoneTag, Record(1, 4, rng));
+    const Entity body = proto(eng::Translation{}, AniTag{}, SpawnerExp{}, EnemyFxComponent{}, Record(6, 0, rng));
+
+    EnemyComponent ec;
+    ec.MaxHp = ec.Hp = 400;
+    ec.Damage = 5;
+    ec.Spd = 30;
+    ec.attackArea = 0.3f;
+    ec.DeadAniLen = 6;
+    EnemyFxComponent fx;
+    fx.fxSpd = 1;
+    fx.oriSize = 0.5f;
+    SpriteSheetAnimation_Data sprite = Record(6, 0, rng);
+    t.enemy = proto(eng::Translation{}, eng::Rotation{}, ec, fx, EnemyTag{}, SpawnerText{digit, crit},
+                    SpawnerDeadAni{body}, SpawnerExp{stone}, MoveForward{30, false, false}, sprite,
+                    eng::BoxCollider{{0, 0}, 0, {0.4f, 0.4f}, 0}, eng::Body{0.1f});
 
     m.CreateWith(eng::Translation{}, eng::BoxCollider{{0, 0}, 0, {0.6f, 0.6f}, 0}, eng::Body{0});  // the hero
-    for (int i = 0; i < 1500 * scale; ++i)
-        m.CreateWith(at(1), eng::Rotation{}, BenchEnemy{}, Record(6, i % 3, rng),
-                     eng::BoxCollider{{0, 0}, 0, {0.4f, 0.4f}, 0.02f}, eng::Body{0.1f});
-    for (int i = 0; i < 400 * scale; ++i) {
-        BenchWeapon w;
-        w.kind = i % 2 ? 0 : 888;
-        w.angle = float(i);
-        w.radius = 1 + float(i % 7);
-        w.direction = Vec3(std::cos(float(i)), std::sin(float(i)), 0);
-        m.CreateWith(at(0), w, Record(4, 3, rng));
+    for (int i = 0; i < t.crowd; ++i) {
+        const Entity e = m.Instantiate(t.enemy);
+        m.Set(e, eng::Translation{Vec3(u(rng), u(rng), 1)});
     }
-    for (int i = 0; i < 1000 * scale; ++i) m.CreateWith(at(5), BenchStone{}, Record(1, 4, rng));
-    const Entity digitTemplate = m.CreateWith(eng::Prototype{}, eng::Translation{}, BenchDigit{}, Record(1, 5, rng));
-    std::uniform_real_distribution<float> age(0, 0.5f);
+    static const int kinds[] = {0, 3, 888, 999};
     for (int i = 0; i < 300 * scale; ++i) {
-        const Entity d = m.Instantiate(digitTemplate);
-        m.Set(d, at(-99));
-        m.Set(d, BenchDigit{age(rng)});
+        WeaponComponent w;
+        w.weaponId = 1 + i % 6;
+        w.weaponKind = kinds[i % 4];
+        w.dmg = 60;
+        w.range = 0.3f + 0.1f * float(i % 3);
+        w.spd = 2;
+        w.radius = 1 + float(i % 7);
+        w.offset = float(i);
+        w.repelPower = 10;
+        w.direction = Vec3(std::cos(float(i)), std::sin(float(i)), 0);
+        const Entity e = m.CreateWith(eng::Translation{Vec3(u(rng), u(rng), 0)}, eng::Rotation{}, w, Record(4, 3, rng));
+        m.AddManaged<EntitySceneObjectComponent>(e);
     }
-    return digitTemplate;
+    for (int i = 0; i < 1000 * scale; ++i) {
+        const Entity e = m.Instantiate(stone);
+        m.Set(e, eng::Translation{Vec3(u(rng), u(rng), 3)});
+    }
+    return t;
 }
 
-// Runs frames until the cost per frame stops moving: the crowd walks in from
-// a field sqrt(scale) times as wide and costs more as it packs round the hero
-// (about 800 frames at 10x). At least kMinWarmUp frames, then windows of
-// kWindow frames until one costs within 3 % of the one before.
+// Runs frames until the cost per frame stops moving (the crowd walks in and
+// packs round the hero): at least kMinWarmUp frames, then windows of kWindow
+// frames until one costs within 3 % of the one before.
 constexpr int kMinWarmUp = 1000;
 constexpr int kWindow = 100;
 constexpr int kMaxWarmUp = 6000;
@@ -224,32 +190,56 @@ int WarmUp(eng::World& world) {
     return frames;
 }
 
-void RunFrames(benchmark::State& state, int scale) {
+void RunFrames(benchmark::State& state, int scale, bool allPairs) {
     eng::Log::SetConsole(false);
-    eng::World world("Bench");
-    DrawSources draw;
-    AddSystems(world, Populate(world, scale), draw);
-    state.counters["warmup_frames"] = WarmUp(world);
-    world.SetTiming(true);
-    std::map<std::string, double> total;
-    for (auto _ : state) {
-        world.Update(1 / 60.0f);
-        for (const auto& t : world.LastTimes()) total[t.name] += t.seconds;
+    eng::Scenes::ResetAll();
+    eng::Random::Seed(9);
+    HeroManager* hero = eng::SceneObject::Create("HeroManager")->AddComp<HeroManager>();
+    eng::SceneObject* heroGO = eng::SceneObject::Create("Hero");
+    hero->heroGO = heroGO;
+    HeroBase* heroBase = heroGO->AddComp<HeroBase>();
+    heroBase->skillCost = 1 << 30;
+    heroBase->nextLvExp = 1 << 30;
+    heroBase->curHp = heroBase->maxHp = 1 << 30;
+    hero->HeroBaseProxy = heroBase;
+    {
+        eng::World world("Bench");
+        DrawSources draw;
+        AddSystems(world, Populate(world, scale), draw, allPairs);
+        state.counters["warmup_frames"] = WarmUp(world);
+        world.SetTiming(true);
+        std::map<std::string, double> total;
+        double candidates = 0, touches = 0;
+        auto* checker = world.GetSystem<EnemyCheckerSystem>();
+        for (auto _ : state) {
+            world.Update(1 / 60.0f);
+            for (const auto& t : world.LastTimes()) total[t.name] += t.seconds;
+            candidates += double(checker->LastCounters().candidates);
+            touches += double(checker->LastCounters().touches);
+        }
+        const double n = double(state.iterations());
+        for (const auto& [name, seconds] : total) state.counters[name + "_us"] = benchmark::Counter(seconds * 1e6 / n);
+        state.counters["pairs_tested"] = candidates / n;
+        state.counters["pairs_touching"] = touches / n;
+        state.counters["entities"] = world.Manager().Count();
+        const auto& solver = world.GetSystem<eng::PhysicsStep>()->Solver();
+        state.counters["substeps"] = solver.LastSubsteps();
+        state.counters["contacts"] = solver.LastContacts();
     }
-    for (const auto& [name, seconds] : total)
-        state.counters[name + "_us"] = benchmark::Counter(seconds * 1e6 / double(state.iterations()));
-    state.counters["entities"] = world.Manager().Count();
-    const auto& solver = world.GetSystem<eng::PhysicsStep>()->Solver();
-    state.counters["substeps"] = solver.LastSubsteps();
-    state.counters["contacts"] = solver.LastContacts();
+    eng::Scenes::ResetAll();
 }
 
 void BM_BattleFrame_OneCore(benchmark::State& state) {
     tbb::global_control one(tbb::global_control::max_allowed_parallelism, 1);
-    RunFrames(state, int(state.range(0)));
+    RunFrames(state, int(state.range(0)), false);
 }
 
-void BM_BattleFrame_AllCores(benchmark::State& state) { RunFrames(state, int(state.range(0))); }
+void BM_BattleFrame_AllCores(benchmark::State& state) { RunFrames(state, int(state.range(0)), false); }
+
+void BM_BattleFrame_AllPairs_OneCore(benchmark::State& state) {
+    tbb::global_control one(tbb::global_control::max_allowed_parallelism, 1);
+    RunFrames(state, int(state.range(0)), true);
+}
 
 }  // namespace
 
@@ -258,3 +248,4 @@ BENCHMARK(BM_BattleFrame_OneCore)->Arg(1)->Iterations(3000)->Unit(benchmark::kMi
 BENCHMARK(BM_BattleFrame_OneCore)->Arg(10)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrame_AllCores)->Arg(1)->Iterations(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrame_AllCores)->Arg(10)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame_AllPairs_OneCore)->Arg(1)->Iterations(1000)->Unit(benchmark::kMillisecond);

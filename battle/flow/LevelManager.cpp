@@ -1,5 +1,6 @@
 #include "battle/flow/LevelManager.h"
 
+#include "battle/bosses/TargetIconController.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/ReconnectionData.h"
@@ -202,6 +203,7 @@ void LevelManager::InitLogKeepers() {
     logKeeperBossRunshes.clear();
     paths.clear();
     keepPlay = keepRefresh = true;
+    TargetIconController::Instance().Clear();
 
     for (const auto& row : RowsOf<Template::static_path_data>().Rows())
         paths[row.OrderId] = PathBase{row.OrderId, ParseFloat(row.AoutputTime, 1, "AoutputTime"), row.MonsterNum};

@@ -8,6 +8,7 @@
 #include "battle/world/BattleMath.h"
 #include "battle/world/BulletComponent.h"
 #include "battle/world/BulletEnemyTag.h"
+#include "battle/world/DiagonalSystem.h"
 #include "battle/world/EliteTag.h"
 #include "battle/world/EnemyCheckerSystem.h"
 #include "battle/world/EnemyComponent.h"
@@ -23,6 +24,7 @@
 #include "battle/world/SpawnerDeadAni.h"
 #include "battle/world/SpawnerExp.h"
 #include "battle/world/SpriteRecords.h"
+#include "battle/world/TimeoutSystem.h"
 #include "battle/world/WeaponComponent.h"
 #include "battle/world/WeaponStyleSystem.h"
 #include "core/player/GlabolData.h"
@@ -54,6 +56,10 @@ void DamageZone(EnemyHpSystem::Writer w, int key, eng::Vec3 pos, int dmg) {
 EnemyHpSystem::EnemyHpSystem() : eng::System("EnemyHpSystem") {
     RunAfter<WeaponStyleSystem>();
     RunAfter<EnemyCheckerSystem>();
+    // After the removals that do not go through a death (an expired straight
+    // walker), so the live-enemy count can follow them in the same frame.
+    RunAfter<TimeoutSystem>();
+    RunAfter<DiagonalSystem>();
 }
 
 void EnemyHpSystem::OnCreate() {
@@ -85,6 +91,15 @@ void EnemyHpSystem::OnUpdate() {
         EnemyComponent ec = *found;
         const eng::Vec3 pos = m.Get<eng::Translation>(e).value;
         if (ec.DeadBySystem) ec.Hp = 0;
+        // A straight walker whose time is up is removed by its lifetime this
+        // frame: it leaves the count here.
+        if (ec.Hp != 0 && !ec.isElite && !ec.IsFence) {
+            const Lifetime* life = m.Find<Lifetime>(e);
+            if (life && life->Value <= 0) {
+                if (Spawner* s = Spawner::Instance.Get()) s->CurMonsterNumber = std::max(0, s->CurMonsterNumber - 1);
+                continue;
+            }
+        }
         if (ec.Hp != 0) {
             Alive(w, int(i), e, pos, ec, dt);
             m.Set(e, ec);
@@ -152,7 +167,8 @@ bool EnemyHpSystem::Die(Writer w, int key, eng::Entity e, eng::Vec3 pos, EnemyCo
     GameManager* game = GameManager::Instance.Get();
     const bool stopped = game && game->stopEnemyMove;
     const EnemyFxComponent fx = m.Get<EnemyFxComponent>(e);
-    if (fx.isRepeling && !stopped) return false;
+    // Only a chasing enemy's knock-back runs out; a straight walker dies at once.
+    if (fx.isRepeling && !stopped && m.Has<MoveForward>(e)) return false;
 
     const SpriteSheetAnimation_Data sprite = m.Get<SpriteSheetAnimation_Data>(e);
     const eng::Entity deadAni = m.Get<SpawnerDeadAni>(e).deadAniEntity;

@@ -32,22 +32,16 @@ void ExpSystem::MoveToward(eng::Vec3& p, eng::Vec3 q, float k, float dt) {
 }
 
 void ExpSystem::OnUpdate() {
-    eng::EntityManager& m = Manager();
     const float dt = DeltaTime();
     HeroManager* hero = HeroManager::Instance.Get();
     const eng::Vec3 p = hero ? hero->POS() : eng::Vec3(0, 0, 0);
     const float f = float(hero ? hero->Dect() : -1);
     eng::CommandBuffer::Writer w = NewCommandBuffer().AsWriter();
 
-    std::vector<eng::Entity> list;
-    query_.Collect(list);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const eng::Entity e = list[i];
-        ExpTag* tp = m.Find<ExpTag>(e);
-        eng::Translation* pp = m.Find<eng::Translation>(e);
-        if (!tp || !pp) continue;
-        ExpTag& tag = *tp;
-        eng::Vec3& pos = pp->value;
+    // Experience is handed over after the pass: a level-up may touch the world.
+    std::vector<int> gained;
+    query_.ForEach<ExpTag, eng::Translation>([&](eng::Entity e, int i, ExpTag& tag, eng::Translation& t) {
+        eng::Vec3& pos = t.value;
         if (!tag.isAni) {
             if (BattleMath::Dist2D(p, pos) <= tag.checkDist + float(GlabolData::MagnetLv) * 0.4f) {
                 tag.targetPos = {pos.x + f, pos.y + eng::Random::Range(0.5f, 1.5f), 3.0f};
@@ -59,7 +53,7 @@ void ExpSystem::OnUpdate() {
                     tag.checkDist = GlabolData::CurMapKind == 3 ? 999.0f : 0.72f;
                 }
             }
-            continue;
+            return;
         }
         if (tag.part == 0) {
             MoveToward(pos, tag.targetPos, 5, dt);
@@ -68,17 +62,16 @@ void ExpSystem::OnUpdate() {
             MoveToward(pos, p, 25, dt);
             if (BattleMath::Dist2D(pos, p) < 0.4f) {
                 tag.part = 2;
-                const int v = ExpGained(tag.ExpValue, hero && hero->isSkill2012, PlayerData::ExpAdd);
-                const eng::Vec3 at = pos;
-                const eng::Entity flash = tag.expFxEntity;
-                w.Destroy(int(i), e);
-                if (!flash.IsNull()) {
-                    const eng::Entity fx = w.Instantiate(int(i), flash);
-                    w.Add(int(i), fx, eng::Translation{at});
+                gained.push_back(ExpGained(tag.ExpValue, hero && hero->isSkill2012, PlayerData::ExpAdd));
+                w.Destroy(i, e);
+                if (!tag.expFxEntity.IsNull()) {
+                    const eng::Entity fx = w.Instantiate(i, tag.expFxEntity);
+                    w.Add(i, fx, eng::Translation{pos});
                 }
-                // Last: a level-up may touch the world.
-                if (HeroBase* hb = hero ? hero->HeroBaseProxy.Get() : nullptr) hb->AddExp(v);
             }
         }
-    }
+    });
+    HeroBase* hb = hero ? hero->HeroBaseProxy.Get() : nullptr;
+    for (int v : gained)
+        if (hb) hb->AddExp(v);
 }

@@ -203,6 +203,8 @@ void Spawner::SpawnEnemy(const std::string& id, eng::Vec3 pos, glm::ivec2 normal
         m.Add(e, MoveForward{spd, false, false});
         flip = pos.x < heroX ? 1 : -1;
     } else if (specialType == 1) {
+        // A straight walker only: no chase on top of its line.
+        m.Remove<MoveForward>(e);
         m.Add(e, MoveDiagonalComponent{spd, false, {0, 0, 0}, false});
         m.Add(e, Lifetime{10});
         flip = pos.x < heroX ? 1 : -1;

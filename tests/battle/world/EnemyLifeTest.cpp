@@ -4,6 +4,7 @@
 #include "battle/world/AniTag.h"
 #include "battle/world/BulletComponent.h"
 #include "battle/world/EliteTag.h"
+#include "battle/world/Lifetime.h"
 #include "battle/world/EnemyFxSystem.h"
 #include "battle/world/EnemyHpSystem.h"
 #include "battle/world/EnemyMovementSystem.h"
@@ -85,6 +86,22 @@ TEST_F(EnemyLifeTest, CountOnlyNormalEnemiesAndGiveEachPuddleItsOwnDamage) {
         damage = p.dmg;
     });
     EXPECT_EQ(damage, 7);
+}
+
+TEST_F(EnemyLifeTest, StraightWalkersLeaveTheCountWhenTheirTimeIsUpOrTheyDieKnockedBack) {
+    Spawner* spawner = eng::SceneObject::Create("Spawner")->AddComp<Spawner>();
+    world_.AddSystem<EnemyHpSystem>();
+    const eng::Entity expired = Mortal({1, 1, 1}, 10);
+    M().Remove<MoveForward>(expired);
+    M().Add(expired, Lifetime{0});
+    const eng::Entity knocked = Mortal({2, 2, 1}, 0);
+    M().Remove<MoveForward>(knocked);
+    M().Find<EnemyFxComponent>(knocked)->isRepeling = true;
+    spawner->CurMonsterNumber = 2;
+    Step();
+    EXPECT_EQ(spawner->CurMonsterNumber, 0);
+    EXPECT_FALSE(M().Exists(knocked));
+    EXPECT_EQ(Bodies(), 1);
 }
 
 TEST(EnemyHpRules, TypeSixSpeedBands) {
