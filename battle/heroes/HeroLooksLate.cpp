@@ -4,11 +4,15 @@
 #include "battle/heroes/Hero9.h"
 #include "battle/heroes/Hero11.h"
 #include "battle/heroes/Hero14.h"
+#include "battle/heroes/Hero15.h"
 #include "battle/heroes/Hero16.h"
 #include "battle/heroes/Hero17.h"
 #include "battle/heroes/Hero19.h"
 #include "battle/heroes/HeroLooks.h"
 #include "engine/scene/SceneObject.h"
+
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -69,6 +73,25 @@ void RegisterHero14() {
     HeroLooks::RegisterEffect("Fx/FX_Character14_Trail2", {14, 50}, kOrange);
 }
 
+void RegisterHero15() {
+    Hero<Hero15>(15, [](eng::SceneObject& root) {
+        // Throw points on a 2.5 circle, ring points at 2, all at the hero's origin.
+        eng::SceneObject* holder = Point(root, "Points", {0, 0, 0});
+        for (int key = 1; key <= 7; ++key) {
+            eng::SceneObject* set = Point(*holder, std::to_string(key).c_str(), {0, 0, 0});
+            const int n = Hero15::PointCount(key);
+            const float r = key == 7 ? 2.0f : 2.5f;
+            for (int i = 0; i < n; ++i) {
+                const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n) + 1.5707963f;
+                Point(*set, std::to_string(i + 1).c_str(), {r * std::cos(a), r * std::sin(a), 0});
+            }
+        }
+    });
+    HeroLooks::RegisterEffect("Fx/FX_Character15_P1", {24, 34}, kRed);
+    HeroLooks::RegisterEffect("Fx/FX_Character15_P2", {28, 40}, kPurple);
+    HeroLooks::RegisterEffect("Fx/FX_Character15_J1", {30, 42}, kGold);
+}
+
 void RegisterHero16() {
     Hero<Hero16>(16, [](eng::SceneObject& root) { HeroLooks::AddChild(root, "Crosshair", {30, 30}, kGreen, true); });
     HeroLooks::RegisterEffect("Fx/FX_Character16_P1", {80, 80}, kGreen, 0.5f);
@@ -101,6 +124,7 @@ void HeroLooksLate::Register() {
     RegisterHero10();
     RegisterHero11();
     RegisterHero14();
+    RegisterHero15();
     RegisterHero16();
     RegisterHero17();
     RegisterHero19();
