@@ -44,7 +44,7 @@ void AccountService::Login(RouteContext& ctx, const std::string& uniqueCode, con
 void AccountService::GiveStarterKit(RouteContext& ctx) {
     PlayerStore& store = ctx.Store();
     RewardGrant& grant = ctx.Grant();
-    Backpack hero = grant.Hero("C001", 1);
+    Backpack hero = grant.Hero("C018", 1);
     hero.status = 2;  // in use
     store.SaveItem(ctx.Uid(), hero);
     Backpack weapon = grant.Gear("E201", 2, 1);

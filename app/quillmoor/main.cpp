@@ -1,6 +1,7 @@
 // Quillmoor: the game executable. Runs in a window in real time, or headless
 // with a fixed 1/60 s step as fast as the machine goes. Game code never knows
 // which: both drive the same eng::Loop.
+#include "battle/flow/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
@@ -100,6 +101,8 @@ int Run(const Options& o) {
     }
 
     eng::Renderer::Install();
+    // The battle first: it makes the battle systems part of every entity world.
+    GameScene::Register();
     StartupScenes::Register();
     eng::Scenes::LoadNow(0);
     eng::Log::Info(fmt::format("quillmoor {} started ({})", eng::App::Version(), o.headless ? "headless" : "window"));

@@ -4,6 +4,8 @@
 #include "battle/flow/LevelManager.h"
 #include "battle/flow/ReconnectionData.h"
 #include "battle/flow/UIManager.h"
+#include "battle/heroes/HeroBase.h"
+#include "battle/heroes/JoystickDriver.h"
 #include "battle/world/Spawner.h"
 #include "core/player/GlabolData.h"
 #include "core/player/MuseumData.h"
@@ -13,7 +15,9 @@
 #include "core/tables/TabManager.h"
 #include "core/tables/Template/static_character_attribute.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
@@ -106,8 +110,15 @@ void GameManager::BeginFight() {
 }
 
 void GameManager::EnemyDead(bool isDeadBySystem, eng::Vec3 trans) {
-    (void)isDeadBySystem;
-    (void)trans;
+    HeroManager* heroes = HeroManager::Instance.Get();
+    HeroBase* hero = heroes ? heroes->HeroBaseProxy.Get() : nullptr;
+    if (!isDeadBySystem && heroes) {
+        // Three rolls, always in this order, each only with its gear skill.
+        if (heroes->isSkill2002 && eng::Random::Range(1, 101) <= 1 && hero) hero->HpAdd(5);
+        if (heroes->isSkill2007 && eng::Random::Range(1, 10001) <= 3 && spawner)
+            spawner->SpawnMeat({trans.x, trans.y, 0});
+        if (heroes->isSkill2011 && eng::Random::Range(1, 101) <= 1 && hero) hero->SpeedMoveUp(1.2f, 2);
+    }
     ++enemyDeadNum;
     if (UIManager::Instance) UIManager::Instance->EnemyDead(enemyDeadNum);
 }
@@ -122,6 +133,8 @@ void GameManager::OnBossDead() {
         spawner->ClearAllBullet();
     }
     if (UIManager::Instance) UIManager::Instance->OnBossDead();
+    if (eng::Camera* camera = eng::Camera::Main())
+        if (auto* driver = camera->GetComp<JoystickDriver>()) driver->CancleLimit();
     if (LevelManager::Instance) LevelManager::Instance->OnBossDead();
 }
 
@@ -153,4 +166,28 @@ void GameManager::resetGOs() {
     eng::Scenes::Load("Game");
 }
 
-void GameManager::AutoSave(int reTimes) { (void)reTimes; }
+void GameManager::AutoSave(int reTimes) {
+    const HeroBase* hero = HeroManager::Instance ? HeroManager::Instance->HeroBaseProxy.Get() : nullptr;
+    if (GameStateProxy == GameState::Over || !hero || hero->CurHp() < 1) return;
+    const LevelManager* level = LevelManager::Instance.Get();
+    const UIManager* ui = UIManager::Instance.Get();
+    using R = ReconnectEnum;
+    ReconnectionData::SetValue(R::ReConnect, 1);
+    ReconnectionData::SetValue(R::ReLevel, GlabolData::CurMapID);
+    ReconnectionData::SetValue(R::ReMapKind, GlabolData::CurMapKind);
+    ReconnectionData::SetValue(R::ReConnectTimes, reTimes + 1);
+    ReconnectionData::SetValue(R::ReTime, ui ? ui->passTime : 0);
+    ReconnectionData::SetValue(R::ReCurWave, level ? level->curIndex : 0);
+    ReconnectionData::SetValue(R::ReEnemyDeadCount, enemyDeadNum);
+    ReconnectionData::SetValue(R::ReHeroLevel, hero->CurLv());
+    ReconnectionData::SetValue(R::ReCurHp, hero->CurHp());
+    ReconnectionData::SetValue(R::ReCurExp, hero->CurExp());
+    ReconnectionData::SetValue(R::ReNextExp, hero->NextLvExp());
+    ReconnectionData::SetValue(R::ReMonsterLevel, level ? level->curLv : 0);
+    ReconnectionData::SetValue(R::ReCurEnergy, hero->RecordEnergy());
+    ReconnectionData::SetValue(R::ReIsInBossFight, level && level->isBossFight ? 1 : 0);
+    ReconnectionData::SetValue(R::ReKillBossTimes, ui ? ui->killBossTimes : 0);
+    ReconnectionData::SetValue(R::ReBossIndex, level ? level->BossIndex : 0);
+    ReconnectionData::SetValueString(R::ReRWeapons, HeroManager::Instance->GetOwnerWeaponData());
+    ReconnectionData::SetValue(R::ReWavingIndex, level ? (level->isWaving ? level->wavingIndex - 1 : level->wavingIndex) : 0);
+}

@@ -12,8 +12,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,30 +44,30 @@ public:
     eng::Vec3 heroTranslation{0, 0, 0};
 
     // Editor-set scene-object templates (paths), in declaration order.
-    std::string bullet1Template = "Fx/Hero1Bullet";
-    std::string bullet1BTemplate = "Fx/Hero1BulletB";
-    std::string bullet1RangeTemplate = "Fx/Hero1Range";
-    std::string bullet2Template = "Fx/Hero2Bullet";
-    std::string bulletEmptyTemplate = "Fx/EmptyBullet";
-    std::string bullet5Template = "Fx/Hero5Pellet";
-    std::string bullet5BottleTemplate = "Fx/Hero5Bottle";
-    std::string bullet5FireTemplate = "Fx/Hero5Fire";
-    std::string bullet5NewTemplate = "Fx/Hero5PelletNew";
-    std::string bullet6Template1 = "Fx/Hero6Bullet1";
-    std::string bullet6Template2 = "Fx/Hero6Bullet2";
-    std::string fxTemplate = "Fx/HeroHitFx";
-    std::string addHpfxTemplate = "Fx/HeroHealFx";
+    std::string bullet1Template = "Entities/Hero1Bullet";
+    std::string bullet1BTemplate = "Entities/Hero1BulletB";
+    std::string bullet1RangeTemplate = "Entities/Hero1Range";
+    std::string bullet2Template = "Entities/Hero2Bullet";
+    std::string bulletEmptyTemplate = "Entities/EmptyBullet";
+    std::string bullet5Template = "Entities/Hero5Pellet";
+    std::string bullet5BottleTemplate = "Entities/Hero5Bottle";
+    std::string bullet5FireTemplate = "Entities/Hero5Fire";
+    std::string bullet5NewTemplate = "Entities/Hero5PelletNew";
+    std::string bullet6Template1 = "Entities/Hero6Bullet1";
+    std::string bullet6Template2 = "Entities/Hero6Bullet2";
+    std::string fxTemplate = "Entities/HeroHitFx";
+    std::string addHpfxTemplate = "Entities/HeroHealFx";
     eng::Ref<eng::SceneObject> mpBarGO;
     std::string addHpFxGOTemplate = "Fx/FX_addhp";
     std::string dmgFxGOTemplate = "Fx/FX_behit";
-    std::string walkbombTemplate = "Fx/WalkBomb";
-    std::string hero4RangeTemplate = "Fx/Hero4Range";
-    std::string hero10RangeTemplate = "Fx/Hero10Range";
-    std::string bullet7Template = "Fx/Hero7Bullet";
-    std::string bullet12Template = "Fx/Hero12Sword";
-    std::string bullet12SkillTemplate = "Fx/Hero12SkillSword";
-    std::string bullet14Template = "Fx/Hero14Bullet";
-    std::string bullet14RangeTemplate = "Fx/Hero14Range";
+    std::string walkbombTemplate = "Entities/WalkBomb";
+    std::string hero4RangeTemplate = "Entities/Hero4Range";
+    std::string hero10RangeTemplate = "Entities/Hero10Range";
+    std::string bullet7Template = "Entities/Hero7Bullet";
+    std::string bullet12Template = "Entities/Hero12Sword";
+    std::string bullet12SkillTemplate = "Entities/Hero12SkillSword";
+    std::string bullet14Template = "Entities/Hero14Bullet";
+    std::string bullet14RangeTemplate = "Entities/Hero14Range";
 
     // Entity templates converted from the above at creation.
     eng::Entity bullet1Entity, bullet1BEntity, bullet1RangeEntity, bullet2Entity, bullet5Entity,
@@ -99,7 +101,7 @@ public:
     bool isFull = false;
     float hero11time = 0;
     bool canPickUp = false;
-    std::string haloTemplate = "Fx/Halo";
+    std::string haloTemplate = "Entities/Halo";
 
     int AbilityZone = 0, AbilityHalo = 0, AbilityRecoverFood = 0, AbilitySpeedFood = 0, AbilityDoubleSworld = 0,
         AbilityTail = 0, AbilityFort = 0, AbilityShield = 0, AbilityRecover = 0, AbilityFullHp = 0,
@@ -172,6 +174,10 @@ public:
     // Shortest charge: the fastest stream any hero fires. A smaller or negative
     // total would loop the charge inside one frame.
     static constexpr float kShortestCharge = 0.02f;
+    // The charge time after gear-skill cuts of p percent each, one after the other.
+    static float CutChargeTime(float cd, std::initializer_list<int> cutPercents);
+    // A hit's damage after the gear skills that cut every hit.
+    int CutIncomingDamage(int dmg) const;
 
     // --- gear skills ---------------------------------------------------------------
     void initWeaponSkill();
@@ -192,6 +198,13 @@ protected:
 private:
     void ConvertTemplates();
     void SetFill(float fill);
+    float ChargeTime();
     eng::Entity NewScreenBlast(int dmg, float range);
-    int mpGeneration_ = 0;  // a charge whose tween outlived a newer one ignores its end
+    void FlyToHero(eng::SceneObject* go, bool withSound, std::function<void()> arrived);
+    void HealFromMeat();
+    eng::Routine delayCheckIce(eng::Vec3 icePos);
+    bool* SkillFlag(int id);
+    int* AbilityLevel(int id, int& level);
+    bool slowAfterInit_ = false;     // gear skill 24 came before the hero had a base speed
+    float loggedShortCharge_ = -1;   // the last too-short charge time written to the log
 };

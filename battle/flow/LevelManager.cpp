@@ -177,6 +177,13 @@ void LevelManager::OnCreate() {
     ReConnectTimes = ReconnectionData::GetValue(ReconnectEnum::ReConnectTimes);
     RegisterMethod("secondClock", [this] { secondClock(); });
     RegisterMethod("reconnect", [this] { reconnect(); });
+    // The snapshot is written once a second from 2 s on; an elite level never
+    // resumes, so it drops any pending one and saves nothing.
+    if (GlabolData::CurMapKind == 3) {
+        ReconnectionData::CancleReconnect();
+        return;
+    }
+    CallRepeating("reconnect", 2, 1);
 }
 
 // --- tables to waves ------------------------------------------------------------------
@@ -580,7 +587,9 @@ void LevelManager::BeginBossRusn() {
     GameDebug::LogShowy(fmt::format("boss rush of {} rounds: not in yet", logKeeperBossRunshes.size()), LogKind::Fight);
 }
 
-void LevelManager::reconnect() {}
+void LevelManager::reconnect() {
+    if (curIndex != 0 && GameManager::Instance) GameManager::Instance->AutoSave(ReConnectTimes);
+}
 
 // --- spawn points ------------------------------------------------------------------------
 

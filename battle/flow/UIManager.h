@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
 
 #include <functional>
 #include <string>
@@ -36,6 +37,7 @@ public:
     eng::Ref<eng::Label> timeText;
     eng::Ref<eng::SceneObject> chancePanelGO;
     eng::Ref<eng::SceneObject> lvupGO;  // the level-up stand-in
+    eng::Ref<eng::SceneObject> pausePanelGO;
     eng::Ref<eng::SceneObject> gameoverGO;
     eng::Ref<eng::SceneObject> gamewinGO;
     eng::Ref<eng::SceneObject> barGO;
@@ -96,11 +98,25 @@ public:
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
     void OnLateFrame() override;
     void OnQuit() override;
 
 private:
+    struct HeroStats {
+        int curHp = -1;
+        int reviveTimes = 0;
+        int curLv = 0;
+    };
+    static HeroStats CurrentHeroStats();
+    static int HeroSkillCost();
+    static void HeroLevelUp();
+    static void RaiseUnlockedLevel();
+    static void BackToLobby();
+    eng::Routine LevelUpWhenFree();
+    void ControlTopUI(bool show);
     void ReportResult(int result);
     std::string CardsText() const;
     int endAfter_ = 0;  // dev.battle_end_after
+    std::string cardsAtEnd_;
 };

@@ -4,68 +4,419 @@
 #include "battle/bosses/EliteBase.h"
 #include "battle/bosses/TargetIconController.h"
 #include "battle/bosses/TreasureLogic.h"
+#include "battle/flow/CardPoolData.h"
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/LevelManager.h"
+#include "battle/flow/ReconnectionData.h"
+#include "battle/heroes/HeroBase.h"
 #include "battle/heroes/JoystickDriver.h"
+#include "battle/world/AniFinishSystem.h"
 #include "battle/world/BattleMath.h"
+#include "battle/world/BindEliteSystem.h"
 #include "battle/world/BossBulletTag.h"
 #include "battle/world/BossComponent.h"
 #include "battle/world/BulletComponent.h"
+#include "battle/world/BulletInstSystem.h"
+#include "battle/world/BulletMovementSystem.h"
+#include "battle/world/CoinSystem.h"
+#include "battle/world/CritSystem.h"
+#include "battle/world/DeadAniFinishSystem.h"
+#include "battle/world/DiagonalSystem.h"
 #include "battle/world/EliteTag.h"
+#include "battle/world/EnemyBulletSystem.h"
+#include "battle/world/EnemyCheckerSystem.h"
 #include "battle/world/EnemyComponent.h"
+#include "battle/world/EnemyDeadForceSystem.h"
 #include "battle/world/EnemyFxComponent.h"
+#include "battle/world/EnemyFxSystem.h"
+#include "battle/world/EnemyHpSystem.h"
+#include "battle/world/EnemyMovementSystem.h"
+#include "battle/world/EnemyRecoverSystem.h"
 #include "battle/world/EnemyTag.h"
 #include "battle/world/EntitySceneObjectComponent.h"
+#include "battle/world/EntitySceneObjectSystem.h"
+#include "battle/world/ExpFxSystem.h"
+#include "battle/world/ExpSystem.h"
 #include "battle/world/ExpTag.h"
+#include "battle/world/FacePlayerSystem.h"
+#include "battle/world/FenceCheckSystem.h"
+#include "battle/world/FenceTag.h"
 #include "battle/world/FireTimeComponent.h"
+#include "battle/world/FollowEntitySystem.h"
+#include "battle/world/FollowPlayerSystem.h"
+#include "battle/world/FollowPointSystem.h"
+#include "battle/world/FollowSceneObjectSystem.h"
+#include "battle/world/FollowTargetSystem.h"
+#include "battle/world/HeroSystem.h"
 #include "battle/world/ItemKind.h"
+#include "battle/world/ItemSystem.h"
 #include "battle/world/ItemTag.h"
+#include "battle/world/LaserSystem.h"
+#include "battle/world/Lifetime.h"
 #include "battle/world/MoveDiagonalComponent.h"
 #include "battle/world/MoveForward.h"
+#include "battle/world/OneTimeDmgSystem.h"
+#include "battle/world/PickleSystem.h"
+#include "battle/world/PoisonSystem.h"
+#include "battle/world/RotateAnySystem.h"
+#include "battle/world/RotateSelfSystem.h"
 #include "battle/world/SpawnerDeadAni.h"
 #include "battle/world/SpawnerExp.h"
 #include "battle/world/SpawnerText.h"
 #include "battle/world/Spawner_SpawnAndRemove.h"
-#include "battle/world/TemplateTag.h"
-#include "battle/world/TrapTag.h"
-#include "battle/world/Lifetime.h"
 #include "battle/world/SpriteRecords.h"
+#include "battle/world/SpriteSheetAnimation_Animate.h"
 #include "battle/world/SpriteSheetAnimation_Data.h"
+#include "battle/world/SpriteSheetRenderer.h"
+#include "battle/world/TemplateSystem.h"
+#include "battle/world/TemplateTag.h"
+#include "battle/world/TextSystem.h"
+#include "battle/world/TimeoutSystem.h"
+#include "battle/world/TrapSystem.h"
+#include "battle/world/TrapTag.h"
+#include "battle/world/TurnableSystem.h"
+#include "battle/world/WeaponChecker.h"
+#include "battle/world/WeaponStyleSystem.h"
 #include "core/player/GlabolData.h"
+#include "core/player/MuseumData.h"
 #include "core/services/GameDebug.h"
 #include "core/services/SoundManager.h"
 #include "core/services/ZarnAlgo.h"
+#include "core/tables/Template/static_item_director.h"
+#include "engine/ecs/Components.h"
+#include "engine/ecs/Conversion.h"
 #include "engine/ecs/EntityManager.h"
+#include "engine/ecs/World.h"
+#include "engine/input/Joystick.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsStep.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
 #include <cmath>
-
 #include <fmt/format.h>
 
 eng::Ref<Spawner> Spawner::Instance;
 
-Spawner::Spawner() = default;
+namespace {
 
-void Spawner::RegisterBattleSystems() {}
+constexpr int kOpeningSmallStones = 19;
+constexpr int kOpeningStones = 27;
 
-void Spawner::OnCreate() { Instance = this; }
-void Spawner::OnFirstFrame() {}
-void Spawner::OnDestroyed() {}
+// The card weapons on timers, in the order they start, with their base period.
+struct CardTimer {
+    const char* method;
+    const char* card;
+    float (*period)();
+};
 
-eng::Entity Spawner::SpawnHeroEntity() { return {}; }
-int Spawner::mappingExp(int) { return 0; }
-void Spawner::mappingWeaponLv(const std::string&, int) {}
-void Spawner::mappingBuffLv(const std::string&, int) {}
-void Spawner::insWeaponChecker() {}
-void Spawner::ClearAllEntities() {}
-void Spawner::InsOpeningStones(eng::Vec3) {}
-void Spawner::ConvertTemplates(eng::Conversion&) {}
-void Spawner::WriteExpTags() {}
-void Spawner::ReplayResumedCards() {}
+float Fixed(float v) { return v; }
+
+const CardTimer kCardTimers[] = {
+    {"insW003", "W003", [] { return Fixed(8); }},
+    {"insW004", "W004", [] { return 3 + static_cast<float>(3 * MuseumData::LevelOf(4)) * -0.03f; }},
+    {"insW006", "W006", [] { return Fixed(7); }},
+    {"insW007", "W007", [] { return Fixed(10); }},
+    {"insW008", "W008", [] { return Fixed(5); }},
+    {"insW009", "W009", [] { return 4 + static_cast<float>(4 * MuseumData::LevelOf(9)) * -0.03f; }},
+    {"insW0010", "W010", [] { return Fixed(4); }},
+    {"insW0011", "W011", [] { return 3 + static_cast<float>(4 * MuseumData::LevelOf(11)) * -0.03f; }},
+    {"insW0015", "W015", [] { return Fixed(3); }},
+    {"insW0016", "W016", [] { return Fixed(4); }},
+    {"insW0017", "W017", [] { return Fixed(5); }},
+    {"insW0018", "W018", [] { return 5 + static_cast<float>(5 * MuseumData::LevelOf(18)) * -0.1f; }},
+};
+
+HeroBase* HeroOf() { return HeroManager::Instance ? HeroManager::Instance->HeroBaseProxy.Get() : nullptr; }
+
+const LvupItem* OwnedCard(const std::string& id) {
+    if (!HeroManager::Instance) return nullptr;
+    for (const auto& card : HeroManager::Instance->HeroWeapons)
+        if (card->WeaponID == id) return card.get();
+    return nullptr;
+}
+
+SpriteSheetRenderer* Renderer(eng::World* world) {
+    return world ? world->GetSystem<SpriteSheetRenderer>() : nullptr;
+}
+
+// The systems with no registration of their own join every default world here.
+template <class S>
+void Register(const char* key) {
+    eng::World::RegisterDefaultSystem(key, [](eng::World& w) { w.AddSystem<S>(); });
+}
+
+}  // namespace
+
+Spawner::Spawner() {
+    bossBulletTemplates = {"Entities/BossBullet1",  "Entities/BossBullet2",  "Entities/BossBullet3",
+                           "Entities/BossBullet4",  "Entities/BossBullet5",  "Entities/BossBullet6",
+                           "Entities/BossBullet7",  "Entities/BossBullet7b", "Entities/BossBullet9",
+                           "Entities/BossBullet10", "Entities/BossBullet11", "Entities/BossBullet14",
+                           "Entities/BossBullet15", "Entities/BossBullet16", "Entities/BossBullet17"};
+    trapTemplates = {"Entities/Trap1", "Entities/Trap2", "Entities/Trap3"};
+    bulletTemplates = {"Entities/EnemyBullet1", "Entities/EnemyBullet2", "Entities/EnemyBullet3"};
+    expTemplates = {"Entities/ExpStone1", "Entities/ExpStone2", "Entities/ExpStone3", "Entities/ExpStone4"};
+    itemTemplates = {"Entities/Magnet", "Entities/Meat", "Entities/TreasureItem", "Entities/Item4"};
+    cardWeaponTemplates = {"Entities/W001",  "Entities/W002",         "Entities/W003",  "Entities/W004",
+                           "Entities/W006",  "Entities/W007",         "Entities/W0077", "Entities/W007FireRoad",
+                           "Entities/W008",  "Entities/W008Slow",     "Entities/W009",  "Entities/W0015",
+                           "Entities/W0015Inner", "Entities/W0016"};
+}
+
+void Spawner::RegisterBattleSystems() {
+    eng::PhysicsStep::RegisterDefault();
+    EntitySceneObjectSystem::RegisterInDefaultWorld();
+    FenceCheckSystem::RegisterInDefaultWorld();
+    FollowEntitySystem::RegisterInDefaultWorld();
+    FollowPlayerSystem::RegisterInDefaultWorld();
+    FollowSceneObjectSystem::RegisterInDefaultWorld();
+    FollowTargetSystem::RegisterInDefaultWorld();
+    HeroSystem::RegisterInDefaultWorld();
+    RotateAnySystem::RegisterInDefaultWorld();
+    RotateSelfSystem::RegisterInDefaultWorld();
+    TemplateSystem::RegisterInDefaultWorld();
+    TimeoutSystem::RegisterInDefaultWorld();
+    TurnableSystem::RegisterInDefaultWorld();
+    SpriteSheetAnimation_Animate::RegisterInDefaultWorld();
+    SpriteSheetRenderer::RegisterInDefaultWorld();
+    Register<AniFinishSystem>("AniFinishSystem");
+    Register<BindEliteSystem>("BindEliteSystem");
+    Register<BulletInstSystem>("BulletInstSystem");
+    Register<BulletMovementSystem>("BulletMovementSystem");
+    Register<CoinSystem>("CoinSystem");
+    Register<CritSystem>("CritSystem");
+    Register<DeadAniFinishSystem>("DeadAniFinishSystem");
+    Register<DiagonalSystem>("DiagonalSystem");
+    Register<EnemyBulletSystem>("EnemyBulletSystem");
+    Register<EnemyCheckerSystem>("EnemyCheckerSystem");
+    Register<EnemyDeadForceSystem>("EnemyDeadForceSystem");
+    Register<EnemyFxSystem>("EnemyFxSystem");
+    Register<EnemyHpSystem>("EnemyHpSystem");
+    Register<EnemyMovementSystem>("EnemyMovementSystem");
+    Register<EnemyRecoverSystem>("EnemyRecoverSystem");
+    Register<ExpFxSystem>("ExpFxSystem");
+    Register<ExpSystem>("ExpSystem");
+    Register<FacePlayerSystem>("FacePlayerSystem");
+    Register<FollowPointSystem>("FollowPointSystem");
+    Register<ItemSystem>("ItemSystem");
+    Register<LaserSystem>("LaserSystem");
+    Register<OneTimeDmgSystem>("OneTimeDmgSystem");
+    Register<PickleSystem>("PickleSystem");
+    Register<PoisonSystem>("PoisonSystem");
+    Register<TextSystem>("TextSystem");
+    Register<TrapSystem>("TrapSystem");
+    Register<WeaponChecker>("WeaponChecker");
+    Register<WeaponStyleSystem>("WeaponStyleSystem");
+}
+
+void Spawner::OnCreate() {
+    Instance = this;
+    if (eng::SceneObject* stick = eng::SceneObject::Find(kJoystickPath)) finger = stick->GetComp<eng::Joystick>();
+    eng::World& world = eng::World::Default();
+    entityManager = &world.Manager();
+    eng::Conversion conversion(*entityManager);
+    ConvertTemplates(conversion);
+
+    spriteMaterials = SpriteSheetRenderer::LoadSheetMaterials();
+    if (SpriteSheetRenderer* renderer = Renderer(&world)) renderer->SetDrawSources(&mesh, &spriteMaterials);
+
+    RegisterMethod("CheckFarFromPlayer", [this] { CheckFarFromPlayer(); });
+    RegisterCardTimers();
+}
+
+void Spawner::ConvertTemplates(eng::Conversion& c) {
+    heroEntity = c.ConvertTemplate(heroTemplate);
+    enemyEntity = c.ConvertTemplate(enemyTemplate);
+    eliteEntity = c.ConvertTemplate(eliteTemplate);
+    bossEntity = c.ConvertTemplate(bossTemplate);
+    eng::Entity* bossBullets[] = {&bossBullet1Entity,  &bossBullet2Entity,  &bossBullet3Entity,  &bossBullet4Entity,
+                                  &bossBullet5Entity,  &bossBullet6Entity,  &bossBullet7Entity,  &bossBullet7Entity2,
+                                  &bossBullet9Entity,  &bossBullet10Entity, &bossBullet11Entity, &bossBullet14Entity,
+                                  &bossBullet15Entity, &bossBullet16Entity, &bossBullet17Entity};
+    for (std::size_t i = 0; i < bossBulletTemplates.size(); ++i)
+        *bossBullets[i] = c.ConvertTemplate(bossBulletTemplates[i]);
+    fenceEntity = c.ConvertTemplate(fenceTemplate);
+
+    allInitialEntities.clear();
+    allInitialEntities.push_back(bossEntity);
+    for (eng::Entity* e : bossBullets) allInitialEntities.push_back(*e);
+    allInitialEntities.push_back(fenceEntity);
+
+    trapEntitys.clear();
+    for (const std::string& path : trapTemplates) trapEntitys.push_back(c.ConvertTemplate(path));
+    bulletEntity.clear();
+    for (const std::string& path : bulletTemplates) bulletEntity.push_back(c.ConvertTemplate(path));
+    for (std::size_t i = 0; i < 4; ++i) expEntitys[i] = c.ConvertTemplate(expTemplates[i]);
+    for (std::size_t i = 0; i < 4; ++i) itemEntitys[i] = c.ConvertTemplate(itemTemplates[i]);
+
+    textEntity = c.ConvertTemplate(textTemplate);
+    critEntity = c.ConvertTemplate(critTemplate);
+    poisonEntity = c.ConvertTemplate(poisonTemplate);
+    bombEntity = c.ConvertTemplate(bombTemplate);
+    bloodEntity = c.ConvertTemplate(bloodTemplate);
+    // One empty template, four separate entities.
+    shieldEntity = c.ConvertTemplate(emptyTemplate);
+    burningEntity = c.ConvertTemplate(emptyTemplate);
+    bombFireEntity = c.ConvertTemplate(emptyTemplate);
+    emptyEntity = c.ConvertTemplate(emptyTemplate);
+    stoneEntity = c.ConvertTemplate(stoneTemplate);
+    coinEntity = c.ConvertTemplate(coinTemplate);
+    expFxEntity = c.ConvertTemplate(expFxTemplate);
+    deadAniEntity = c.ConvertTemplate(deadAniTemplate);
+    pickleEntity = c.ConvertTemplate(pickleTemplate);
+
+    eng::Entity* cards[] = {&w001Entity, &w002Entity,         &w003Entity, &w004Entity,     &w006Entity,
+                            &w007Entity, &w0077Entity,        &w007FireRoadEntity, &w008Entity, &w008EntitySlow,
+                            &w009Entity, &w0015Entity,        &w0015InnerEntity,   &w0016Entity};
+    for (std::size_t i = 0; i < cardWeaponTemplates.size(); ++i) *cards[i] = c.ConvertTemplate(cardWeaponTemplates[i]);
+}
+
+void Spawner::OnFirstFrame() {
+    WriteExpTags();
+    if (ReconnectionData::ChooseReconnect())
+        ReplayResumedCards();
+    else if (GlabolData::CurMapKind != 3)
+        InsOpeningStones(HeroManager::Instance ? HeroManager::Instance->POS() : eng::Vec3{0, 0, 0});
+    insWeaponChecker();
+    CheckFarFromPlayer();
+}
+
+void Spawner::OnDestroyed() {
+    // The renderer must not keep pointers into this component.
+    if (SpriteSheetRenderer* renderer = Renderer(eng::World::DefaultIfMade())) renderer->SetDrawSources(nullptr, nullptr);
+    if (Instance.Get() == this) Instance = nullptr;
+}
+
+void Spawner::WriteExpTags() {
+    const float magnet = static_cast<float>(GlabolData::MagnetLv);
+    const float level = static_cast<float>(MuseumData::LevelOf(211));
+    const float plusDist = 0.4f * magnet + 0.4f * magnet * level * 0.01f;
+    for (int i = 1; i <= 4; ++i) {
+        ExpTag tag;
+        tag.ExpValue = mappingExp(i);
+        tag.checkDist = 0.72f;
+        tag.expFxEntity = expFxEntity;
+        tag.plusDist = plusDist;
+        const eng::Entity stone = expEntitys[static_cast<std::size_t>(i - 1)];
+        if (!entityManager->Set(stone, tag)) entityManager->Add(stone, tag);
+    }
+}
+
+void Spawner::ReplayResumedCards() {
+    HeroManager* hero = HeroManager::Instance.Get();
+    if (!hero) return;
+    // ChooseReconnect has checked the text whole, so it parses here.
+    auto cards = ReconnectionData::ParseCards(ReconnectionData::GetValueString(ReconnectEnum::ReRWeapons));
+    if (!cards) return;
+    hero->HeroWeapons = std::move(cards->weapons);
+    for (auto& buff : cards->buffs) hero->HeroBuffs.push_back(std::move(buff));
+    CardPoolData::ClearList();
+    CardPoolData::InitList();
+    for (const auto& card : std::vector(hero->HeroWeapons)) mappingWeaponLv(card->WeaponID, card->Lv);
+    for (const auto& card : std::vector(hero->HeroBuffs)) mappingBuffLv(card->WeaponID, card->Lv);
+}
+
+void Spawner::InsOpeningStones(eng::Vec3 hero) {
+    for (int i = 0; i < kOpeningStones; ++i) {
+        const eng::Entity stone = entityManager->Instantiate(expEntitys[i < kOpeningSmallStones ? 0 : 1]);
+        eng::Vec2 dir = eng::Random::InsideUnitCircle();
+        const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+        dir = len > 0.00001f ? dir / len : eng::Vec2{0, 0};
+        const float a = eng::Random::Range(1.0f, 2.0f);
+        const float b = eng::Random::Range(1.0f, 2.0f);
+        const float dist = eng::Random::Range(std::min(a, b), std::max(a, b));
+        entityManager->Set(stone, eng::Translation{{hero.x + dir.x * dist, hero.y + dir.y * dist, 5}});
+    }
+}
+
+eng::Entity Spawner::SpawnHeroEntity() { return entityManager ? entityManager->Instantiate(heroEntity) : eng::Entity{}; }
+
+int Spawner::mappingExp(int id) {
+    const Template::static_item_director* row = Template::static_item_director::GetTable(1);
+    if (!row) return 0;
+    switch (id) {
+        case 1: return row->Stone1;
+        case 2: return row->Stone2;
+        case 3: return row->Stone3;
+        case 4: return row->Stone4;
+        default: return 0;
+    }
+}
+
+void Spawner::mappingWeaponLv(const std::string& id, int lv) {
+    if (id.empty()) {
+        GameDebug::LogError("mappingWeaponLv: empty card id");
+        return;
+    }
+    // W001 and W002 are rebuilt here once their bodies exist; the timer weapons
+    // read the level at each firing.
+    if (id[0] == 'J' && HeroManager::Instance) HeroManager::Instance->ChangeMainWeaponLv(lv);
+}
+
+void Spawner::mappingBuffLv(const std::string& id, int lv) {
+    if (id.size() != 4 || id[0] != 'F') return;
+    const int n = std::atoi(id.c_str() + 1);
+    switch (n) {
+        case 1: GlabolData::BulletScale = lv; break;
+        case 2: GlabolData::BulletCDLevel(lv); break;
+        case 3: GlabolData::BulletSpdPlus = lv; break;
+        case 4: GlabolData::ReductionDmg = lv; break;
+        case 5: GlabolData::ExpPlus = lv; break;
+        case 6: GlabolData::HpRegen = lv; break;
+        case 8:
+            GlabolData::MoveSpeedLv = lv;
+            if (HeroBase* hero = HeroOf()) hero->SpeedUpRSkill();
+            break;
+        case 9: GlabolData::MoreAckSpdLv = lv; break;
+        case 10: GlabolData::MoreDmgLv = lv; break;
+        case 11:
+            GameDebug::LogShowy(fmt::format("磁铁等级: {}", lv));
+            GlabolData::MagnetLv = lv;
+            break;
+        case 12:
+            GlabolData::MushroomLv = lv;
+            if (HeroBase* hero = HeroOf()) {
+                // The HP share is kept while the maximum grows.
+                const float per = hero->getHpPre();
+                hero->SetMaxHp(static_cast<int>(
+                    std::trunc(hero->CurMaxHp * (1 + (0.06 + 0.002 * MuseumData::LevelOf(212)) * lv))));
+                hero->HpSet(per);
+            }
+            break;
+        case 13:
+            GlabolData::RedPillLv = lv;
+            if (HeroManager::Instance)
+                HeroManager::Instance->Crit +=
+                    static_cast<float>(std::trunc((6 + 0.2 * MuseumData::LevelOf(213)) * lv));
+            break;
+        default: return;
+    }
+    if (n >= 4 && n != 7) MuseumData::AddMuseumExp(200 + n);
+}
+
+float Spawner::finalAttackCD(float v) { return v + static_cast<float>(GlabolData::MoreAckSpdLv) * -0.1f * v; }
+
+void Spawner::RegisterCardTimers() {
+    for (const CardTimer& timer : kCardTimers) {
+        const std::string card = timer.card;
+        // Fires only while the card is owned; the weapons' effects come with the cards.
+        RegisterMethod(timer.method, [card] { (void)OwnedCard(card); });
+    }
+}
+
+void Spawner::insWeaponChecker() {
+    for (const CardTimer& timer : kCardTimers) CallRepeating(timer.method, 1.0f, finalAttackCD(timer.period()));
+}
+
+void Spawner::ClearAllEntities() {
+    // The dispose completes the world's work and destroys every entity; the
+    // next Default() is a fresh "Default World" with every battle system.
+    eng::World::DisposeDefault();
+    entityManager = &eng::World::Default().Manager();
+}
 
 // --- shots and hit effects -----------------------------------------------------------
 

@@ -28,6 +28,7 @@
 
 namespace eng {
 class EntityManager;
+class Joystick;
 class Conversion;
 class SceneObject;
 }  // namespace eng
@@ -94,6 +95,9 @@ public:
 
     std::array<int, 4> expGroup{8, 15, 20, 40};
     std::array<int, 4> expNums{};
+    // The on-screen joystick; heroes aim by its last deflection.
+    static constexpr const char* kJoystickPath = "Canvas/MainPanel/Joystick";
+    eng::Ref<eng::Joystick> finger;
 
     // --- card-weapon constants -------------------------------------------------------
     bool w007Switch = true;
@@ -119,8 +123,10 @@ public:
     void mappingWeaponLv(const std::string& id, int lv);
     // Sets a passive card's level in GlabolData.
     void mappingBuffLv(const std::string& id, int lv);
-    // Starts the card-weapon timers.
+    // Starts the twelve card-weapon timers.
     void insWeaponChecker();
+    // The timer period of base period v under the attack-speed card.
+    static float finalAttackCD(float v);
     // Every 3 s: far-away enemies are removed by the system.
     void CheckFarFromPlayer();
     void ClearAllEnemies();
@@ -189,6 +195,7 @@ private:
     void ConvertTemplates(eng::Conversion& conversion);
     void WriteExpTags();
     void ReplayResumedCards();
+    void RegisterCardTimers();
     void MarkEnemiesDeadBySystem(bool withFences);
     eng::Entity SpawnPickup(eng::Vec3 pos, int kind);
     // The children of enemy types 6, 7 and 11 and the bomb fires: copies of the

@@ -96,6 +96,7 @@ public:
     // battle's entity factory owns both); without a mesh nothing is drawn.
     void SetDrawSources(const eng::InstancedMesh* mesh,
                         const std::vector<std::shared_ptr<const eng::InstancedMaterial>>* materials);
+    const eng::InstancedMesh* DrawMesh() const { return mesh_; }
     // The sheet materials of slots 0 .. kMaterialSlots - 1, loaded from
     // "Sheets/Mat<N>" (the build writes stand-ins; a missing sheet loads as
     // the placeholder).

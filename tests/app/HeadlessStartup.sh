@@ -4,16 +4,7 @@
 # version check, the platform login and the data requests in their order.
 set -euo pipefail
 LOCALSERVER=$1 QUILLMOOR=$2 WORK=$3
-rm -rf "$WORK" && mkdir -p "$WORK"
-"$LOCALSERVER" --port 0 --db "$WORK/server.db" >"$WORK/server.log" 2>&1 &
-SERVER=$!
-trap 'kill $SERVER 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-  URL=$(grep -o 'http://127.0.0.1:[0-9]*' "$WORK/server.log" | head -1 || true)
-  [ -n "$URL" ] && break
-  sleep 0.05
-done
-[ -n "$URL" ] || { echo "the local server did not start"; cat "$WORK/server.log"; exit 1; }
+source "$(dirname "$0")/StartLocalServer.sh"
 
 "$QUILLMOOR" --headless --frames 1200 --data-dir "$WORK/data" --server "$URL" >"$WORK/game.log" 2>&1
 sent=$(grep -o 'BASEURL----   http://[^<]*' "$WORK/game.log" | sed 's|.*http://[^/]*||' | tr '\n' ' ')

@@ -31,7 +31,7 @@ TEST(LocalServerAccounts, LoginCreatesThenReloadsTheAccount) {
     EXPECT_TRUE(first->body->user->noviceGuide->empty());
     EXPECT_EQ(first->body->wallet->curEnergy, 30);
     EXPECT_EQ(first->body->gameData->level, 1);
-    const Backpack* hero = FindItem(*first, "C001");
+    const Backpack* hero = FindItem(*first, "C018");
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->type, 1);
     EXPECT_EQ(hero->status, 2);

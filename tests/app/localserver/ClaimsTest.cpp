@@ -67,7 +67,7 @@ TEST(LocalServerClaims, AClaimGrantsItsRewardOnce) {
     const Claim claims[] = {
         {"signIn", {}},
         {"noviceSignIn", {{"id", "1"}}},
-        {"receiveCharacterMapAward", {{"id", "C001"}}},
+        {"receiveCharacterMapAward", {{"id", "C018"}}},
         {"updateMailStatus", {{"id", "1"}, {"status", "2"}}},
         {"receivedRewardByCode", {{"code", "WELCOME"}}},
         {"guideReward", {{"guideId", "guide_1st5pick1"}, {"id", "C005"}}},

@@ -97,7 +97,7 @@ TEST(LocalServerData, StartUpRequestsAnswerWithTheirRecordShapes) {
              auto d = Body<CharacterMapData>(h, r);
              if (!d || !d->body->characterMap) return false;
              for (const auto& entry : *d->body->characterMap)
-                 if (entry->itemId == "C001") return entry->status == 1;  // the starter hero is owned
+                 if (entry->itemId == "C018") return entry->status == 1;  // the starter hero is owned
              return false;
          }},
         {"getPopupGiftPack",

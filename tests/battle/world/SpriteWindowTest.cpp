@@ -7,6 +7,7 @@
 
 #include <epoxy/gl.h>
 
+#include "tests/fixtures/OffscreenWindow.h"
 #include "battle/world/SpriteSheetAnimation_Animate.h"
 #include "battle/world/SpriteSheetRenderer.h"
 #include "engine/ecs/World.h"
@@ -69,16 +70,9 @@ const std::uint8_t* PixelAt(const std::vector<std::uint8_t>& rgba, int x, int y)
 // The whole road: the default world's animation and renderer systems queue the
 // crowd, the frame's Draw phase (Renderer) puts it in the window, the window saves it.
 TEST(SpriteWindowTest, DrawsFifteenHundredAnimatedSpritesIntoAWindow) {
-    eng::Window window;
-    eng::Window::Options options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.offscreen = true;
-    if (!window.Open(options)) GTEST_SKIP() << "no GL window here";
-    // The renderer's GL objects go before the window's context does.
-    struct ReleaseGl {
-        ~ReleaseGl() { eng::Renderer::ReleaseGl(); }
-    } releaseGl;
+    testwindow::OffscreenWindow offscreen(kWidth, kHeight);
+    if (!offscreen.IsOpen()) GTEST_SKIP() << "no GL window here";
+    eng::Window& window = offscreen.Get();
     ASSERT_EQ(window.Width(), kWidth);
     ASSERT_EQ(window.Height(), kHeight);
 

@@ -1,0 +1,93 @@
+// A clean run for battle-scene tests: the config tables loaded, a fresh
+// preferences store, no default entity world, the scene "Game" registered
+// with its templates and systems, and the battle-wide state of a new player
+// on main level 1.
+#pragma once
+
+#include "battle/flow/GameManager.h"
+#include "battle/flow/GameScene.h"
+#include "battle/flow/ReconnectionData.h"
+#include "battle/heroes/HeroBase.h"
+#include "core/player/GlabolData.h"
+#include "core/player/PlayerData.h"
+#include "core/tables/TabManager.h"
+#include "engine/ecs/World.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/res/App.h"
+#include "engine/res/Settings.h"
+#include "engine/scene/Loop.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/Tweens.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <string>
+
+namespace battletest {
+
+class BattleSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Scenes::ResetAll();
+        eng::Scenes::ClearRegistry();
+        eng::Tweens::Clear();
+        eng::World::DisposeDefault();
+        eng::App::SetScreenSize(720, 1280);
+        dir_ = std::filesystem::temp_directory_path() /
+               ("qm_battle_" + std::to_string(::getpid()) + "_" + std::to_string(++serial_));
+        std::filesystem::create_directories(dir_);
+        eng::App::SetUserDataFolder(dir_);
+        ASSERT_TRUE(eng::Prefs::Open(dir_ / "prefs.db"));
+        ASSERT_TRUE(TabManager::ThreadLoad([] {}));
+        GlabolData::CurMapKind = 1;
+        GlabolData::CurMapID = 1;
+        GlabolData::GlobalDifficulty = 1.0f;
+        GlabolData::RefreshData();
+        PlayerData::NowSelectLevel = 1;
+        PlayerData::LockLevelCount = 1;
+        GameManager::GameStateProxy = GameState::Playing;
+        GameScene::Register();
+        // Hero 18 plays on the base behaviour until its own class is registered.
+        if (!eng::Templates::Has("Heroes/Hero18"))
+            eng::Templates::Register("Heroes/Hero18", [](eng::SceneObject& o) {
+                o.AddComp<eng::SpriteRenderer>()->SetSprite(eng::Sprite::Placeholder("Hero18", {80, 80}));
+                o.AddComp<HeroBase>();
+            });
+        eng::Scenes::Register("Lobby", 1, [](eng::Scene&) {});
+    }
+    void TearDown() override {
+        eng::Scenes::ResetAll();
+        eng::Scenes::ClearRegistry();
+        eng::Tweens::Clear();
+        eng::World::DisposeDefault();
+        eng::Settings::Clear();
+        eng::Time::SetScale(1);
+        eng::Prefs::Close();
+        std::filesystem::remove_all(dir_);
+    }
+    // Loads the battle and runs its first frames (the first-frame steps).
+    static void StartBattle(int frames = 2) {
+        eng::Scenes::LoadNow(GameScene::kName);
+        eng::Loop::RunFrames(frames);
+    }
+    static void StoreSnapshot(const std::string& cards) {
+        ReconnectionData::SetValue(ReconnectEnum::ReConnect, 1);
+        ReconnectionData::SetValue(ReconnectEnum::ReLevel, 1);
+        ReconnectionData::SetValue(ReconnectEnum::ReMapKind, 1);
+        ReconnectionData::SetValue(ReconnectEnum::ReHeroLevel, 3);
+        ReconnectionData::SetValue(ReconnectEnum::ReCurHp, 100);
+        ReconnectionData::SetValueString(ReconnectEnum::ReRWeapons, cards);
+    }
+
+private:
+    std::filesystem::path dir_;
+    static inline int serial_ = 0;
+};
+
+}  // namespace battletest

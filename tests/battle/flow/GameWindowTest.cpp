@@ -1,0 +1,112 @@
+// The battle in a real GL window: after 300 frames the saved picture shows
+// the hero at the centre, the opening stones around it and the HUD bars at
+// their UI paths. Skipped where no GL window opens.
+#include "BattleSceneFixture.h"
+#include "tests/fixtures/OffscreenWindow.h"
+
+#include "battle/flow/HeroManager.h"
+#include "battle/world/ExpTag.h"
+#include "engine/ecs/Components.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectNode.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+using battletest::BattleSceneTest;
+
+constexpr int kWidth = 360;
+constexpr int kHeight = 640;
+
+struct Picture {
+    std::vector<std::uint8_t> rgba;  // top row first
+    std::array<int, 3> At(int x, int y) const {
+        x = std::clamp(x, 0, kWidth - 1);
+        y = std::clamp(y, 0, kHeight - 1);
+        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+bool Near(std::array<int, 3> a, eng::Color c, int tolerance = 24) {
+    const int want[3] = {int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)};
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(a[std::size_t(i)] - want[i]) > tolerance) return false;
+    return true;
+}
+
+// A screen point (origin bottom left) as a pixel of the picture (top row first).
+std::pair<int, int> Pixel(eng::Vec2 screen) { return {int(screen.x), kHeight - 1 - int(screen.y)}; }
+
+TEST_F(BattleSceneTest, TheWindowShowsTheHeroTheStonesAndTheBars) {
+    testwindow::OffscreenWindow offscreen(kWidth, kHeight);
+    if (!offscreen.IsOpen()) GTEST_SKIP() << "no GL window here";
+    eng::Window& window = offscreen.Get();
+    eng::App::SetScreenSize(window.Width(), window.Height());
+    eng::Renderer::Install();
+    StartBattle(0);
+
+    Picture picture;
+    for (int frame = 0; frame < 300; ++frame) {
+        window.BeginFrame();
+        eng::Loop::Step(1.0f / 60);
+        if (frame == 299) picture.rgba = window.ReadPixels();
+        window.Present();
+    }
+    const auto png = std::filesystem::current_path() / "battle_window_300.png";
+    window.BeginFrame();
+    eng::Loop::Step(0);
+    EXPECT_TRUE(window.SaveScreenshot(png)) << png;
+    window.Present();
+    ASSERT_EQ(picture.rgba.size(), std::size_t(kWidth) * kHeight * 4);
+
+    const eng::Camera* camera = eng::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const eng::Color background = camera->Background();
+
+    // The hero: its sprite's colour around the centre of the screen.
+    HeroManager* heroes = HeroManager::Instance.Get();
+    ASSERT_TRUE(heroes && heroes->heroGO);
+    const auto* sprite = heroes->heroGO->GetCompInChildren<eng::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr) << "the hero shows no sprite";
+    ASSERT_TRUE(sprite->GetSprite());
+    const eng::Color heroColor = sprite->GetSprite()->IsPlaceholder() ? sprite->GetSprite()->PlaceholderColor() : sprite->GetColor();
+    const auto [cx, cy] = Pixel(eng::Vec2(camera->WorldToScreen(heroes->heroGO->GetTransform().Position())));
+    EXPECT_NEAR(cx, kWidth / 2, 2);
+    EXPECT_NEAR(cy, kHeight / 2, 2);
+    int heroPixels = 0;
+    for (int dy = -12; dy <= 12; dy += 4)
+        for (int dx = -12; dx <= 12; dx += 4) heroPixels += Near(picture.At(cx + dx, cy + dy), heroColor);
+    EXPECT_GT(heroPixels, 10) << "no hero colour at the centre";
+
+    // The stones: drawn (not the background) where each one lies.
+    eng::EntityManager& m = eng::World::Default().Manager();
+    int stones = 0, shown = 0;
+    for (const eng::Entity e : m.AllEntities()) {
+        if (!m.Has<ExpTag>(e) || m.Has<eng::Prototype>(e)) continue;
+        ++stones;
+        const auto [sx, sy] = Pixel(eng::Vec2(camera->WorldToScreen(m.Get<eng::Translation>(e).value)));
+        shown += !Near(picture.At(sx, sy), background, 6);
+    }
+    EXPECT_EQ(stones, 27);
+    EXPECT_GE(shown, 20);
+
+    // The HUD's hero bars at their paths.
+    for (const auto& [path, color] : {std::pair{"Canvas/MainPanel/BAR/Hp/HP", eng::Color{0.85f, 0.15f, 0.2f, 1}}}) {
+        eng::SceneObject* bar = eng::SceneObject::Find(path);
+        ASSERT_NE(bar, nullptr) << path;
+        const eng::UiRect box = bar->GetComp<eng::RectNode>()->WorldBox();
+        const auto [bx, by] = Pixel(box.Center());
+        EXPECT_TRUE(Near(picture.At(bx, by), color)) << path;
+    }
+    eng::World::DisposeDefault();
+}
+
+}  // namespace
