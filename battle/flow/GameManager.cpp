@@ -21,7 +21,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
-#include "server/http/AccountManager.h"
 
 #include <fmt/format.h>
 
@@ -77,11 +76,7 @@ void GameManager::OnCreate() {
     Instance = this;
     spawner = Spawner::Instance;
 
-    AccountManager* account = AccountManager::Instance();
-    if (account->ArtifactData && account->ArtifactData->body)
-        MuseumData::InitMuseumData(account->ArtifactData->body->artifact);
-    else
-        MuseumData::InitMuseumData({});
+    MuseumData::InitMuseumData();  // from the account's cached artifact reply
     ApplyDifficulty();
     TabManager::ThreadLoad([this] { loadData(); });
 }

@@ -241,8 +241,12 @@ void HeroManager::HpRegen() {
 }
 
 void HeroManager::FlyToHero(eng::SceneObject* go, bool withSound, std::function<void()> arrived) {
-    if (!go) return;
     if (withSound) PlaySE(54);
+    if (!go) {
+        // A pick-up without a visual has nothing to fly: it is taken at once.
+        if (arrived) arrived();
+        return;
+    }
     const int r = eng::Random::Range(1, 3);
     const eng::Vec3 p = go->GetTransform().Position();
     eng::Ref<eng::SceneObject> item = go;

@@ -144,3 +144,29 @@ TEST_F(BattleSceneTest, ASecondBattleInOneRunStartsFromAFreshWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+using battletest::BattleSceneTest;
+
+TEST_F(BattleSceneTest, TheFirstMagnetLiesAboveTheHeroAndIsCollected) {
+    StartBattle(1);
+    eng::EntityManager& m = eng::World::Default().Manager();
+    int magnets = 0;
+    for (const eng::Entity e : m.AllEntities()) {
+        const ItemTag* tag = m.Find<ItemTag>(e);
+        if (!tag || m.Has<eng::Prototype>(e)) continue;
+        ++magnets;
+        EXPECT_EQ(tag->Kind, 1);
+        const eng::Vec3 p = m.Get<eng::Translation>(e).value;
+        EXPECT_EQ(p, (eng::Vec3{0, 1, 2.1f}));
+    }
+    EXPECT_EQ(magnets, 1);
+    HeroManager::Instance->SyncPos2({0, 0.7f, -1});  // the hero walks up to it
+    eng::Loop::RunFrames(60);
+    magnets = 0;
+    for (const eng::Entity e : m.AllEntities()) magnets += m.Has<ItemTag>(e) && !m.Has<eng::Prototype>(e);
+    EXPECT_EQ(magnets, 0);
+}
+
+}  // namespace

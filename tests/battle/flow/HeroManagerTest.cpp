@@ -211,3 +211,59 @@ TEST_F(HeroManagerTest, SkillEightMakesTheHaloAtLevelOne) {
 }
 
 }  // namespace
+
+namespace {
+
+using battletest::BattleSceneTest;
+
+class HeroPickupTest : public BattleSceneTest {
+protected:
+    void TearDown() override {
+        GlabolData::WeaponSkillList.clear();
+        BattleSceneTest::TearDown();
+    }
+    // Heals from one meat dropped next to the hero; returns the HP gained.
+    static int EatMeat() {
+        HeroManager& m = *HeroManager::Instance;
+        HeroBase* hero = m.HeroBaseProxy.Get();
+        hero->curHp = 1;
+        m.MeatAdd(eng::SceneObject::Create("Meat"));
+        eng::Loop::RunFrames(40);  // 0.35 s aside, 0.25 s to the hero
+        return hero->CurHp() - 1;
+    }
+};
+
+TEST_F(HeroPickupTest, MeatHealsHalfAndMoreWithTheFoodAbility) {
+    StartBattle();
+    HeroManager& m = *HeroManager::Instance;
+    const int max = m.HeroBaseProxy->MaxHp();
+    m.HeroBaseProxy->SetMaxHp(1000);
+    EXPECT_EQ(EatMeat(), 500);
+    m.isSkill2004 = true;  // without the ability the gear skill adds nothing
+    EXPECT_EQ(EatMeat(), 500);
+    m.AbilityRecoverFood = 1;
+    EXPECT_EQ(EatMeat(), 650);  // 0.5 + 0.05 + 0.1
+    EXPECT_EQ(m.AbilityRecoverFood, 2);
+    m.AbilityRecoverFood = 6;
+    m.isSkill2016 = true;
+    EXPECT_EQ(EatMeat(), 999);  // 0.5 + 0.3 + 0.2 of 1000, capped at the maximum
+    m.HeroBaseProxy->SetMaxHp(max);
+}
+
+TEST_F(HeroPickupTest, AReviveKeepsTheHeroInvincibleLongerWithItsGearSkills) {
+    GlabolData::WeaponSkillList = {2006, 2019};
+    StartBattle();
+    HeroManager& m = *HeroManager::Instance;
+    m.HeroBaseProxy->curHp = 0;
+    eng::Time::SetScale(0);
+    m.ReviveHero();
+    EXPECT_EQ(eng::Time::Scale(), 1.0f);
+    EXPECT_GT(m.HeroBaseProxy->CurHp(), 0);
+    EXPECT_TRUE(m.InvincibleSwitch);
+    eng::Loop::RunFrames(60 * 5 + 30);
+    EXPECT_TRUE(m.InvincibleSwitch);
+    eng::Loop::RunFrames(60);
+    EXPECT_FALSE(m.InvincibleSwitch);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "BattleSceneFixture.h"
 
 #include "battle/flow/HeroManager.h"
+#include "battle/flow/LevelManager.h"
 #include "engine/scene/SceneObject.h"
 
 namespace {
@@ -78,6 +79,48 @@ TEST_F(BattleSceneTest, TheCardTextListsWeaponsThenPassiveCards) {
     manager->HeroWeapons.push_back(std::make_shared<LvupItem>("W003", 2, 1500));
     manager->HeroBuffs.push_back(std::make_shared<LvupItem>("F001", 1, 0));
     EXPECT_EQ(manager->GetOwnerWeaponData(), "W003-2-1500:F001-1-0:");
+}
+
+}  // namespace
+
+namespace {
+
+using battletest::BattleSceneTest;
+
+TEST_F(BattleSceneTest, ASavedBattleResumesWithItsCardsAndCounts) {
+    StartBattle();
+    HeroManager& m = *HeroManager::Instance;
+    m.HeroWeapons.push_back(std::make_shared<LvupItem>("W003", 2, 150));
+    m.HeroBuffs.push_back(std::make_shared<LvupItem>("F011", 3, 0));
+    LevelManager::Instance->curIndex = 0;
+    LevelManager::Instance->reconnect();  // the first wave: nothing is saved
+    EXPECT_EQ(ReconnectionData::GetValue(ReconnectEnum::ReConnect), 0);
+    LevelManager::Instance->curIndex = 2;
+    GameManager::Instance->enemyDeadNum = 7;
+    LevelManager::Instance->reconnect();
+    EXPECT_EQ(ReconnectionData::GetValue(ReconnectEnum::ReConnect), 1);
+    EXPECT_EQ(ReconnectionData::GetValue(ReconnectEnum::ReConnectTimes), 1);
+    EXPECT_EQ(ReconnectionData::GetValueString(ReconnectEnum::ReRWeapons), "J018-1-0:W003-2-150:F011-3-0:");
+
+    GameManager::Instance->EndGame();
+    eng::Scenes::LoadNow("Lobby");
+    StartBattle();
+    HeroManager& resumed = *HeroManager::Instance;
+    ASSERT_EQ(resumed.HeroWeapons.size(), 2u);
+    EXPECT_EQ(resumed.HeroWeapons[1]->WeaponID, "W003");
+    EXPECT_EQ(resumed.HeroWeapons[1]->TotalDmg, 150);
+    EXPECT_EQ(GlabolData::MagnetLv, 3);
+    EXPECT_EQ(GameManager::Instance->enemyDeadNum, 7);
+    EXPECT_EQ(LevelManager::Instance->curIndex, 2);
+    EXPECT_EQ(LevelManager::Instance->ReConnectTimes, 1);
+}
+
+TEST_F(BattleSceneTest, NothingIsSavedOnceTheBattleIsOver) {
+    StartBattle();
+    LevelManager::Instance->curIndex = 2;
+    GameManager::GameStateProxy = GameState::Over;
+    GameManager::Instance->AutoSave(0);
+    EXPECT_EQ(ReconnectionData::GetValue(ReconnectEnum::ReConnect), 0);
 }
 
 }  // namespace

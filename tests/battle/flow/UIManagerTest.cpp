@@ -2,6 +2,12 @@
 #include "BattleSceneFixture.h"
 
 #include "battle/flow/UIManager.h"
+#include "battle/flow/HeroManager.h"
+#include "battle/flow/LevelManager.h"
+#include "engine/render/Camera.h"
+
+#include <map>
+#include "engine/host/Attribution.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -65,6 +71,102 @@ TEST_F(BattleSceneTest, ALevelUpAfterTheBattleOnlyFillsTheBar) {
     UIManager::Instance->AddExp(10, 10, 2, 0, true);
     EXPECT_EQ(eng::Time::Scale(), 0.5f);
     EXPECT_EQ(UIManager::Instance->expBar->FillAmount(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using battletest::BattleSceneTest;
+
+class BattleEventsTest : public BattleSceneTest {
+protected:
+    void SetUp() override {
+        BattleSceneTest::SetUp();
+        eng::Attribution::Reset();
+        eng::Attribution::SetRecording(true);
+        eng::Attribution::Init("key", "");
+        eng::Attribution::Start();
+    }
+    void TearDown() override {
+        eng::Attribution::Reset();
+        BattleSceneTest::TearDown();
+    }
+    static const eng::Attribution::Event* Find(const std::string& name) {
+        static std::vector<eng::Attribution::Event> events;
+        events = eng::Attribution::Recorded();
+        for (const auto& e : events)
+            if (e.name == name) return &e;
+        return nullptr;
+    }
+};
+
+TEST_F(BattleEventsTest, TheBattleStartAndEndAreReported) {
+    StartBattle();
+    const auto* start = Find("gt_start_play");
+    ASSERT_NE(start, nullptr);
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : start->values) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"level_int", "level_id", "level_type"}));
+
+    UIManager::Instance->passTime = 200;
+    UIManager::Instance->GameEnd("Fail");
+    const auto* end = Find("gt_end_play");
+    ASSERT_NE(end, nullptr);
+    keys.clear();
+    std::map<std::string, std::string> values;
+    for (const auto& [k, v] : end->values) {
+        keys.push_back(k);
+        values[k] = v;
+    }
+    const std::vector<std::string> want = {
+        "level_int",   "level_id",        "level_type",     "result",          "duration",
+        "percentage",  "deathType",       "revive_behavior", "levelGem",       "levelCoin",
+        "failTimes",   "ingame_level",    "equip_id",        "first_challenge", "first_complete",
+        "complete_type", "boss_kill_lv_stage", "monster_kill", "character_use", "R_equipment_list"};
+    EXPECT_EQ(keys, want);
+    EXPECT_EQ(values["result"], "Fail");
+    EXPECT_EQ(values["duration"], "200");
+    EXPECT_EQ(values["deathType"], "0");  // alive, no boss fight
+    EXPECT_EQ(values["monster_kill"], "0");
+}
+
+}  // namespace
+
+namespace {
+
+using battletest::BattleSceneTest;
+
+TEST_F(BattleSceneTest, TheCameraFollowsTheHeroWithinTheArenaClamps) {
+    StartBattle();
+    HeroManager& m = *HeroManager::Instance;
+    const auto cameraAt = [] { return eng::Camera::Main()->GetTransform().Position(); };
+    m.SyncPos2({1, 2, -1});
+    eng::Loop::RunFrames(1);
+    EXPECT_EQ(cameraAt(), (eng::Vec3{1, 2, -20}));
+    LevelManager::Instance->mapKind = 2;  // the corridor
+    m.SyncPos2({2.5f, 2, -1});
+    eng::Loop::RunFrames(1);
+    EXPECT_FLOAT_EQ(cameraAt().x, 1.75f);
+    EXPECT_FLOAT_EQ(cameraAt().y, 2);
+    LevelManager::Instance->mapKind = 0;
+    GlabolData::CurMapKind = 3;  // the elite arena
+    m.SyncPos2({6, 3, -1});
+    eng::Loop::RunFrames(1);
+    EXPECT_FLOAT_EQ(cameraAt().x, 4.8f);
+    EXPECT_FLOAT_EQ(cameraAt().y, 0.5f);
+}
+
+TEST_F(BattleSceneTest, TheDeveloperSettingEndsTheBattleAsADefeat) {
+    eng::Settings::Set("dev.battle_end_after", "3");
+    StartBattle();
+    eng::Loop::RunFrames(90);  // the clock ticks at 0 s, 1 s, 2 s...
+    EXPECT_EQ(GameManager::GameStateProxy, GameState::Playing);
+    eng::Loop::RunFrames(60);
+    EXPECT_EQ(GameManager::GameStateProxy, GameState::Over);
+    EXPECT_EQ(UIManager::Instance->passTime, 3);
+    EXPECT_TRUE(UIManager::Instance->gameoverGO->ActiveSelf());
+    EXPECT_TRUE(HeroManager::Instance->HeroWeapons.empty());  // the card weapons stop
 }
 
 }  // namespace
