@@ -26,10 +26,12 @@ void LaserSystem::OnUpdate() {
     const eng::Vec3 h = hero ? hero->POS() : eng::Vec3(0, 0, 0);
     eng::CommandBuffer::Writer w = NewCommandBuffer().AsWriter();
 
+    // The hit is dealt after the pass: taking it may touch the world.
+    int hitDmg = -1;
     auto hit = [&](const LaserTag& b) {
         if (recoverTime > 0) return;
         recoverTime = 0.2f;
-        if (hero) hero->BeHit(b.Dmg, false);
+        hitDmg = b.Dmg;
     };
     std::vector<eng::Entity> list;
     query_.Collect(list);
@@ -71,4 +73,5 @@ void LaserSystem::OnUpdate() {
             (vertical && InRange(h.y, t.y - b.OffsetY, t.y + b.OffsetY)))
             hit(b);
     }
+    if (hero && hitDmg >= 0) hero->BeHit(hitDmg, false);
 }

@@ -6,6 +6,8 @@
 #include "battle/world/OneTimeDmgTag.h"
 #include "engine/ecs/World.h"
 
+#include <vector>
+
 OneTimeDmgSystem::OneTimeDmgSystem() : eng::System("OneTimeDmgSystem") {}
 
 void OneTimeDmgSystem::OnCreate() {
@@ -20,11 +22,15 @@ void OneTimeDmgSystem::OnUpdate() {
     const bool invincible = hero && hero->InvincibleSwitch;
     HeroBase* hb = hero ? hero->HeroBaseProxy.Get() : nullptr;
     eng::CommandBuffer::Writer w = NewCommandBuffer().AsWriter();
+    // Damage is dealt after the pass: taking a hit may touch the world.
+    std::vector<int> hits;
     query_.ForEach<OneTimeDmgTag, const eng::Translation>(
         [&](eng::Entity e, int i, OneTimeDmgTag& x, const eng::Translation& t) {
             x.curTime += dt;
             if (invincible || x.curTime < x.delayTime) return;
-            if (BattleMath::Dist2D(t.value, h) <= x.range && hb) hb->HpChange(x.dmg);
+            if (BattleMath::Dist2D(t.value, h) <= x.range) hits.push_back(x.dmg);
             w.Destroy(i, e);
         });
+    for (int dmg : hits)
+        if (hb) hb->HpChange(dmg);
 }

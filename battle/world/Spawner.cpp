@@ -510,6 +510,8 @@ void Spawner::SpawnEnemy(const std::string& id, eng::Vec3 pos, glm::ivec2 normal
         }
     }
     const float side = 0.4f * _scale;
+    // Every normal enemy is a crowd body: pushed apart and walked by the movement system.
+    if (!m.Has<eng::Body>(e)) m.Add(e, eng::Body{0.1f});
     m.Add(e, eng::BoxCollider::Make({0, 0, 0}, glm::quat(1, 0, 0, 0), {side, side, side}, 0));
     EnemyFxComponent fx;
     fx.fxSpd = 1;

@@ -77,6 +77,13 @@ TEST_F(SpawnerTest, StrengthScalesHpAndDamageRoundsUpForNormalEnemies) {
     EXPECT_EQ(spawner_->CurMonsterNumber, 1);  // the elite is not counted
 }
 
+TEST_F(SpawnerTest, EveryEnemyIsACrowdBodyEvenFromATemplateWithoutOne) {
+    spawner_->enemyEntity = Template(eng::Translation{}, EnemyTag{});
+    const eng::Entity e = Spawn({1, 1, 0});
+    EXPECT_FLOAT_EQ(M().Get<eng::Body>(e).inverseMass, 0.1f);
+    EXPECT_FLOAT_EQ(M().Get<eng::BoxCollider>(e).size.x, 0.4f);
+}
+
 TEST_F(SpawnerTest, FacingAtSpawnFollowsTheSpecialType) {
     struct Case {
         float x;
