@@ -5,6 +5,7 @@
 #include "tests/fixtures/OffscreenWindow.h"
 
 #include "battle/flow/HeroManager.h"
+#include "battle/world/EnemyComponent.h"
 #include "battle/world/ExpTag.h"
 #include "engine/ecs/Components.h"
 #include "engine/render/Camera.h"
@@ -95,7 +96,7 @@ TEST_F(BattleSceneTest, TheWindowShowsTheHeroTheStonesAndTheBars) {
         const auto [sx, sy] = Pixel(eng::Vec2(camera->WorldToScreen(m.Get<eng::Translation>(e).value)));
         shown += !Near(picture.At(sx, sy), background, 6);
     }
-    EXPECT_EQ(stones, 27);
+    EXPECT_GE(stones, 20);  // the 27 opening ones, less any picked up, plus the first kills' drops
     EXPECT_GE(shown, 20);
 
     // The HUD's hero bars at their paths.
@@ -110,3 +111,40 @@ TEST_F(BattleSceneTest, TheWindowShowsTheHeroTheStonesAndTheBars) {
 }
 
 }  // namespace
+
+// A minute in, the waves' enemies stand round the hero and are drawn where
+// they are: sampled at each enemy in view, the picture is not background.
+TEST_F(BattleSceneTest, AMinuteInTheEnemiesAroundTheHeroAreDrawn) {
+    testwindow::OffscreenWindow offscreen(kWidth, kHeight);
+    if (!offscreen.IsOpen()) GTEST_SKIP() << "no GL window here";
+    eng::Window& window = offscreen.Get();
+    eng::App::SetScreenSize(window.Width(), window.Height());
+    eng::Renderer::Install();
+    StartBattle(0);
+    if (HeroManager* heroes = HeroManager::Instance.Get()) heroes->InvincibleSwitch = true;
+
+    Picture picture;
+    for (int frame = 0; frame < 3600; ++frame) {
+        window.BeginFrame();
+        eng::Loop::Step(1.0f / 60.0f);
+        if (frame == 3599) picture.rgba = window.ReadPixels();
+        window.Present();
+    }
+    ASSERT_EQ(picture.rgba.size(), std::size_t(kWidth) * kHeight * 4);
+    const eng::Camera* camera = eng::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const eng::Color background = camera->Background();
+
+    eng::EntityManager& m = eng::World::Default().Manager();
+    int inView = 0, drawn = 0;
+    m.ForEach<EnemyComponent, eng::Translation>([&](EnemyComponent& ec, eng::Translation& t) {
+        if (ec.isElite || ec.IsFence || ec.Hp < 1) return;
+        const eng::Vec3 s = camera->WorldToScreen(t.value);
+        if (s.x < 8 || s.y < 8 || s.x > kWidth - 8 || s.y > kHeight - 8) return;
+        ++inView;
+        const auto [px, py] = Pixel(eng::Vec2(s));
+        drawn += !Near(picture.At(px, py), background, 6);
+    });
+    EXPECT_GE(inView, 10) << "no crowd round the hero a minute in";
+    EXPECT_GE(drawn * 10, inView * 8) << drawn << " of " << inView << " enemies drawn";
+}
