@@ -24,7 +24,16 @@ void SetGoal(Artifact& a) {
     a.target = goal ? goal->target : 0;
 }
 
-// Every player holds all artifacts from the start, at level 1 and out of the loadout.
+// A new player wears the four weapon cards of the first battle and the
+// passive cards that evolve them.
+bool WornAtStart(const std::string& id) {
+    for (const char* worn : {"W001", "W002", "W006", "W010", "F001", "F002", "F005", "F010"})
+        if (id == worn) return true;
+    return false;
+}
+
+// Every player holds all artifacts from the start, at level 1; the starting
+// loadout is worn, the rest out of it.
 std::vector<Artifact> ArtifactsOf(RouteContext& ctx) {
     std::vector<Artifact> list = ctx.Store().Artifacts(ctx.Uid());
     if (!list.empty()) return list;
@@ -32,6 +41,7 @@ std::vector<Artifact> ArtifactsOf(RouteContext& ctx) {
         Artifact a;
         a.id = id;
         a.level = 1;
+        a.status = WornAtStart(id) ? 1 : 0;
         SetGoal(a);
         ctx.Store().SaveArtifact(ctx.Uid(), a);
     }
@@ -111,6 +121,13 @@ void ArtifactRoutes::Register(RouteTable& routes) {
     routes.Add("updateArtifactStatus", Access::Player, [](RouteContext& ctx) {
         const std::string removeId = ctx.Text("removeId");
         const std::string setId = ctx.Text("setId");
+        // Checked before anything is stored, so a refused swap changes nothing.
+        int32_t equipped = 0;
+        for (const Artifact& a : ArtifactsOf(ctx)) {
+            const bool worn = a.id == setId ? true : a.id == removeId ? false : a.status == 1;
+            equipped += worn ? 1 : 0;
+        }
+        if (equipped > kMaxEquipped) throw Refusal(ReplyCode::NotAvailable, "The loadout is full");
         if (!removeId.empty()) {
             Artifact a = FindArtifact(ctx, removeId);
             a.status = 0;
@@ -121,9 +138,6 @@ void ArtifactRoutes::Register(RouteTable& routes) {
             a.status = 1;
             ctx.Store().SaveArtifact(ctx.Uid(), a);
         }
-        int32_t equipped = 0;
-        for (const Artifact& a : ArtifactsOf(ctx)) equipped += a.status == 1 ? 1 : 0;
-        if (equipped > kMaxEquipped) throw Refusal(ReplyCode::NotAvailable, "The loadout is full");
         return ReplyBuild::Empty();
     });
 }

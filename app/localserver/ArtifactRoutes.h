@@ -8,7 +8,7 @@
 
 class ArtifactRoutes {
 public:
-    static constexpr int32_t kMaxEquipped = 4;
+    static constexpr int32_t kMaxEquipped = 8;
 
     static void Register(RouteTable& routes);
 };

@@ -105,39 +105,6 @@ namespace {
 constexpr int kOpeningSmallStones = 19;
 constexpr int kOpeningStones = 27;
 
-// The card weapons on timers, in the order they start, with their base period.
-struct CardTimer {
-    const char* method;
-    const char* card;
-    float (*period)();
-};
-
-float Fixed(float v) { return v; }
-
-const CardTimer kCardTimers[] = {
-    {"insW003", "W003", [] { return Fixed(8); }},
-    {"insW004", "W004", [] { return 3 + static_cast<float>(3 * MuseumData::LevelOf(4)) * -0.03f; }},
-    {"insW006", "W006", [] { return Fixed(7); }},
-    {"insW007", "W007", [] { return Fixed(10); }},
-    {"insW008", "W008", [] { return Fixed(5); }},
-    {"insW009", "W009", [] { return 4 + static_cast<float>(4 * MuseumData::LevelOf(9)) * -0.03f; }},
-    {"insW0010", "W010", [] { return Fixed(4); }},
-    {"insW0011", "W011", [] { return 3 + static_cast<float>(4 * MuseumData::LevelOf(11)) * -0.03f; }},
-    {"insW0015", "W015", [] { return Fixed(3); }},
-    {"insW0016", "W016", [] { return Fixed(4); }},
-    {"insW0017", "W017", [] { return Fixed(5); }},
-    {"insW0018", "W018", [] { return 5 + static_cast<float>(5 * MuseumData::LevelOf(18)) * -0.1f; }},
-};
-
-HeroBase* HeroOf() { return HeroManager::Instance ? HeroManager::Instance->HeroBaseProxy.Get() : nullptr; }
-
-const LvupItem* OwnedCard(const std::string& id) {
-    if (!HeroManager::Instance) return nullptr;
-    for (const auto& card : HeroManager::Instance->HeroWeapons)
-        if (card->WeaponID == id) return card.get();
-    return nullptr;
-}
-
 SpriteSheetRenderer* Renderer(eng::World* world) {
     return world ? world->GetSystem<SpriteSheetRenderer>() : nullptr;
 }
@@ -224,7 +191,6 @@ void Spawner::OnCreate() {
     if (SpriteSheetRenderer* renderer = Renderer(&world)) renderer->SetDrawSources(&mesh, &spriteMaterials);
 
     RegisterMethod("CheckFarFromPlayer", [this] { CheckFarFromPlayer(); });
-    RegisterCardTimers();
 }
 
 void Spawner::ConvertTemplates(eng::Conversion& c) {
@@ -316,7 +282,7 @@ void Spawner::ReplayResumedCards() {
     CardPoolData::ClearList();
     CardPoolData::InitList();
     for (const auto& card : std::vector(hero->HeroWeapons)) mappingWeaponLv(card->WeaponID, card->Lv);
-    for (const auto& card : std::vector(hero->HeroBuffs)) mappingBuffLv(card->WeaponID, card->Lv);
+    for (const auto& card : std::vector(hero->HeroBuffs)) ReplayBuffLv(card->WeaponID, card->Lv);
 }
 
 void Spawner::InsOpeningStones(eng::Vec3 hero) {
@@ -344,71 +310,6 @@ int Spawner::mappingExp(int id) {
         case 4: return row->Stone4;
         default: return 0;
     }
-}
-
-void Spawner::mappingWeaponLv(const std::string& id, int lv) {
-    if (id.empty()) {
-        GameDebug::LogError("mappingWeaponLv: empty card id");
-        return;
-    }
-    // W001 and W002 are rebuilt here once their bodies exist; the timer weapons
-    // read the level at each firing.
-    if (id[0] == 'J' && HeroManager::Instance) HeroManager::Instance->ChangeMainWeaponLv(lv);
-}
-
-void Spawner::mappingBuffLv(const std::string& id, int lv) {
-    if (id.size() != 4 || id[0] != 'F') return;
-    const int n = std::atoi(id.c_str() + 1);
-    switch (n) {
-        case 1: GlabolData::BulletScale = lv; break;
-        case 2: GlabolData::BulletCDLevel(lv); break;
-        case 3: GlabolData::BulletSpdPlus = lv; break;
-        case 4: GlabolData::ReductionDmg = lv; break;
-        case 5: GlabolData::ExpPlus = lv; break;
-        case 6: GlabolData::HpRegen = lv; break;
-        case 8:
-            GlabolData::MoveSpeedLv = lv;
-            if (HeroBase* hero = HeroOf()) hero->SpeedUpRSkill();
-            break;
-        case 9: GlabolData::MoreAckSpdLv = lv; break;
-        case 10: GlabolData::MoreDmgLv = lv; break;
-        case 11:
-            GameDebug::LogShowy(fmt::format("磁铁等级: {}", lv));
-            GlabolData::MagnetLv = lv;
-            break;
-        case 12:
-            GlabolData::MushroomLv = lv;
-            if (HeroBase* hero = HeroOf()) {
-                // The HP share is kept while the maximum grows.
-                const float per = hero->getHpPre();
-                hero->SetMaxHp(static_cast<int>(
-                    std::trunc(hero->CurMaxHp * (1 + (0.06 + 0.002 * MuseumData::LevelOf(212)) * lv))));
-                hero->HpSet(per);
-            }
-            break;
-        case 13:
-            GlabolData::RedPillLv = lv;
-            if (HeroManager::Instance)
-                HeroManager::Instance->Crit +=
-                    static_cast<float>(std::trunc((6 + 0.2 * MuseumData::LevelOf(213)) * lv));
-            break;
-        default: return;
-    }
-    if (n >= 4 && n != 7) MuseumData::AddMuseumExp(200 + n);
-}
-
-float Spawner::finalAttackCD(float v) { return v + static_cast<float>(GlabolData::MoreAckSpdLv) * -0.1f * v; }
-
-void Spawner::RegisterCardTimers() {
-    for (const CardTimer& timer : kCardTimers) {
-        const std::string card = timer.card;
-        // Fires only while the card is owned; the weapons' effects come with the cards.
-        RegisterMethod(timer.method, [card] { (void)OwnedCard(card); });
-    }
-}
-
-void Spawner::insWeaponChecker() {
-    for (const CardTimer& timer : kCardTimers) CallRepeating(timer.method, 1.0f, finalAttackCD(timer.period()));
 }
 
 void Spawner::ClearAllEntities() {
@@ -446,7 +347,6 @@ eng::Routine Spawner::InsHitFxMT(int fxID, eng::Vec3 pos) {
 
 int Spawner::mappingFxMat(int fxID) { return fxID == 2 ? 23 : 22; }
 
-void Spawner::InsPackageContent(eng::CommandBuffer::Writer, int, eng::Vec3, int) {}
 
 // --- enemies, elites, bosses, fences and traps ------------------------------------------
 

@@ -115,6 +115,21 @@ public:
     std::array<eng::Ref<eng::SceneObject>, 5> leiseFx{};
     std::array<float, 5> fAngleW6{};
 
+    // --- card weapons: live state ----------------------------------------------------
+    std::vector<eng::Entity> w001List;                  // the live W001 balls
+    std::vector<eng::Ref<eng::SceneObject>> w001GOList;  // their visuals, same order
+    eng::Ref<eng::SceneObject> rangeFxGO;               // W002's ring, a child of the hero
+    int lvW6 = 0;                                       // W006 level of the latest firing
+    int w6Times = 0;                                    // its beams
+    std::map<const eng::SceneObject*, int> rotationDir;  // each beam's turn draw, 0 to 100
+    bool isKeepPos = false;                             // the beams' keep-and-turn call runs
+    int indexW0017 = 0;                                 // W017 leg counter of the latest sweep (each sweep keeps its own)
+    eng::Entity w007;                                   // the latest iron ball
+    eng::Vec3 w7LastPos{0, 0, 0};                       // where the last fire patch was laid
+    std::vector<eng::Ref<eng::SceneObject>> insw018Pos;  // the W018 patches of the latest firing
+    bool w002Live = false;                              // w002Entity holds the live aura
+    std::map<std::string, float, std::less<>> timerPeriods;  // card-weapon timer periods as started
+
     // --- operations --------------------------------------------------------------
     eng::Entity SpawnHeroEntity();
     // The exp of stone size 1 to 4 (row 1 of static_item_director); 0 otherwise.
@@ -123,10 +138,62 @@ public:
     void mappingWeaponLv(const std::string& id, int lv);
     // Sets a passive card's level in GlabolData.
     void mappingBuffLv(const std::string& id, int lv);
-    // Starts the twelve card-weapon timers.
+    // A resumed battle's passive card: levels 1 to lv in turn, as the picks went.
+    void ReplayBuffLv(const std::string& id, int lv);
+    // Starts the twelve card-weapon timers: first call after 1 s, period fixed then.
     void insWeaponChecker();
-    // The timer period of base period v under the attack-speed card.
+    // The timer period for base period v (each attack-speed level cuts a tenth).
     static float finalAttackCD(float v);
+    // One hit of a card weapon with attribute row wID at card level lv; 0 (logged)
+    // without the row. TryWeaponDmg tells the caller the row was missing.
+    int RWeaponFianlDmg(int wID, int lv) const;
+    static bool TryWeaponDmg(int wID, int lv, int& dmg);
+    // The live enemy (not a fence) strictly nearest to (x, y) within 999; the
+    // first in world order wins ties; null when none.
+    eng::Entity getNearestEnemy(float x, float y) const;
+    // The hero's position plus a random direction times a distance between two
+    // numbers drawn from [1, 2].
+    eng::Vec3 RandomRingPoint() const;
+    // The level of weapon card `id` the hero owns (first record), 0 if none.
+    static int OwnedWeaponLv(const std::string& id);
+    // W001's balls, rebuilt for level lv; W002's aura, built or updated.
+    void W001Skill(int lv);
+    void InsW002(int lv);
+    // The timer calls.
+    void insW003();
+    void insW004();
+    eng::Routine delayW004Entity(float delay, int lv, int dmg, eng::Vec3 at, float range);
+    void insW006();
+    void invokingW006();
+    void w006keepPos();
+    void cancleKeepRotW6();
+    eng::Routine delayW006Fire(int slot);
+    eng::Routine leiseDmg(int slot);
+    void insW007();
+    eng::Routine insW007Bullets(eng::Entity ball, int dmg);
+    void insW008();
+    void insW009();
+    void insW0010();
+    void insW0011();
+    // W011's second ball at level 6, aimed at a random point of the world.
+    void insNewW011Random(const std::string& name, float scale, int lv, int dmg, float range);
+    // A snowball's burst: full damage where it stands.
+    void insW011RangeDmg(int lv, float x, float y, float z, int dmg);
+    void insW0015();
+    // The package's two impact areas, made through the hit system's buffer.
+    void insStoneDmgEntity(eng::CommandBuffer::Writer writer, eng::Vec3 pos, int lv, int dmg, float range);
+    void insStoneStopEntity(eng::CommandBuffer::Writer writer, eng::Vec3 pos, int lv, float range);
+    void insW0016();
+    void insW0017();
+    // One sweep of W017's blade around the hero, with its own leg counter.
+    eng::Routine atkW017(int lv, eng::Ref<eng::SceneObject> visual, int dmg, float hold, float repelPower);
+    // n points of the quadratic Bezier from start to end (the start left out).
+    static std::vector<eng::Vec3> Path(int n, eng::Vec3 start, eng::Vec3 end, eng::Vec3 control);
+    static eng::Vec3 GetBezierPoint(float t, eng::Vec3 start, eng::Vec3 control, eng::Vec3 end);
+    // Counter-clockwise degrees from +y, in (0, 360].
+    static float Angle(float x, float y);
+    void insW0018();
+    eng::Routine atkW018(int count, float keepTime, float range, std::string visual, int dmg, int lv);
     // Every 3 s: far-away enemies are removed by the system.
     void CheckFarFromPlayer();
     void ClearAllEnemies();
@@ -195,8 +262,8 @@ private:
     void ConvertTemplates(eng::Conversion& conversion);
     void WriteExpTags();
     void ReplayResumedCards();
-    void RegisterCardTimers();
     void MarkEnemiesDeadBySystem(bool withFences);
+    void LaunchSnowball(const std::string& name, float scale, int lv, int dmg, float range, eng::Vec2 toward);
     eng::Entity SpawnPickup(eng::Vec3 pos, int kind);
     // The children of enemy types 6, 7 and 11 and the bomb fires: copies of the
     // shared templates made once, so a spawn never rewrites what heroes, hit

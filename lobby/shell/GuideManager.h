@@ -1,0 +1,21 @@
+// GuideManager: the tutorial manager of the lobby. The battle only reports a
+// finished step through CompleteGuide; while no manager exists (the tutorial
+// itself is not built yet) that does nothing.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+#include <functional>
+#include <string>
+
+class GuideManager : public eng::Component {
+public:
+    static eng::Ref<GuideManager> Self;
+
+    // Nothing without a manager; a step already done runs `done` at once.
+    static void CompleteGuide(const std::string& step, std::function<void()> done);
+
+protected:
+    void OnCreate() override { Self = this; }
+};
