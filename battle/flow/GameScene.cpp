@@ -3,6 +3,7 @@
 #include "battle/flow/GameManager.h"
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/LevelManager.h"
+#include "battle/flow/LvupController.h"
 #include "battle/flow/UIManager.h"
 #include "battle/heroes/HeroTemplates.h"
 #include "battle/heroes/JoystickDriver.h"
@@ -124,6 +125,7 @@ Hud BuildHud() {
     hud.stick = stick;
 
     hud.lvup = Panel("LvupPanel", hud.canvas, "Level up");
+    LvupController::Build(*hud.lvup);
     hud.pause = Panel("PausePanel", hud.canvas, "Pause");
     hud.chance = Panel("ChancePanel", hud.canvas, "Revive?");
     hud.gameover = Panel("GameOverPanel", hud.canvas, "Defeat");

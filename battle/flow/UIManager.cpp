@@ -1,5 +1,7 @@
 #include "battle/flow/UIManager.h"
 
+#include "battle/flow/LvupController.h"
+
 #include "battle/flow/CardPoolData.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/HeroManager.h"
@@ -243,7 +245,11 @@ eng::Routine UIManager::LevelUpWhenFree() {
     co_await eng::WaitUntil([this] { return Over() || !HasPanelActive(); });
     if (Over()) co_return;
     ControlJoystickShow(false);
-    // The card choice is a stand-in for now: it opens and closes at once.
+    if (LvupController* panel = LvupController::Instance.Get()) {
+        panel->OpenLvUpPanel();  // it gives the time back when it closes
+        co_return;
+    }
+    // Without the card panel the level-up opens and closes at once.
     if (lvupGO) {
         lvupGO->SetActive(true);
         lvupGO->SetActive(false);

@@ -1,6 +1,9 @@
 // The battle HUD's clock, its modal rule and the level-up wait.
 #include "BattleSceneFixture.h"
 
+#include "battle/flow/CardItem.h"
+#include "battle/flow/LvupController.h"
+
 #include "battle/flow/UIManager.h"
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/LevelManager.h"
@@ -45,8 +48,18 @@ TEST_F(BattleSceneTest, ALevelUpWaitsForTheOpenPanelAndOpensWithTimeRunning) {
     EXPECT_EQ(eng::Time::Scale(), 0.0f);  // still waiting behind the pause panel
     ui->pausePanelGO->SetActive(false);
     eng::Loop::RunFrames(2);
-    EXPECT_EQ(eng::Time::Scale(), 1.0f);  // the stand-in opened and closed
+    EXPECT_TRUE(ui->lvupGO->ActiveSelf());  // the card panel is up, time still stopped
+    EXPECT_EQ(eng::Time::Scale(), 0.0f);
     EXPECT_EQ(ui->lvText->Text(), "2");
+    eng::Loop::RunFrames(40);
+    for (const auto& card : LvupController::Instance->cardItems)
+        if (card && card->Owner().ActiveSelf()) {
+            card->OnClickCard();
+            break;
+        }
+    eng::Loop::RunFrames(60);
+    EXPECT_FALSE(ui->lvupGO->ActiveSelf());
+    EXPECT_EQ(eng::Time::Scale(), 1.0f);  // the card chosen, the battle runs again
 }
 
 TEST_F(BattleSceneTest, ALevelUpWaitEndsWithTheBattle) {
