@@ -5,6 +5,10 @@
 // counter matches the live normal enemies.
 #include "BattleSceneFixture.h"
 
+#include "battle/flow/CardItem.h"
+#include "battle/flow/LvupController.h"
+#include "engine/ui/Button.h"
+
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/LevelManager.h"
 #include "battle/flow/UIManager.h"
@@ -66,6 +70,13 @@ TEST_F(BattleSceneTest, LevelOnePlaysItsFirstThreeMinutes) {
         stick->Hold({std::cos(a), std::sin(a)});
         eng::Loop::RunFrames(1);
         ++frame;
+        // A level-up waits for a card: take the first one offered.
+        if (LvupController* panel = LvupController::Instance.Get(); panel && ui->lvupGO && ui->lvupGO->ActiveSelf())
+            for (const auto& card : panel->cardItems)
+                if (card && card->Owner().ActiveSelf() && card->button && card->button->Interactable()) {
+                    card->OnClickCard();
+                    break;
+                }
         waveStart.emplace(level->curIndex, ui->passTime);
         spawnedInWave[level->curIndex] = std::max(spawnedInWave[level->curIndex], level->curNum);
         if (frame % 30 == 0) {
