@@ -21,7 +21,7 @@ public:
     using Clock = std::chrono::steady_clock;
     struct Limits {
         int deadlineMs = 3000;               // from accept to the whole request read
-        std::size_t maxWaiting = 4096;       // connections held before the oldest is dropped
+        std::size_t maxWaiting = 512;        // connections held before the oldest is dropped
         std::size_t maxBuffered = 64 << 10;  // a larger body is read later by the worker
     };
     // Takes the socket over; `deadline` still bounds reading what is left.

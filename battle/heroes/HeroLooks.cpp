@@ -36,24 +36,14 @@ constexpr eng::Color kCyan{0.3f, 0.95f, 1.0f, 1};
 constexpr eng::Color kGrey{0.6f, 0.6f, 0.65f, 1};
 constexpr eng::Color kPurple{0.7f, 0.3f, 1.0f, 1};
 
-using Extra = std::function<void(eng::SceneObject&)>;
+using Extra = HeroLooks::Extra;
 
 // A hero: sprite "HeroN", its skeleton, the child "fire" and what `extra` adds.
 // `classFirst`: the hero's class is made before the children's behaviours
 // (hero 3 finds its drones before they leave it).
 template <class HeroClass>
 void RegisterHero(int id, Extra extra = {}, bool classFirst = false) {
-    const std::string path = "Heroes/Hero" + std::to_string(id);
-    if (eng::Templates::Has(path)) return;
-    eng::Templates::Register(path, [id, extra, classFirst](eng::SceneObject& root) {
-        const std::string name = "Hero" + std::to_string(id);
-        HeroLooks::AddQuad(root, name, {80, 80}, eng::kWhite, kHeroOrder);
-        root.AddComp<eng::Skeleton>(name);
-        HeroLooks::AddChild(root, "fire", {90, 90}, kOrange, false);
-        if (classFirst) root.AddComp<HeroClass>();
-        if (extra) extra(root);
-        if (!classFirst) root.AddComp<HeroClass>();
-    });
+    HeroLooks::RegisterHeroWith(id, [](eng::SceneObject& root) { root.AddComp<HeroClass>(); }, extra, classFirst);
 }
 
 // An effect stand-in; `life` > 0 ends it after that many seconds.
@@ -174,6 +164,24 @@ void RegisterHero8() {
 }
 
 }  // namespace
+
+void HeroLooks::RegisterHeroWith(int id, Extra addClass, Extra extra, bool classFirst) {
+    const std::string path = "Heroes/Hero" + std::to_string(id);
+    if (eng::Templates::Has(path)) return;
+    eng::Templates::Register(path, [id, addClass, extra, classFirst](eng::SceneObject& root) {
+        const std::string name = "Hero" + std::to_string(id);
+        HeroLooks::AddQuad(root, name, {80, 80}, eng::kWhite, kHeroOrder);
+        root.AddComp<eng::Skeleton>(name);
+        HeroLooks::AddChild(root, "fire", {90, 90}, kOrange, false);
+        if (classFirst) addClass(root);
+        if (extra) extra(root);
+        if (!classFirst) addClass(root);
+    });
+}
+
+void HeroLooks::RegisterEffect(const std::string& path, eng::Vec2 pixels, eng::Color tint, float life, Extra extra) {
+    RegisterFx(path, pixels, tint, life, std::move(extra));
+}
 
 void HeroLooks::AddQuad(eng::SceneObject& o, const std::string& label, eng::Vec2 pixels, eng::Color tint, int order) {
     auto* renderer = o.AddComp<eng::SpriteRenderer>();

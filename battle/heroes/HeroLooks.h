@@ -8,6 +8,7 @@
 
 #include "engine/scene/Math.h"
 
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -18,6 +19,15 @@ class HeroLooks {
 public:
     // Idempotent.
     static void Register();
+
+    using Extra = std::function<void(eng::SceneObject&)>;
+    // "Heroes/HeroN": quad "HeroN", skeleton "HeroN", hidden child "fire",
+    // what `extra` adds and the class `addClass` adds (before `extra` with
+    // `classFirst`). Left alone when registered.
+    static void RegisterHeroWith(int id, Extra addClass, Extra extra = {}, bool classFirst = false);
+    // An effect stand-in "Fx/..." tinted `tint`; `life` > 0 ends it after that many seconds.
+    static void RegisterEffect(const std::string& path, eng::Vec2 pixels, eng::Color tint, float life = 0,
+                               Extra extra = {});
 
     // A labelled quad of `pixels` tinted `tint` on `o`.
     static void AddQuad(eng::SceneObject& o, const std::string& label, eng::Vec2 pixels, eng::Color tint, int order);

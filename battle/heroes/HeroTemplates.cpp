@@ -2,6 +2,7 @@
 
 #include "battle/heroes/Hero18.h"
 #include "battle/heroes/HeroLooks.h"
+#include "battle/heroes/HeroLooksLate.h"
 #include "engine/anim2d/Skeleton.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -51,6 +52,7 @@ void RegisterHero(int id) {
 void HeroTemplates::Register() {
     RegisterHero<Hero18>(18);
     HeroLooks::Register();  // heroes 1 to 8
+    HeroLooksLate::Register();  // heroes 9 to 19
 
     // The hero base's own effects.
     RegisterFx("Fx/FX_bianshen", {120, 120});

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -122,6 +123,44 @@ TEST(LocalServerLimits, TheGateWaitsForTheWholeRequestAndNoMore) {
         {"an endless head", head + std::string(20000, 'x'), true},
     };
     for (const Case& c : cases) EXPECT_EQ(ConnectionGate::Complete(c.bytes, 1000), c.complete) << c.what;
+}
+
+// Past its limit the gate drops the connection that has waited longest; a
+// complete request goes on with its bytes.
+TEST(LocalServerLimits, AFullGateDropsTheOldestConnection) {
+    std::vector<std::string> ready;
+    std::mutex mutex;
+    ConnectionGate gate({.deadlineMs = 5000, .maxWaiting = 2, .maxBuffered = 1000},
+                        [&](int fd, std::string bytes, ConnectionGate::Clock::time_point) {
+                            std::lock_guard lock(mutex);
+                            ready.push_back(std::move(bytes));
+                            ::close(fd);
+                        });
+    ASSERT_TRUE(gate.Start());
+    int pairs[3][2];
+    for (auto& pair : pairs) {
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+        gate.Add(pair[1]);
+    }
+    const auto closedWithin = [](int fd, int ms) {
+        pollfd p{fd, POLLIN, 0};
+        char c = 0;
+        return ::poll(&p, 1, ms) == 1 && ::recv(fd, &c, 1, MSG_DONTWAIT) <= 0;
+    };
+    EXPECT_TRUE(closedWithin(pairs[0][0], 2000));
+    EXPECT_FALSE(closedWithin(pairs[1][0], 100));
+    const std::string request = "POST /game/x HTTP/1.1\r\nContent-Length: 2\r\n\r\nok";
+    ASSERT_EQ(::send(pairs[2][0], request.data(), request.size(), 0), ssize_t(request.size()));
+    for (int i = 0; i < 200; ++i) {
+        {
+            std::lock_guard lock(mutex);
+            if (!ready.empty()) break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    gate.Stop();
+    EXPECT_EQ(ready, std::vector<std::string>{request});
+    for (auto& pair : pairs) ::close(pair[0]);
 }
 
 // Idle connections and peers that trickle a header line now and then hold no
