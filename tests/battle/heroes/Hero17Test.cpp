@@ -9,13 +9,7 @@ namespace {
 
 using battletest::HeroFixture;
 
-// Live scene objects made from the template named `name`.
-int Made(const std::string& name) {
-    int n = 0;
-    eng::SceneObject::ForEachLoaded(
-        [&](eng::SceneObject& o) { n += o.Name().rfind(name, 0) == 0 && !o.DestroyPending(); });
-    return n;
-}
+using battletest::Made;
 
 class Hero17Test : public HeroFixture {
 protected:

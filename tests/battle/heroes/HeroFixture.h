@@ -67,4 +67,12 @@ protected:
     }
 };
 
+// Live scene objects made from the template named `name`.
+inline int Made(const std::string& name) {
+    int n = 0;
+    eng::SceneObject::ForEachLoaded(
+        [&](eng::SceneObject& o) { n += o.Name().rfind(name, 0) == 0 && !o.DestroyPending(); });
+    return n;
+}
+
 }  // namespace battletest
