@@ -31,17 +31,15 @@ namespace {
 
 constexpr int kDefaultHero = 18;
 
-// The hero to play: the stored "HERO", or hero 18 when that one has no row or
-// no template yet.
-int ChooseHero() {
+}  // namespace
+
+int GameManager::HeroToPlay() {
     const int stored = eng::Prefs::GetInt("HERO", kDefaultHero);
     const bool hasRow = Template::static_character_attribute::GetTable(stored, false) != nullptr;
     if (hasRow && eng::Templates::Has(fmt::format("Heroes/Hero{}", stored))) return stored;
     GameDebug::LogError(fmt::format("英雄 {} 无数据或模板, 使用英雄 {}", stored, kDefaultHero));
     return kDefaultHero;
 }
-
-}  // namespace
 
 float GameManager::DifficultyFor(int mapId, int d, float current) {
     if (mapId <= 3) {
@@ -84,7 +82,7 @@ void GameManager::OnCreate() {
 void GameManager::loadData() {
     GameDebug::LogShowy("加载表完毕");
     if (LevelManager::Instance) LevelManager::Instance->InitLogKeepers();
-    if (HeroManager::Instance) HeroManager::Instance->InsHero(ChooseHero());
+    if (HeroManager::Instance) HeroManager::Instance->InsHero(HeroToPlay());
     if (SoundManager::Instance) SoundManager::Instance->InitSoundManager();
     BeginFight();
 }
@@ -92,7 +90,7 @@ void GameManager::loadData() {
 void GameManager::BeginFight() {
     eng::Time::SetScale(GlabolData::GameTimeScale);
     GlabolData::RefreshData();
-    enemyDeadNum = ReconnectionData::ChooseReconnect() ? ReconnectionData::GetValue(ReconnectEnum::ReEnemyDeadCount) : 0;
+    enemyDeadNum = ReconnectionData::Resumed(ReconnectEnum::ReEnemyDeadCount);
     if (UIManager::Instance) {
         if (enemyDeadNum != 0) UIManager::Instance->EnemyDead(enemyDeadNum);
         UIManager::Instance->LaunchUILogic();
@@ -164,25 +162,29 @@ void GameManager::resetGOs() {
 void GameManager::AutoSave(int reTimes) {
     const HeroBase* hero = HeroManager::Instance ? HeroManager::Instance->HeroBaseProxy.Get() : nullptr;
     if (GameStateProxy == GameState::Over || !hero || hero->CurHp() < 1) return;
+    // Only a main level resumes; a gold challenge would only be dropped later.
+    if (GlabolData::CurMapKind != 1) return;
     const LevelManager* level = LevelManager::Instance.Get();
     const UIManager* ui = UIManager::Instance.Get();
     using R = ReconnectEnum;
-    ReconnectionData::SetValue(R::ReConnect, 1);
-    ReconnectionData::SetValue(R::ReLevel, GlabolData::CurMapID);
-    ReconnectionData::SetValue(R::ReMapKind, GlabolData::CurMapKind);
-    ReconnectionData::SetValue(R::ReConnectTimes, reTimes + 1);
-    ReconnectionData::SetValue(R::ReTime, ui ? ui->passTime : 0);
-    ReconnectionData::SetValue(R::ReCurWave, level ? level->curIndex : 0);
-    ReconnectionData::SetValue(R::ReEnemyDeadCount, enemyDeadNum);
-    ReconnectionData::SetValue(R::ReHeroLevel, hero->CurLv());
-    ReconnectionData::SetValue(R::ReCurHp, hero->CurHp());
-    ReconnectionData::SetValue(R::ReCurExp, hero->CurExp());
-    ReconnectionData::SetValue(R::ReNextExp, hero->NextLvExp());
-    ReconnectionData::SetValue(R::ReMonsterLevel, level ? level->curLv : 0);
-    ReconnectionData::SetValue(R::ReCurEnergy, hero->RecordEnergy());
-    ReconnectionData::SetValue(R::ReIsInBossFight, level && level->isBossFight ? 1 : 0);
-    ReconnectionData::SetValue(R::ReKillBossTimes, ui ? ui->killBossTimes : 0);
-    ReconnectionData::SetValue(R::ReBossIndex, level ? level->BossIndex : 0);
-    ReconnectionData::SetValueString(R::ReRWeapons, HeroManager::Instance->GetOwnerWeaponData());
-    ReconnectionData::SetValue(R::ReWavingIndex, level ? (level->isWaving ? level->wavingIndex - 1 : level->wavingIndex) : 0);
+    ReconnectionData::Snapshot s;
+    s.Set(R::ReLevel, GlabolData::CurMapID);
+    s.Set(R::ReMapKind, GlabolData::CurMapKind);
+    s.Set(R::ReConnectTimes, reTimes + 1);
+    s.Set(R::ReTime, ui ? ui->passTime : 0);
+    s.Set(R::ReCurWave, level ? level->curIndex : 0);
+    s.Set(R::ReEnemyDeadCount, enemyDeadNum);
+    s.Set(R::ReHeroLevel, hero->CurLv());
+    s.Set(R::ReCurHp, hero->CurHp());
+    s.Set(R::ReCurExp, hero->CurExp());
+    s.Set(R::ReNextExp, hero->NextLvExp());
+    s.Set(R::ReMonsterLevel, level ? level->curLv : 0);
+    s.Set(R::ReCurEnergy, hero->RecordEnergy());
+    s.Set(R::ReIsInBossFight, level && level->isBossFight ? 1 : 0);
+    s.Set(R::ReKillBossTimes, ui ? ui->killBossTimes : 0);
+    s.Set(R::ReBossIndex, level ? level->BossIndex : 0);
+    s.cards = HeroManager::Instance->GetOwnerWeaponData();
+    s.Set(R::ReWavingIndex, level ? (level->isWaving ? level->wavingIndex - 1 : level->wavingIndex) : 0);
+    s.Set(R::ReWaveTime, level ? level->waveBeginTime : 0);
+    ReconnectionData::Write(s);
 }

@@ -29,6 +29,9 @@ public:
     int enemyDeadNum = 0;
     eng::Transform* Root = nullptr;  // the scene's "Root" object lives as long as this
 
+    // The hero to play: the stored "HERO", or hero 18 (logged) when that one
+    // has no row or no template.
+    static int HeroToPlay();
     // The difficulty multiplier of the highest unlocked main level `mapId`
     // with the stored "Difficulty" d; `current` when d is not in the table.
     static float DifficultyFor(int mapId, int d, float current);

@@ -177,9 +177,10 @@ void LevelManager::OnCreate() {
     ReConnectTimes = ReconnectionData::GetValue(ReconnectEnum::ReConnectTimes);
     RegisterMethod("secondClock", [this] { secondClock(); });
     RegisterMethod("reconnect", [this] { reconnect(); });
-    // The snapshot is written once a second from 2 s on; an elite level never
-    // resumes, so it drops any pending one and saves nothing.
-    if (GlabolData::CurMapKind == 3) {
+    // The snapshot is written once a second from 2 s on; only a main level
+    // resumes, so an elite level or a gold challenge drops any pending one and
+    // saves nothing.
+    if (GlabolData::CurMapKind != 1) {
         ReconnectionData::CancleReconnect();
         return;
     }
@@ -196,6 +197,11 @@ bool LevelManager::ReadMapRows(int curMapKind, int curMapId, int& kind, int& id)
     kind = d.kind;
     id = d.id;
     return true;
+}
+
+std::vector<LogKeeper> LevelManager::WavesOf(int curMapKind, int curMapId) {
+    const DirectorReader reader = DirectorFor(curMapKind, curMapId);
+    return reader ? reader().waves : std::vector<LogKeeper>{};
 }
 
 void LevelManager::InitLogKeepers() {
@@ -215,7 +221,7 @@ void LevelManager::InitLogKeepers() {
     for (const auto& row : RowsOf<Template::static_path_data>().Rows())
         paths[row.OrderId] = PathBase{row.OrderId, ParseFloat(row.AoutputTime, 1, "AoutputTime"), row.MonsterNum};
     initGameMap();
-    if (ReconnectionData::ChooseReconnect()) BossIndex = ReconnectionData::GetValue(ReconnectEnum::ReBossIndex);
+    if (ReconnectionData::ChooseReconnect()) BossIndex = ReconnectionData::Resumed(ReconnectEnum::ReBossIndex);
 }
 
 void LevelManager::initGameMap() {
@@ -304,36 +310,51 @@ void LevelManager::secondClock() {
 }
 
 void LevelManager::FightBegin() {
-    if (ReconnectionData::ChooseReconnect()) {
-        const int w = ReconnectionData::GetValue(ReconnectEnum::ReCurWave);
-        if (w > 0 && std::size_t(w) < logKeepers.size()) {
-            int sum = 0;
-            for (int i = 0; i < w; ++i) sum += logKeepers[std::size_t(i)].KeepTime;
-            if (UIManager* ui = UIManager::Instance.Get()) ui->passTime = sum;
-            curIndex = w;
-            curLv = w;
-            passSeconds = sum;
-            roundKeepTime = logKeepers[std::size_t(w - 1)].KeepTime;
-        } else if (w != 0) {
-            GameDebug::LogError(fmt::format("FightBegin: stored wave {} is not in the level", w));
-        }
-        cameraPlusIndex = std::clamp(ReconnectionData::GetValue(ReconnectEnum::ReWavingIndex), 0,
-                                     int(distPlusTimes.size()));
-        if (eng::Camera* camera = eng::Camera::Main())
-            camera->SetOrthoSize(camera->OrthoSize() + 0.8f * float(cameraPlusIndex));
-        wavingIndex = cameraPlusIndex;
-    } else {
+    if (ReconnectionData::ChooseReconnect())
+        RestoreSavedWave();
+    else
         curLv = 0;
-    }
     if (GlabolData::CurMapKind == 3)
         BeginBossRusn();
     else
         BeginPlay();
 }
 
+void LevelManager::RestoreSavedWave() {
+    // The checked snapshot's wave lies inside the level. Everything here is
+    // put back as it stood when that wave began, so the wave's start that
+    // follows plays as it did the first time: the clock and the monster level
+    // from the snapshot, the wave timing from the waves the clock counted
+    // (a boss wave stops it), the camera and spawn ring from the zoom-outs.
+    using R = ReconnectEnum;
+    const int w = ReconnectionData::Resumed(R::ReCurWave);
+    const int begin = ReconnectionData::Resumed(R::ReWaveTime);
+    if (UIManager* ui = UIManager::Instance.Get()) ui->passTime = begin;
+    curIndex = w;
+    // The wave's start raises the level again from 120 s on.
+    curLv = ReconnectionData::Resumed(R::ReMonsterLevel) - (begin >= 120 ? 1 : 0);
+    passSeconds = 0;
+    for (int i = 0; i < w; ++i) {
+        const LogKeeper& wave = logKeepers[std::size_t(i)];
+        if (wave.eventWave >= 1) continue;
+        passSeconds += wave.KeepTime;
+        roundKeepTime = wave.KeepTime;
+    }
+    cameraPlusIndex = wavingIndex = ReconnectionData::Resumed(R::ReWavingIndex);
+    distPlus = 0;
+    for (int i = 0; i < cameraPlusIndex && std::size_t(i) < distPlusTimes.size(); ++i)
+        distPlus += distPlusTimes[std::size_t(i)];
+    // Only the first two zoom-outs widen the view.
+    if (eng::Camera* camera = eng::Camera::Main()) {
+        camera->SetOrthoSize(camera->OrthoSize() + 0.8f * float(std::min(cameraPlusIndex, 2)));
+        curCameraSize = camera->OrthoSize();
+    }
+}
+
 void LevelManager::BeginPlay() {
     isWaving = false;
     specialOneTime = eliteOneTime = true;
+    waveBeginTime = PassTime();
     if (PassTime() >= 120) curLv += 1;
     if (curIndex < 0 || std::size_t(curIndex) >= logKeepers.size()) {
         GameDebug::LogError(fmt::format("BeginPlay: no wave {} of {}", curIndex, logKeepers.size()));

@@ -73,6 +73,7 @@ public:
                                       {-1, -1, 0}};
     eng::Ref<eng::SceneObject> bgGO;
     int ReConnectTimes = 0;
+    int waveBeginTime = 0;  // the clock when the current wave began, for the snapshot
 
     // --- read-only properties ----------------------------------------------------------
     int CurIndex() const { return curIndex; }
@@ -125,6 +126,9 @@ public:
     // MapKind of rows 1 and 2 of a director table: {mapKind, mapId}; false when
     // the map kind or id picks no table, or the rows are missing or not numbers.
     static bool ReadMapRows(int curMapKind, int curMapId, int& kind, int& id);
+    // The wave list of a main level (1) or gold challenge (2); empty when the
+    // map kind or id picks no table.
+    static std::vector<LogKeeper> WavesOf(int curMapKind, int curMapId);
 
     // What a spawn passes on for one monster row at level L: the HP and damage
     // before the spawner's scaling and the sprite cells; false (with `error`)
@@ -146,6 +150,8 @@ private:
     std::string SpawnMonster(int monsterID, eng::Vec3 pos, int level, bool hpAdd2, int specialType,
                              float monsterStrength);
     void StartZoomOut();
+    // A resumed battle's director as it stood when the saved wave began.
+    void RestoreSavedWave();
     // The waves of a main level (1) or gold challenge (2) by the map id.
     void mappingDirector(int curMapKind);
     bool WaveTableExists() const;

@@ -1,5 +1,8 @@
 // The values of the battle-resume snapshot; each lives in the preferences
-// store under its member's name. ReIsWaving is never stored.
+// store under its member's name. ReIsWaving is never stored. ReWaveTime (the
+// clock when the saved wave began) and ReCheck (the CRC32 of the other values)
+// came later, for a resume that starts the wave where it really began and a
+// snapshot that is known to be whole.
 #pragma once
 
 #include <string_view>
@@ -24,6 +27,8 @@ enum class ReconnectEnum {
     ReRWeapons = 16,
     ReIsWaving = 17,
     ReWavingIndex = 18,
+    ReWaveTime = 19,
+    ReCheck = 20,
 };
 
 // The member's name: the preferences key.

@@ -90,7 +90,12 @@ void UIManager::OnFirstFrame() {
                                            {"level_type", std::to_string(GlabolData::CurMapKind)}});
     GameDebug::LogShowy("gt_start_play");
     if (GlabolData::CurMapKind != 3 && Spawner::Instance) Spawner::Instance->SpawnItem(true);
-    if (ReconnectionData::ChooseReconnect()) killBossTimes = ReconnectionData::GetValue(ReconnectEnum::ReKillBossTimes);
+    if (ReconnectionData::ChooseReconnect()) {
+        killBossTimes = ReconnectionData::Resumed(ReconnectEnum::ReKillBossTimes);
+        // The clocked altars the saved battle had before its wave began.
+        altarTimes = 0;
+        for (int second : {60, 240, 450}) altarTimes += second < passTime ? 1 : 0;
+    }
 }
 
 void UIManager::OnFrame() {
@@ -98,6 +103,12 @@ void UIManager::OnFrame() {
     if (passTime != 0 && passTime % 60 == 0 && passTime != bonusTime) {
         bonusTime = passTime;
         if (Spawner::Instance) Spawner::Instance->SpawnItem(false);
+    }
+    // The clocked altars, each at its second only.
+    static constexpr int kAltarSeconds[] = {60, 240, 450};
+    if (altarTimes < 3 && passTime == kAltarSeconds[altarTimes]) {
+        ++altarTimes;
+        if (Spawner::Instance) Spawner::Instance->SpawnAltar();
     }
 }
 

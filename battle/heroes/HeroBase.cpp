@@ -116,12 +116,19 @@ void HeroBase::InitHeroBase(int _id, int _hp, int _dph, int _skillCost, int _wea
     initHeroMore();
 
     if (ReconnectionData::ChooseReconnect()) {
-        curLv = ReconnectionData::GetValue(ReconnectEnum::ReHeroLevel);
-        curHp = ReconnectionData::GetValue(ReconnectEnum::ReCurHp);
-        curExp = ReconnectionData::GetValue(ReconnectEnum::ReCurExp);
-        nextLvExp = ReconnectionData::GetValue(ReconnectEnum::ReNextExp);
+        using R = ReconnectEnum;
+        // Each level's own step again (the crit every fifth level), as the
+        // level-ups of the saved battle ran it.
+        const int level = ReconnectionData::Resumed(R::ReHeroLevel);
+        for (curLv = 1; curLv <= level; ++curLv) LvUp();
+        curLv = level;
+        // The max-HP card replayed later scales HP; the entity factory sets
+        // the stored HP again after it (SetResumedHp).
+        curHp = ReconnectionData::Resumed(R::ReCurHp);
+        curExp = ReconnectionData::Resumed(R::ReCurExp);
+        nextLvExp = ReconnectionData::Resumed(R::ReNextExp);
         AddExp(0);
-        energy = ReconnectionData::GetValue(ReconnectEnum::ReCurEnergy);
+        energy = ReconnectionData::Resumed(R::ReCurEnergy);
         if (UIManager* ui = UIManager::Instance.Get()) ui->RefreshMana(energy);
     }
 }

@@ -14,6 +14,8 @@
 // "recordFortTime", "skill28Fx".
 #pragma once
 
+#include <algorithm>
+
 #include "engine/ecs/Entity.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
@@ -94,6 +96,8 @@ public:
     void HpAdd(int _rec);   // heal by an amount, sound even at full HP
     void HpAdd(float per);  // heal by a fraction of the maximum, nothing at full HP
     void HpSet(float per);
+    // A resumed battle's stored HP, once its cards are replayed.
+    void SetResumedHp(int hp) { curHp = std::min(hp, maxHp); }
     float getHpPre() const;
     void ReviveHp();
     void Skill28RecHp();

@@ -242,11 +242,13 @@ void Spawner::ConvertTemplates(eng::Conversion& c) {
 
 void Spawner::OnFirstFrame() {
     WriteExpTags();
+    // The card timers' periods are fixed as a fresh battle starts, before any
+    // card is owned; a resumed battle's replayed cards must not change them.
+    insWeaponChecker();
     if (ReconnectionData::ChooseReconnect())
         ReplayResumedCards();
     else if (GlabolData::CurMapKind != 3)
         InsOpeningStones(HeroManager::Instance ? HeroManager::Instance->POS() : eng::Vec3{0, 0, 0});
-    insWeaponChecker();
     CheckFarFromPlayer();
 }
 
@@ -275,7 +277,8 @@ void Spawner::ReplayResumedCards() {
     HeroManager* hero = HeroManager::Instance.Get();
     if (!hero) return;
     // ChooseReconnect has checked the text whole, so it parses here.
-    auto cards = ReconnectionData::ParseCards(ReconnectionData::GetValueString(ReconnectEnum::ReRWeapons));
+    const ReconnectionData::Snapshot* saved = ReconnectionData::Resumed();
+    auto cards = saved ? ReconnectionData::ParseCards(saved->cards) : std::nullopt;
     if (!cards) return;
     hero->HeroWeapons = std::move(cards->weapons);
     for (auto& buff : cards->buffs) hero->HeroBuffs.push_back(std::move(buff));
@@ -283,6 +286,8 @@ void Spawner::ReplayResumedCards() {
     CardPoolData::InitList();
     for (const auto& card : std::vector(hero->HeroWeapons)) mappingWeaponLv(card->WeaponID, card->Lv);
     for (const auto& card : std::vector(hero->HeroBuffs)) ReplayBuffLv(card->WeaponID, card->Lv);
+    // The max-HP card kept the HP fraction as it was replayed; the stored HP holds.
+    if (HeroBase* h = hero->HeroBaseProxy.Get()) h->SetResumedHp(saved->Get(ReconnectEnum::ReCurHp));
 }
 
 void Spawner::InsOpeningStones(eng::Vec3 hero) {

@@ -126,6 +126,11 @@ void Spawner::mappingWeaponLv(const std::string& id, int lv) {
     // The timer weapons read the level themselves at each firing.
 }
 
+int Spawner::MushroomMaxHp(int baseMaxHp, int lv) {
+    const double factor = 1.0 + (0.06 + 0.002 * static_cast<double>(MuseumData::LevelOf(212))) * lv;
+    return static_cast<int>(std::trunc(factor * static_cast<double>(baseMaxHp)));
+}
+
 void Spawner::mappingBuffLv(const std::string& id, int lv) {
     if (id.empty()) {
         GameDebug::LogError("mappingBuffLv: empty card id");
@@ -166,8 +171,7 @@ void Spawner::mappingBuffLv(const std::string& id, int lv) {
         if (HeroManager* hm = HeroManager::Instance.Get(); hm && hm->HeroBaseProxy) {
             HeroBase* hero = hm->HeroBaseProxy.Get();
             const float p = hero->getHpPre();
-            const double factor = 1.0 + (0.06 + 0.002 * static_cast<double>(MuseumData::LevelOf(212))) * lv;
-            hero->SetMaxHp(static_cast<int>(std::trunc(factor * static_cast<double>(hero->CurMaxHp))));
+            hero->SetMaxHp(MushroomMaxHp(hero->CurMaxHp, lv));
             hero->HpSet(p);
         }
         museum = 212;

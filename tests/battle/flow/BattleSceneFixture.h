@@ -8,6 +8,7 @@
 #include "battle/flow/GameScene.h"
 #include "battle/flow/ReconnectionData.h"
 #include "battle/heroes/HeroBase.h"
+#include "tests/fixtures/SnapshotFixture.h"
 #include "core/player/GlabolData.h"
 #include "core/player/PlayerData.h"
 #include "core/tables/TabManager.h"
@@ -76,13 +77,9 @@ protected:
         eng::Scenes::LoadNow(GameScene::kName);
         eng::Loop::RunFrames(frames);
     }
+    // A whole snapshot of level 1's third wave holding `cards`.
     static void StoreSnapshot(const std::string& cards) {
-        ReconnectionData::SetValue(ReconnectEnum::ReConnect, 1);
-        ReconnectionData::SetValue(ReconnectEnum::ReLevel, 1);
-        ReconnectionData::SetValue(ReconnectEnum::ReMapKind, 1);
-        ReconnectionData::SetValue(ReconnectEnum::ReHeroLevel, 3);
-        ReconnectionData::SetValue(ReconnectEnum::ReCurHp, 100);
-        ReconnectionData::SetValueString(ReconnectEnum::ReRWeapons, cards);
+        ReconnectionData::Write(snapshottest::ValidSnapshot(2, cards));
     }
 
 private:

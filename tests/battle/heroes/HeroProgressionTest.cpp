@@ -1,3 +1,4 @@
+#include "tests/fixtures/SnapshotFixture.h"
 #include "tests/fixtures/BattleFixture.h"
 
 #include "battle/flow/ReconnectionData.h"
@@ -103,20 +104,20 @@ TEST_F(HeroProgressionTest, AnEnergyJumpPastTheCostStartsTheSkillAtOnce) {
 }
 
 TEST_F(HeroProgressionTest, AResumedBattleRestoresLevelExpHpAndEnergyAsStored) {
-    ReconnectionData::SetValue(ReconnectEnum::ReConnect, 1);
-    ReconnectionData::SetValue(ReconnectEnum::ReLevel, 1);
-    ReconnectionData::SetValue(ReconnectEnum::ReHeroLevel, 4);
-    ReconnectionData::SetValue(ReconnectEnum::ReCurHp, 1500);  // above the starting maximum
-    ReconnectionData::SetValue(ReconnectEnum::ReCurExp, 3);
-    ReconnectionData::SetValue(ReconnectEnum::ReNextExp, 30);
-    ReconnectionData::SetValue(ReconnectEnum::ReCurEnergy, 2);
+    ReconnectionData::Snapshot saved = snapshottest::ValidSnapshot();
+    saved.Set(ReconnectEnum::ReHeroLevel, 4);
+    saved.Set(ReconnectEnum::ReCurHp, 200);
+    saved.Set(ReconnectEnum::ReCurExp, 3);
+    saved.Set(ReconnectEnum::ReNextExp, 30);
+    saved.Set(ReconnectEnum::ReCurEnergy, 2);
+    ASSERT_TRUE(ReconnectionData::Write(saved));
     ReconnectionData::BeginBattle();
     CountingHero* resumed = MakeHero<CountingHero>("Heroes/Counting", 1, HeroStats{.skillCost = 3});
     ASSERT_NE(resumed, nullptr);
     EXPECT_EQ(resumed->CurLv(), 4);
     EXPECT_EQ(resumed->CurExp(), 3);  // the refresh with 0 levels nothing up
     EXPECT_EQ(resumed->NextLvExp(), 30);
-    EXPECT_EQ(resumed->CurHp(), 1500);  // kept until the max-HP card is replayed
+    EXPECT_EQ(resumed->CurHp(), 200);
     EXPECT_EQ(resumed->MaxHp(), 1000);
     EXPECT_EQ(resumed->energy, 2);
     EXPECT_FALSE(resumed->energying);
