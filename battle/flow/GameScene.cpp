@@ -1,5 +1,6 @@
 #include "battle/flow/GameScene.h"
 
+#include "battle/bosses/TargetIconController.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/LevelManager.h"
@@ -83,6 +84,7 @@ struct Hud {
     eng::SceneObject* chance = nullptr;
     eng::SceneObject* gameover = nullptr;
     eng::SceneObject* gamewin = nullptr;
+    eng::RectNode* arrows[3] = {};  // magnet, chest, altar
 };
 
 Hud BuildHud() {
@@ -130,6 +132,14 @@ Hud BuildHud() {
     hud.chance = Panel("ChancePanel", hud.canvas, "Revive?");
     hud.gameover = Panel("GameOverPanel", hud.canvas, "Defeat");
     hud.gamewin = Panel("GameWinPanel", hud.canvas, "Victory");
+    // The off-screen arrows, parked outside the canvas until they point at something.
+    const char* arrowNames[3] = {"TargetMagnet", "TargetTreasure", "TargetAltar"};
+    const eng::Color arrowColors[3] = {{0.4f, 0.7f, 1, 1}, {1, 0.85f, 0.2f, 1}, {0.8f, 0.4f, 1, 1}};
+    for (int i = 0; i < 3; ++i) {
+        hud.arrows[i] = Box(arrowNames[i], hud.canvas, {TargetIconController::kParkedAt, TargetIconController::kParkedAt},
+                            {48, 64});
+        hud.arrows[i]->Owner().AddComp<eng::Image>()->SetColor(arrowColors[i]);
+    }
     return hud;
 }
 
@@ -171,6 +181,11 @@ void GameScene::Build(eng::Scene&) {
     ui->chancePanelGO = hud.chance;
     ui->gameoverGO = hud.gameover;
     ui->gamewinGO = hud.gamewin;
+    if (auto* canvas = hud.canvas->GetComp<eng::Canvas>()) ui->CanvasRect = &canvas->Rect();
+    ui->TargetMagnetRect = hud.arrows[0];
+    ui->TargetTreasureRect = hud.arrows[1];
+    ui->TargetAltarRect = hud.arrows[2];
+    eng::SceneObject::Create("TargetIconController")->AddComp<TargetIconController>();
     eng::SceneObject::Create("SoundManager")->AddComp<SoundManager>();
     eng::SceneObject::Create("GameManager")->AddComp<GameManager>();
 }

@@ -216,7 +216,7 @@ void LevelManager::InitLogKeepers() {
     logKeeperBossRunshes.clear();
     paths.clear();
     keepPlay = keepRefresh = true;
-    TargetIconController::Instance().Clear();
+    TargetIconController::Instance()->Clear();
 
     for (const auto& row : RowsOf<Template::static_path_data>().Rows())
         paths[row.OrderId] = PathBase{row.OrderId, ParseFloat(row.AoutputTime, 1, "AoutputTime"), row.MonsterNum};

@@ -399,6 +399,11 @@ void UIManager::ClearBoss() {
 // The treasure panel comes with the field objects; until then the pick-up is logged.
 void UIManager::OpenTreasure(int value) { GameDebug::LogShowy(fmt::format("OpenTreasure {}", value), LogKind::Fight); }
 
+void UIManager::OpenAltarPanel() {
+    if (GameManager::GameStateProxy == GameState::Over) return;
+    GameDebug::LogShowy("OpenAltarPanel", LogKind::Fight);
+}
+
 void UIManager::ControlWaring(bool show) {
     if (eng::SceneObject* go = waringGO.Get()) go->SetActive(show);
     GameDebug::LogShowy(show ? "warning on" : "warning off", LogKind::Fight);

@@ -94,6 +94,14 @@ public:
     // The zoom-out warning sign.
     void ControlWaring(bool show);
     eng::Ref<eng::SceneObject> waringGO;
+    // The altar was taken: the altar panel opens unless the battle is over.
+    void OpenAltarPanel();
+
+    // --- the off-screen arrows (TargetIconController places them) ------------------------
+    eng::Ref<eng::RectNode> CanvasRect;
+    eng::Ref<eng::RectNode> TargetMagnetRect;
+    eng::Ref<eng::RectNode> TargetTreasureRect;
+    eng::Ref<eng::RectNode> TargetAltarRect;
 
 protected:
     void OnCreate() override;

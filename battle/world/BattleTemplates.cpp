@@ -1,8 +1,6 @@
 #include "battle/world/BattleTemplates.h"
 
-#include "battle/bosses/AltarLogic.h"
-#include "battle/bosses/EliteBase.h"
-#include "battle/bosses/TreasureLogic.h"
+#include "battle/bosses/FieldTemplates.h"
 #include "battle/world/AniTag.h"
 #include "battle/world/BossBulletTag.h"
 #include "battle/world/BossComponent.h"
@@ -168,21 +166,11 @@ void RegisterWeapons() {
         Entity(fmt::format("Entities/{}", shot));
 }
 
-// Field objects with a behaviour: elites (one per row of the elite table),
-// the chest, the altar; and the traps' two looks and the map backgrounds.
+// Field objects with a behaviour (elites, the chest, the altar, flowers, the
+// level-1 map with its flowers, the tutorial board); then the traps' two
+// looks and the other map backgrounds.
 void RegisterFieldObjects() {
-    const auto labelled = [](const std::string& path, float size, std::function<void(eng::SceneObject&)> more) {
-        if (eng::Templates::Has(path)) return;
-        eng::Templates::Register(path, [path, size, more](eng::SceneObject& root) {
-            const float pixels = size * eng::Sprite::kPixelsPerUnit;
-            root.AddComp<eng::SpriteRenderer>()->SetSprite(eng::Sprite::Placeholder(path, {pixels, pixels}));
-            if (more) more(root);
-        });
-    };
-    for (int i = 101; i <= 108; ++i)
-        labelled(fmt::format("Elite/E{}", i), 1.0f, [](eng::SceneObject& o) { o.AddComp<EliteBase>(); });
-    labelled("Fx/FX_baoxiang", 0.6f, [](eng::SceneObject& o) { o.AddComp<TreasureLogic>(); });
-    labelled("Fx/FX_jitan", 0.8f, [](eng::SceneObject& o) { o.AddComp<AltarLogic>(); });
+    FieldTemplates::Register();
     for (int n = 0; n <= 3; ++n) {
         BattleTemplates::Placeholder(fmt::format("Traps/Trap{}", n), 0.8f);
         BattleTemplates::Placeholder(fmt::format("Traps/Trap{0}_{0}", n), 0.8f);
@@ -191,9 +179,8 @@ void RegisterFieldObjects() {
 }
 
 void RegisterVisuals() {
-    BattleTemplates::Placeholder("TutoBoard", 2.0f);
-    for (const char* fx : {"Fx/FX_addhp", "Fx/FX_behit", "Fx/Buff_shuailao", "Fx/Buff_zhiliao", "Fx/FX_baoxiang",
-                           "Fx/FX_medbox", "Fx/FX_magnet"})
+    for (const char* fx :
+         {"Fx/FX_addhp", "Fx/FX_behit", "Fx/Buff_shuailao", "Fx/Buff_zhiliao", "Fx/FX_medbox", "Fx/FX_magnet"})
         BattleTemplates::Placeholder(fx, 0.6f);
 }
 

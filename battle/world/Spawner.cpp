@@ -748,7 +748,7 @@ eng::Entity Spawner::SpawnPickup(eng::Vec3 pos, int kind) {
     eng::SceneObject* look =
         eng::Templates::Instantiate(magnet ? "Fx/FX_magnet" : "Fx/FX_medbox", eng::InstantiateAt{{x, pos.y, 0}, 0});
     entityManager->AddManaged<EntitySceneObjectComponent>(e)->sceneObject = look;
-    if (magnet && look) TargetIconController::Instance().ItemMagnetDatas.push_back(look);
+    if (magnet && look) TargetIconController::Instance()->ItemMagnetDatas.push_back(look);
     return e;
 }
 
@@ -778,5 +778,5 @@ void Spawner::SpawnTreasure(eng::Vec3 pos, int result) {
         chest->GetTransform().SetPosition(p);
     }
     if (auto* logic = chest->GetComp<TreasureLogic>()) logic->InitTreasure(result);
-    TargetIconController::Instance().ItemTreasureDatas.push_back(chest);
+    TargetIconController::Instance()->ItemTreasureDatas.push_back(chest);
 }

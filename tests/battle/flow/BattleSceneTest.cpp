@@ -48,9 +48,9 @@ TEST_F(BattleSceneTest, IsMadeInTheOrderTheBattleStartNeeds) {
     StartBattle();
     std::vector<std::string> roots;
     for (const eng::SceneObject* o : eng::Scenes::Active()->Roots()) roots.push_back(o->Name());
-    const std::vector<std::string> want = {"Root",         "Main Camera", "Canvas",      "EventSystem",
-                                           "Spawner",      "HeroManager", "LevelManager", "UIManager",
-                                           "SoundManager", "GameManager"};
+    const std::vector<std::string> want = {"Root",         "Main Camera",          "Canvas",       "EventSystem",
+                                           "Spawner",      "HeroManager",          "LevelManager", "UIManager",
+                                           "TargetIconController", "SoundManager", "GameManager"};
     ASSERT_GE(roots.size(), want.size());
     EXPECT_EQ(std::vector<std::string>(roots.begin(), roots.begin() + long(want.size())), want);
     for (const char* path : {"Canvas/MainPanel/BAR/Hp/HP", "Canvas/MainPanel/BAR/Mp/MP"})

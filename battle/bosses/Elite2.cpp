@@ -1,0 +1,1 @@
+#include "battle/bosses/Elite2.h"
