@@ -1,6 +1,7 @@
 #include "battle/world/BattleTemplates.h"
 
 #include "battle/bosses/FieldTemplates.h"
+#include "battle/world/AniFinishComponent.h"
 #include "battle/world/AniTag.h"
 #include "battle/world/BossBulletTag.h"
 #include "battle/world/BossComponent.h"
@@ -18,6 +19,7 @@
 #include "battle/world/HeroTag.h"
 #include "battle/world/ItemKind.h"
 #include "battle/world/ItemTag.h"
+#include "battle/world/Lifetime.h"
 #include "battle/world/MoveForward.h"
 #include "battle/world/PoisonTag.h"
 #include "battle/world/SpawnerAuthoring_DeadAni.h"
@@ -158,12 +160,27 @@ void RegisterWeapons() {
     for (const char* card : {"W001", "W002", "W003", "W004", "W006", "W007", "W0077", "W007FireRoad", "W008",
                              "W008Slow", "W009", "W0015", "W0015Inner", "W0016"})
         Entity(fmt::format("Entities/{}", card));
-    for (const char* shot :
-         {"Hero1Bullet", "Hero1BulletB", "Hero1Range", "Hero2Bullet", "EmptyBullet", "Hero5Pellet", "Hero5Bottle",
-          "Hero5Fire", "Hero5PelletNew", "Hero6Bullet1", "Hero6Bullet2", "HeroHitFx", "HeroHealFx", "WalkBomb",
-          "Hero4Range", "Hero10Range", "Hero7Bullet", "Hero12Sword", "Hero12SkillSword", "Hero14Bullet",
-          "Hero14Range"})
-        Entity(fmt::format("Entities/{}", shot));
+    // The heroes' hit templates. No hero code ends its shots: each lives as
+    // long as its template's lifetime (0 = none; the hero or a touch ends it).
+    struct Shot {
+        const char* name;
+        float lifetime;
+    };
+    for (const Shot& shot : {Shot{"Hero1Bullet", 3}, Shot{"Hero1BulletB", 3}, Shot{"Hero1Range", 0.25f},
+                             Shot{"Hero2Bullet", 4}, Shot{"EmptyBullet", 0.15f}, Shot{"Hero5Pellet", 2},
+                             Shot{"Hero5Bottle", 0}, Shot{"Hero5Fire", 1}, Shot{"Hero5PelletNew", 0.5f},
+                             Shot{"Hero6Bullet1", 0}, Shot{"Hero6Bullet2", 0.1f}, Shot{"HeroHitFx", 0},
+                             Shot{"HeroHealFx", 0}, Shot{"WalkBomb", 0}, Shot{"Hero4Range", 0.15f},
+                             Shot{"Hero10Range", 0.15f}, Shot{"Hero7Bullet", 0}, Shot{"Hero12Sword", 0},
+                             Shot{"Hero12SkillSword", 0}, Shot{"Hero14Bullet", 2}, Shot{"Hero14Range", 0}}) {
+        const std::string name = shot.name;
+        const float life = shot.lifetime;
+        Entity("Entities/" + name, [name, life](eng::SceneObject& o) {
+            if (life > 0) AddValue(o, Lifetime{life});
+            // The blast's hit circle opens when its sheet shows frame 2.
+            if (name == "Hero1Range") AddValue(o, AniFinishComponent{1});
+        });
+    }
 }
 
 // Field objects with a behaviour (elites, the chest, the altar, flowers, the

@@ -49,16 +49,7 @@ protected:
     // Runs `seconds` and returns every new entity of `weaponId` made
     // meanwhile, each once, in the order they appeared.
     static std::vector<eng::Entity> Collect(int weaponId, double seconds) {
-        const std::vector<eng::Entity> before = WeaponEntities(weaponId);
-        std::vector<eng::Entity> seen;
-        for (int f = 0; f < int(seconds * 60 + 0.5); ++f) {
-            eng::Loop::RunFrames(1);
-            for (eng::Entity e : WeaponEntities(weaponId))
-                if (std::find(seen.begin(), seen.end(), e) == seen.end() &&
-                    std::find(before.begin(), before.end(), e) == before.end())
-                    seen.push_back(e);
-        }
-        return seen;
+        return CollectWeaponEntities(weaponId, seconds);
     }
     static eng::Vec3 PosOf(eng::Entity e) { return Entities().Get<eng::Translation>(e).value; }
     static std::string Anim(HeroBase* hero, int track = 0) {
