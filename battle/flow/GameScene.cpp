@@ -4,7 +4,10 @@
 #include "battle/flow/GameManager.h"
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/LevelManager.h"
+#include "battle/flow/AltarPanel.h"
 #include "battle/flow/LvupController.h"
+#include "battle/flow/PausePanel.h"
+#include "battle/flow/RewardPanel.h"
 #include "battle/flow/UIManager.h"
 #include "battle/heroes/HeroTemplates.h"
 #include "battle/heroes/JoystickDriver.h"
@@ -85,6 +88,8 @@ struct Hud {
     eng::SceneObject* gameover = nullptr;
     eng::SceneObject* gamewin = nullptr;
     eng::RectNode* arrows[3] = {};  // magnet, chest, altar
+    AltarPanel* altar = nullptr;
+    RewardPanel* wheel = nullptr;
 };
 
 Hud BuildHud() {
@@ -128,7 +133,10 @@ Hud BuildHud() {
 
     hud.lvup = Panel("LvupPanel", hud.canvas, "Level up");
     LvupController::Build(*hud.lvup);
-    hud.pause = Panel("PausePanel", hud.canvas, "Pause");
+    hud.pause = Panel("pausePanelGO", hud.canvas, "Pause");
+    PausePanel::Build(*hud.pause);
+    hud.altar = AltarPanel::Build(*Panel("altarGO", hud.canvas, ""));
+    hud.wheel = RewardPanel::Build(*Panel("rewardPanel", hud.canvas, ""));
     hud.chance = Panel("ChancePanel", hud.canvas, "Revive?");
     hud.gameover = Panel("GameOverPanel", hud.canvas, "Defeat");
     hud.gamewin = Panel("GameWinPanel", hud.canvas, "Victory");
@@ -178,6 +186,16 @@ void GameScene::Build(eng::Scene&) {
     ui->joystickScriptTrans = hud.joystick;
     ui->lvupGO = hud.lvup;
     ui->pausePanelGO = hud.pause;
+    ui->altarGO = &hud.altar->Owner();
+    ui->rewardPanel = &hud.wheel->Owner();
+    const eng::Ref<AltarPanel> altar(hud.altar);
+    const eng::Ref<RewardPanel> wheel(hud.wheel);
+    ui->openAltarPanel = [altar] {
+        if (altar) altar->OpenAltarPanel();
+    };
+    ui->openRewardPanel = [wheel](int result) {
+        if (wheel) wheel->OpenRewardPanel(result);
+    };
     ui->chancePanelGO = hud.chance;
     ui->gameoverGO = hud.gameover;
     ui->gamewinGO = hud.gamewin;

@@ -6,6 +6,7 @@
 #include "battle/flow/GameManager.h"
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/LevelManager.h"
+#include "battle/flow/PanelParts.h"
 #include "battle/flow/ReconnectionData.h"
 #include "battle/heroes/HeroBase.h"
 #include "battle/world/Spawner.h"
@@ -145,8 +146,16 @@ void UIManager::OnQuit() {
 // --- the clock ------------------------------------------------------------------
 
 void UIManager::LaunchUILogic() {
-    // A resumed battle gets its clock from the wave director.
-    if (!ReconnectionData::ChooseReconnect()) passTime = 0;
+    if (ReconnectionData::ChooseReconnect()) {
+        // A resumed battle gets its clock from the wave director, at the
+        // second its wave began: that second is counted, the next one is a
+        // second away.
+        timeLock = false;
+        CallRepeating("countDownOneSec", 1, 1);
+        if (LevelManager::Instance) LevelManager::Instance->LaunchClock();
+        return;
+    }
+    passTime = 0;
     BeginCountDown();
 }
 
@@ -272,7 +281,7 @@ eng::Routine UIManager::LevelUpWhenFree() {
 
 bool UIManager::HasPanelActive() const {
     if (Over()) return true;
-    for (const auto* panel : {&lvupGO, &pausePanelGO})
+    for (const auto* panel : {&lvupGO, &altarGO, &rewardPanel, &pausePanelGO})
         if (*panel && (*panel)->ActiveSelf()) return true;
     return false;
 }
@@ -310,7 +319,7 @@ void UIManager::ReportResult(int result) {
         HeroManager::Instance->HeroBuffs.clear();
     }
     GameManager::GameStateProxy = GameState::Over;
-    for (const auto* panel : {&lvupGO, &pausePanelGO})
+    for (const auto* panel : {&lvupGO, &altarGO, &rewardPanel, &pausePanelGO})
         if (*panel) (*panel)->SetActive(false);
     ControlJoystickShow(false);
     eng::Time::SetScale(0);
@@ -396,12 +405,45 @@ void UIManager::ClearBoss() {
     if (bossGO) eng::SceneObject::Destroy(bossGO.Get());
 }
 
-// The treasure panel comes with the field objects; until then the pick-up is logged.
-void UIManager::OpenTreasure(int value) { GameDebug::LogShowy(fmt::format("OpenTreasure {}", value), LogKind::Fight); }
+void UIManager::OpenTreasure(int value) {
+    if (Over()) return;
+    StartRoutine(TreasureWhenFree(value));
+}
+
+eng::Routine UIManager::TreasureWhenFree(int value) {
+    co_await eng::WaitUntil([this] { return Over() || !HasPanelActive(); });
+    if (Over()) co_return;
+    ControlJoystickShow(false);
+    if (openRewardPanel) {
+        openRewardPanel(value);  // the wheel stops time itself
+        co_return;
+    }
+    GameDebug::LogShowy(fmt::format("OpenTreasure {}: no reward wheel in this scene", value), LogKind::Fight);
+    AfterPanelClosed();
+}
 
 void UIManager::OpenAltarPanel() {
-    if (GameManager::GameStateProxy == GameState::Over) return;
-    GameDebug::LogShowy("OpenAltarPanel", LogKind::Fight);
+    if (Over()) return;
+    eng::Time::SetScale(0);
+    StartRoutine(AltarWhenFree());
+}
+
+eng::Routine UIManager::AltarWhenFree() {
+    co_await eng::WaitUntil([this] { return Over() || !HasPanelActive(); });
+    if (Over()) co_return;
+    ControlJoystickShow(false);
+    if (openAltarPanel) {
+        openAltarPanel();
+        co_return;
+    }
+    GameDebug::LogShowy("OpenAltarPanel: no altar panel in this scene", LogKind::Fight);
+    AfterPanelClosed();
+}
+
+void UIManager::CallPauseWindow() {
+    if (SoundManager::Instance) SoundManager::Instance->PlaySE(32);
+    eng::Time::SetScale(0);
+    if (eng::SceneObject* panel = pausePanelGO.Get()) PanelParts::PopIn(*panel, 1, 0.25f);
 }
 
 void UIManager::ControlWaring(bool show) {

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace eng {
 class SceneObject;
@@ -44,6 +45,11 @@ public:
     eng::Ref<eng::SceneObject> Exp_Fx;
     eng::Ref<eng::SceneObject> joystickScriptTrans;
     eng::Ref<eng::SceneObject> bossGO;
+    eng::Ref<eng::SceneObject> altarGO;
+    eng::Ref<eng::SceneObject> rewardPanel;
+    // How the altar and the wheel open (set by the scene with the panels).
+    std::function<void(int)> openRewardPanel;
+    std::function<void()> openAltarPanel;
 
     // --- state ----------------------------------------------------------------------
     int passTime = 0;
@@ -91,11 +97,13 @@ public:
     void ClearBoss();
     // A treasure pick-up with `value` wheel results.
     void OpenTreasure(int value);
+    // Pauses and opens the altar panel once no modal panel is shown.
+    void OpenAltarPanel();
+    // The pause button: time stops and the pause panel pops in.
+    void CallPauseWindow();
     // The zoom-out warning sign.
     void ControlWaring(bool show);
     eng::Ref<eng::SceneObject> waringGO;
-    // The altar was taken: the altar panel opens unless the battle is over.
-    void OpenAltarPanel();
 
     // --- the off-screen arrows (TargetIconController places them) ------------------------
     eng::Ref<eng::RectNode> CanvasRect;
@@ -122,6 +130,8 @@ private:
     static void RaiseUnlockedLevel();
     static void BackToLobby();
     eng::Routine LevelUpWhenFree();
+    eng::Routine TreasureWhenFree(int value);
+    eng::Routine AltarWhenFree();
     void ControlTopUI(bool show);
     void ReportResult(int result);
     std::string CardsText() const;

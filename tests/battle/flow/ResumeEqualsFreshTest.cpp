@@ -1,0 +1,196 @@
+// A resumed battle is the battle it saved: a fixed-seed battle of hero 18 with
+// a build of cards is saved at several waves; each save, dropped as a crash
+// would leave it and taken up again through the lobby's accept, starts its
+// wave as the first run did and holds what the first run held when it saved.
+#include "BattleSceneFixture.h"
+
+#include "battle/flow/AltarPanel.h"
+#include "battle/flow/CardItem.h"
+#include "battle/flow/HeroManager.h"
+#include "battle/flow/LevelManager.h"
+#include "battle/flow/LvupController.h"
+#include "battle/flow/RewardPanel.h"
+#include "battle/flow/UIManager.h"
+#include "battle/world/Spawner.h"
+#include "engine/input/Joystick.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Random.h"
+#include "engine/ui/Button.h"
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+using battletest::BattleSceneTest;
+using R = ReconnectEnum;
+
+// What the battle holds when it saves.
+struct AtSave {
+    int level = 0, exp = 0, nextExp = 0, energy = 0, hp = 0, maxHp = 0;
+    std::string cards;
+    std::vector<int> cardLevels;  // the passive cards' levels in GlabolData
+    float crit = 0, totalMana = 0;
+    std::map<std::string, float, std::less<>> periods;
+    int kills = 0, bossIndex = 0;
+    bool operator==(const AtSave&) const = default;
+};
+
+// What the director and HUD hold as the saved wave begins.
+struct AtWaveBegin {
+    int passTime = 0, curLv = 0;
+    float cameraSize = 0, distPlus = 0;
+    int wavingIndex = 0, altarTimes = 0;
+    bool operator==(const AtWaveBegin&) const = default;
+};
+
+void PrintTo(const AtSave& s, std::ostream* os) {
+    *os << "lv " << s.level << " exp " << s.exp << "/" << s.nextExp << " energy " << s.energy << " hp " << s.hp << "/"
+        << s.maxHp << " cards " << s.cards << " levels";
+    for (int l : s.cardLevels) *os << " " << l;
+    *os << " crit " << s.crit << " mana " << s.totalMana << " kills " << s.kills << " bosses " << s.bossIndex
+        << " periods";
+    for (const auto& [k, v] : s.periods) *os << " " << k << "=" << v;
+}
+
+void PrintTo(const AtWaveBegin& w, std::ostream* os) {
+    *os << "t " << w.passTime << " curLv " << w.curLv << " camera " << w.cameraSize << " distPlus " << w.distPlus
+        << " waving " << w.wavingIndex << " altars " << w.altarTimes;
+}
+
+AtSave TakeAtSave() {
+    const HeroManager& m = *HeroManager::Instance;
+    const HeroBase& h = *m.HeroBaseProxy;
+    AtSave s{h.CurLv(), h.CurExp(), h.NextLvExp(), h.energy, h.CurHp(), h.MaxHp(), m.GetOwnerWeaponData(), {}, m.Crit,
+             m.TotalMana, Spawner::Instance->timerPeriods, GameManager::Instance->enemyDeadNum,
+             LevelManager::Instance->BossIndex};
+    s.cardLevels = {GlabolData::BulletScale, GlabolData::BulletSpdPlus, GlabolData::ReductionDmg, GlabolData::ExpPlus,
+                    GlabolData::HpRegen,     GlabolData::MoveSpeedLv,   GlabolData::MoreAckSpdLv, GlabolData::MoreDmgLv,
+                    GlabolData::MagnetLv,    GlabolData::MushroomLv,    GlabolData::RedPillLv};
+    return s;
+}
+
+AtWaveBegin TakeAtWaveBegin() {
+    const LevelManager& l = *LevelManager::Instance;
+    return {UIManager::Instance->passTime, l.curLv, eng::Camera::Main()->OrthoSize(), l.distPlus, l.wavingIndex,
+            UIManager::Instance->altarTimes};
+}
+
+// Applies a card as a pick would, through the one card rule.
+void Pick(const std::string& id, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+        auto* card = eng::SceneObject::Create("PickedCard")->AddComp<CardItem>();
+        const int owned = id[0] == 'F' ? CardItem::OwnedBuffLv(id) : CardItem::OwnedWeaponLv(id);
+        ASSERT_TRUE(card->Init(id, owned, false)) << id;
+        card->Lvup();
+        eng::SceneObject::Destroy(&card->Owner());
+    }
+}
+
+struct Saved {
+    const char* name;
+    int wave;
+    ReconnectionData::Snapshot snapshot;
+    AtSave atSave;
+    AtWaveBegin atBegin;
+};
+
+class ResumeEqualsFresh : public BattleSceneTest {
+protected:
+    void SetUp() override {
+        BattleSceneTest::SetUp();
+        PlayerData::CritAdd = 0.02f;  // the crit of every fifth level shows
+    }
+    // Plays one frame: the stick circles, a level-up takes its first card.
+    static void Step(int frame) {
+        const float a = float(frame) * 0.02f;
+        Spawner::Instance->finger->Hold({std::cos(a), std::sin(a)});
+        eng::Loop::RunFrames(1);
+        UIManager* ui = UIManager::Instance.Get();
+        if (LvupController* panel = LvupController::Instance.Get(); panel && ui->lvupGO && ui->lvupGO->ActiveSelf())
+            for (const auto& card : panel->cardItems)
+                if (card && card->Owner().ActiveSelf() && card->button && card->button->Interactable()) {
+                    card->OnClickCard();
+                    break;
+                }
+        // An altar is left as it is; a chest's wheel is spun and taken.
+        if (AltarPanel* altar = AltarPanel::Instance.Get(); altar && altar->Owner().ActiveSelf() &&
+                                                            altar->obj_Reward && !altar->obj_Reward->ActiveSelf())
+            altar->ClosePanel();
+        if (RewardPanel* wheel = RewardPanel::Instance.Get(); wheel && wheel->Owner().ActiveSelf()) {
+            if (wheel->btnSpin && wheel->btnSpin->ActiveInHierarchy()) wheel->OnClickBegin();
+            if (wheel->spinBtnGO && wheel->spinBtnGO->ActiveInHierarchy() &&
+                wheel->spinBtnGO->GetComp<eng::Button>()->Interactable())
+                wheel->OnClickExit();
+        }
+    }
+    // The process ends with the battle on screen: no teardown, no drop.
+    static void Crash() {
+        const auto file = eng::Prefs::File();
+        eng::Scenes::ResetAll();
+        eng::Tweens::Clear();
+        eng::World::DisposeDefault();
+        eng::Time::SetScale(1);
+        GlabolData::RefreshData();
+        GlabolData::CurMapKind = 2;  // a new run's lobby may have played anything
+        GlabolData::CurMapID = 3;
+        eng::Prefs::Close();
+        ASSERT_TRUE(eng::Prefs::Open(file));
+    }
+};
+
+TEST_F(ResumeEqualsFresh, EachSavedWaveResumesAsTheFreshBattleHadIt) {
+    eng::Random::Seed(1818);
+    StartBattle();
+    HeroManager* hero = HeroManager::Instance.Get();
+    LevelManager* level = LevelManager::Instance.Get();
+    ASSERT_TRUE(hero && level && UIManager::Instance);
+    hero->InvincibleSwitch = true;
+    Pick("F012", 2);
+    Pick("F009");
+    Pick("F013", 2);
+    Pick("W009", 6);
+    ASSERT_EQ(CardItem::OwnedWeaponLv("W009"), 6);
+    hero->HeroBaseProxy->HpSet(0.6f);  // HP not at its maximum
+
+    // Level 1: waves of 40 s; wave 4 zooms out, wave 5 is the first boss.
+    const std::vector<std::pair<const char*, int>> cases = {{"wave 1", 1}, {"a zoom-out wave", 4}, {"after a boss", 6}};
+    std::vector<Saved> saved;
+    std::map<int, AtWaveBegin> begins;
+    int seen = 0;
+    for (int frame = 0; saved.size() < cases.size() && frame < 60 * 400; ++frame) {
+        Step(frame);
+        if (level->curIndex != seen) {
+            seen = level->curIndex;
+            begins[seen] = TakeAtWaveBegin();
+        }
+        const auto& [name, wave] = cases[saved.size()];
+        // Ten seconds into the wave the battle saves (as its timer does every second).
+        if (level->curIndex == wave && UIManager::Instance->passTime >= begins[wave].passTime + 10 &&
+            eng::Time::Scale() > 0) {
+            GameManager::Instance->AutoSave(level->ReConnectTimes);
+            const auto s = ReconnectionData::Load();
+            ASSERT_TRUE(s) << name;
+            saved.push_back({name, wave, *s, TakeAtSave(), begins[wave]});
+        }
+    }
+    ASSERT_EQ(saved.size(), cases.size());
+    EXPECT_GT(saved.back().atSave.bossIndex, 0);
+    EXPECT_GT(saved[1].atBegin.wavingIndex, 0);
+
+    for (const Saved& s : saved) {
+        SCOPED_TRACE(s.name);
+        Crash();
+        ASSERT_TRUE(ReconnectionData::Write(s.snapshot));
+        const auto offer = ReconnectionData::OfferResume();
+        ASSERT_TRUE(offer);
+        ReconnectionData::AcceptResume(*offer);
+        StartBattle();
+        ASSERT_TRUE(ReconnectionData::ChooseReconnect());
+        EXPECT_EQ(LevelManager::Instance->curIndex, s.wave);
+        EXPECT_EQ(TakeAtWaveBegin(), s.atBegin);
+        EXPECT_EQ(TakeAtSave(), s.atSave);
+    }
+}
+
+}  // namespace
