@@ -1,5 +1,6 @@
 #include "battle/flow/GameScene.h"
 
+#include "battle/bosses/BossTemplates.h"
 #include "battle/bosses/TargetIconController.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/HeroManager.h"
@@ -157,6 +158,7 @@ void GameScene::Register() {
     Spawner::RegisterBattleSystems();
     HeroTemplates::Register();
     BattleTemplates::Register();
+    BossTemplates::Register();
     eng::Scenes::Register(kName, kBuildIndex, Build);
 }
 

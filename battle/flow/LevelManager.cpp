@@ -6,6 +6,7 @@
 #include "battle/flow/ReconnectionData.h"
 #include "battle/flow/UIManager.h"
 #include "battle/heroes/JoystickDriver.h"
+#include "battle/world/BattleMath.h"
 #include "battle/world/Spawner.h"
 #include "battle/world/SpriteRecords.h"
 #include "core/player/GlabolData.h"
@@ -177,6 +178,7 @@ void LevelManager::OnCreate() {
     ReConnectTimes = ReconnectionData::GetValue(ReconnectEnum::ReConnectTimes);
     RegisterMethod("secondClock", [this] { secondClock(); });
     RegisterMethod("reconnect", [this] { reconnect(); });
+    RegisterMethod("insMonsters", [this] { insMonsters(); });
     // The snapshot is written once a second from 2 s on; only a main level
     // resumes, so an elite level or a gold challenge drops any pending one and
     // saves nothing.
@@ -473,14 +475,14 @@ bool LevelManager::StatsOf(const Template::static_monster_attribute& row, int le
 }
 
 std::string LevelManager::SpawnMonster(int monsterID, eng::Vec3 pos, int level, bool hpAdd2, int specialType,
-                                       float monsterStrength) {
+                                       float monsterStrength, bool plainKeys) {
     const Template::static_monster_attribute* row = RowsOf<Template::static_monster_attribute>().Find(monsterID);
     if (!row) return fmt::format("no monster {}", monsterID);
     Spawner* spawner = Spawner::Instance.Get();
     if (!spawner) return "no spawner";
     MonsterStats stats;
     std::string error;
-    if (!StatsOf(*row, level, hpAdd2, GlabolData::CurMapKind != 1, stats, error)) return error;
+    if (!StatsOf(*row, level, hpAdd2, !plainKeys && GlabolData::CurMapKind != 1, stats, error)) return error;
     spawner->SpawnEnemy(row->CharacterId, pos, stats.move, row->MoveLen, stats.dead, row->DeadLen,
                         ParseFloat(row->Ms1, 0, "Ms1"), stats.hp, stats.dmg, row->Drop, specialType,
                         ParseFloat(row->Scale, 1, "Scale"), row->Type, row->PjId, monsterStrength);
@@ -589,23 +591,102 @@ eng::Routine LevelManager::insCoinFx(eng::Vec3 beginPos) {
     m.Add(e, SpriteRecords::Make(0, 9, 4, 3, 3, 1, 0, 0, false, 0.3f, 21, 0, true));
 }
 
-void LevelManager::OnBossDead() {
-    isBossFight = false;
+bool LevelManager::CountBossWin() {
     BossIndex += 1;
     GameDebug::LogShowy(fmt::format("BossIndex:{}", BossIndex));
-    if (BossIndex == 3) {
-        CancelAllCalls();
-        if (GameManager* game = GameManager::Instance.Get()) game->GameFinish();
-        return;
-    }
+    if (BossIndex != 3) return false;
+    CancelAllCalls();
+    if (GameManager* game = GameManager::Instance.Get()) game->GameFinish();
+    return true;
+}
+
+void LevelManager::OnBossDead() {
+    isBossFight = false;
+    if (CountBossWin()) return;
     curIndex += 1;
     BeginPlay();
 }
 
-void LevelManager::OnBossDeadForRush() {}
+void LevelManager::OnBossDeadForRush() {
+    CancelCalls("insMonsters");
+    if (CountBossWin()) return;
+    curIndex += 1;
+    StartRoutine(refreshRushRound(5));
+}
+
+void LevelManager::NextRoundForRush() {
+    curIndex += 1;
+    StartRoutine(refreshRushRound(5));
+}
 
 void LevelManager::BeginBossRusn() {
-    GameDebug::LogShowy(fmt::format("boss rush of {} rounds: not in yet", logKeeperBossRunshes.size()), LogKind::Fight);
+    StartRoutine(refreshRushRound(1));
+    if (eng::Camera* camera = eng::Camera::Main()) camera->SetOrthoSize(6);
+}
+
+eng::Routine LevelManager::refreshRushRound(float dTime) {
+    co_await eng::WaitForSeconds(dTime);
+    GameDebug::LogShowy(fmt::format("当前生成第{}波boss战", curIndex + 1));
+    if (curIndex < 0 || std::size_t(curIndex) >= logKeeperBossRunshes.size()) {
+        // The level's rounds ran out before the third was cleared.
+        GameDebug::LogError(fmt::format("refreshRushRound: no round {} of {}", curIndex, logKeeperBossRunshes.size()));
+        co_return;
+    }
+    logKeeperBossRush = logKeeperBossRunshes[std::size_t(curIndex)];
+    BossGet.clear();
+    BossGet[0] = std::vector<bool>(std::size_t(splitNum), false);
+    insBossNum = 1;
+    if (logKeeperBossRush.Boss2ID != 0) {
+        BossGet[1] = std::vector<bool>(std::size_t(splitNum), false);
+        insBossNum = 2;
+    }
+    curTotalExps = exps[std::size_t(std::clamp(BossIndex, 0, int(exps.size()) - 1))];
+    perWaveExps = curTotalExps / splitNum;
+}
+
+bool LevelManager::ClearAllBoss() {
+    killBossNum += 1;
+    if (killBossNum != insBossNum) return false;
+    killBossNum = 0;
+    insBossNum = 0;
+    return true;
+}
+
+void LevelManager::BeginInsMonstersForRush() { CallLater("insMonsters", 3); }
+
+void LevelManager::insMonsters() {
+    const LogKeeperBossRunsh& r = logKeeperBossRush;
+    if (r.MonsterID != 0) insMonster(r.MonsterID, r.MonsterNum, r.monsterStrength);
+    if (r.EliteID != 0) insElite(r.EliteID, r.EliteNum, r.monsterStrength);
+    CallLater("insMonsters", float(r.AppearTime));
+}
+
+void LevelManager::insMonster(int monsterID, int monsterNum, float monsterStrength) {
+    if (monsterNum <= 0) return;
+    for (int i = 0; i < monsterNum; ++i) {
+        const std::string failed = SpawnMonster(monsterID, GetBossRushPoint(), curLv, false, 0, monsterStrength, true);
+        if (!failed.empty()) GameDebug::LogError("e:" + failed);
+    }
+}
+
+int LevelManager::GetBossIndex(int bossID) const { return bossID == logKeeperBossRush.Boss1ID ? 0 : 1; }
+
+int LevelManager::GiveStones(int curHp, int maxHp, int bossIndex) {
+    if (maxHp == 0) return 0;
+    const float r = float(curHp) / float(maxHp);
+    if (r <= 0) return 0;
+    const int n = splitNum - BattleMath::Trunc(r * 100);
+    if (n <= 0) return 0;
+    const auto it = BossGet.find(bossIndex);
+    if (it == BossGet.end()) return 0;
+    std::vector<bool>& slots = it->second;
+    int earned = 0;
+    for (int k = 0; k < n && std::size_t(k) < slots.size(); ++k) {
+        if (slots[std::size_t(k)]) continue;
+        slots[std::size_t(k)] = true;
+        earned += perWaveExps;
+    }
+    return earned;
 }
 
 void LevelManager::reconnect() {
@@ -654,7 +735,7 @@ eng::Vec3 LevelManager::GetLinePoint(int index) const {
 
 eng::Vec3 LevelManager::GetBossRushPoint() {
     const eng::Vec3 dir = RandomDirection();
-    const float r = eng::Random::Range(3.0f, 5.0f);
+    const float r = eng::Random::Range(distPlus + 4, 6.0f);
     return {dir.x * r, dir.y * r, 1};
 }
 

@@ -7,10 +7,14 @@
 // waves that widen the camera and push the spawn ring out, and boss waves.
 // It also owns the monster level and the spawn points.
 //
-// Until the boss fights come, a boss wave counts as won as soon as it starts;
-// the third one wins the level.
+// A boss wave hands its boss to the entrance (UIManager::BossAppearUI); the
+// third boss's death wins the level. An elite level is a boss rush instead:
+// up to three rounds of one or two bosses in a fixed arena, reinforcements
+// every round's AppearTime, experience paid per percent of a boss's HP lost,
+// won by its third cleared round.
 //
-// Delayed and repeating calls by method name: "secondClock", "reconnect".
+// Delayed and repeating calls by method name: "secondClock", "reconnect",
+// "insMonsters".
 #pragma once
 
 #include "battle/flow/LogKeeper.h"
@@ -75,6 +79,17 @@ public:
     int ReConnectTimes = 0;
     int waveBeginTime = 0;  // the clock when the current wave began, for the snapshot
 
+    // --- the boss rush ------------------------------------------------------------------
+    int insBossNum = 0;
+    int killBossNum = 0;
+    LogKeeperBossRunsh logKeeperBossRush;
+    std::array<int, 3> exps{2500, 5000, 10000};
+    std::array<float, 3> HpPlus{1, 2.5f, 4.5f};
+    int splitNum = 100;
+    int curTotalExps = 0;
+    int perWaveExps = 0;
+    std::map<int, std::vector<bool>> BossGet;
+
     // --- read-only properties ----------------------------------------------------------
     int CurIndex() const { return curIndex; }
     int MonsterLv() const { return curLv; }
@@ -112,6 +127,19 @@ public:
     void OnBossDead();
     void OnBossDeadForRush();
     void BeginBossRusn();
+    // The rush's next round, after dTime scaled seconds.
+    eng::Routine refreshRushRound(float dTime);
+    // Counts one rush boss's death: true when it was the round's last.
+    bool ClearAllBoss();
+    // The round's reinforcements: first after 3 s, then every AppearTime.
+    void BeginInsMonstersForRush();
+    void insMonsters();
+    void insMonster(int monsterID, int monsterNum, float monsterStrength);
+    // The boss slot of the round: 0 for its Boss1ID, else 1.
+    int GetBossIndex(int bossID) const;
+    // Experience earned by a hit leaving a rush boss at curHp of maxHp.
+    int GiveStones(int curHp, int maxHp, int bossIndex);
+    void NextRoundForRush();
     // The save timer's tick.
     void reconnect();
 
@@ -147,11 +175,14 @@ protected:
 
 private:
     // One enemy of a monster row; the text of what failed, empty on success.
+    // plainKeys: the sprite cells of MoveKey and DeadKey whatever the map kind (a rush).
     std::string SpawnMonster(int monsterID, eng::Vec3 pos, int level, bool hpAdd2, int specialType,
-                             float monsterStrength);
+                             float monsterStrength, bool plainKeys = false);
     void StartZoomOut();
     // A resumed battle's director as it stood when the saved wave began.
     void RestoreSavedWave();
+    // One more boss (or rush round) beaten; at the third the level is won (true).
+    bool CountBossWin();
     // The waves of a main level (1) or gold challenge (2) by the map id.
     void mappingDirector(int curMapKind);
     bool WaveTableExists() const;

@@ -127,7 +127,11 @@ void RegisterEnemies() {
             AddValue<BulletEnemyTag>(o);
         });
     for (const char* id : {"1", "2", "3", "4", "5", "6", "7", "7b", "9", "10", "11", "14", "15", "16", "17"})
-        Entity(fmt::format("Entities/BossBullet{}", id), [](eng::SceneObject& o) { AddValue<BossBulletTag>(o); });
+        Entity(fmt::format("Entities/BossBullet{}", id), [id = std::string(id)](eng::SceneObject& o) {
+            AddValue<BossBulletTag>(o);
+            // Boss 7's petrifying bullets end on their own unless the maker says otherwise.
+            if (id == "7b") AddValue(o, Lifetime{6});
+        });
 }
 
 void RegisterDrops() {

@@ -255,6 +255,37 @@ public:
     // A treasure chest that gives `result` wheel results.
     void SpawnTreasure(eng::Vec3 pos, int result);
 
+    // --- boss bullets, lasers and blades ----------------------------------------------
+    // Each makes one bullet of its boss's template at pos with that boss's row
+    // of speed, hit radius, flags and rotation (SpawnerBossBullets.cpp). A
+    // bullet left uninitialised aims at the hero on its first step, turned by
+    // `offset` x 45 degrees (offset = index - 1 for the fan makers).
+    void InsBoss1Bullet(eng::Vec3 pos, eng::Vec3 dire, int index, int dmg);
+    void InsBoss2Bullet(eng::Vec3 pos, eng::Vec3 dire, int index, int dmg);
+    void InsBoss3Bullet(eng::Vec3 pos, eng::Vec3 dire, int index, int dmg);
+    void InsBoss4Bullet(eng::Vec3 pos, int dmg);
+    void InsBoss5Bullet(eng::Vec3 pos, int dmg);
+    void InsBoss6Bullet(eng::Vec3 pos, int dmg);
+    void InsBoss7Bullet(eng::Vec3 pos, eng::Vec3 dire, int dmg, float lifeTime);
+    // Petrifying, with the trail "Fx/FX_B007_S1_1_Trail" (gone after 5 s); a
+    // lifeTime of 0 keeps the template's own Lifetime.
+    void InsBoss7Bullet2(eng::Vec3 pos, int offset, int dmg, float lifeTime);
+    void InsBoss8Bullet(eng::Vec3 pos, int dmg);
+    void InsBoss9Bullet(eng::Vec3 pos, eng::Vec3 dire, int dmg, float angle);
+    void InsBoss13Bullet(eng::Vec3 pos, int dmg);
+    void InsBoss14Bullet1(eng::Vec3 pos, int dmg);
+    void InsBoss14Bullet(eng::Vec3 pos, eng::Vec3 dire, int index, int dmg);
+    void InsBoss15Bullet(eng::Vec3 pos, int dmg);
+    void InsBoss16Bullet(eng::Vec3 pos, int dmg);
+    void InsBoss17Bullet(eng::Vec3 pos, eng::Vec3 dire, int dmg, float angle);
+    // Boss 11's standing laser (5 s) and its moving one (3 s), carrying `fx`.
+    eng::Entity InsBoss11Laser(eng::Vec3 pos, int dmg, eng::SceneObject* fx);
+    eng::Entity InsBoss11Laser(eng::Vec3 pos, int dmg, eng::SceneObject* fx, float speed, eng::Vec3 dir, eng::Vec3 end);
+    // Boss 10's blade: follows bladeObj and hurts the hero within 0.5.
+    eng::Entity InsBoss10Blade(int dmg, eng::SceneObject* bladeObj);
+    // How one kind of boss bullet is made.
+    struct BossBulletRow;
+
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -272,6 +303,8 @@ private:
     // effects or other enemies instantiate.
     eng::Entity ChildTemplate(int kind);
     eng::Entity BombFireTemplate(int matIndex);
+    eng::Entity MakeBossBullet(const BossBulletRow& row, eng::Vec3 pos, eng::Vec3 dire, int offset, int dmg,
+                               float angle, float lifeTime);
     std::map<int, eng::Entity> childTemplates_;
     std::map<int, eng::Entity> bombFireTemplates_;
     bool bloodWritten_ = false;

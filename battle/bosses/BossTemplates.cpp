@@ -1,0 +1,79 @@
+#include "battle/bosses/BossTemplates.h"
+
+#include "battle/bosses/Boss1.h"
+#include "battle/bosses/Boss6.h"
+#include "battle/heroes/FxAutoDestroy.h"
+#include "engine/anim2d/Skeleton.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr int kFxOrder = 20;
+
+void AddBoss(eng::SceneObject& root, int id) {
+    switch (id) {
+        case 1:
+            root.AddComp<Boss1>();
+            break;
+        case 6:
+            root.AddComp<Boss6>();
+            break;
+        default:
+            root.AddComp<BossBase>();
+            break;
+    }
+}
+
+void RegisterBoss(int id) {
+    const std::string path = fmt::format("Boss/Boss{}", id);
+    if (eng::Templates::Has(path)) return;
+    eng::Templates::Register(path, [id](eng::SceneObject& root) {
+        const std::string name = fmt::format("Boss{}", id);
+        root.SetTag("BOSS");
+        // The hit body, under the skeleton's labelled quad.
+        eng::SceneObject* body = eng::SceneObject::Create(name, &root);
+        const float pixels = 2 * BossTemplates::kCollisionRange * eng::Sprite::kPixelsPerUnit;
+        auto* sprite = body->AddComp<eng::SpriteRenderer>();
+        sprite->SetSprite(eng::Sprite::Placeholder(name, {pixels, pixels}));
+        // A little behind the quad, so the animation's label shows on it.
+        body->GetTransform().SetLocalPosition({0, 0, 0.1f});
+        root.AddComp<eng::Skeleton>(name);
+        AddBoss(root, id);
+    });
+}
+
+// A short effect that ends itself.
+void RegisterFx(const std::string& path, float size, float life) {
+    if (eng::Templates::Has(path)) return;
+    eng::Templates::Register(path, [path, size, life](eng::SceneObject& root) {
+        const float pixels = size * eng::Sprite::kPixelsPerUnit;
+        auto* sprite = root.AddComp<eng::SpriteRenderer>();
+        sprite->SetSprite(eng::Sprite::Placeholder(path.substr(path.rfind('/') + 1), {pixels, pixels}));
+        sprite->SetSortingOrder(kFxOrder);
+        root.AddComp<FxAutoDestroy>(life);
+    });
+}
+
+}  // namespace
+
+void BossTemplates::Register() {
+    for (int id = 1; id <= 17; ++id)
+        if (id != 12) RegisterBoss(id);
+    RegisterFx("Fx/FX_BossDie", 2.0f, 1.0f);
+    // The trail is destroyed by its bullet's maker after 5 s.
+    if (!eng::Templates::Has("Fx/FX_B007_S1_1_Trail")) {
+        eng::Templates::Register("Fx/FX_B007_S1_1_Trail", [](eng::SceneObject& root) {
+            auto* sprite = root.AddComp<eng::SpriteRenderer>();
+            sprite->SetSprite(eng::Sprite::Placeholder("FX_B007_S1_1_Trail", {30, 30}));
+            sprite->SetSortingOrder(kFxOrder);
+        });
+    }
+}
