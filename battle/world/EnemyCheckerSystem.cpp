@@ -17,6 +17,7 @@
 #include "battle/world/SpawnerText.h"
 #include "battle/world/SpriteRecords.h"
 #include "battle/world/SpriteSheetAnimation_Data.h"
+#include "battle/world/WeaponHitSteps.h"
 #include "core/player/GlabolData.h"
 #include "core/player/MuseumData.h"
 #include "core/player/PlayerData.h"
@@ -109,17 +110,22 @@ void EnemyCheckerSystem::insText(int dmg, eng::CommandBuffer::Writer writer, int
     // A null template would make bare entities instead of instances.
     const std::string text = digitTemplate.IsNull() ? std::string() : DigitText(dmg);
     for (std::size_t k = 0; k < text.size(); ++k) {
-        const eng::Entity digit = writer.Instantiate(sortKey, digitTemplate);
-        writer.Set(sortKey, digit, eng::Translation{{pos.x + 0.12f * float(k), pos.y, -99}});
-        SpriteSheetAnimation_Data d = SpriteRecords::Make(1, 1, 2.0f, 12, 1, 1, DigitFrame(text[k]), 0, false, 0, 1, 0, false);
-        d.color = colour;
-        writer.Add(sortKey, digit, d);
+        insDigit(writer, sortKey, digitTemplate, {pos.x + 0.12f * float(k), pos.y, -99}, DigitFrame(text[k]), colour);
     }
     if (isCrit && !critTemplate.IsNull()) {
         const eng::Entity crit = writer.Instantiate(sortKey, critTemplate);
         writer.Set(sortKey, crit, eng::Translation{{pos.x + 0.1f, pos.y + 0.1f, 0}});
         writer.Add(sortKey, crit, eng::Scale{{0, 0, 0}});
     }
+}
+
+void EnemyCheckerSystem::insDigit(eng::CommandBuffer::Writer writer, int sortKey, eng::Entity digitTemplate,
+                                  eng::Vec3 at, int frame, eng::Color colour) {
+    const eng::Entity digit = writer.Instantiate(sortKey, digitTemplate);
+    writer.Set(sortKey, digit, eng::Translation{at});
+    SpriteSheetAnimation_Data d = SpriteRecords::Make(1, 1, 2.0f, 12, 1, 1, frame, 0, false, 0, 1, 0, false);
+    d.color = colour;
+    writer.Add(sortKey, digit, d);
 }
 
 void EnemyCheckerSystem::OnUpdate() {
@@ -265,13 +271,7 @@ EnemyCheckerSystem::Next EnemyCheckerSystem::HitByWeapon(Frame& f, int i, eng::E
         fx.slowTime = 3.0f;
     }
     // 1.8 packages
-    if (w.packageID != 0) {
-        const auto follow = m.GetManaged<FollowEntityTag>(wEntity);
-        if (follow && follow->TargetSceneObject) {
-            eng::SceneObject::Destroy(follow->TargetSceneObject.Get());
-            if (Spawner* s = Spawner::Instance.Get()) s->InsPackageContent(f.writer, w.packageID, wpos, w.weaponLv);
-        }
-    }
+    if (w.packageID != 0) WeaponHitSteps::Package(m, f.writer, key, wEntity, w, wpos);
     // 1.9 snowballs carry the enemy
     if (w.isSnowballAttack) {
         fx.isFollowEntity = true;
@@ -298,35 +298,13 @@ EnemyCheckerSystem::Next EnemyCheckerSystem::HitByWeapon(Frame& f, int i, eng::E
     // 1.12 fans
     if (w.IsFanAtk) {
         const eng::Vec2 a(pos.x - f.heroPos.x, pos.y - f.heroPos.y);
-        const eng::Vec2 b = w.Nor;
-        const float den = glm::length(a) * glm::length(b);
-        const float angle =
-            den < 1e-15f ? 0.0f : std::acos(std::clamp(glm::dot(a, b) / den, -1.0f, 1.0f)) * 57.29578f;
-        if (angle > w.FanAngle * 0.5f) return Next::Weapon;
+        if (WeaponHitSteps::FanAngle(a, w.Nor) > w.FanAngle * 0.5f) return Next::Weapon;
     }
     // 1.13 damage
     const int d = BaseDamage(w.dmg, f.moreDmgLv);
     if (d >= 1) DealDamage(f, i, d, enemy, key, pos, text, ec, fx);
-    // 1.14 carried payloads
-    if (w.carrier) {
-        HeroBase* hb = f.heroBase;
-        if (w.weaponId == 114) {
-            if (auto* h14 = dynamic_cast<Hero14*>(hb)) h14->InsBomb(wpos);
-            f.writer.Destroy(key, wEntity);
-        } else if (w.weaponId == 101) {
-            if (auto* h1 = dynamic_cast<Hero1*>(hb)) h1->RangePosList.push_back(W1Class{wpos, w.tempValue});
-            if (w.desSelfWhenTouch) f.writer.Destroy(key, wEntity);
-        }
-    }
-    // 1.15 rebounds
-    if (w.IsAtkRebound) {
-        if (WeaponComponent* live = m.Find<WeaponComponent>(wEntity)) live->IsHit = true;
-    }
-    // 1.16
-    if (w.IsFxToEntityDes) {
-        const auto link = m.GetManaged<EntitySceneObjectComponent>(wEntity);
-        if (link && link->sceneObject) eng::SceneObject::Destroy(link->sceneObject.Get());
-    }
+    // 1.14 to 1.16 carried payloads, rebounds, the weapon's scene object
+    WeaponHitSteps::AfterHit(m, f.writer, key, wEntity, w, wpos, f.heroBase);
     return Next::Weapon;
 }
 

@@ -41,6 +41,9 @@ public:
     // Digits of one hit (and the crit marker when isCrit), at pos.
     static void insText(int dmg, eng::CommandBuffer::Writer writer, int sortKey, eng::Entity digitTemplate,
                         eng::Entity critTemplate, eng::Vec3 pos, eng::Color colour, bool isCrit);
+    // One digit sprite of `frame` (0..9, 10 for "k") at `at`.
+    static void insDigit(eng::CommandBuffer::Writer writer, int sortKey, eng::Entity digitTemplate, eng::Vec3 at,
+                         int frame, eng::Color colour);
     // White up to 3 x ATK, then orange, deep orange and red above 8 x ATK.
     static eng::Color getTextColor(int dmg);
     // Adds dmg to the first owned card whose id is weaponID.

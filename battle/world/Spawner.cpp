@@ -13,6 +13,8 @@
 #include "battle/world/AniFinishSystem.h"
 #include "battle/world/BattleMath.h"
 #include "battle/world/BindEliteSystem.h"
+#include "battle/world/BladeSystem.h"
+#include "battle/world/BossBulletSystem.h"
 #include "battle/world/BossBulletTag.h"
 #include "battle/world/BossComponent.h"
 #include "battle/world/BulletComponent.h"
@@ -151,6 +153,8 @@ void Spawner::RegisterBattleSystems() {
     SpriteSheetRenderer::RegisterInDefaultWorld();
     Register<AniFinishSystem>("AniFinishSystem");
     Register<BindEliteSystem>("BindEliteSystem");
+    Register<BladeSystem>("BladeSystem");
+    Register<BossBulletSystem>("BossBulletSystem");
     Register<BulletInstSystem>("BulletInstSystem");
     Register<BulletMovementSystem>("BulletMovementSystem");
     Register<CoinSystem>("CoinSystem");

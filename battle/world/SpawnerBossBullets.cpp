@@ -22,6 +22,7 @@
 
 // How a bullet kind is made.
 struct Spawner::BossBulletRow {
+    // A fresh rotation, one of `angle` degrees about z, or the template's own.
     enum class Turn { Default, ByAngle, None };
     eng::Entity Spawner::*source = nullptr;
     const char* name = "";
@@ -110,8 +111,7 @@ eng::Entity Spawner::MakeBossBullet(const BossBulletRow& row, eng::Vec3 pos, eng
         case Turn::ByAngle:
             m.Add(e, eng::Rotation{glm::angleAxis(glm::radians(angle), eng::Vec3(0, 0, 1))});
             break;
-        case Turn::None:
-            m.Remove<eng::Rotation>(e);
+        case Turn::None:  // the template's own rotation stands
             break;
     }
     if (row.tracking) m.Add(e, RotComponent{});

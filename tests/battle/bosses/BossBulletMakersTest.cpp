@@ -13,10 +13,14 @@
 #include "battle/world/TemplateTag.h"
 #include "engine/scene/Loop.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <functional>
 #include <string>
 
 namespace {
+
+const eng::Rotation kTemplateTurn{glm::angleAxis(0.5f, eng::Vec3(0, 0, 1))};
 
 class BossBulletMakersTest : public BattleWorldFixture {
 protected:
@@ -29,7 +33,7 @@ protected:
                                &s.bossBullet5Entity, &s.bossBullet6Entity, &s.bossBullet7Entity, &s.bossBullet9Entity,
                                &s.bossBullet10Entity, &s.bossBullet11Entity, &s.bossBullet14Entity,
                                &s.bossBullet15Entity, &s.bossBullet16Entity, &s.bossBullet17Entity})
-            *e = Template(eng::Translation{}, BossBulletTag{});
+            *e = Template(eng::Translation{}, BossBulletTag{}, kTemplateTurn);
         s.bossBullet7Entity2 = Template(eng::Translation{}, BossBulletTag{}, Lifetime{6});
     }
     // The one bullet `make` creates.
@@ -92,7 +96,9 @@ TEST_F(BossBulletMakersTest, EveryMakerFillsItsRow) {
         EXPECT_EQ(t.isPetrifactionBullet, x.petrifying);
         EXPECT_EQ(t.touchDes, x.touchDes);
         EXPECT_EQ(t.stopRot, x.stopRot);
-        EXPECT_EQ(M().Has<eng::Rotation>(e), x.rotation);
+        // A maker that adds no rotation leaves the template's turn.
+        const eng::Quat q = M().Get<eng::Rotation>(e).value;
+        EXPECT_EQ(q == kTemplateTurn.value, !x.rotation);
         EXPECT_EQ(M().Has<RotComponent>(e), x.tracking);
         const Lifetime* life = M().Find<Lifetime>(e);
         EXPECT_FLOAT_EQ(life ? life->Value : 0.0f, x.lifetime);
