@@ -1,6 +1,8 @@
 #include "battle/flow/HeroManager.h"
 
 #include "battle/flow/LevelManager.h"
+#include "battle/heroes/Hero10.h"
+#include "battle/heroes/Hero11.h"
 #include "battle/heroes/HeroBase.h"
 #include "battle/heroes/JoystickDriver.h"
 #include "battle/world/EntitySceneObjectComponent.h"
@@ -208,6 +210,12 @@ void HeroManager::DestroyHero() {
 
 int HeroManager::CutIncomingDamage(int dmg) const {
     if (isSkill43) dmg = std::max(dmg - Trunc(static_cast<float>(dmg) * 0.1f), 0);
+    // Hero 11's quick skill with gear skill 55 halves a hit; hero 10's guard
+    // takes 70 % off, after the gear skill's tenth.
+    if (const auto* h11 = dynamic_cast<const Hero11*>(HeroBaseProxy.Get()); h11 && h11->IsLightnessKill)
+        dmg -= Trunc(static_cast<float>(dmg) * 0.5f);
+    if (const auto* h10 = dynamic_cast<const Hero10*>(HeroBaseProxy.Get()); h10 && h10->IsPsrState())
+        dmg -= Trunc(static_cast<float>(dmg) * 0.7f);
     return dmg;
 }
 

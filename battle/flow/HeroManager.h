@@ -176,7 +176,8 @@ public:
     static constexpr float kShortestCharge = 0.02f;
     // The charge time after gear-skill cuts of p percent each, one after the other.
     static float CutChargeTime(float cd, std::initializer_list<int> cutPercents);
-    // A hit's damage after the gear skills that cut every hit.
+    // A hit's damage after the gear skill that cuts every hit and the damage
+    // cuts of hero 11's skill (with gear skill 55) and hero 10's guard.
     int CutIncomingDamage(int dmg) const;
 
     // --- gear skills ---------------------------------------------------------------

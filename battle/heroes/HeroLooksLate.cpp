@@ -3,6 +3,9 @@
 #include "battle/heroes/Hero10.h"
 #include "battle/heroes/Hero9.h"
 #include "battle/heroes/Hero11.h"
+#include "battle/heroes/Hero12.h"
+#include "battle/heroes/Hero12Pos.h"
+#include "battle/heroes/Hero12Sword.h"
 #include "battle/heroes/Hero14.h"
 #include "battle/heroes/Hero15.h"
 #include "battle/heroes/Hero16.h"
@@ -13,6 +16,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +27,7 @@ constexpr eng::Color kCyan{0.3f, 0.95f, 1.0f, 1};
 constexpr eng::Color kGreen{0.3f, 1.0f, 0.4f, 1};
 constexpr eng::Color kPurple{0.7f, 0.3f, 1.0f, 1};
 constexpr eng::Color kViolet{0.35f, 0.1f, 0.6f, 1};
+constexpr eng::Color kSilver{0.8f, 0.9f, 1.0f, 1};
 
 template <class HeroClass>
 void Hero(int id, HeroLooks::Extra extra = {}) {
@@ -59,6 +64,34 @@ void RegisterHero11() {
     HeroLooks::RegisterEffect("Fx/FX_J011_atkend_1_1", {40, 40}, kRed);
     HeroLooks::RegisterEffect("Fx/FX_J011_atkend_2", {80, 80}, kOrange);
     HeroLooks::RegisterEffect("Fx/FX_J011_atkend_2_1", {110, 110}, kOrange);
+}
+
+void RegisterHero12() {
+    Hero<Hero12>(12, [](eng::SceneObject& root) {
+        HeroLooks::AddChild(root, "FxFire", {100, 100}, kRed, false);
+        // Swords and their slots hang under one ring centre. Every slot starts
+        // at the top of the ring and turns to its own place when it is first
+        // active; the swords wait hidden until their level needs them.
+        constexpr float kRadius = 1.2f;
+        eng::SceneObject* ring = Point(root, "Ring", {0, 0, 0});
+        std::vector<Hero12Sword*> swords;
+        for (int i = 0; i < 12; ++i) {
+            eng::SceneObject* o = Point(*ring, ("Sword" + std::to_string(i)).c_str(), {0, kRadius, 0});
+            o->SetActive(false);
+            HeroLooks::AddChild(*o, "Fx1", {16, 50}, kSilver, true);
+            HeroLooks::AddChild(*o, "Fx6", {20, 60}, kGold, false);
+            Hero12Sword* s = o->AddComp<Hero12Sword>();
+            s->bindingModel = ring;
+            swords.push_back(s);
+        }
+        for (int i = 0; i < 12; ++i) {
+            Hero12Pos* slot = Point(*ring, ("Pos" + std::to_string(i)).c_str(), {0, kRadius, 0})->AddComp<Hero12Pos>();
+            slot->Index = i;
+            slot->BindSword = swords[static_cast<size_t>(i)];
+        }
+    });
+    HeroLooks::RegisterEffect("Fx/FX_Character12_show", {40, 40}, kSilver, 0.3f);
+    HeroLooks::RegisterEffect("Fx/FX_Character12_J1", {400, 400}, kSilver);
 }
 
 void RegisterHero14() {
@@ -123,6 +156,7 @@ void HeroLooksLate::Register() {
     RegisterHero9();
     RegisterHero10();
     RegisterHero11();
+    RegisterHero12();
     RegisterHero14();
     RegisterHero15();
     RegisterHero16();

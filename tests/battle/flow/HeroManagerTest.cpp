@@ -3,6 +3,10 @@
 #include "BattleSceneFixture.h"
 
 #include "battle/flow/HeroManager.h"
+#include "battle/flow/LevelManager.h"
+#include "battle/world/EnemyComponent.h"
+#include "battle/world/EnemyTag.h"
+#include "battle/world/Spawner.h"
 #include "battle/heroes/HeroBase.h"
 #include "battle/world/WeaponComponent.h"
 #include "core/tables/Template/static_character_attribute.h"
@@ -188,6 +192,35 @@ TEST_F(HeroManagerTest, GearSkillsSetTheirFieldsAndSomeSetNothing) {
     // Skill 24's 30 % slow holds although it is read before the hero has a speed.
     HeroBase* hero = m.HeroBaseProxy.Get();
     EXPECT_NEAR(hero->Speed(), hero->oriSpd * 0.7f, 1e-4f);
+}
+
+TEST_F(HeroManagerTest, TheScreenBlastHitsEveryEnemyOnScreenOnce) {
+    StartBattle();
+    if (LevelManager* level = LevelManager::Instance.Get()) {
+        level->StopAllRoutines();
+        level->CancelAllCalls();
+    }
+    Spawner::Instance->ClearAllEnemies();
+    eng::Loop::RunFrames(2);
+    eng::EntityManager& em = eng::World::Default().Manager();
+    const auto enemies = [&em] {
+        std::vector<eng::Entity> out;
+        for (eng::Entity e : em.AllEntities())
+            if (em.Has<EnemyTag>(e) && !em.Has<eng::Prototype>(e)) out.push_back(e);
+        return out;
+    };
+    for (eng::Vec3 at : {eng::Vec3{2, 5, 1}, eng::Vec3{-3, -8, 1}, eng::Vec3{0.5f, 0, 1}})
+        Spawner::Instance->SpawnEnemy("M001", at, {0, 2}, 4, {0, 3}, 6, 0, 100000, 0, "0|0|0|1", 0, 1, 1, 0, 1);
+    const std::vector<eng::Entity> all = enemies();
+    ASSERT_EQ(all.size(), 3u);
+    Manager().InvincibleSwitch = true;  // the enemies stand next to the hero
+    Manager().InsFullScreenDmg(321);
+    eng::Loop::RunFrames(30);
+    for (eng::Entity e : all) {
+        const EnemyComponent c = em.Get<EnemyComponent>(e);
+        EXPECT_GE(c.MaxHp - c.Hp, 321) << e.index;
+        EXPECT_LT(c.MaxHp - c.Hp, 3 * 321) << e.index;  // once (a crit at most doubles it)
+    }
 }
 
 TEST_F(HeroManagerTest, SkillEightMakesTheHaloAtLevelOne) {

@@ -56,7 +56,7 @@ TEST_F(Hero10Test, TheGuardStoresWhatIsTakenAndReleasesItOnThreeBlasts) {
     EXPECT_TRUE(hero->IsPsrState());
     EXPECT_TRUE(hero->FxJ_state->ActiveSelf());
     const int before = hero->CurHp();
-    ASSERT_TRUE(hero->HpChange(30));  // a 100 hit after the guard's cut
+    heroManager->BeHit(100);  // the guard takes 70 off
     EXPECT_EQ(hero->CurHp(), before - 30);
     EXPECT_EQ(hero->SaveDmg, 30);
     RunSeconds(0.6);  // past the damage lock and any counter blast
@@ -90,6 +90,17 @@ TEST_F(Hero10Test, TheGuardStoresWhatIsTakenAndReleasesItOnThreeBlasts) {
     EXPECT_NEAR(times[2], 1.25, 0.02);
     EXPECT_EQ(WeaponEntities(110).size(), counters);
     EXPECT_FALSE(hero->IsUseEndSkill);
+}
+
+TEST_F(Hero10Test, TheGuardsCutComesAfterGearSkill43sTenth) {
+    const std::pair<int, int> cases[] = {{10, 3}, {1, 1}, {3, 1}, {100, 30}};
+    hero->SetIsPsrState(true);
+    for (const auto& [dmg, taken] : cases) EXPECT_EQ(heroManager->CutIncomingDamage(dmg), taken) << dmg;
+    heroManager->isSkill43 = true;
+    EXPECT_EQ(heroManager->CutIncomingDamage(10), 3);  // 10 -> 9 -> 9 - 6
+    EXPECT_EQ(heroManager->CutIncomingDamage(100), 27);  // 90 - 63
+    hero->SetIsPsrState(false);
+    EXPECT_EQ(heroManager->CutIncomingDamage(100), 90);
 }
 
 TEST_F(Hero10Test, AQuietGuardHealsNothingAndReleasesEmptyBlasts) {

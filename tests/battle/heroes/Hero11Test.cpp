@@ -125,11 +125,17 @@ TEST_F(Hero11Test, TheSkillDoublesTheSpeedAndWithSkill55HalvesTheHits) {
     EXPECT_FLOAT_EQ(hero->spd, 2 * base);
     EXPECT_TRUE(hero->IsLightnessKill);
     EXPECT_TRUE(hero->SkillFx->ActiveSelf());
+    const int hp = hero->CurHp();
+    heroManager->BeHit(15);  // 15 - trunc(7.5)
+    EXPECT_EQ(hero->CurHp(), hp - 8);
     hero->SkillFinish();
     RunSeconds(0.1);
     EXPECT_FLOAT_EQ(hero->spd, base);
     EXPECT_FALSE(hero->IsLightnessKill);
     EXPECT_FALSE(hero->SkillFx->ActiveSelf());
+    RunSeconds(0.2);  // past the damage lock
+    heroManager->BeHit(15);
+    EXPECT_EQ(hero->CurHp(), hp - 8 - 15);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// Heroes 10, 11, 16 and 19 against still enemies with the battle's hit test,
+// Heroes 10, 11, 12, 16 and 19 against still enemies with the battle's hit test,
 // following and lifetimes running.
 #include "tests/battle/heroes/HeroFixture.h"
 
 #include "battle/heroes/Hero10.h"
 #include "battle/heroes/Hero11.h"
+#include "battle/heroes/Hero12.h"
 #include "battle/heroes/Hero16.h"
 #include "battle/heroes/Hero19.h"
 #include "battle/world/BulletMovementSystem.h"
@@ -109,6 +110,19 @@ TEST_F(LateHeroBattleTest, Hero19sHoleHurtsWhatIsInIt) {
     RunSeconds(4.0);
     EXPECT_TRUE(WeaponEntities(119).empty());  // gone with the hole
     EXPECT_TRUE(WeaponEntities(0).empty());
+}
+
+TEST_F(LateHeroBattleTest, Hero12sCirclingSwordsHurtAStillEnemyOnTheRing) {
+    heroManager->bullet12Entity = Entities().CreateWith(eng::Translation{}, eng::Prototype{});
+    Hero12* hero = MakeHero<Hero12>("Heroes/Hero12", 12);
+    ASSERT_NE(hero, nullptr);
+    eng::Loop::RunFrames(1);
+    const eng::Vec3 h = hero->GetTransform().Position();
+    const eng::Entity on = Target(h.x - 1.2f, h.y);
+    const eng::Entity off = Target(h.x + 2.5f, h.y);
+    RunSeconds(2.0);  // no attack: the ring alone turns past it
+    EXPECT_GT(Lost(on), 0);
+    EXPECT_EQ(Lost(off), 0);
 }
 
 }  // namespace
