@@ -3,6 +3,8 @@
 // field of 40 x 40. Measured: one nearest-enemy search (the heroes' and
 // drones' aim), one walk of every candidate in entity order (the beam's and
 // the chain's searches), and hero 8's thirteen chain links of one attack.
+#include "BattleCrowd.h"
+
 #include "battle/heroes/EnemySearch.h"
 #include "battle/heroes/Hero8.h"
 #include "battle/world/EnemyComponent.h"
@@ -19,24 +21,7 @@
 
 namespace {
 
-struct StoneTag {};
-
-void Fill(eng::EntityManager& em, int enemies, int others, float spread) {
-    eng::Random::Seed(11);
-    for (int i = 0; i < enemies + others; ++i) {
-        const eng::Vec3 p{eng::Random::Range(-spread, spread), eng::Random::Range(-spread, spread), 1};
-        if (i % 7 < 3 && enemies > 0) {
-            EnemyComponent c;
-            c.Hp = c.MaxHp = 100;
-            em.CreateWith(eng::Translation{p}, EnemyTag{}, c);
-            --enemies;
-        } else if (i % 2 == 0) {
-            em.CreateWith(eng::Translation{p}, StoneTag{});
-        } else {
-            em.CreateWith(eng::Translation{p}, WeaponComponent{});
-        }
-    }
-}
+using benchcrowd::Fill;
 
 void BM_NearestEnemy(benchmark::State& state) {
     eng::EntityManager em;

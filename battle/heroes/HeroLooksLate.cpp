@@ -12,6 +12,7 @@
 #include "battle/heroes/Hero17.h"
 #include "battle/heroes/Hero19.h"
 #include "battle/heroes/HeroLooks.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 
 #include <cmath>
@@ -49,7 +50,7 @@ void RegisterHero9() {
 
 void RegisterHero10() {
     Hero<Hero10>(10, [](eng::SceneObject& root) {
-        HeroLooks::AddChild(root, "FxJ_state", {110, 110}, kGold, false);
+        HeroLooks::AddChild(root, "FxJ_state", {170, 170}, kGold, false);
         HeroLooks::AddChild(root, "FxJ_fire", {90, 90}, kOrange, false);
         Point(root, "Tra_insPos", {0.4f, 0, 0});
     });
@@ -91,7 +92,10 @@ void RegisterHero12() {
         }
     });
     HeroLooks::RegisterEffect("Fx/FX_Character12_show", {40, 40}, kSilver, 0.3f);
-    HeroLooks::RegisterEffect("Fx/FX_Character12_J1", {400, 400}, kSilver);
+    // The zone lies under the hero and its swords.
+    HeroLooks::RegisterEffect("Fx/FX_Character12_J1", {400, 400}, kSilver, 0, [](eng::SceneObject& root) {
+        if (auto* r = root.GetComp<eng::SpriteRenderer>()) r->SetSortingOrder(5);
+    });
 }
 
 void RegisterHero14() {

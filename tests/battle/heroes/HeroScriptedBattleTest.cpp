@@ -1,4 +1,4 @@
-// A minute of level 1 for each of heroes 1 to 8, played as a player would:
+// A minute of level 1 for each hero but 18, played as a player would:
 // waves on, the stick circling, the first card taken at every level-up. The
 // battle logs no error, kills, and the hero's own weapon card has done damage.
 #include "tests/battle/heroes/HeroSceneFixture.h"
@@ -33,7 +33,10 @@ TEST_P(HeroScriptedBattleTest, AMinuteOfLevelOneKillsWithTheHerosWeaponAndLogsNo
     EXPECT_GT(cards.front()->TotalDmg, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(HeroesOneToEight, HeroScriptedBattleTest, ::testing::Range(1, 9),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Hero" + std::to_string(info.param); });
+std::string HeroName(const ::testing::TestParamInfo<int>& info) { return "Hero" + std::to_string(info.param); }
+
+INSTANTIATE_TEST_SUITE_P(HeroesOneToEight, HeroScriptedBattleTest, ::testing::Range(1, 9), HeroName);
+INSTANTIATE_TEST_SUITE_P(HeroesNineToNineteen, HeroScriptedBattleTest,
+                         ::testing::Values(9, 10, 11, 12, 14, 15, 16, 17, 19), HeroName);
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Heroes 1 to 8 in a real GL window, mid-skill: the picture shows the skill's
+// Every hero but 18 in a real GL window, mid-skill: the picture shows the skill's
 // effect where it stands, in its own tint, sampled at points of its quad.
 // Each picture is saved as hero<N>_skill.png. Skipped where no GL window opens.
 #include "tests/battle/heroes/HeroSceneFixture.h"
@@ -116,14 +116,23 @@ TEST_P(HeroSkillWindowTest, MidSkillThePictureShowsTheSkillsEffectInItsTint) {
     EXPECT_GE(tinted * 8, points * 3) << tinted << " of " << points << " points show " << look.effect << "'s tint";
 }
 
+std::string HeroName(const ::testing::TestParamInfo<SkillLook>& info) { return "Hero" + std::to_string(info.param.hero); }
+
 INSTANTIATE_TEST_SUITE_P(HeroesOneToEight, HeroSkillWindowTest,
                          ::testing::Values(SkillLook{1, "fire", 1.2f}, SkillLook{2, "FX_Hero2_1", 1.0f},
                                            SkillLook{3, "plane", 1.5f}, SkillLook{4, "ring", 1.0f},
                                            SkillLook{5, "huoxing", 1.0f},
                                            SkillLook{6, "FX_S006_atkend_2", 0.5f}, SkillLook{7, "part3", 1.0f},
                                            SkillLook{8, "FX_J008_atkend_J", 1.0f}),
-                         [](const ::testing::TestParamInfo<SkillLook>& info) {
-                             return "Hero" + std::to_string(info.param.hero);
-                         });
+                         HeroName);
+INSTANTIATE_TEST_SUITE_P(HeroesNineToNineteen, HeroSkillWindowTest,
+                         ::testing::Values(SkillLook{9, "FX_S_Boss_Bai1", 0.3f}, SkillLook{10, "FxJ_state", 2.0f},
+                                           SkillLook{11, "SkillFx", 2.0f}, SkillLook{12, "FX_Character12_J1", 0.5f},
+                                           SkillLook{14, "FX_Character14_Trail", 0.3f},
+                                           SkillLook{15, "FX_Character15_J1", 1.5f},
+                                           SkillLook{16, "FX_Character16_J1", 0.5f},
+                                           SkillLook{17, "FX_Character17_J1", 0.5f},
+                                           SkillLook{19, "FX_Character19_J1", 0.5f}),
+                         HeroName);
 
 }  // namespace
