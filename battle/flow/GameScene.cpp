@@ -7,6 +7,7 @@
 #include "battle/flow/LevelManager.h"
 #include "battle/flow/AltarPanel.h"
 #include "battle/flow/LvupController.h"
+#include "battle/flow/OccupationPanel.h"
 #include "battle/flow/PausePanel.h"
 #include "battle/flow/RewardPanel.h"
 #include "battle/flow/UIManager.h"
@@ -134,6 +135,8 @@ Hud BuildHud() {
 
     hud.lvup = Panel("LvupPanel", hud.canvas, "Level up");
     LvupController::Build(*hud.lvup);
+    // Occupation cards; nothing in the battle opens this panel yet.
+    OccupationPanel::Build(*hud.canvas, {"O001", "O002", "O003"});
     hud.pause = Panel("pausePanelGO", hud.canvas, "Pause");
     PausePanel::Build(*hud.pause);
     hud.altar = AltarPanel::Build(*Panel("altarGO", hud.canvas, ""));

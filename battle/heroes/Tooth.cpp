@@ -84,6 +84,10 @@ void Tooth::beginLogic() {
     }
     if (shakeTween) shakeTween->Stop();
     const eng::Vec3 p = GetTransform().Position();
+    // Looking at the target with the world's up keeps the tooth's x axis
+    // level on screen: seen from the camera the slot's tilt is gone and the
+    // tooth faces left or right by its x scale alone.
+    GetTransform().SetEulerZ(0);
     GetTransform().SetLocalScale({TargetEntityPos.x > p.x ? 1.0f : -1.0f, 1, 1});
     chasing_ = true;
 }

@@ -161,9 +161,11 @@ void RegisterDrops() {
 }
 
 void RegisterWeapons() {
-    for (const char* card : {"W001", "W002", "W003", "W004", "W006", "W007", "W0077", "W007FireRoad", "W008",
-                             "W008Slow", "W009", "W0015", "W0015Inner", "W0016"})
+    for (const char* card : {"W001", "W002", "W003", "W004", "W006", "W007", "W0077", "W007FireRoad", "W008Slow",
+                             "W009", "W0015", "W0015Inner", "W0016"})
         Entity(fmt::format("Entities/{}", card));
+    // A flower's hit lands once and goes.
+    Entity("Entities/W008", [](eng::SceneObject& o) { AddValue(o, Lifetime{0.1f}); });
     // The heroes' hit templates. No hero code ends its shots: each lives as
     // long as its template's lifetime (0 = none; the hero or a touch ends it).
     struct Shot {

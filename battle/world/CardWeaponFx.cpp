@@ -5,11 +5,13 @@
 #include "battle/heroes/Tooth.h"
 #include "battle/heroes/TornadoLogic.h"
 
+#include "engine/anim2d/Skeleton.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -42,6 +44,20 @@ void AddSprite(eng::SceneObject& o, const std::string& label, eng::Vec2 pixels) 
     renderer->SetSortingOrder(kFxOrder);
 }
 
+// A labelled sprite per path, then what makes it move or end.
+void WithBehaviour(std::initializer_list<const char*> paths, eng::Vec2 pixels,
+                   void (*behaviour)(eng::SceneObject&)) {
+    for (const char* path : paths) {
+        if (eng::Templates::Has(path)) continue;
+        const std::string p = path;
+        const std::string label = p.substr(p.rfind('/') + 1);
+        eng::Templates::Register(p, [label, pixels, behaviour](eng::SceneObject& root) {
+            AddSprite(root, label, pixels);
+            behaviour(root);
+        });
+    }
+}
+
 }  // namespace
 
 void CardWeaponFx::Register() {
@@ -52,44 +68,20 @@ void CardWeaponFx::Register() {
         const eng::Vec2 pixels{fx.w, fx.h};
         eng::Templates::Register(path, [label, pixels](eng::SceneObject& root) { AddSprite(root, label, pixels); });
     }
-    // Tornadoes move themselves and end after a fixed show; snowballs roll and burst.
-    for (const char* path : {"Fx/FX_W010_1", "Fx/FX_W010_2"}) {
-        if (eng::Templates::Has(path)) continue;
-        const std::string p = path;
-        const std::string label = p.substr(p.rfind('/') + 1);
-        eng::Templates::Register(p, [label](eng::SceneObject& root) {
-            AddSprite(root, label, {60, 80});
-            root.AddComp<TornadoLogic>();
-            eng::SceneObject::Destroy(&root, kTornadoShow);
-        });
-    }
-    for (const char* path : {"Fx/FX_W011_1_Trail", "Fx/FX_W011_2_Trail"}) {
-        if (eng::Templates::Has(path)) continue;
-        const std::string p = path;
-        const std::string label = p.substr(p.rfind('/') + 1);
-        eng::Templates::Register(p, [label](eng::SceneObject& root) {
-            AddSprite(root, label, {40, 40});
-            root.AddComp<SnowBallLogic>();
-        });
-    }
-    for (const char* path : {"Fx/FX_R_futou1", "Fx/FX_R_futou2"}) {
-        if (eng::Templates::Has(path)) continue;
-        const std::string p = path;
-        const std::string label = p.substr(p.rfind('/') + 1);
-        eng::Templates::Register(p, [label](eng::SceneObject& root) {
-            AddSprite(root, label, {50, 50});
-            root.AddComp<AxeLogic>();
-        });
-    }
-    for (const char* path : {"Fx/FX_W009", "Fx/FX_W009_b"}) {
-        if (eng::Templates::Has(path)) continue;
-        const std::string p = path;
-        const std::string label = p.substr(p.rfind('/') + 1);
-        eng::Templates::Register(p, [label](eng::SceneObject& root) {
-            AddSprite(root, label, {40, 40});
-            root.AddComp<Tooth>();
-        });
-    }
+    // Tornadoes move themselves and end after a fixed show; snowballs roll and
+    // burst; axes fly out and back; teeth chase and bite; flowers play their
+    // show, idle, attack and die animations.
+    WithBehaviour({"Fx/FX_W010_1", "Fx/FX_W010_2"}, {60, 80}, [](eng::SceneObject& root) {
+        root.AddComp<TornadoLogic>();
+        eng::SceneObject::Destroy(&root, kTornadoShow);
+    });
+    WithBehaviour({"Fx/FX_W011_1_Trail", "Fx/FX_W011_2_Trail"}, {40, 40},
+                  [](eng::SceneObject& root) { root.AddComp<SnowBallLogic>(); });
+    WithBehaviour({"Fx/FX_R_futou1", "Fx/FX_R_futou2"}, {50, 50},
+                  [](eng::SceneObject& root) { root.AddComp<AxeLogic>(); });
+    WithBehaviour({"Fx/FX_W009", "Fx/FX_W009_b"}, {40, 40}, [](eng::SceneObject& root) { root.AddComp<Tooth>(); });
+    WithBehaviour({"Fx/FlowerFlarn1", "Fx/FlowerFlarn2"}, {60, 70},
+                  [](eng::SceneObject& root) { root.AddComp<eng::Skeleton>("FlowerW008"); });
     // The blade sweep: the shadow is child 0, the blade child 1.
     for (const char* path : {"Fx/FX_W017_1", "Fx/FX_W017_2"}) {
         if (eng::Templates::Has(path)) continue;

@@ -20,6 +20,7 @@
 #include "engine/scene/Routine.h"
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +30,7 @@
 namespace eng {
 class EntityManager;
 class Joystick;
+class Skeleton;
 class Conversion;
 class SceneObject;
 }  // namespace eng
@@ -127,6 +129,9 @@ public:
     eng::Entity w007;                                   // the latest iron ball
     eng::Vec3 w7LastPos{0, 0, 0};                       // where the last fire patch was laid
     std::vector<eng::Ref<eng::SceneObject>> insw018Pos;  // the W018 patches of the latest firing
+    std::deque<eng::Ref<eng::Skeleton>> flowers;          // the live W008 flowers, oldest first
+    std::vector<eng::Ref<eng::SceneObject>> flowerFxs;    // level-6 flower area visuals
+    std::map<const eng::SceneObject*, eng::Entity> flowerDict;  // area visual -> its area entity
     bool w002Live = false;                              // w002Entity holds the live aura
     std::map<std::string, float, std::less<>> timerPeriods;  // card-weapon timer periods as started
 
@@ -174,6 +179,10 @@ public:
     void insW007();
     eng::Routine insW007Bullets(eng::Entity ball, int dmg);
     void insW008();
+    // One flower's attack loop: a hit on the nearest enemy within 1, then a
+    // wait, for as long as the flower lives and is not dying.
+    eng::Routine beginFlowerLogic(eng::Ref<eng::Skeleton> flower, float x, float y, int lv, int dmg);
+    eng::Routine flowerHit(eng::Entity target, int lv, int dmg);
     void insW009();
     void insW0010();
     void insW0011();
@@ -296,6 +305,8 @@ private:
     void WriteExpTags();
     void ReplayResumedCards();
     void MarkEnemiesDeadBySystem(bool withFences);
+    // Takes the oldest flower out through its "Die" animation, with its area.
+    void RetireFlower(eng::Ref<eng::Skeleton> flower);
     void LaunchSnowball(const std::string& name, float scale, int lv, int dmg, float range, eng::Vec2 toward);
     eng::Entity SpawnPickup(eng::Vec3 pos, int kind);
     // The children of enemy types 6, 7 and 11 and the bomb fires: copies of the

@@ -26,6 +26,7 @@
 #include "core/services/GameDebug.h"
 #include "core/services/SoundManager.h"
 #include "core/tables/Template/static_weapon_attribute.h"
+#include "engine/anim2d/Skeleton.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/Random.h"
@@ -446,8 +447,142 @@ eng::Routine Spawner::delayW004Entity(float delay, int lv, int dmg, eng::Vec3 at
     em.Add(e, Lifetime{0.1f});
 }
 
-// Not built yet: the card is offered and counted, but fires nothing.
-void Spawner::insW008() {}
+// --- W008, flowers ---------------------------------------------------------------------------
+
+namespace {
+
+bool Dying(const eng::Skeleton& flower) { return flower.State().CurrentName(0) == "Die"; }
+
+}  // namespace
+
+void Spawner::insW008() {
+    const int lv = OwnedWeaponLv("W008");
+    if (lv < 1 || lv > 6) return;
+    // The damage is taken when the flower has shown itself; a missing row
+    // plants nothing.
+    if (!Template::static_weapon_attribute::GetTable(31)) {
+        GameDebug::LogError("insW008: no attribute row 31");
+        return;
+    }
+    // Flowers destroyed with the scene (or by hand) leave the queue first.
+    std::erase_if(flowers, [](const eng::Ref<eng::Skeleton>& f) { return !f; });
+    const std::size_t cap = lv == 6 ? 6 : static_cast<std::size_t>(lv + 1);
+    if (flowers.size() >= cap) {
+        eng::Ref<eng::Skeleton> oldest = flowers.front();
+        flowers.pop_front();
+        RetireFlower(oldest);
+    }
+
+    eng::Vec3 at = RandomRingPoint();
+    at.z = HeroPos().z + 0.2f;
+    eng::SceneObject* go = NewVisual(lv == 6 ? "Fx/FlowerFlarn2" : "Fx/FlowerFlarn1", at);
+    eng::Skeleton* flower = go ? go->GetComp<eng::Skeleton>() : nullptr;
+    if (!flower) {
+        GameDebug::LogError("insW008: the flower visual has no skeleton");
+        if (go) eng::SceneObject::Destroy(go);
+        return;
+    }
+    eng::Ref<eng::Skeleton> ref = flower;
+    if (eng::SkeletonState::ItemPtr show = flower->State().Play(0, "Show", false)) {
+        show->WhenComplete([this, ref, lv](eng::TrackItem&) {
+            eng::Skeleton* f = ref.Get();
+            if (!f) return;
+            const int dmg = RWeaponFianlDmg(31, lv);
+            f->State().Play(0, "Idle", true);
+            const eng::Vec3 p = f->Owner().GetTransform().Position();
+            StartRoutine(beginFlowerLogic(ref, p.x, p.y, lv, dmg));
+        });
+    }
+
+    if (lv == 6) {
+        eng::SceneObject* area = NewVisual("Fx/FX_Flower_gj", {at.x, at.y, 1});
+        if (area) {
+            flowerFxs.emplace_back(area);
+            if (!w008EntitySlow.IsNull()) {
+                eng::EntityManager& em = EM();
+                const eng::Entity e = em.Instantiate(w008EntitySlow);
+                em.Add(e, eng::Translation{area->GetTransform().Position()});
+                WeaponComponent w;
+                w.weaponId = 8;
+                w.weaponKind = 999;
+                w.range = 0.8f;
+                if (!em.Set(e, w)) em.Add(e, w);
+                em.AddManaged<EntitySceneObjectComponent>(e);
+                flowerDict[area] = e;
+            }
+        }
+    }
+    flowers.push_back(ref);
+}
+
+void Spawner::RetireFlower(eng::Ref<eng::Skeleton> flower) {
+    eng::Skeleton* f = flower.Get();
+    if (!f) return;
+    f->State().ClearAll();
+    eng::SkeletonState::ItemPtr die = f->State().Play(0, "Die", false);
+    auto gone = [this, flower] {
+        eng::Skeleton* dying = flower.Get();
+        if (!dying) return;
+        const eng::Vec3 p = dying->Owner().GetTransform().Position();
+        // The flower's area is the first one standing where it stands.
+        for (auto it = flowerFxs.begin(); it != flowerFxs.end(); ++it) {
+            eng::SceneObject* area = it->Get();
+            if (!area) continue;
+            const eng::Vec3 a = area->GetTransform().Position();
+            if (std::hypot(a.x - p.x, a.y - p.y) > 0.02f) continue;
+            if (auto found = flowerDict.find(area); found != flowerDict.end()) {
+                EM().Destroy(found->second);
+                flowerDict.erase(found);
+            }
+            flowerFxs.erase(it);
+            eng::SceneObject::Destroy(area);
+            break;
+        }
+        eng::SceneObject::Destroy(&dying->Owner());
+    };
+    if (die)
+        die->WhenComplete([gone](eng::TrackItem&) { gone(); });
+    else
+        gone();  // a skeleton without "Die" goes at once
+}
+
+eng::Routine Spawner::beginFlowerLogic(eng::Ref<eng::Skeleton> flower, float x, float y, int lv, int dmg) {
+    for (;;) {
+        eng::Skeleton* f = flower.Get();
+        if (!f || Dying(*f)) co_return;
+        const EnemySearch::Found target = EnemySearch::Nearest(EM(), {x, y}, 1.0f);
+        if (target.Ok()) {
+            eng::Transform& t = f->Owner().GetTransform();
+            const eng::Vec3 s = t.LocalScale();
+            t.SetLocalScale({target.pos.x > x ? 1.0f : -1.0f, s.y, s.z});
+            PlaySound(37);
+            f->State().Play(0, "Attack", false);
+            f->State().Queue(0, "Idle", true);
+            StartRoutine(flowerHit(target.entity, lv, dmg));
+        }
+        co_await eng::WaitForSeconds(1.5f + 0.15f * ArtifactLv(8));
+    }
+}
+
+eng::Routine Spawner::flowerHit(eng::Entity target, int lv, int dmg) {
+    co_await eng::WaitForSeconds(0.5);
+    eng::EntityManager& em = EM();
+    // A target that died during the wind-up gets nothing.
+    if (!em.Exists(target) || w008Entity.IsNull()) co_return;
+    const eng::Vec3 p = em.Get<eng::Translation>(target).value;
+    const eng::Entity e = em.Instantiate(w008Entity);
+    em.Add(e, eng::Translation{p});
+    WeaponComponent w;
+    w.weaponId = 8;
+    w.weaponKind = 999;
+    w.weaponLv = lv;
+    w.dmg = dmg;
+    w.range = 0.75f;
+    if (!em.Set(e, w)) em.Add(e, w);
+    em.AddManaged<EntitySceneObjectComponent>(e);
+    if (!em.Has<Lifetime>(e)) em.Add(e, Lifetime{kMeleeHitLife});
+    if (eng::SceneObject* fx = NewVisual("Fx/FX_hit", {p.x, p.y, -2})) eng::SceneObject::Destroy(fx, 0.5f);
+}
 
 // --- W010, tornadoes; W011, snowballs -------------------------------------------------------
 

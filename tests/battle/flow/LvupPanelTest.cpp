@@ -1,36 +1,42 @@
-// The level-up panel in the battle scene: a new player's first battle wears
-// W001, W002, W006, W010 and their evolution cards; its first two draws are
-// scripted, a tap applies the card and the battle's time comes back.
-#include "BattleSceneFixture.h"
+// The level-up panel in a new player's first battle, reached the way a player
+// reaches it: the whole start against the local server in process, whose new
+// player wears W001, W002, W006, W010 and their evolution cards. The first two
+// draws are scripted, a tap applies the card and the battle's time comes back.
+#include "tests/server/startup/StartupChainFixture.h"
 
 #include "battle/flow/CardItem.h"
-#include "battle/flow/CardPoolData.h"
+#include "battle/flow/GameScene.h"
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/LvupController.h"
 #include "battle/flow/UIManager.h"
-#include "battle/world/Spawner.h"
+#include "battle/heroes/HeroBase.h"
 #include "battle/world/WeaponComponent.h"
 #include "core/player/GameData.h"
+#include "core/player/PlayerData.h"
 #include "engine/ecs/EntityManager.h"
+#include "engine/ecs/World.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UiDriver.h"
+
+#include <set>
 
 namespace {
 
-using battletest::BattleSceneTest;
-
-class LvupPanelTest : public BattleSceneTest {
+class LvupPanelTest : public startuptest::StartupChain {
 protected:
     void SetUp() override {
-        BattleSceneTest::SetUp();
-        GameData::level_int = 0;
+        StartupChain::SetUp();
+        GameScene::Register();  // the real battle in place of the start-up's placeholder
         PlayerData::NowUseTreasure.clear();
-        int n = 0;
-        for (const char* id : {"W001", "W002", "W006", "W010", "F001", "F002", "F005", "F010"})
-            PlayerData::NowUseTreasure.emplace_back(++n, 1, id[0] == 'W' ? 1 : 2, id);
     }
     void TearDown() override {
+        eng::Scenes::ResetAll();
+        eng::Tweens::Clear();
+        eng::World::DisposeDefault();
+        eng::Time::SetScale(1);
         PlayerData::NowUseTreasure.clear();
-        BattleSceneTest::TearDown();
+        StartupChain::TearDown();
     }
     static void LevelUp() {
         HeroBase* hero = HeroManager::Instance->HeroBaseProxy.Get();
@@ -50,8 +56,21 @@ protected:
 };
 
 TEST_F(LvupPanelTest, FirstBattleDrawsAreScriptedAndATapAppliesTheCard) {
-    StartBattle();
-    ASSERT_TRUE(LvupController::Instance);
+    eng::Scenes::LoadNow("Start");
+    ASSERT_TRUE(RunUntilReal([] { return SceneIs("Game"); })) << "stuck in " << ActiveScene();
+    std::set<std::string> worn;
+    for (const Treasure& t : PlayerData::NowUseTreasure) worn.insert(t.charId);
+    EXPECT_EQ(worn, (std::set<std::string>{"W001", "W002", "W006", "W010", "F001", "F002", "F005", "F010"}));
+    ASSERT_TRUE(RunUntilReal([] {
+        return LvupController::Instance && UIManager::Instance && HeroManager::Instance &&
+               HeroManager::Instance->HeroBaseProxy;
+    }));
+    eng::Loop::RunFrames(2);
+    // The first-battle script reads level_int as the count of battles started
+    // from the lobby, 0 for a new player; the local server answers it with the
+    // highest open level instead, so the count is put right here.
+    GameData::level_int = 0;
+
     LevelUp();
     EXPECT_EQ(eng::Time::Scale(), 0.0f);
     EXPECT_TRUE(eng::UiDriver::IsActive("Canvas/LvupPanel"));

@@ -6,8 +6,10 @@
 #include "battle/world/Lifetime.h"
 #include "battle/world/TurnableComponent.h"
 #include "battle/heroes/AxeLogic.h"
+#include "battle/heroes/Tooth.h"
 #include "battle/heroes/TornadoLogic.h"
 #include "battle/world/SpriteSheetAnimation_Data.h"
+#include "engine/anim2d/Skeleton.h"
 #include "engine/ecs/CommandBuffer.h"
 #include "engine/log/Log.h"
 
@@ -577,6 +579,27 @@ TEST_F(CardWeaponsTest, TeethGrowChaseAndBite) {
     }
 }
 
+TEST_F(CardWeaponsTest, AChasingToothLosesItsSlotTiltAndFacesItsTarget) {
+    spawner->w009Entity = Entities().CreateWith(eng::Translation{}, Lifetime{100}, eng::Prototype{});
+    Enemy({-3, 3, 0});
+    Own("W009", 2);
+    spawner->insW009();
+    std::vector<Tooth*> teeth;
+    eng::SceneObject::ForEachLoaded([&](eng::SceneObject& o) {
+        if (auto* t = o.GetComp<Tooth>(); t && !o.DestroyPending()) teeth.push_back(t);
+    });
+    ASSERT_EQ(teeth.size(), 2u);
+    for (Tooth* t : teeth) EXPECT_NE(t->GetTransform().EulerZ(), 0);  // slots 0 and 1 start tilted
+    RunSeconds(0.6);  // slot 0 is chasing, slot 1 still waits
+    int chasing = 0;
+    for (Tooth* t : teeth) {
+        if (t->GetTransform().EulerZ() != 0) continue;
+        ++chasing;
+        EXPECT_FLOAT_EQ(t->GetTransform().LocalScale().x, -1);  // the enemy is to the left
+    }
+    EXPECT_EQ(chasing, 1);
+}
+
 TEST_F(CardWeaponsTest, ATeethWithoutEnemyOrWhoseTargetDiesBitesNothing) {
     spawner->w009Entity = Entities().CreateWith(eng::Translation{}, Lifetime{100}, eng::Prototype{});
     Own("W009", 1);
@@ -590,6 +613,124 @@ TEST_F(CardWeaponsTest, ATeethWithoutEnemyOrWhoseTargetDiesBitesNothing) {
     Enemy({0, 2, 0});  // a new enemy is not taken up
     RunSeconds(2);
     EXPECT_TRUE(WeaponEntities(9).empty());
+}
+
+class FlowerTest : public CardWeaponsTest {
+protected:
+    void SetUp() override {
+        CardWeaponsTest::SetUp();
+        eng::EntityManager& em = Entities();
+        spawner->w008Entity = em.CreateWith(eng::Translation{}, eng::Prototype{});
+        spawner->w008EntitySlow = em.CreateWith(eng::Translation{}, eng::Prototype{});
+    }
+    // Hits of the flowers (level-6 areas have no level).
+    std::vector<WeaponComponent> Hits() {
+        std::vector<WeaponComponent> out;
+        for (const WeaponComponent& w : Weapons(8))
+            if (w.weaponLv != 0) out.push_back(w);
+        return out;
+    }
+    eng::Vec3 NewestFlower() { return spawner->flowers.back()->Owner().GetTransform().Position(); }
+};
+
+TEST_F(FlowerTest, EachLevelKeepsItsCapAndRetiresTheOldestThroughDie) {
+    struct Case {
+        int lv;
+        int cap;
+        const char* visual;
+    };
+    for (const Case& c : {Case{1, 2, "FlowerFlarn1(Clone)"}, Case{5, 6, "FlowerFlarn1(Clone)"},
+                          Case{6, 6, "FlowerFlarn2(Clone)"}}) {
+        SCOPED_TRACE(c.lv);
+        for (auto& f : spawner->flowers)
+            if (f) eng::SceneObject::Destroy(&f->Owner());
+        spawner->flowers.clear();
+        eng::Loop::RunFrames(1);
+        Own("W008", c.lv);
+        for (int i = 0; i < c.cap; ++i) spawner->insW008();
+        EXPECT_EQ(CountObjects(c.visual), c.cap);
+        const eng::Vec3 hero = heroManager->POS();
+        const eng::Vec3 p = NewestFlower();
+        const float d = std::hypot(p.x - hero.x, p.y - hero.y);
+        EXPECT_GE(d, 1 - 1e-4f);
+        EXPECT_LE(d, 2 + 1e-4f);
+        EXPECT_FLOAT_EQ(p.z, hero.z + 0.2f);
+        const eng::Ref<eng::Skeleton> oldest = spawner->flowers.front();
+        spawner->insW008();  // one more than the cap: the oldest dies
+        EXPECT_EQ(spawner->flowers.size(), std::size_t(c.cap));
+        ASSERT_TRUE(oldest);
+        EXPECT_EQ(oldest->State().CurrentName(), "Die");
+        RunSeconds(0.5);
+        EXPECT_TRUE(oldest);  // still dying
+        RunSeconds(0.2);
+        EXPECT_FALSE(oldest);
+        EXPECT_EQ(CountObjects(c.visual), c.cap);
+        if (c.lv == 6) {
+            // One area per live flower; the retired flower's went with it.
+            EXPECT_EQ(spawner->flowerFxs.size(), std::size_t(c.cap));
+            EXPECT_EQ(spawner->flowerDict.size(), std::size_t(c.cap));
+            EXPECT_EQ(CountObjects("FX_Flower_gj(Clone)"), c.cap);
+            const auto areas = Weapons(8);
+            ASSERT_GE(areas.size(), std::size_t(c.cap));
+            EXPECT_EQ(areas[0].weaponKind, 999);
+            EXPECT_FLOAT_EQ(areas[0].range, 0.8f);
+            EXPECT_EQ(areas[0].dmg, 0);
+        } else {
+            EXPECT_TRUE(spawner->flowerFxs.empty());
+        }
+    }
+}
+
+TEST_F(FlowerTest, AShownFlowerHitsTheNearestEnemyWithinOneWhereItHasMoved) {
+    MuseumData::MuseumWeaponLv[8] = 2;  // 1.8 s between attacks
+    for (int lv : {1, 5, 6}) {
+        SCOPED_TRACE(lv);
+        for (auto& f : spawner->flowers)
+            if (f) eng::SceneObject::Destroy(&f->Owner());
+        spawner->flowers.clear();
+        for (eng::Entity e : WeaponEntities(8)) Entities().Destroy(e);
+        eng::SoundSource::ClearPlayed();
+        Own("W008", lv);
+        spawner->insW008();
+        const eng::Vec3 p = NewestFlower();
+        const eng::Entity target = Enemy({p.x - 0.5f, p.y, 0});
+        const eng::Entity edge = Enemy({p.x, p.y + 1.01f, 0});  // just out of reach: never a target
+        RunSeconds(0.75);
+        EXPECT_EQ(Plays("Sounds/sfx_037"), 0);  // still showing
+        RunSeconds(0.1);
+        EXPECT_EQ(Plays("Sounds/sfx_037"), 1);
+        EXPECT_EQ(spawner->flowers.back()->State().CurrentName(), "Attack");
+        EXPECT_FLOAT_EQ(spawner->flowers.back()->Owner().GetTransform().LocalScale().x, -1);  // faces left
+        Entities().Set(target, eng::Translation{{p.x - 0.3f, p.y + 0.4f, 0}});
+        RunSeconds(0.4);
+        EXPECT_TRUE(Hits().empty());
+        RunSeconds(0.15);
+        const auto hits = WeaponEntities(8);
+        std::vector<eng::Entity> made;
+        for (eng::Entity e : hits)
+            if (Entities().Get<WeaponComponent>(e).weaponLv != 0) made.push_back(e);
+        ASSERT_EQ(made.size(), 1u);
+        const WeaponComponent w = Entities().Get<WeaponComponent>(made[0]);
+        EXPECT_EQ(w.weaponKind, 999);
+        EXPECT_EQ(w.weaponLv, lv);
+        EXPECT_FLOAT_EQ(w.range, 0.75f);
+        EXPECT_EQ(w.dmg, spawner->RWeaponFianlDmg(31, lv));
+        EXPECT_GT(w.dmg, 0);
+        EXPECT_NEAR(Entities().Get<eng::Translation>(made[0]).value.x, p.x - 0.3f, 1e-5);
+        EXPECT_NEAR(Entities().Get<eng::Translation>(made[0]).value.y, p.y + 0.4f, 1e-5);
+        EXPECT_GT(Entities().Get<Lifetime>(made[0]).Value, 0);
+        EXPECT_EQ(CountObjects("FX_hit(Clone)"), 1);
+
+        // The next attack comes 1.8 s after the first; its target dies in the
+        // wind-up, so nothing lands, and the enemy just beyond 1 is never taken.
+        RunSeconds(1.35);
+        EXPECT_EQ(Plays("Sounds/sfx_037"), 2);
+        Entities().Destroy(target);
+        RunSeconds(2.5);
+        EXPECT_EQ(Hits().size(), 1u);
+        EXPECT_EQ(Plays("Sounds/sfx_037"), 2);
+        Entities().Destroy(edge);
+    }
 }
 
 }  // namespace
