@@ -4,40 +4,38 @@
 // edge of the field so the crowd stays full) and one ten times as large
 // (15000 enemies instantiated from the enemy template past the spawner's cap,
 // 3000 weapons), on one core and on all cores, and the battle-sized world
-// with the hit test walking every pair instead of its grid. Each system's mean
-// time per frame is a counter (microseconds), with the hit test's pair counts.
+// with the hit test walking every pair instead of its grid; and the
+// battle-sized world with the card weapons W001, W006, W007, W017 and W018 at
+// level 6 firing from the hero. The systems are the battle's own, registered
+// by the spawner in the default world as a battle has them. Each system's
+// mean time per frame is a counter (microseconds), with the hit test's pair
+// counts.
 #include "SpriteRecords.h"
 #include "battle/flow/HeroManager.h"
+#include "battle/flow/LvupItem.h"
 #include "battle/heroes/HeroBase.h"
 #include "battle/world/AniTag.h"
-#include "battle/world/CritSystem.h"
 #include "battle/world/CritTag.h"
-#include "battle/world/DeadAniFinishSystem.h"
 #include "battle/world/EnemyCheckerSystem.h"
 #include "battle/world/EnemyComponent.h"
 #include "battle/world/EnemyFxComponent.h"
-#include "battle/world/EnemyFxSystem.h"
-#include "battle/world/EnemyHpSystem.h"
-#include "battle/world/EnemyMovementSystem.h"
-#include "battle/world/EnemyRecoverSystem.h"
 #include "battle/world/EnemyTag.h"
 #include "battle/world/EntitySceneObjectComponent.h"
-#include "battle/world/ExpSystem.h"
 #include "battle/world/ExpTag.h"
-#include "battle/world/FacePlayerSystem.h"
+#include "battle/world/Lifetime.h"
 #include "battle/world/MoveForward.h"
 #include "battle/world/SpawnerDeadAni.h"
 #include "battle/world/SpawnerExp.h"
 #include "battle/world/SpawnerText.h"
-#include "battle/world/SpriteSheetAnimation_Animate.h"
+#include "battle/world/Spawner.h"
 #include "battle/world/SpriteSheetRenderer.h"
-#include "battle/world/TextSystem.h"
 #include "battle/world/TextTag.h"
 #include "battle/world/WeaponComponent.h"
-#include "battle/world/WeaponStyleSystem.h"
+#include "core/tables/TabManager.h"
 #include "engine/ecs/World.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsStep.h"
+#include "engine/scene/Loop.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -86,24 +84,50 @@ private:
     std::mt19937 rng_{5};
 };
 
-void AddSystems(eng::World& world, const Templates& t, DrawSources& draw, bool allPairs) {
-    world.AddSystem<WeaponStyleSystem>();
-    world.AddSystem<EnemyCheckerSystem>()->SetAllPairs(allPairs);
-    world.AddSystem<EnemyHpSystem>();
-    world.AddSystem<EnemyMovementSystem>();
-    world.AddSystem<FacePlayerSystem>();
-    world.AddSystem<EnemyFxSystem>();
-    world.AddSystem<EnemyRecoverSystem>();
-    world.AddSystem<DeadAniFinishSystem>();
-    world.AddSystem<ExpSystem>();
-    world.AddSystem<TextSystem>();
-    world.AddSystem<CritSystem>();
+// The battle's systems, as the spawner registers them for every default
+// world, before the first one is made.
+void RegisterBattleSystemsOnce() {
+    static const bool registered = (Spawner::RegisterBattleSystems(), true);
+    (void)registered;
+}
+
+// The bench's own respawning beside them; the renderer draws into the bench's sources.
+void FinishWorld(eng::World& world, const Templates& t, DrawSources& draw, bool allPairs) {
     world.AddSystem<RespawnSystem>(t);
-    world.AddSystem<SpriteSheetAnimation_Animate>();
-    auto* renderer = world.AddSystem<SpriteSheetRenderer>();
+    world.GetSystem<EnemyCheckerSystem>()->SetAllPairs(allPairs);
+    SpriteSheetRenderer* renderer = world.GetSystem<SpriteSheetRenderer>();
     renderer->SetDrawSources(&draw.quad, &draw.materials);
     renderer->SetFallbackView({0, 0, 6.4f, 9.0f / 16.0f});
-    world.AddSystem<eng::PhysicsStep>();
+}
+
+// The spawner's card-weapon operations without its battle start: the
+// templates are made here, not converted from the scene's.
+class BenchSpawner : public Spawner {
+protected:
+    void OnCreate() override { Instance = this; }
+    void OnFirstFrame() override {}
+    void OnDestroyed() override {}
+};
+
+// W001, W006, W007, W017 and W018 owned at level 6 and firing on their timers.
+void ArmCards(eng::EntityManager& m, HeroManager& hero) {
+    auto proto = [&m](auto... values) {
+        const Entity e = m.CreateWith(eng::Translation{}, values...);
+        m.Add(e, eng::Prototype{});
+        return e;
+    };
+    BenchSpawner* spawner = eng::SceneObject::Create("Spawner")->AddComp<BenchSpawner>();
+    spawner->emptyEntity = proto();
+    spawner->w001Entity = proto();
+    spawner->w006Entity = proto();
+    spawner->w007Entity = proto();
+    spawner->w0077Entity = proto();
+    spawner->w007FireRoadEntity = proto();
+    hero.hero4RangeEntity = proto(Lifetime{0.1f});
+    for (const char* id : {"W001", "W006", "W007", "W017", "W018"})
+        hero.HeroWeapons.push_back(std::make_shared<LvupItem>(id, 6, 0));
+    spawner->mappingWeaponLv("W001", 6);
+    spawner->insWeaponChecker();
 }
 
 Templates Populate(eng::World& world, int scale) {
@@ -175,13 +199,13 @@ constexpr int kMinWarmUp = 1000;
 constexpr int kWindow = 100;
 constexpr int kMaxWarmUp = 6000;
 
-int WarmUp(eng::World& world) {
+int WarmUp() {
     using Clock = std::chrono::steady_clock;
     double last = 0;
     int frames = 0;
     while (frames < kMaxWarmUp) {
         const auto start = Clock::now();
-        for (int i = 0; i < kWindow; ++i) world.Update(1 / 60.0f);
+        for (int i = 0; i < kWindow; ++i) eng::Loop::Step(1 / 60.0f);
         frames += kWindow;
         const double window = std::chrono::duration<double>(Clock::now() - start).count();
         if (frames >= kMinWarmUp && std::abs(window - last) <= 0.03 * last) break;
@@ -190,9 +214,17 @@ int WarmUp(eng::World& world) {
     return frames;
 }
 
-void RunFrames(benchmark::State& state, int scale, bool allPairs) {
+// One frame is one step of the whole loop: the scene (the cards' timers and
+// routines) and then the default world.
+void RunFrames(benchmark::State& state, int scale, bool allPairs, bool cards = false) {
     eng::Log::SetConsole(false);
+    if (cards && !TabManager::ThreadLoad(nullptr)) {
+        state.SkipWithError("the config tables did not load");
+        return;
+    }
+    RegisterBattleSystemsOnce();
     eng::Scenes::ResetAll();
+    eng::World::DisposeDefault();
     eng::Random::Seed(9);
     HeroManager* hero = eng::SceneObject::Create("HeroManager")->AddComp<HeroManager>();
     eng::SceneObject* heroGO = eng::SceneObject::Create("Hero");
@@ -201,24 +233,28 @@ void RunFrames(benchmark::State& state, int scale, bool allPairs) {
     heroBase->skillCost = 1 << 30;
     heroBase->nextLvExp = 1 << 30;
     heroBase->curHp = heroBase->maxHp = 1 << 30;
+    heroBase->dph = 100;
     hero->HeroBaseProxy = heroBase;
     {
-        eng::World world("Bench");
         DrawSources draw;
-        AddSystems(world, Populate(world, scale), draw, allPairs);
-        state.counters["warmup_frames"] = WarmUp(world);
+        eng::World& world = eng::World::Default();
+        FinishWorld(world, Populate(world, scale), draw, allPairs);
+        if (cards) ArmCards(world.Manager(), *hero);
+        state.counters["warmup_frames"] = WarmUp();
         world.SetTiming(true);
         std::map<std::string, double> total;
         double candidates = 0, touches = 0;
         auto* checker = world.GetSystem<EnemyCheckerSystem>();
         for (auto _ : state) {
-            world.Update(1 / 60.0f);
-            for (const auto& t : world.LastTimes()) total[t.name] += t.seconds;
+            eng::Loop::Step(1 / 60.0f);
+            for (const auto& s : world.LastTimes()) total[s.name] += s.seconds;
             candidates += double(checker->LastCounters().candidates);
             touches += double(checker->LastCounters().touches);
         }
         const double n = double(state.iterations());
-        for (const auto& [name, seconds] : total) state.counters[name + "_us"] = benchmark::Counter(seconds * 1e6 / n);
+        // Systems that found nothing to do report no time.
+        for (const auto& [name, seconds] : total)
+            if (seconds > 0) state.counters[name + "_us"] = benchmark::Counter(seconds * 1e6 / n);
         state.counters["pairs_tested"] = candidates / n;
         state.counters["pairs_touching"] = touches / n;
         state.counters["entities"] = world.Manager().Count();
@@ -227,6 +263,7 @@ void RunFrames(benchmark::State& state, int scale, bool allPairs) {
         state.counters["contacts"] = solver.LastContacts();
     }
     eng::Scenes::ResetAll();
+    eng::World::DisposeDefault();
 }
 
 void BM_BattleFrame_OneCore(benchmark::State& state) {
@@ -241,6 +278,11 @@ void BM_BattleFrame_AllPairs_OneCore(benchmark::State& state) {
     RunFrames(state, int(state.range(0)), true);
 }
 
+void BM_BattleFrame_CardsLv6_OneCore(benchmark::State& state) {
+    tbb::global_control one(tbb::global_control::max_allowed_parallelism, 1);
+    RunFrames(state, 1, false, true);
+}
+
 }  // namespace
 
 // The warm-up is long, so every case runs a fixed number of timed frames once.
@@ -249,3 +291,4 @@ BENCHMARK(BM_BattleFrame_OneCore)->Arg(10)->Iterations(1000)->Unit(benchmark::kM
 BENCHMARK(BM_BattleFrame_AllCores)->Arg(1)->Iterations(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrame_AllCores)->Arg(10)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrame_AllPairs_OneCore)->Arg(1)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame_CardsLv6_OneCore)->Iterations(3000)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,6 @@
 #include "battle/world/SpriteSheetAnimation_Animate.h"
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/ecs/World.h"
 
@@ -34,8 +34,13 @@ eng::Vec4 SpriteSheetAnimation_Animate::FrameUv(const SpriteSheetAnimation_Data&
 }
 
 glm::mat4 SpriteSheetAnimation_Animate::QuadMatrix(const SpriteSheetAnimation_Data& d, const eng::Vec3& translation) {
-    const glm::mat4 moved = glm::translate(glm::mat4(1.0f), eng::Vec3(translation.x, translation.y, 0.0f));
-    return glm::scale(moved * glm::mat4_cast(d.mQuaternion), eng::Vec3(d.scaleX, d.scaleY, 1.0f));
+    // translate(x, y, 0) * rotation * scale(sx, sy, 1), written out: the
+    // product leaves the rotation's columns as they are (the translation's
+    // last row is 0 0 0 1), so building the columns gives the same numbers
+    // without two 4x4 products per sprite each frame.
+    const glm::mat3 r = glm::mat3_cast(d.mQuaternion);
+    return glm::mat4(glm::vec4(r[0] * d.scaleX, 0.0f), glm::vec4(r[1] * d.scaleY, 0.0f), glm::vec4(r[2], 0.0f),
+                     glm::vec4(translation.x, translation.y, 0.0f, 1.0f));
 }
 
 void SpriteSheetAnimation_Animate::Step(SpriteSheetAnimation_Data& d, const eng::Vec3& translation, float dt) {

@@ -58,19 +58,66 @@ void SpriteSheetRenderer::OnUpdate() {
         return;
     }
 
-    eng::EntityManager& manager = Manager();
-    auto* translations = manager.PoolIfAny<eng::Translation>();
-    auto* records = manager.PoolIfAny<SpriteSheetAnimation_Data>();
-    if (!translations || !records) return;
-    entities_.clear();
-    query_.Collect(entities_);
-    const auto at = [&](std::size_t i) {
-        const eng::Entity e = entities_[i];
-        const eng::Translation* t = translations->Find(e.index);
-        return SpriteRef{e, t ? &t->value : nullptr, records->Find(e.index)};
-    };
+    // The query's walk hands over the components in entity order, as
+    // Render's `at` would, without a list of entities to look up again.
+    const Bounds bounds = ComputeBounds(CurrentView());
+    BeginTake();
+    query_.ForEach<const eng::Translation, const SpriteSheetAnimation_Data>(
+        [&](const eng::Translation& t, const SpriteSheetAnimation_Data& d) { Take(bounds, &t.value, &d); });
     static const std::vector<std::shared_ptr<const eng::InstancedMaterial>> kNoMaterials;
-    Render(CurrentView(), entities_.size(), at, *mesh_, materials_ ? *materials_ : kNoMaterials, queue);
+    Emit(*mesh_, materials_ ? *materials_ : kNoMaterials, queue);
+}
+
+void SpriteSheetRenderer::Emit(const eng::InstancedMesh& mesh,
+                               std::span<const std::shared_ptr<const eng::InstancedMaterial>> materials,
+                               eng::InstancedQueue& queue) {
+    // Band order, entity order within a band: a stable counting sort.
+    std::array<std::size_t, POSITION_SLICES> fill{};
+    for (int k = 1; k < POSITION_SLICES; ++k) fill[k] = fill[k - 1] + bandCounts_[k - 1];
+    const std::size_t total = visible_.size();
+    byBand_.resize(total);
+    for (const Visible& v : visible_) byBand_[fill[static_cast<std::size_t>(v.band)]++] = v.record;
+
+    bandMats_.resize(total);
+    for (std::size_t i = 0; i < total; ++i) bandMats_[i] = byBand_[i]->matIndex;
+    GroupByMaterial(bandMats_);
+
+    // Each sprite goes once to its place: group by group, band order within.
+    matrices_.resize(total);
+    uvs_.resize(total);
+    colors_.resize(total);
+    matIndices_.resize(total);
+    groupFill_.assign(groupStarts_.begin(), groupStarts_.end() - 1);
+    for (std::size_t i = 0; i < total; ++i) {
+        const SpriteSheetAnimation_Data& r = *byBand_[i];
+        const std::size_t at = groupFill_[static_cast<std::size_t>(groupOf_[i])]++;
+        matrices_[at] = r.matrix;
+        uvs_[at] = r.uv;
+        colors_[at] = r.color;
+        matIndices_[at] = r.matIndex;
+    }
+    const std::size_t drawn = std::min(groupMaterials_.size(), static_cast<std::size_t>(kMaxGroups));
+    for (std::size_t g = 0; g < drawn; ++g) SubmitGroup(g, matrices_, uvs_, colors_, mesh, materials, queue);
+}
+
+void SpriteSheetRenderer::SubmitGroup(std::size_t g, std::span<const glm::mat4> matrices,
+                                      std::span<const eng::Vec4> uvs, std::span<const eng::Vec4> colors,
+                                      const eng::InstancedMesh& mesh,
+                                      std::span<const std::shared_ptr<const eng::InstancedMaterial>> materials,
+                                      eng::InstancedQueue& queue) {
+    const std::int32_t m = groupMaterials_[g];
+    if (m < 0 || static_cast<std::size_t>(m) >= materials.size() || !materials[static_cast<std::size_t>(m)]) {
+        if (std::find(reportedMissing_.begin(), reportedMissing_.end(), m) == reportedMissing_.end()) {
+            reportedMissing_.push_back(m);
+            eng::Log::Error(fmt::format("sprite material {} does not exist ({} materials); its sprites are not drawn",
+                                        m, materials.size()));
+        }
+        return;
+    }
+    const std::size_t first = groupStarts_[g];
+    const std::size_t n = groupStarts_[g + 1] - first;
+    SubmitChunks(queue, mesh, materials[static_cast<std::size_t>(m)], matrices.subspan(first, n),
+                 uvs.subspan(first, n), colors.subspan(first, n), properties_);
 }
 
 SpriteSheetRenderer::Bounds SpriteSheetRenderer::ComputeBounds(const View& view) {
@@ -142,18 +189,17 @@ void SpriteSheetRenderer::FillArrays() {
     });
 }
 
-void SpriteSheetRenderer::Draw(const eng::InstancedMesh& mesh,
-                               std::span<const std::shared_ptr<const eng::InstancedMaterial>> materials,
-                               eng::InstancedQueue& queue) {
+void SpriteSheetRenderer::GroupByMaterial(std::span<const std::int32_t> mats) {
     // Groups in the order of their first sprite; each sprite keeps its place
-    // in band order within its group.
-    const size_t total = matrices_.size();
+    // in band order within its group. groupStarts_ ends up as each group's
+    // first place, then the total.
+    const std::size_t total = mats.size();
     groupMaterials_.clear();
     groupStarts_.clear();
     groupOf_.resize(total);
-    size_t last = 0;
-    for (size_t i = 0; i < total; ++i) {
-        const std::int32_t m = matIndices_[i];
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < total; ++i) {
+        const std::int32_t m = mats[i];
         if (groupMaterials_.empty() || groupMaterials_[last] != m) {
             last = std::find(groupMaterials_.begin(), groupMaterials_.end(), m) - groupMaterials_.begin();
             if (last == groupMaterials_.size()) {
@@ -164,19 +210,26 @@ void SpriteSheetRenderer::Draw(const eng::InstancedMesh& mesh,
         groupOf_[i] = static_cast<std::int32_t>(last);
         ++groupStarts_[last];
     }
+    std::size_t start = 0;
+    for (std::size_t& g : groupStarts_) {
+        const std::size_t count = g;
+        g = start;
+        start += count;
+    }
+    groupStarts_.push_back(total);
+}
+
+void SpriteSheetRenderer::Draw(const eng::InstancedMesh& mesh,
+                               std::span<const std::shared_ptr<const eng::InstancedMaterial>> materials,
+                               eng::InstancedQueue& queue) {
+    const size_t total = matrices_.size();
+    GroupByMaterial(matIndices_);
     const size_t groupCount = groupMaterials_.size();
 
     // One group draws straight from the arrays; several are gathered group by group.
     std::span<const glm::mat4> matrices = matrices_;
     std::span<const eng::Vec4> uvs = uvs_;
     std::span<const eng::Vec4> colors = colors_;
-    size_t start = 0;
-    for (size_t g = 0; g < groupCount; ++g) {
-        const size_t count = groupStarts_[g];
-        groupStarts_[g] = start;
-        start += count;
-    }
-    groupStarts_.push_back(total);
     if (groupCount > 1) {
         sortedMatrices_.resize(total);
         sortedUvs_.resize(total);
@@ -194,22 +247,7 @@ void SpriteSheetRenderer::Draw(const eng::InstancedMesh& mesh,
     }
 
     const size_t drawn = std::min(groupCount, static_cast<size_t>(kMaxGroups));
-    for (size_t g = 0; g < drawn; ++g) {
-        const std::int32_t m = groupMaterials_[g];
-        if (m < 0 || static_cast<size_t>(m) >= materials.size() || !materials[m]) {
-            if (std::find(reportedMissing_.begin(), reportedMissing_.end(), m) == reportedMissing_.end()) {
-                reportedMissing_.push_back(m);
-                eng::Log::Error(
-                    fmt::format("sprite material {} does not exist ({} materials); its sprites are not drawn", m,
-                                materials.size()));
-            }
-            continue;
-        }
-        const size_t first = groupStarts_[g];
-        const size_t n = groupStarts_[g + 1] - first;
-        SubmitChunks(queue, mesh, materials[m], matrices.subspan(first, n), uvs.subspan(first, n),
-                     colors.subspan(first, n), properties_);
-    }
+    for (size_t g = 0; g < drawn; ++g) SubmitGroup(g, matrices, uvs, colors, mesh, materials, queue);
 }
 
 void SpriteSheetRenderer::SubmitChunks(eng::InstancedQueue& queue, const eng::InstancedMesh& mesh,

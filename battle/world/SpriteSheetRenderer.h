@@ -87,7 +87,9 @@ public:
                              std::span<const glm::mat4> matrices, std::span<const eng::Vec4> uvs,
                              std::span<const eng::Vec4> colors, eng::InstancedProperties& scratch);
 
-    // The whole frame step (steps 1 to 8) over `count` entities given by `at`.
+    // The whole frame step (steps 1 to 8) over `count` entities given by `at`,
+    // in one pass that draws what the steps above would: each visible sprite
+    // is copied once, straight to its place in the draw arrays.
     template <class At>
     void Render(const View& view, std::size_t count, At&& at, const eng::InstancedMesh& mesh,
                 std::span<const std::shared_ptr<const eng::InstancedMaterial>> materials, eng::InstancedQueue& queue);
@@ -123,9 +125,38 @@ private:
     static constexpr std::size_t kCullGrain = 256;
 
     static void CullOne(const Bounds& bounds, const SpriteRef& sprite, BandLists& out);
+    // The one-pass frame: Take each sprite in entity order, then Emit.
+    void BeginTake() {
+        visible_.clear();
+        bandCounts_.fill(0);
+    }
+    void Take(const Bounds& bounds, const eng::Vec3* translation, const SpriteSheetAnimation_Data* record) {
+        if (!translation || !record) return;
+        const int band = BandOf(bounds, *translation);
+        if (band < 0) return;
+        visible_.push_back({record, band});
+        ++bandCounts_[static_cast<std::size_t>(band)];
+    }
+    void Emit(const eng::InstancedMesh& mesh, std::span<const std::shared_ptr<const eng::InstancedMaterial>> materials,
+              eng::InstancedQueue& queue);
+    // Groups `mats` (band order) by material: groupMaterials_, groupOf_, groupStarts_.
+    void GroupByMaterial(std::span<const std::int32_t> mats);
+    // Queues group g of the grouped arrays; a missing material is logged once.
+    void SubmitGroup(std::size_t g, std::span<const glm::mat4> matrices, std::span<const eng::Vec4> uvs,
+                     std::span<const eng::Vec4> colors, const eng::InstancedMesh& mesh,
+                     std::span<const std::shared_ptr<const eng::InstancedMaterial>> materials,
+                     eng::InstancedQueue& queue);
     // Joins the runs' band lists into the bands, run by run.
     void JoinRuns(std::size_t runs);
 
+    struct Visible {
+        const SpriteSheetAnimation_Data* record;
+        int band;
+    };
+    std::vector<Visible> visible_;
+    std::array<std::size_t, POSITION_SLICES> bandCounts_{};
+    std::vector<const SpriteSheetAnimation_Data*> byBand_;
+    std::vector<std::int32_t> bandMats_;
     BandLists bands_;  // lives as long as the system
     std::vector<BandLists> runBands_;
     std::vector<glm::mat4> matrices_;
@@ -173,8 +204,11 @@ template <class At>
 void SpriteSheetRenderer::Render(const View& view, std::size_t count, At&& at, const eng::InstancedMesh& mesh,
                                  std::span<const std::shared_ptr<const eng::InstancedMaterial>> materials,
                                  eng::InstancedQueue& queue) {
-    ClearBands();
-    Cull(ComputeBounds(view), count, at);
-    FillArrays();
-    Draw(mesh, materials, queue);
+    const Bounds bounds = ComputeBounds(view);
+    BeginTake();
+    for (std::size_t i = 0; i < count; ++i) {
+        const SpriteRef s = at(i);
+        Take(bounds, s.translation, s.record);
+    }
+    Emit(mesh, materials, queue);
 }

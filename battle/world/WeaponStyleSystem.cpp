@@ -60,6 +60,10 @@ void WeaponStyleSystem::OnUpdate() {
     eng::EntityManager& m = Manager();
     const float dt = DeltaTime();
     hero_ = HeroManager::Instance ? HeroManager::Instance->POS() : eng::Vec3(0, 0, 0);
+    // Taken once a frame: finding the camera walks the scene's objects.
+    mapKind_ = LevelManager::Instance ? LevelManager::Instance->mapKind : 1;
+    camera_ = eng::Camera::Main();
+    screenSize_ = eng::Camera::ScreenSize();
     buffer_ = &NewCommandBuffer();
     leidianList.clear();
     enemiesTaken_ = false;
@@ -104,9 +108,9 @@ bool WeaponStyleSystem::Strike(WeaponComponent& w, eng::Vec3& p) {
 
 void WeaponStyleSystem::Move(eng::Entity e, int key, WeaponComponent& w, eng::Vec3& p, glm::quat& rot, float dt) {
     eng::Vec3& d = w.direction;
-    const int mapKind = LevelManager::Instance ? LevelManager::Instance->mapKind : 1;
-    eng::Camera* camera = eng::Camera::Main();
-    const eng::Vec2 size = eng::Camera::ScreenSize();
+    const int mapKind = mapKind_;
+    eng::Camera* camera = camera_;
+    const eng::Vec2 size = screenSize_;
     auto screenOf = [&](eng::Vec3& out) -> const eng::Vec3* {
         if (!camera) return nullptr;
         out = camera->WorldToScreen(p);

@@ -14,6 +14,10 @@
 
 #include <vector>
 
+namespace eng {
+class Camera;
+}
+
 struct WeaponComponent;
 
 class WeaponStyleSystem : public eng::System {
@@ -41,6 +45,10 @@ private:
     eng::Query m_Query;
     eng::Query weapons_;
     eng::Vec3 hero_{0, 0, 0};
+    // This frame's camera, screen and arena kind.
+    eng::Camera* camera_ = nullptr;
+    eng::Vec2 screenSize_{0, 0};
+    int mapKind_ = 1;
     bool enemiesTaken_ = false;
     std::vector<eng::Entity> enemyList_;
     std::vector<eng::Vec3> enemyPos_;
