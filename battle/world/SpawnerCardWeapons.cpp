@@ -484,13 +484,14 @@ void Spawner::insW008() {
     }
     eng::Ref<eng::Skeleton> ref = flower;
     if (eng::SkeletonState::ItemPtr show = flower->State().Play(0, "Show", false)) {
-        show->WhenComplete([this, ref, lv](eng::TrackItem&) {
+        // The flower may outlive the spawner at the scene's end.
+        show->WhenComplete([self = eng::Ref<Spawner>(this), ref, lv](eng::TrackItem&) {
             eng::Skeleton* f = ref.Get();
-            if (!f) return;
-            const int dmg = RWeaponFianlDmg(31, lv);
+            if (!f || !self) return;
+            const int dmg = self->RWeaponFianlDmg(31, lv);
             f->State().Play(0, "Idle", true);
             const eng::Vec3 p = f->Owner().GetTransform().Position();
-            StartRoutine(beginFlowerLogic(ref, p.x, p.y, lv, dmg));
+            self->StartRoutine(self->beginFlowerLogic(ref, p.x, p.y, lv, dmg));
         });
     }
 
@@ -520,9 +521,15 @@ void Spawner::RetireFlower(eng::Ref<eng::Skeleton> flower) {
     if (!f) return;
     f->State().ClearAll();
     eng::SkeletonState::ItemPtr die = f->State().Play(0, "Die", false);
-    auto gone = [this, flower] {
+    auto gone = [self = eng::Ref<Spawner>(this), flower] {
         eng::Skeleton* dying = flower.Get();
         if (!dying) return;
+        if (!self) {
+            eng::SceneObject::Destroy(&dying->Owner());
+            return;
+        }
+        auto& flowerFxs = self->flowerFxs;
+        auto& flowerDict = self->flowerDict;
         const eng::Vec3 p = dying->Owner().GetTransform().Position();
         // The flower's area is the first one standing where it stands.
         for (auto it = flowerFxs.begin(); it != flowerFxs.end(); ++it) {
