@@ -14,6 +14,7 @@
 #include "engine/ui/UiDriver.h"
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -145,6 +146,40 @@ TEST_F(WheelTest, TheWheelWaitsForAnOpenPanelAndNeverOpensOnceTheBattleIsOver) {
     UIManager::Instance->pausePanelGO->SetActive(false);
     eng::Loop::RunFrames(2);
     EXPECT_TRUE(eng::UiDriver::IsActive(kPanel));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WheelTest, TheSlotsRefillFromTheStartAndDrawsZeroAndOneBothTakeTheFirst) {
+    HeroManager& m = *HeroManager::Instance;
+    m.HeroBuffs.push_back(std::make_shared<LvupItem>("F001", 1, 0));
+    m.HeroBuffs.push_back(std::make_shared<LvupItem>("F002", 2, 0));
+    CardPoolData::ClearList();
+    CardPoolData::InitList();
+    panel->OpenRewardPanel(1);
+    EXPECT_EQ(panel->itemList, (std::vector<std::string>{"J018A", "F001", "F002", "J018A", "F001", "F002", "J018A",
+                                                         "F001", "F002", "J018A"}));
+
+    // Ten distinct cards: every slot holds one of them, the first once or
+    // twice (draws 0 and 1), and when twice exactly one other is missing.
+    for (const char* id : {"W001", "W002", "W003", "W004", "W006"})
+        m.HeroWeapons.push_back(std::make_shared<LvupItem>(id, 1, 0));
+    for (const char* id : {"F003", "F004"}) m.HeroBuffs.push_back(std::make_shared<LvupItem>(id, 1, 0));
+    CardPoolData::ClearList();
+    CardPoolData::InitList();
+    for (int round = 0; round < 20; ++round) {
+        panel->OpenRewardPanel(1);
+        ASSERT_EQ(panel->itemList.size(), 10u);
+        std::map<std::string, int> count;
+        for (const std::string& slot : panel->finalList) ++count[slot];
+        int missing = 0;
+        for (const std::string& item : panel->itemList) missing += count[item] == 0 ? 1 : 0;
+        const int first = count[panel->itemList[0]];
+        ASSERT_TRUE(first == 1 || first == 2) << round;
+        EXPECT_EQ(missing, first - 1) << round;
+    }
 }
 
 }  // namespace
