@@ -4,6 +4,7 @@
 #include "battle/flow/LevelManager.h"
 #include "battle/world/Spawner.h"
 #include "core/player/GlabolData.h"
+#include "core/player/MuseumData.h"
 #include "core/player/PlayerData.h"
 #include "core/services/CRC32.h"
 #include "core/services/GameDebug.h"
@@ -283,18 +284,22 @@ std::optional<ReconnectionData::Snapshot> ReconnectionData::OfferResume() {
     if (GetValue(R::ReConnect) == 1) {
         std::string reason;
         s = Load(&reason);
-        if (s) {
-            const int kind = s->Get(R::ReMapKind);
-            if (kind != 1)
-                reason = fmt::format("关卡类型 {} 不能续关", kind);
-            else if (s->Get(R::ReConnectTimes) > kMaxResumes)
-                reason = fmt::format("已续关 {} 次", s->Get(R::ReConnectTimes));
-            else if (auto bad = Check(*s, kind, s->Get(R::ReLevel)))
-                reason = *bad;
-            else
-                return s;
+        // The HP bound counts the max-HP artifact, as the battle will.
+        MuseumData::InitMuseumData();
+        if (s && s->Get(R::ReConnectTimes) > kMaxResumes) {
+            GameDebug::LogShowy(fmt::format("已续关 {} 次, 不再续关", s->Get(R::ReConnectTimes) - 1));
+        } else {
+            if (s) {
+                const int kind = s->Get(R::ReMapKind);
+                if (kind != 1)
+                    reason = fmt::format("关卡类型 {} 不能续关", kind);
+                else if (auto bad = Check(*s, kind, s->Get(R::ReLevel)))
+                    reason = *bad;
+                else
+                    return s;
+            }
+            GameDebug::LogError(fmt::format("续关数据无效, 已丢弃: {}", reason));
         }
-        GameDebug::LogError(fmt::format("续关数据无效, 已丢弃: {}", reason));
     }
     CancleReconnect();
     eng::Prefs::SetInt("TryHERO", 0);
