@@ -69,7 +69,10 @@ TEST_F(FieldFixture, PickupRadiiAreStrict) {
     }
 }
 
-TEST_F(FieldFixture, ChestHopsAsideThenFliesToWhereTheHeroStoodAndIsGone) {
+TEST_F(FieldFixture, ChestHopsAsideThenFliesToWhereTheHeroStoodOpensTheWheelAndIsGone) {
+    UIManager* ui = MakeHud();
+    int wheel = 0;
+    ui->openRewardPanel = [&](int result) { wheel = result; };
     spawner->SpawnTreasure({1, 1.5f, 0}, 2);  // at (1, 2)
     TreasureLogic* chest = Chests()[0];
     const eng::Ref<eng::SceneObject> go(&chest->Owner());
@@ -91,12 +94,18 @@ TEST_F(FieldFixture, ChestHopsAsideThenFliesToWhereTheHeroStoodAndIsGone) {
     EXPECT_LT(mid.x, hop.x - 0.5f);
     EXPECT_LT(mid.y, hop.y - 0.5f);
     EXPECT_TRUE(Listed(TargetIconController::Instance()->ItemTreasureDatas, go.Get()));  // listed during the flight
+    EXPECT_EQ(wheel, 0);
     RunSeconds(0.15);
     EXPECT_FALSE(go);
     EXPECT_TRUE(TargetIconController::Instance()->ItemTreasureDatas.empty());
+    eng::Loop::RunFrames(1);
+    EXPECT_EQ(wheel, 2);
 }
 
-TEST_F(FieldFixture, AltarListsItselfAndLeavesTheListWhenTaken) {
+TEST_F(FieldFixture, AltarListsItselfOpensThePanelAndLeavesTheListWhenTaken) {
+    UIManager* ui = MakeHud();
+    int opened = 0;
+    ui->openAltarPanel = [&] { ++opened; };
     PlaceHero({5, 5, 0});
     eng::SceneObject* o = Place(FieldTemplates::kAltar, {0, 0, 0});
     o->GetComp<AltarLogic>()->InitTreasure();
@@ -108,6 +117,7 @@ TEST_F(FieldFixture, AltarListsItselfAndLeavesTheListWhenTaken) {
     eng::Loop::RunFrames(2);
     EXPECT_FALSE(altar);
     EXPECT_TRUE(TargetIconController::Instance()->ItemAltarDatas.empty());
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(FieldFixture, FlowerHealsTwoPercentFourTimesASecondOnScaledTime) {
