@@ -1,8 +1,10 @@
 // The shipped content names only bosses and elites the battle can make: every
 // boss wave of the wave scripts and every boss of a rush round has its boss
-// row, every elite its row and its template, and each rush story has three
-// rounds.
+// row and its template, every elite its row and its template, and each rush
+// story has three rounds.
+#include "battle/bosses/BossTemplates.h"
 #include "battle/bosses/FieldTemplates.h"
+#include "battle/flow/BossFactory.h"
 #include "core/tables/TabManager.h"
 #include "core/tables/Template/static_3mins_director.h"
 #include "core/tables/Template/static_boss_attribute.h"
@@ -49,6 +51,7 @@ protected:
         ASSERT_TRUE(TabManager::ThreadLoad(nullptr));
         eng::Templates::Clear();
         FieldTemplates::Register();
+        BossTemplates::Register();
         using namespace Template;
         CollectAll<static_level_director0, static_level_director1, static_level_director2, static_level_director3,
                    static_level_director4, static_level_director5, static_level_director6, static_level_director7,
@@ -83,11 +86,11 @@ protected:
     static inline Asked asked;
 };
 
-TEST_F(ContentTest, EveryBossAskedForHasItsRowAndIsNotTheBossWithoutAClass) {
+TEST_F(ContentTest, EveryBossAskedForHasItsRowAndTemplate) {
     ASSERT_FALSE(asked.bosses.empty());
     for (const auto& [id, where] : asked.bosses) {
         EXPECT_NE(Template::static_boss_attribute::GetTable(id, false), nullptr) << where << ": boss " << id;
-        EXPECT_NE(id, 12) << where;  // boss 12 was never made
+        EXPECT_FALSE(BossFactory::InsBoss(id).empty()) << where << ": boss " << id;
     }
 }
 
