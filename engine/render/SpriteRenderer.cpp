@@ -5,10 +5,15 @@
 
 namespace eng {
 
+Vec2 SpriteRenderer::DrawnSize() const {
+    if (hasDrawnSize_) return drawnSize_;
+    return sprite_ ? sprite_->Size() / Sprite::kPixelsPerUnit : Vec2(0, 0);
+}
+
 void SpriteRenderer::EmitDraw(DrawList& list) const {
     if (!sprite_) return;
-    Vec2 size = sprite_->Size() / Sprite::kPixelsPerUnit;
-    Vec2 offset = (Vec2(0.5f, 0.5f) - sprite_->Pivot()) * size;
+    Vec2 size = DrawnSize();
+    Vec2 offset = hasDrawnSize_ ? Vec2(0, size.y * 0.5f) : (Vec2(0.5f, 0.5f) - sprite_->Pivot()) * size;
     Color c = color_;
     if (sprite_->IsPlaceholder()) c *= sprite_->PlaceholderColor();
     DrawCommand& cmd =

@@ -23,6 +23,17 @@ public:
     void SetFlipX(bool on) { flipX_ = on; }
     const MaterialRef& GetMaterial() const { return material_; }
     void SetMaterial(MaterialRef m) { material_ = std::move(m); }
+    // A drawn size (width, length) in local units replaces the sprite's own
+    // and puts the pivot at the middle of the base: the quad grows along +y
+    // from the object's origin, so a warning line can stretch toward a target.
+    void SetDrawnSize(Vec2 size) {
+        drawnSize_ = size;
+        hasDrawnSize_ = true;
+    }
+    void ClearDrawnSize() { hasDrawnSize_ = false; }
+    bool HasDrawnSize() const { return hasDrawnSize_; }
+    // The drawn size when set, else the sprite's size in world units.
+    Vec2 DrawnSize() const;
 
     // Appends its quad (and a placeholder's label) in world units.
     void EmitDraw(DrawList& list) const;
@@ -33,6 +44,8 @@ private:
     int order_ = 0;
     bool flipX_ = false;
     MaterialRef material_;
+    Vec2 drawnSize_{0, 0};
+    bool hasDrawnSize_ = false;
 };
 
 }  // namespace eng

@@ -110,6 +110,57 @@ TEST_F(UiTest, SkeletonsAndWorldTextsDrawAsLabelledStandIns) {
     EXPECT_EQ(list.From("God")[0]->layer, eng::DrawCommand::Layer::Ui);
 }
 
+// A drawn size replaces the sprite's and grows from the base, so a line of
+// length L turned -90 degrees reaches L units to the right of its origin.
+TEST_F(UiTest, DrawnSizeGrowsFromTheBaseAlongLocalY) {
+    MakeCamera();
+    auto* line = eng::SceneObject::Create("RedLine");
+    line->GetTransform().SetPosition({1, 2, 0});
+    auto* sr = line->AddComp<eng::SpriteRenderer>();
+    sr->SetSprite(eng::Sprite::Placeholder("RedLine", {64, 100}));
+    EXPECT_FALSE(sr->HasDrawnSize());
+    EXPECT_NEAR(sr->DrawnSize().x, 0.64f, 1e-6);
+
+    auto extent = [&] {
+        eng::Renderer::RenderFrame();
+        auto cmds = eng::Renderer::LastFrame().From("RedLine");
+        EXPECT_FALSE(cmds.empty());
+        Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (int i = 0; i < 4; ++i) {
+            auto p = cmds[0]->vertices[i].position;
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        return std::pair{lo, hi};
+    };
+    auto [lo0, hi0] = extent();  // the sprite's own size, centred
+    EXPECT_NEAR(lo0.y, 1.5f, 1e-4);
+    EXPECT_NEAR(hi0.y, 2.5f, 1e-4);
+
+    const struct {
+        Vec2 size;
+        float eulerZ;
+        Vec2 lo, hi;
+    } cases[] = {
+        {{0.64f, 0.001f}, 0, {0.68f, 2}, {1.32f, 2.001f}},
+        {{0.64f, 4}, 0, {0.68f, 2}, {1.32f, 6}},
+        {{0.64f, 4}, -90, {1, 1.68f}, {5, 2.32f}},
+    };
+    for (const auto& c : cases) {
+        sr->SetDrawnSize(c.size);
+        line->GetTransform().SetEulerZ(c.eulerZ);
+        auto [lo, hi] = extent();
+        EXPECT_NEAR(lo.x, c.lo.x, 1e-3) << c.size.y << " at " << c.eulerZ;
+        EXPECT_NEAR(lo.y, c.lo.y, 1e-3) << c.size.y << " at " << c.eulerZ;
+        EXPECT_NEAR(hi.x, c.hi.x, 1e-3) << c.size.y << " at " << c.eulerZ;
+        EXPECT_NEAR(hi.y, c.hi.y, 1e-3) << c.size.y << " at " << c.eulerZ;
+    }
+    sr->ClearDrawnSize();
+    line->GetTransform().SetEulerZ(0);
+    auto [lo1, hi1] = extent();
+    EXPECT_NEAR(lo1.y, 1.5f, 1e-4);
+}
+
 TEST_F(UiTest, HiddenBranchesAndTransparentGroupsDrawNothing) {
     auto* panel = Box("Panel", canvasObject, {0, 0}, {100, 100});
     Box("Child", &panel->Owner(), {0, 0}, {50, 50});
