@@ -1,6 +1,8 @@
 #include "battle/bosses/BossTemplates.h"
 
 #include "battle/bosses/Boss1.h"
+#include "battle/bosses/Boss2.h"
+#include "battle/bosses/Boss3.h"
 #include "battle/bosses/Boss6.h"
 #include "battle/heroes/FxAutoDestroy.h"
 #include "engine/anim2d/Skeleton.h"
@@ -22,6 +24,14 @@ void AddBoss(eng::SceneObject& root, int id) {
     switch (id) {
         case 1:
             root.AddComp<Boss1>();
+            break;
+        case 2:
+            Boss2::AddRedLine(root);
+            root.AddComp<Boss2>();
+            break;
+        case 3:
+            Boss2::AddRedLine(root);
+            root.AddComp<Boss3>();
             break;
         case 6:
             root.AddComp<Boss6>();
