@@ -3,6 +3,7 @@
 #include "battle/bosses/Boss1.h"
 #include "battle/bosses/Boss2.h"
 #include "battle/bosses/Boss3.h"
+#include "battle/bosses/Boss5.h"
 #include "battle/bosses/Boss6.h"
 #include "battle/heroes/FxAutoDestroy.h"
 #include "engine/anim2d/Skeleton.h"
@@ -32,6 +33,9 @@ void AddBoss(eng::SceneObject& root, int id) {
         case 3:
             Boss2::AddRedLine(root);
             root.AddComp<Boss3>();
+            break;
+        case 5:
+            root.AddComp<Boss5>();
             break;
         case 6:
             root.AddComp<Boss6>();
@@ -78,6 +82,7 @@ void BossTemplates::Register() {
     for (int id = 1; id <= 17; ++id)
         if (id != 12) RegisterBoss(id);
     RegisterFx("Fx/FX_BossDie", 2.0f, 1.0f);
+    RegisterFx(Boss5::kSummonMark, 1.0f, 1.0f);
     // The trail is destroyed by its bullet's maker after 5 s.
     if (!eng::Templates::Has("Fx/FX_B007_S1_1_Trail")) {
         eng::Templates::Register("Fx/FX_B007_S1_1_Trail", [](eng::SceneObject& root) {
