@@ -4,6 +4,7 @@
 #include "battle/bosses/Boss2.h"
 #include "battle/bosses/Boss3.h"
 #include "battle/bosses/Boss5.h"
+#include "battle/bosses/Boss9.h"
 #include "battle/bosses/Boss6.h"
 #include "battle/heroes/FxAutoDestroy.h"
 #include "engine/anim2d/Skeleton.h"
@@ -39,6 +40,9 @@ void AddBoss(eng::SceneObject& root, int id) {
             break;
         case 6:
             root.AddComp<Boss6>();
+            break;
+        case 9:
+            root.AddComp<Boss9>();
             break;
         default:
             root.AddComp<BossBase>();
@@ -76,6 +80,17 @@ void RegisterFx(const std::string& path, float size, float life) {
     });
 }
 
+// A labelled placeholder that its maker destroys.
+void RegisterMark(const std::string& path, float size) {
+    if (eng::Templates::Has(path)) return;
+    eng::Templates::Register(path, [path, size](eng::SceneObject& root) {
+        const float pixels = size * eng::Sprite::kPixelsPerUnit;
+        auto* sprite = root.AddComp<eng::SpriteRenderer>();
+        sprite->SetSprite(eng::Sprite::Placeholder(path.substr(path.rfind('/') + 1), {pixels, pixels}));
+        sprite->SetSortingOrder(kFxOrder);
+    });
+}
+
 }  // namespace
 
 void BossTemplates::Register() {
@@ -83,12 +98,10 @@ void BossTemplates::Register() {
         if (id != 12) RegisterBoss(id);
     RegisterFx("Fx/FX_BossDie", 2.0f, 1.0f);
     RegisterFx(Boss5::kSummonMark, 1.0f, 1.0f);
+    RegisterFx(Boss9::kJumpFx, 1.0f, 0.5f);
+    RegisterFx(Boss9::kMarker, 1.0f, 1.0f);
+    // Destroyed by its boss when it arrives.
+    RegisterMark(Boss9::kShard, 0.3f);
     // The trail is destroyed by its bullet's maker after 5 s.
-    if (!eng::Templates::Has("Fx/FX_B007_S1_1_Trail")) {
-        eng::Templates::Register("Fx/FX_B007_S1_1_Trail", [](eng::SceneObject& root) {
-            auto* sprite = root.AddComp<eng::SpriteRenderer>();
-            sprite->SetSprite(eng::Sprite::Placeholder("FX_B007_S1_1_Trail", {30, 30}));
-            sprite->SetSortingOrder(kFxOrder);
-        });
-    }
+    RegisterMark("Fx/FX_B007_S1_1_Trail", 0.3f);
 }
