@@ -54,7 +54,10 @@ void HeroTemplates::Register() {
     HeroLooks::Register();  // heroes 1 to 8
     HeroLooksLate::Register();  // heroes 9 to 19
 
-    // The hero base's own effects.
+    // The hero base's own effects. Its hit and heal flashes end themselves:
+    // one is made at each hurt or healed frame.
+    HeroLooks::RegisterEffect("Fx/FX_behit", {60, 60}, eng::kWhite, 1.0f);
+    HeroLooks::RegisterEffect("Fx/FX_addhp", {60, 60}, eng::kWhite, 1.0f);
     RegisterFx("Fx/FX_bianshen", {120, 120});
     RegisterFx("Fx/Buff_fuhuo", {140, 140});
     RegisterFx("Fx/Buff_baolei", {60, 60});

@@ -168,6 +168,7 @@ void RegisterWeapons() {
     Entity("Entities/W008", [](eng::SceneObject& o) { AddValue(o, Lifetime{0.1f}); });
     // The heroes' hit templates. No hero code ends its shots: each lives as
     // long as its template's lifetime (0 = none; the hero or a touch ends it).
+    // The hero's hit and heal flashes (HeroHitFx, HeroHealFx) last a second.
     struct Shot {
         const char* name;
         float lifetime;
@@ -175,8 +176,8 @@ void RegisterWeapons() {
     for (const Shot& shot : {Shot{"Hero1Bullet", 3}, Shot{"Hero1BulletB", 3}, Shot{"Hero1Range", 0.25f},
                              Shot{"Hero2Bullet", 4}, Shot{"EmptyBullet", 0.15f}, Shot{"Hero5Pellet", 2},
                              Shot{"Hero5Bottle", 0}, Shot{"Hero5Fire", 1}, Shot{"Hero5PelletNew", 0.5f},
-                             Shot{"Hero6Bullet1", 0}, Shot{"Hero6Bullet2", 0.1f}, Shot{"HeroHitFx", 0},
-                             Shot{"HeroHealFx", 0}, Shot{"WalkBomb", 0}, Shot{"Hero4Range", 0.15f},
+                             Shot{"Hero6Bullet1", 0}, Shot{"Hero6Bullet2", 0.1f}, Shot{"HeroHitFx", 1},
+                             Shot{"HeroHealFx", 1}, Shot{"WalkBomb", 0}, Shot{"Hero4Range", 0.15f},
                              Shot{"Hero10Range", 0.15f}, Shot{"Hero7Bullet", 0}, Shot{"Hero12Sword", 0},
                              Shot{"Hero12SkillSword", 0}, Shot{"Hero14Bullet", 2}, Shot{"Hero14Range", 0}}) {
         const std::string name = shot.name;
@@ -202,8 +203,8 @@ void RegisterFieldObjects() {
 }
 
 void RegisterVisuals() {
-    for (const char* fx :
-         {"Fx/FX_addhp", "Fx/FX_behit", "Fx/Buff_shuailao", "Fx/Buff_zhiliao", "Fx/FX_medbox", "Fx/FX_magnet"})
+    // The hero's hit and heal flashes are the heroes' own (they end themselves).
+    for (const char* fx : {"Fx/Buff_shuailao", "Fx/Buff_zhiliao", "Fx/FX_medbox", "Fx/FX_magnet"})
         BattleTemplates::Placeholder(fx, 0.6f);
 }
 

@@ -1,6 +1,7 @@
 // The hero scene fixture itself, and the hit templates HeroManager converts
 // from the battle's own templates.
 #include "tests/battle/heroes/HeroSceneFixture.h"
+#include "tests/battle/heroes/HeroFixture.h"  // Made
 
 #include "battle/heroes/Hero1.h"
 #include "battle/world/AniFinishComponent.h"
@@ -62,6 +63,8 @@ TEST_F(HeroSceneTest, HitTemplatesCarryTheirLifetimes) {
         {"bullet12", m.bullet12Entity, 0},
         {"bullet12Skill", m.bullet12SkillEntity, 0},
         {"bullet14", m.bullet14Entity, 2},
+        {"fx", m.fxEntity, 1},
+        {"addHpfx", m.addHpfxEntity, 1},
     };
     eng::EntityManager& em = Entities();
     for (const auto& row : rows) {
@@ -95,6 +98,21 @@ TEST_F(HeroSceneTest, AMissedShotEndsWithItsTemplateTime) {
     EXPECT_EQ(WeaponEntities(101).size(), 1u);
     RunSeconds(0.2);
     EXPECT_TRUE(WeaponEntities(101).empty());
+}
+
+// The flash of a hurt or healed frame goes by itself a second later.
+TEST_F(HeroSceneTest, TheHerosHitAndHealFlashesEndThemselves) {
+    HeroBase* hero = StartHero(1);
+    ASSERT_NE(hero, nullptr);
+    Manager().BeHit(10);
+    RunSeconds(0.1);
+    EXPECT_EQ(battletest::Made("FX_behit"), 1);
+    Manager().AddHp(5);
+    RunSeconds(0.1);
+    EXPECT_EQ(battletest::Made("FX_addhp"), 1);
+    RunSeconds(1);
+    EXPECT_EQ(battletest::Made("FX_behit"), 0);
+    EXPECT_EQ(battletest::Made("FX_addhp"), 0);
 }
 
 }  // namespace
