@@ -1,33 +1,44 @@
 #include "battle/flow/UIManager.h"
 
-#include "battle/flow/LvupController.h"
-
 #include "battle/flow/CardPoolData.h"
+#include "battle/flow/ChangeUI.h"
 #include "battle/flow/GameManager.h"
+#include "battle/flow/GameOverPanel.h"
+#include "battle/flow/GameWinPanel.h"
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/LevelManager.h"
-#include "battle/flow/PanelParts.h"
+#include "battle/flow/LvupController.h"
 #include "battle/flow/ReconnectionData.h"
 #include "battle/heroes/HeroBase.h"
 #include "battle/world/Spawner.h"
+#include "core/player/BackpackItemData.h"
 #include "core/player/GameData.h"
 #include "core/player/GlabolData.h"
 #include "core/player/PlayerData.h"
+#include "core/records/ReplyCommon.h"
 #include "core/services/AnalysisManager.h"
 #include "core/services/GameDebug.h"
 #include "core/services/SoundManager.h"
+#include "core/services/UIConst.h"
 #include "core/tables/Template/static_level_info.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/res/App.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/res/Settings.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectNode.h"
+#include "lobby/gear/EquipItem.h"
+#include "lobby/shell/GameGuidePanel.h"
+#include "lobby/shell/RwardItem.h"
 #include "server/http/AccountManager.h"
 
 #include <fmt/format.h>
@@ -35,28 +46,45 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 eng::Ref<UIManager> UIManager::Instance;
 
 namespace {
 
 constexpr eng::Color kReportGreen{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr const char* kGuideText = "Help us! Take control of the port, eliminate those alien invaders!";
+constexpr float kGuideSeconds = 6;
+constexpr int kAltarSeconds[3] = {60, 240, 450};
 
 bool Over() { return GameManager::GameStateProxy == GameState::Over; }
 
-void ShowJoystick(eng::SceneObject* joystick, bool show) {
-    if (joystick) joystick->GetTransform().SetLocalScale(show ? eng::Vec3{3, 3, 1} : eng::Vec3{0, 0, 0});
+HeroBase* Hero() { return HeroManager::Instance ? HeroManager::Instance->HeroBaseProxy.Get() : nullptr; }
+
+void PlaySound(int id) {
+    if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySE(id);
+}
+
+bool DebugKeysEnabled() {
+#ifdef NDEBUG
+    return false;
+#else
+    return eng::Settings::GetBool("dev.debug_keys", false);
+#endif
+}
+
+// Shows `panel` at scale 0 and grows it to 1 on real time (the battle is paused).
+void GrowOpen(eng::SceneObject& panel, float seconds, std::function<void()> done = nullptr) {
+    panel.GetTransform().SetLocalScale({0, 0, 0});
+    panel.SetActive(true);
+    auto tween = eng::TransformTweens::Scale(panel.GetTransform(), 1.0f, seconds);
+    tween->Unscaled();
+    if (done) tween->WhenDone(std::move(done));
 }
 
 }  // namespace
 
 UIManager::UIManager() = default;
-
-namespace {
-
-HeroBase* Hero() { return HeroManager::Instance ? HeroManager::Instance->HeroBaseProxy.Get() : nullptr; }
-
-}  // namespace
 
 UIManager::HeroStats UIManager::CurrentHeroStats() {
     const HeroBase* hero = Hero();
@@ -76,13 +104,19 @@ void UIManager::HeroLevelUp() {
 void UIManager::OnCreate() {
     Instance = this;
     endAfter_ = std::max(0, eng::Settings::GetInt("dev.battle_end_after", 0));
+    debugKeys_ = DebugKeysEnabled();
     RegisterMethod("countDownOneSec", [this] { countDownOneSec(); });
+    RegisterMethod("CloseUnLockTip", [this] { CloseUnLockTip(); });
 }
 
 void UIManager::OnFirstFrame() {
+    if (pauseBtn) pauseBtn->OnClickEvent().AddListener([this] { CallPauseWindow(); });
     canBeReconnnect = true;
     CardPoolData::ClearList();
     CardPoolData::InitList();
+    const auto guide = PlayerData::NoviceGuide.find("guide_control");
+    if (guide != PlayerData::NoviceGuide.end() && guide->second == 0 && GameGuidePanel)
+        GameGuidePanel->OpenPanel(kGuideText, true, true, kGuideSeconds);
     killBossTimes = 0;
     expAddTimes = 0;
     AnalysisManager::Instance()->Analysis("gt_start_play",
@@ -95,7 +129,7 @@ void UIManager::OnFirstFrame() {
         killBossTimes = ReconnectionData::Resumed(ReconnectEnum::ReKillBossTimes);
         // The clocked altars the saved battle had before its wave began.
         altarTimes = 0;
-        for (int second : {60, 240, 450}) altarTimes += second < passTime ? 1 : 0;
+        for (int second : kAltarSeconds) altarTimes += second < passTime ? 1 : 0;
     }
 }
 
@@ -105,12 +139,25 @@ void UIManager::OnFrame() {
         bonusTime = passTime;
         if (Spawner::Instance) Spawner::Instance->SpawnItem(false);
     }
-    // The clocked altars, each at its second only.
-    static constexpr int kAltarSeconds[] = {60, 240, 450};
+    // Three altars a battle, each at its own second only.
     if (altarTimes < 3 && passTime == kAltarSeconds[altarTimes]) {
         ++altarTimes;
         if (Spawner::Instance) Spawner::Instance->SpawnAltar();
     }
+    if (debugKeys_) DebugKeys();
+}
+
+void UIManager::DebugKeys() {
+    if (eng::Input::KeyDown(eng::Key::R)) OpenTreasure(1);
+    if (eng::Input::KeyDown(eng::Key::U))
+        if (HeroBase* hero = Hero()) hero->AddExp(200000);
+    if (eng::Input::KeyDown(eng::Key::A)) OpenAltarPanel();
+}
+
+eng::Vec2 UIManager::WorldToUGUIPosition(const eng::RectNode& rect, const eng::Camera& camera, eng::Vec3 world) {
+    const eng::Vec3 v = camera.WorldToViewport(world);
+    const eng::Vec2 size = rect.Size();
+    return {v.x * size.x - size.x * 0.5f, v.y * size.y - size.y * 0.5f};
 }
 
 void UIManager::OnLateFrame() {
@@ -126,16 +173,11 @@ void UIManager::OnLateFrame() {
         at.y = std::clamp(at.y, -0.5f, 0.5f);
     }
     camera->GetTransform().SetPosition(at);
-    if ((corridor || arena) && barGO) {
-        // The bar group stays over the hero when the camera stops following.
-        auto* rect = barGO->GetComp<eng::RectNode>();
-        auto* parent = barGO->Parent() ? barGO->Parent()->GetComp<eng::RectNode>() : nullptr;
-        if (rect && parent) {
-            const eng::Vec3 v = camera->WorldToViewport(hero);
-            const eng::Vec2 size = parent->Size();
-            rect->SetAnchoredPosition({v.x * size.x - size.x * 0.5f, v.y * size.y - size.y * 0.5f - 70});
-        }
-    }
+    if (!(corridor || arena) || !barGO) return;
+    // The bar group stays over the hero when the camera stops following.
+    auto* rect = barGO->GetComp<eng::RectNode>();
+    auto* parent = barGO->Parent() ? barGO->Parent()->GetComp<eng::RectNode>() : nullptr;
+    if (rect && parent) rect->SetAnchoredPosition(WorldToUGUIPosition(*parent, *camera, hero));
 }
 
 void UIManager::OnQuit() {
@@ -193,6 +235,8 @@ std::string UIManager::MappingTimeString(int t) {
     return minutes + ":" + seconds;
 }
 
+std::string UIManager::FinalTime() const { return timeText ? timeText->Text() : std::string(); }
+
 int UIManager::DeadNum() const {
     if (!deadText) return 0;
     const std::string& text = deadText->Text();
@@ -220,11 +264,13 @@ void UIManager::ManaDownToZero(std::function<void()> onDownFinish) {
     // The skill lasts the drain's time, bar or no bar.
     const float duration = HeroManager::Instance ? HeroManager::Instance->SkillSustainTime : 10.0f;
     eng::Ref<eng::Image> bar = manaBar;
+    if (bar) bar->SetMaterial(Mana_material);
     auto tween = eng::Tweens::Value(bar ? bar->FillAmount() : 1.0f, 0, duration, [bar](float v) {
         if (bar) bar->SetFillAmount(v);
     });
     tween->Eased(eng::Ease::Linear).LiveWith(*this);
-    tween->WhenDone([done = std::move(onDownFinish)] {
+    tween->WhenDone([bar, done = std::move(onDownFinish)] {
+        if (bar) bar->SetMaterial(nullptr);
         if (done) done();
     });
 }
@@ -232,22 +278,57 @@ void UIManager::ManaDownToZero(std::function<void()> onDownFinish) {
 void UIManager::FrishBar() {
     if (!isFinish) return;
     isFinish = false;
-    expFlash = 0;
-    auto rise = eng::Tweens::Value(0, 1, 0.1f, [this](float v) { expFlash = v; });
+    const eng::MaterialRef material = expBar ? expBar->GetMaterial() : nullptr;
+    const auto write = [material](float v) {
+        if (material) material->SetFloat("_Opacity", v);
+    };
+    write(0);
+    auto rise = eng::Tweens::Value(0, 1, 0.1f, write);
     rise->LiveWith(*this);
-    rise->WhenDone([this] {
-        auto fall = eng::Tweens::Value(1, 0, 0.05f, [this](float v) {
-            expFlash = v;
+    rise->WhenDone([this, write] {
+        auto fall = eng::Tweens::Value(1, 0, 0.05f, [this, write](float v) {
+            write(v);
             isFinish = true;
         });
         fall->LiveWith(*this);
     });
 }
 
-void UIManager::ControlJoystickShow(bool show) { ShowJoystick(joystickScriptTrans.Get(), show); }
+void UIManager::ControlJoystickShow(bool show) {
+    if (joystickScriptTrans)
+        joystickScriptTrans->GetTransform().SetLocalScale(show ? eng::Vec3{3, 3, 1} : eng::Vec3{0, 0, 0});
+}
+
+// The clock, the kill counter and the exp bar step aside for the boss bar.
+void UIManager::ControlTopUI(bool show) {
+    if (timeText) timeText->Owner().SetActive(show);
+    if (deadText) deadText->Owner().SetActive(show);
+}
+
+void UIManager::ControlWaring(bool flag) {
+    if (warningGO) warningGO->SetActive(flag);
+    GameDebug::LogShowy(flag ? "warning on" : "warning off", LogKind::Fight);
+}
+
+void UIManager::OpenTip(const std::string& info, std::function<void()> act) {
+    if (SystemLockTip) {
+        if (eng::SceneObject* first = SystemLockTip->Child(0))
+            if (auto* label = first->GetComp<eng::Label>()) label->SetText(info);
+        SystemLockTip->GetTransform().SetLocalScale({0, 0, 0});
+        SystemLockTip->SetActive(true);
+        auto tween = eng::TransformTweens::Scale(SystemLockTip->GetTransform(), 1.0f, 0.3f);
+        tween->Eased(eng::Ease::OutBack).Unscaled();
+    }
+    CallLater("CloseUnLockTip", 2);
+    if (act) act();
+}
+
+void UIManager::CloseUnLockTip() {
+    if (SystemLockTip) SystemLockTip->SetActive(false);
+}
 
 void UIManager::AddExp(int curExp, int lvupExp, int curLv, int, bool lvup, std::function<void()>) {
-    if (SoundManager::Instance) SoundManager::Instance->PlaySE(11);
+    PlaySound(11);
     ++expAddTimes;
     if (expBar) {
         const float fill = lvup ? 1.0f : (lvupExp > 0 ? static_cast<float>(curExp) / static_cast<float>(lvupExp) : 0.0f);
@@ -277,11 +358,58 @@ eng::Routine UIManager::LevelUpWhenFree() {
     AfterPanelClosed();
 }
 
+void UIManager::ShowRewardItem(const Reward& reward, std::string_view rewardItem, std::string_view equipItem,
+                               eng::SceneObject& parent, const std::function<void()>& action) {
+    const auto icon = [&](int itemId, int number) {
+        if (RwardItem* cell = RwardItem::Make(rewardItem, parent)) cell->initData(itemId, number, false);
+    };
+    const std::pair<int, int> counters[] = {
+        {14, reward.exp}, {3, reward.gold}, {2, reward.diamond}, {13, reward.blackSheepKey}, {4, reward.gene}};
+    for (const auto& [itemId, number] : counters)
+        if (number != 0) icon(itemId, number);
+    if (reward.backpack) {
+        for (const auto& entry : *reward.backpack) {
+            if (!entry) continue;
+            if (entry->type == 3) {
+                const bool slot = entry->subtype >= 2 && entry->subtype <= 6;
+                const auto equipType = static_cast<EquipType>(entry->subtype);
+                const int current =
+                    slot && PlayerData::PropsData ? PlayerData::PropsData->GetDrawingsNumber(equipType) : 0;
+                icon(slot ? entry->subtype + 4 : 0, std::abs(entry->amount - current));
+                // The entry carries the new total of the stack.
+                if (slot && PlayerData::PropsData) PlayerData::PropsData->changeDrawings(equipType, entry->amount - current);
+            } else if (entry->type == 2) {
+                const BackpackItemData item(entry->id, entry->itemId, entry->lv, entry->amount, 2, entry->subtype,
+                                            entry->quality, 1);
+                if (EquipItem* cell = EquipItem::Make(equipItem, parent)) {
+                    cell->InitData(item.ItemId, item.NameId, false, item.Level, static_cast<int32_t>(item.QualityType), true);
+                    cell->setBtnClick(false);
+                }
+            }
+        }
+    }
+    if (action) action();
+}
+
+eng::SpriteRef UIManager::GetQualityTypeSpriteBg(int type, int qualityType) const {
+    int index = -1;
+    if (qualityType == 10) index = 0;
+    else if (qualityType == 20) index = 1;
+    else if (qualityType == 30) index = 2;
+    else if (qualityType >= 40 && qualityType <= 42) index = 3;
+    else if (qualityType >= 50 && qualityType <= 52) index = 4;
+    else if (qualityType >= 60 && qualityType <= 62) index = 5;
+    const auto& sprites = type == 1 ? spriteQualityBg : spriteEquipTypeIconBg;
+    if (index < 0 || std::size_t(index) >= sprites.size()) return nullptr;
+    return sprites[std::size_t(index)];
+}
+
 // --- panels and the end ----------------------------------------------------------
 
 bool UIManager::HasPanelActive() const {
     if (Over()) return true;
-    for (const auto* panel : {&lvupGO, &altarGO, &rewardPanel, &pausePanelGO})
+    // The revive window counts too: nothing may open over a dying hero.
+    for (const auto* panel : {&lvupGO, &occupationGO, &altarGO, &rewardPanel, &pausePanelGO, &chancePanelGO})
         if (*panel && (*panel)->ActiveSelf()) return true;
     return false;
 }
@@ -292,15 +420,70 @@ void UIManager::AfterPanelClosed() {
     ControlJoystickShow(!busy);
 }
 
+void UIManager::OpenTreasure(int result) {
+    if (Over()) return;
+    StartRoutine(TreasureWhenFree(result));
+}
+
+eng::Routine UIManager::TreasureWhenFree(int result) {
+    co_await eng::WaitUntil([this] { return Over() || !HasPanelActive(); });
+    if (Over()) co_return;
+    ControlJoystickShow(false);
+    if (openRewardPanel) {
+        openRewardPanel(result);  // the wheel stops time itself
+        co_return;
+    }
+    GameDebug::LogShowy(fmt::format("OpenTreasure {}: no reward wheel in this scene", result), LogKind::Fight);
+    AfterPanelClosed();
+}
+
+void UIManager::OpenAltarPanel() {
+    if (Over()) return;
+    eng::Time::SetScale(0);
+    StartRoutine(AltarWhenFree());
+}
+
+eng::Routine UIManager::AltarWhenFree() {
+    co_await eng::WaitUntil([this] { return Over() || !HasPanelActive(); });
+    if (Over()) co_return;
+    ControlJoystickShow(false);
+    if (openAltarPanel) {
+        openAltarPanel();
+        co_return;
+    }
+    GameDebug::LogShowy("OpenAltarPanel: no altar panel in this scene", LogKind::Fight);
+    AfterPanelClosed();
+}
+
+void UIManager::CallPauseWindow() {
+    PlaySound(32);
+    eng::Time::SetScale(0);
+    if (pausePanelGO) GrowOpen(*pausePanelGO, 0.25f);
+}
+
 void UIManager::CallChanceWindow() {
     eng::Time::SetScale(0);
-    // No revive window yet: every death is a defeat.
-    CallGameOverWindow();
+    ChangeUI* window = chancePanelGO ? chancePanelGO->GetComp<ChangeUI>() : nullptr;
+    if (!window || window->HasChance()) {
+        CallGameOverWindow();
+        return;
+    }
+    const eng::Ref<ChangeUI> ref(window);
+    GrowOpen(*chancePanelGO, 0.25f, [this, ref] {
+        if (!ref) return;
+        ref->Init();
+        ControlJoystickShow(false);
+    });
 }
 
 void UIManager::CallGameOverWindow() { ReportResult(0); }
 
 void UIManager::CallGameWinWindow() { ReportResult(1); }
+
+void UIManager::ClosePanelWhenGameOver() {
+    for (const auto* panel : {&lvupGO, &altarGO, &rewardPanel, &pausePanelGO})
+        if (*panel) (*panel)->SetActive(false);
+}
 
 std::string UIManager::CardsText() const {
     std::string out;
@@ -319,8 +502,7 @@ void UIManager::ReportResult(int result) {
         HeroManager::Instance->HeroBuffs.clear();
     }
     GameManager::GameStateProxy = GameState::Over;
-    for (const auto* panel : {&lvupGO, &altarGO, &rewardPanel, &pausePanelGO})
-        if (*panel) (*panel)->SetActive(false);
+    ClosePanelWhenGameOver();
     ControlJoystickShow(false);
     eng::Time::SetScale(0);
     if (eng::SceneObject* panel = (result == 1 ? gamewinGO : gameoverGO).Get()) panel->SetActive(true);
@@ -336,16 +518,30 @@ void UIManager::ReportResult(int result) {
                                     gold),
                         kReportGreen);
     eng::Ref<UIManager> self = this;
-    AccountManager::Instance()->LevelClearing(gameType, level, result, passTime, kills, bosses, gold,
-                                              [self, gameType, result] {
-                                                  if (result == 1) RaiseUnlockedLevel();
-                                                  PlayerData::IsElite = gameType == 3;
-                                                  if (!self) return;
-                                                  self->ControlJoystickShow(false);
-                                                  if (result == 1) self->GameEnd("Success");
-                                                  BackToLobby();
-                                              });
+    AccountManager::Instance()->LevelClearing(
+        gameType, level, result, passTime, kills, bosses, gold,
+        [self, result] {
+            if (result == 1 && GlabolData::CurMapKind == 1) RaiseUnlockedLevel();
+            if (self) self->ShowResult(result, false);
+        },
+        // A refused or abandoned report still ends the battle on its panel,
+        // with nothing to show, and its OK leads to the lobby.
+        [self, result] {
+            GameDebug::LogError("levelClearing failed: the result panel shows no reward");
+            if (self) self->ShowResult(result, true);
+        });
     if (result == 0) GameEnd("Fail");
+}
+
+void UIManager::ShowResult(int result, bool refused) {
+    PlayerData::IsElite = GlabolData::CurMapKind == 3;
+    if (result == 1) {
+        if (GameWinPanel* panel = gamewinGO ? gamewinGO->GetComp<GameWinPanel>() : nullptr) panel->Init(!refused);
+    } else if (GameOverPanel* panel = gameoverGO ? gameoverGO->GetComp<GameOverPanel>() : nullptr) {
+        panel->Init(!refused);
+    }
+    ControlJoystickShow(false);
+    if (result == 1) GameEnd("Success");
 }
 
 void UIManager::RaiseUnlockedLevel() {
@@ -355,13 +551,6 @@ void UIManager::RaiseUnlockedLevel() {
         if (PlayerData::NowSelectLevel < levels) PlayerData::IsUnlockNewMap = true;
     }
     if (levels > 0 && PlayerData::LockLevelCount > levels) PlayerData::LockLevelCount = levels;
-}
-
-void UIManager::BackToLobby() {
-    // The result panels come later; for now the report's completion leaves at once.
-    eng::Time::SetScale(1);
-    if (GameManager::Instance) GameManager::Instance->EndGame();
-    eng::Scenes::Load("Lobby");
 }
 
 void UIManager::GameEnd(const std::string& resultString) {
@@ -393,60 +582,90 @@ void UIManager::GameEnd(const std::string& resultString) {
 }
 
 void UIManager::OnBossDead() {
+    if (bossHpGO) bossHpGO->SetActive(false);
     ControlTopUI(true);
     openCount();
 }
 
-void UIManager::OnBossDeadForRush() { ControlTopUI(true); }
-
-void UIManager::ControlTopUI(bool) {}
+void UIManager::OnBossDeadForRush() {
+    if (bossHpGO) bossHpGO->SetActive(false);
+    ControlTopUI(true);
+}
 
 void UIManager::ClearBoss() {
     if (bossGO) eng::SceneObject::Destroy(bossGO.Get());
 }
 
-void UIManager::OpenTreasure(int value) {
-    if (Over()) return;
-    StartRoutine(TreasureWhenFree(value));
+void UIManager::InsBonusItems(eng::Vec3 pos) {
+    const auto make = [pos](const char* path) {
+        eng::SceneObject* fx = eng::Templates::Instantiate(path, eng::InstantiateAt{pos});
+        if (!fx) {
+            // No effect art yet: a labelled sprite stands in.
+            fx = eng::SceneObject::Create(path);
+            fx->GetTransform().SetPosition(pos);
+            fx->AddComp<eng::SpriteRenderer>()->SetSprite(eng::Sprite::Placeholder(path, {40, 40}));
+        }
+        return fx;
+    };
+    bonus1 = make("Fx/FX_WX_TY_ZB_random");
+    bonus2 = make("Fx/FX_WX_TY_ZB_random_Chip");
+    StartRoutine(HomeOnHero(bonus1, pos + eng::Vec3{-1, 1, 0}));
+    StartRoutine(HomeOnHero(bonus2, pos + eng::Vec3{1, 1, 0}));
 }
 
-eng::Routine UIManager::TreasureWhenFree(int value) {
-    co_await eng::WaitUntil([this] { return Over() || !HasPanelActive(); });
-    if (Over()) co_return;
-    ControlJoystickShow(false);
-    if (openRewardPanel) {
-        openRewardPanel(value);  // the wheel stops time itself
-        co_return;
+eng::Routine UIManager::HomeOnHero(eng::Ref<eng::SceneObject> bonus, eng::Vec3 to) {
+    if (!bonus) co_return;
+    eng::TransformTweens::Move(bonus->GetTransform(), to, 0.5f);
+    co_await eng::WaitForSeconds(0.5 + 1.0);
+    constexpr float kSpeed = 2;
+    while (bonus && HeroManager::Instance) {
+        const eng::Vec3 hero = HeroManager::Instance->POS();
+        eng::Vec3 at = bonus->GetTransform().Position();
+        const float dx = hero.x - at.x, dy = hero.y - at.y;
+        const float dist = std::sqrt(dx * dx + dy * dy);
+        if (dist <= 0.2f) break;
+        const float step = std::min(dist, kSpeed * eng::Time::Delta());
+        at.x += dx / dist * step;
+        at.y += dy / dist * step;
+        bonus->GetTransform().SetPosition(at);
+        co_await eng::NextFrame();
     }
-    GameDebug::LogShowy(fmt::format("OpenTreasure {}: no reward wheel in this scene", value), LogKind::Fight);
-    AfterPanelClosed();
+    if (bonus) eng::SceneObject::Destroy(bonus.Get());
 }
 
-void UIManager::OpenAltarPanel() {
-    if (Over()) return;
-    eng::Time::SetScale(0);
-    StartRoutine(AltarWhenFree());
-}
-
-eng::Routine UIManager::AltarWhenFree() {
-    co_await eng::WaitUntil([this] { return Over() || !HasPanelActive(); });
-    if (Over()) co_return;
-    ControlJoystickShow(false);
-    if (openAltarPanel) {
-        openAltarPanel();
-        co_return;
+void UIManager::OpenAnimation(eng::SceneObject& temp, int index, std::function<void()> act) {
+    eng::SceneObject* child = temp.Child(index);
+    temp.SetActive(true);
+    if (!child) {
+        if (act) act();
+        return;
     }
-    GameDebug::LogShowy("OpenAltarPanel: no altar panel in this scene", LogKind::Fight);
-    AfterPanelClosed();
+    child->GetTransform().SetLocalScale({0, 0, 0});
+    child->SetActive(true);
+    auto tween = eng::TransformTweens::Scale(child->GetTransform(), 1.0f, 0.3f);
+    tween->Eased(eng::Ease::OutBack).Unscaled();
+    if (act) tween->WhenDone(std::move(act));
 }
 
-void UIManager::CallPauseWindow() {
-    if (SoundManager::Instance) SoundManager::Instance->PlaySE(32);
-    eng::Time::SetScale(0);
-    if (eng::SceneObject* panel = pausePanelGO.Get()) PanelParts::PopIn(*panel, 1, 0.25f);
+void UIManager::CloseAnimation(eng::SceneObject& temp, int index) {
+    const eng::Ref<eng::SceneObject> panel(&temp);
+    const auto close = [this, panel] {
+        if (panel) panel->SetActive(false);
+        AfterPanelClosed();
+    };
+    eng::SceneObject* child = temp.Child(index);
+    if (!child) {
+        close();
+        return;
+    }
+    auto tween = eng::TransformTweens::Scale(child->GetTransform(), 0.0f, 0.25f);
+    tween->Unscaled().LiveWith(*this);
+    tween->WhenDone(close);
 }
 
-void UIManager::ControlWaring(bool show) {
-    if (eng::SceneObject* go = waringGO.Get()) go->SetActive(show);
-    GameDebug::LogShowy(show ? "warning on" : "warning off", LogKind::Fight);
+void UIManager::BtnAnimation(eng::SceneObject& trans, std::function<void()> act) {
+    PlaySound(32);
+    auto punch = eng::TransformTweens::PunchScale(trans.GetTransform(), {0.1f, 0.1f, 0.1f}, 0.1f, 1, 1);
+    punch->Unscaled();
+    if (act) punch->WhenDone(std::move(act));
 }

@@ -2,6 +2,7 @@
 
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/ReconnectionData.h"
+#include "battle/flow/ChangeUI.h"
 #include "battle/flow/UIManager.h"
 #include "battle/heroes/JoystickDriver.h"
 #include "battle/world/EntitySceneObjectComponent.h"
@@ -182,9 +183,14 @@ bool HeroBase::HpChange(int _dmg) {
         if (manager && manager->AbilityBeHitRecHp >= 1) Skill28RecHp();
     } else {
         PlaySound(24);
-        // The revive window's offer count decides between the revive offer and
-        // defeat; the battle scene has no revive window yet, so no offer is left.
-        if (UIManager* ui = UIManager::Instance.Get()) ui->CallGameOverWindow();
+        // The revive window's offer count decides between the revive offer and defeat.
+        if (UIManager* ui = UIManager::Instance.Get()) {
+            const ChangeUI* window = ui->chancePanelGO ? ui->chancePanelGO->GetComp<ChangeUI>() : nullptr;
+            if (window && window->chance != 0)
+                ui->CallChanceWindow();
+            else
+                ui->CallGameOverWindow();
+        }
     }
     CallLater("unlockDmg", kDamageLock);
     return true;

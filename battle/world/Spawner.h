@@ -98,7 +98,7 @@ public:
     std::array<int, 4> expGroup{8, 15, 20, 40};
     std::array<int, 4> expNums{};
     // The on-screen joystick; heroes aim by its last deflection.
-    static constexpr const char* kJoystickPath = "Canvas/MainPanel/Joystick";
+    static constexpr const char* kJoystickPath = "Canvas/MainPanel/joystickScriptTrans";
     eng::Ref<eng::Joystick> finger;
 
     // --- card-weapon constants -------------------------------------------------------

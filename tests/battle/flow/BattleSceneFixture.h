@@ -53,6 +53,8 @@ protected:
         PlayerData::NowSelectLevel = 1;
         PlayerData::LockLevelCount = 1;
         GameManager::GameStateProxy = GameState::Playing;
+        // A player past the first tutorial step: no guide tip pauses the start.
+        PlayerData::NoviceGuide["guide_control"] = 1;
         GameScene::Register();
         // Hero 18 plays on the base behaviour until its own class is registered.
         if (!eng::Templates::Has("Heroes/Hero18"))
@@ -68,6 +70,7 @@ protected:
         eng::Tweens::Clear();
         eng::World::DisposeDefault();
         eng::Settings::Clear();
+        PlayerData::NoviceGuide["guide_control"] = 0;
         eng::Time::SetScale(1);
         eng::Prefs::Close();
         std::filesystem::remove_all(dir_);

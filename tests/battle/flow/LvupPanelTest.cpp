@@ -73,19 +73,19 @@ TEST_F(LvupPanelTest, FirstBattleDrawsAreScriptedAndATapAppliesTheCard) {
 
     LevelUp();
     EXPECT_EQ(eng::Time::Scale(), 0.0f);
-    EXPECT_TRUE(eng::UiDriver::IsActive("Canvas/LvupPanel"));
+    EXPECT_TRUE(eng::UiDriver::IsActive("Canvas/lvupGO"));
     EXPECT_EQ(Shown(), (std::vector<std::string>{"W001", "W002", "J018"}));
     eng::Loop::RunFrames(60);  // the opening plays on real time
-    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/LvupPanel/Root/Reward/Card0"));
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/lvupGO/Root/Reward/Card0"));
     EXPECT_EQ(Balls(), 2);
     eng::Loop::RunFrames(60);
-    EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/LvupPanel"));
+    EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/lvupGO"));
     EXPECT_EQ(eng::Time::Scale(), 1.0f);
 
     LevelUp();
     EXPECT_EQ(Shown(), (std::vector<std::string>{"W006", "W002", "W010"}));
     eng::Loop::RunFrames(60);
-    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/LvupPanel/Root/Reward/Card1"));
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/lvupGO/Root/Reward/Card1"));
     eng::Loop::RunFrames(60);
     EXPECT_EQ(eng::Time::Scale(), 1.0f);
     EXPECT_EQ(CardItem::OwnedWeaponLv("W002"), 1);

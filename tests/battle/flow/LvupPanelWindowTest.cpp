@@ -76,7 +76,7 @@ TEST_F(BattleSceneTest, TheLevelUpPanelShowsThreeCardsOnTheirBackgrounds) {
     window.Present();
 
     // The UI tree: the panel up with the first battle's three cards.
-    ASSERT_TRUE(eng::UiDriver::IsActive("Canvas/LvupPanel/Root/Reward"));
+    ASSERT_TRUE(eng::UiDriver::IsActive("Canvas/lvupGO/Root/Reward"));
     EXPECT_EQ(LvupController::Instance->ShownCards(), (std::vector<std::string>{"W001", "W002", "J018"}));
     const eng::Color field = eng::Camera::Main()->Background();
     // Outside the cards the battle shows through the panel's shade, darker
@@ -86,7 +86,7 @@ TEST_F(BattleSceneTest, TheLevelUpPanelShowsThreeCardsOnTheirBackgrounds) {
     EXPECT_LT((corner[0] + corner[1] + corner[2]) * 2, fieldSum) << "no shade over the battle";
 
     for (int i = 0; i < 3; ++i) {
-        const std::string path = "Canvas/LvupPanel/Root/Reward/Card" + std::to_string(i);
+        const std::string path = "Canvas/lvupGO/Root/Reward/Card" + std::to_string(i);
         SCOPED_TRACE(path);
         ASSERT_TRUE(eng::UiDriver::IsActive(path));
         eng::SceneObject* card = eng::SceneObject::Find(path);
