@@ -4,6 +4,7 @@
 #include "core/tables/StaticDataManager.h"
 #include "core/tables/Template/static_3mins_director.h"
 #include "core/tables/Template/static_boss_line.h"
+#include "core/tables/Template/static_gear_data.h"
 #include "core/tables/Template/static_level_data.h"
 #include "core/tables/Template/static_level_director.h"
 #include "core/tables/Template/static_path_data.h"
@@ -106,6 +107,22 @@ BattleContent::BattleContent() {
     LoadModeLevels();
     LoadRewards();
     LoadWaves();
+    LoadGear();
+}
+
+void BattleContent::LoadGear() {
+    auto parsed = StaticDataManager::LoadData<int32_t, Template::static_gear_data>("static_gear_data");
+    for (const auto& row : parsed.table)
+        if (row.Type >= 2 && row.Type <= 6 && row.Paper >= 2 && row.Paper <= 6)
+            gear_.push_back({row.WeaponId, row.Type, row.Paper});
+    if (!gear_.empty()) return;
+    eng::Log::Warn(fmt::format("localserver: equipment table not read ({}); a built-in first-win gear", parsed.error));
+    gear_.push_back({"E201", 2, 2});
+}
+
+BattleContent::FirstWinGear BattleContent::FirstWin(int32_t level) const {
+    const std::size_t turn = std::size_t(std::max(1, level) - 1) % gear_.size();
+    return gear_[turn];
 }
 
 void BattleContent::LoadModeLevels() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,16 @@ public:
     // The bosses its waves bring; 0 for a level it does not know.
     int32_t MostBosses(int32_t kind, int32_t level) const;
 
+    // The equipment a main level's first win brings, and the blueprints of
+    // its paper: the level's turn through the equipment rows of
+    // static_gear_data that have blueprints (slots 2 to 6).
+    struct FirstWinGear {
+        std::string itemId;
+        int32_t slot = 0;
+        int32_t paper = 0;  // the blueprint slot
+    };
+    FirstWinGear FirstWin(int32_t level) const;
+
     // Coins of a gold challenge for `kills`: the highest tier reached, or
     // the first tier's coins per kill below it.
     static int64_t TierCoins(const ModeLevel& level, int64_t kills);
@@ -61,9 +72,11 @@ private:
     void LoadModeLevels();
     void LoadRewards();
     void LoadWaves();
+    void LoadGear();
     const Waves* WavesOf(int32_t kind, int32_t level) const;
 
     std::vector<ModeLevel> gold_, elite_;
     std::vector<std::pair<int32_t, Completion>> rewards_;
+    std::vector<FirstWinGear> gear_;
     std::vector<Waves> main_, goldWaves_, eliteWaves_;  // by level, from 1
 };

@@ -24,6 +24,7 @@ namespace {
 constexpr int32_t kMain = BattleContent::kMain, kGold = BattleContent::kGold, kElite = BattleContent::kElite;
 constexpr int32_t kMaxCount = 1000000;               // kills, seconds, bonus: anything larger is not a real battle
 constexpr int32_t kChestSeconds[3] = {0, 300, 600};  // survival a won battle needs to earn each chest
+constexpr int32_t kFirstWinQuality = 20;            // green, as the table's first equipment rewards
 constexpr int64_t kClockSlackSeconds = 5;            // the client's clock may run a little ahead of ours
 constexpr int64_t kRetryWindowMs = 10 * 60 * 1000;   // how long a lost battle-end reply may be asked for again
 
@@ -160,6 +161,12 @@ nlohmann::json LevelClearing(RouteContext& ctx) {
                 if (chests[i] == '0' && survivalTime >= kChestSeconds[i]) chests[i] = '1';
             entry.box = ChestText(chests);
             if (level == p.level && p.level < ServerTables::Get().MainLevelCount()) ++p.level;
+            // The first win of a level also brings a piece of equipment and its blueprint.
+            if (firstWin) {
+                const BattleContent::FirstWinGear gear = content.FirstWin(level);
+                ctx.Grant().Gear(gear.itemId, gear.slot, kFirstWinQuality);
+                ctx.Grant().Blueprints(gear.paper, 1);
+            }
         }
     } else if (kind == kGold) {
         gold = GoldChallengeCoins(level, kills, goldBonus);

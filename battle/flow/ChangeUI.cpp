@@ -14,6 +14,8 @@
 #include "engine/ui/RectNode.h"
 #include "server/http/AccountManager.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
 
@@ -66,7 +68,7 @@ void ChangeUI::ShowResChance() {
 
 void ChangeUI::ShowCoins() {
     if (!resurrectionText) return;
-    resurrectionText->SetText("x" + std::to_string(Coins()));
+    resurrectionText->SetText(fmt::format("x{}", Coins()));
     resurrectionText->SetColor(Coins() > 0 ? eng::kWhite : kRed);
 }
 

@@ -345,6 +345,8 @@ eng::Routine UIManager::LevelUpWhenFree() {
     // Ends with the battle: a level-up that finds the battle over never opens.
     co_await eng::WaitUntil([this] { return Over() || !HasPanelActive(); });
     if (Over()) co_return;
+    // A level-up that waited behind another panel keeps the battle stopped.
+    eng::Time::SetScale(0);
     ControlJoystickShow(false);
     if (LvupController* panel = LvupController::Instance.Get()) {
         panel->OpenLvUpPanel();  // it gives the time back when it closes
@@ -446,6 +448,7 @@ void UIManager::OpenAltarPanel() {
 eng::Routine UIManager::AltarWhenFree() {
     co_await eng::WaitUntil([this] { return Over() || !HasPanelActive(); });
     if (Over()) co_return;
+    eng::Time::SetScale(0);
     ControlJoystickShow(false);
     if (openAltarPanel) {
         openAltarPanel();

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 ServerHarness::Fields Clearing(int level, int result, int seconds = 400, int kills = 120, int kind = 1,
@@ -69,6 +71,45 @@ TEST(LocalServerBattle, StartGameSpendsEnergyAndClearingAdvancesTheLevelAcrossAR
     EXPECT_EQ(after->body->gameData->level, 2);
     ASSERT_EQ(after->body->gameData->levelData->size(), 1u);
     EXPECT_EQ(after->body->gameData->levelData->at(0)->gameResult, 1);
+}
+
+TEST(LocalServerBattle, AMainLevelsFirstWinBringsEquipmentAndItsBlueprintFromTheTables) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    const BattleContent::FirstWinGear gear = BattleContent::Get().FirstWin(1);
+    // Level 1's turn is the first equipment row with blueprints: a necklace.
+    EXPECT_EQ(gear.itemId, "E201");
+    EXPECT_EQ(gear.slot, 2);
+    EXPECT_EQ(gear.paper, 2);
+
+    const auto backpackOf = [&](int result) {
+        EXPECT_EQ(h.Call("startGame", Start(1)).code, 0);
+        h.now += 400 * 1000;
+        const auto reply = h.Read<LevelClearingData>(h.Call("levelClearing", Clearing(1, result)));
+        EXPECT_TRUE(reply && reply->body && reply->body->reward && reply->body->reward->backpack);
+        std::vector<Backpack> out;
+        if (reply && reply->body && reply->body->reward && reply->body->reward->backpack)
+            for (const auto& b : *reply->body->reward->backpack) out.push_back(*b);
+        return out;
+    };
+    int32_t necklaceBlueprints = 0;
+    const auto login = Relogin(h);
+    ASSERT_TRUE(login && login->body && login->body->gameData && login->body->gameData->backpack);
+    for (const auto& b : *login->body->gameData->backpack)
+        if (b && b->type == 3 && b->subtype == 2) necklaceBlueprints = b->amount;
+    EXPECT_TRUE(backpackOf(0).empty());  // a defeat brings none
+    const std::vector<Backpack> first = backpackOf(1);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].type, 2);
+    EXPECT_EQ(first[0].itemId, "E201");
+    EXPECT_EQ(first[0].subtype, 2);
+    EXPECT_EQ(first[0].quality, 20);
+    EXPECT_GT(first[0].id, 0);
+    EXPECT_EQ(first[1].type, 3);
+    EXPECT_EQ(first[1].subtype, 2);
+    EXPECT_EQ(first[1].amount, necklaceBlueprints + 1);  // the stack's new total
+    EXPECT_TRUE(backpackOf(1).empty());  // a second win of the level brings none
 }
 
 TEST(LocalServerBattle, EnergyRunsOutAndComesBackWithTime) {
