@@ -23,7 +23,7 @@ protected:
     static std::vector<bool> ItemsShown() {
         std::vector<bool> out;
         for (int i = 0; i < 3; ++i)
-            out.push_back(eng::UiDriver::IsActive("Canvas/OccupationPanel/Root/Item" + std::to_string(i)));
+            out.push_back(eng::UiDriver::IsActive("Canvas/occupationGO/Root/Item" + std::to_string(i)));
         return out;
     }
 };
@@ -32,7 +32,7 @@ TEST_F(OccupationPanelTest, ChoicesFollowTheHerosLevelAndOccupation) {
     GlabolData::GameTimeScale = 1.5f;
     StartBattle();
     ASSERT_TRUE(OccupationPanel::Instance);
-    EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/OccupationPanel"));
+    EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/occupationGO"));
     HeroManager* hm = HeroManager::Instance.Get();
     HeroBase* hero = hm->HeroBaseProxy.Get();
     ASSERT_NE(hero, nullptr);
@@ -42,14 +42,14 @@ TEST_F(OccupationPanelTest, ChoicesFollowTheHerosLevelAndOccupation) {
     Show();
     EXPECT_EQ(ItemsShown(), (std::vector<bool>{true, true, true}));
     const std::size_t pool = CardPoolData::LvupList.size();
-    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/OccupationPanel/Root/Item1"));
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/occupationGO/Root/Item1"));
     EXPECT_EQ(hero->OccupationType(), 2);
     ASSERT_EQ(hm->HeroOccupationWeapons.size(), 1u);
     EXPECT_EQ(hm->HeroOccupationWeapons[0]->WeaponID, "O002");
     EXPECT_EQ(hm->HeroOccupationWeapons[0]->Lv, 1);
     EXPECT_GT(CardPoolData::LvupList.size(), pool);
     EXPECT_TRUE(OccupationPanel::Instance->isSelect);
-    EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/OccupationPanel"));
+    EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/occupationGO"));
     EXPECT_FLOAT_EQ(eng::Time::Scale(), 1.5f);
 
     // Later, with an occupation: the other occupations' items, buttons live
@@ -59,13 +59,13 @@ TEST_F(OccupationPanelTest, ChoicesFollowTheHerosLevelAndOccupation) {
     EXPECT_EQ(ItemsShown(), (std::vector<bool>{true, false, true}));
     EXPECT_TRUE(OccupationPanel::Instance->Items[0]->btn_Select->Interactable());
     const std::size_t reward = CardPoolData::RewardList.size();
-    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/OccupationPanel/Root/Item0"));
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/occupationGO/Root/Item0"));
     EXPECT_EQ(hero->OccupationType(), 2);
     ASSERT_EQ(hm->HeroOccupationWeapons.size(), 2u);
     EXPECT_EQ(hm->HeroOccupationWeapons[1]->WeaponID, "O001");
     ASSERT_EQ(CardPoolData::RewardList.size(), reward + 1);
     EXPECT_EQ(CardPoolData::RewardList.back()->WeaponID, "O001");
-    EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/OccupationPanel"));
+    EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/occupationGO"));
     GlabolData::GameTimeScale = 1;
 }
 
