@@ -1,5 +1,6 @@
 #include "battle/bosses/BossBase.h"
 
+#include "battle/flow/FollowBossBar.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/LevelManager.h"
 #include "battle/world/BossComponent.h"
@@ -55,6 +56,7 @@ void BossBase::Init(int _bossID, int _hp, int _dmg, float _spd, eng::Entity _ent
     eng::SceneObject* canvas = eng::SceneObject::Find("Canvas");
     if (canvas && eng::Templates::Has(kBarTemplate)) {
         followBar = eng::Templates::Instantiate(kBarTemplate, canvas);
+        if (auto* bar = followBar ? followBar->GetComp<FollowBossBar>() : nullptr) bar->Init(this, bossID);
     } else {
         GameDebug::LogError(fmt::format("boss {}: no \"Canvas\" or no {} for the small bar", bossID, kBarTemplate));
     }

@@ -3,6 +3,7 @@
 #include "battle/bosses/TargetIconController.h"
 #include "battle/flow/AltarPanel.h"
 #include "battle/flow/ChangeUI.h"
+#include "battle/flow/GameBossBar.h"
 #include "battle/flow/GameOverPanel.h"
 #include "battle/flow/GameWinPanel.h"
 #include "battle/flow/HudWidgets.h"
@@ -74,7 +75,8 @@ void BuildTop(eng::SceneObject* main) {
     W::Text("deadText", t, {280, -55}, {160, 40}, 28, "0");
     W::Bar("manaBar", "Fill", t, {0, -95}, {300, 14}, kSkillColor, 0);
     W::Button("pauseBtn", t, {310, -100}, {70, 50}, "II", {0.3f, 0.3f, 0.35f, 0.9f});
-    W::Node("GameBossBar", t, {0, -150}, {600, 30});
+    // Below the boss HP bar, which shows during a boss fight.
+    GameBossBar::Build(W::Node("GameBossBar", t, {11, -230}, {640, 60})->Owner());
 }
 
 void BuildBossHud(eng::SceneObject* main) {
@@ -197,7 +199,7 @@ void BattleCanvas::Bind(UIManager& ui) {
     }
     ui.GameGuidePanel = CompOf<::GameGuidePanel>(canvas, "GameGuidePanel");
     ui.TapToGuidePanel = o("TapToContinue");
-    ui.GameBossBar = o("GameBossBar");
+    ui.GameBossBar = CompOf<::GameBossBar>(canvas, "GameBossBar");
     ui.SystemLockTip = o("SystemLockTip");
     if (auto* root = canvas->GetComp<eng::Canvas>()) ui.CanvasRect = &root->Rect();
     ui.TargetMagnetRect = CompOf<eng::RectNode>(canvas, "TargetMagnetRect");

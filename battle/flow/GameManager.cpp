@@ -1,5 +1,6 @@
 #include "battle/flow/GameManager.h"
 
+#include "battle/flow/GameBossBar.h"
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/LevelManager.h"
 #include "battle/flow/ReconnectionData.h"
@@ -16,11 +17,13 @@
 #include "core/tables/Template/static_character_attribute.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 
 #include <fmt/format.h>
 
@@ -30,6 +33,19 @@ GameState GameManager::GameStateProxy = GameState::Playing;
 namespace {
 
 constexpr int kDefaultHero = 18;
+
+// The progress bar's boss marker stops pulsing once its boss is dead.
+void StopBossMarker() {
+    if (UIManager::Instance && UIManager::Instance->GameBossBar) UIManager::Instance->GameBossBar->StopAni();
+}
+
+// The hero's face on the progress bar.
+void ShowHeroIcon(int heroId) {
+    const auto* row = Template::static_character_attribute::GetTable(heroId, false);
+    if (!row || !UIManager::Instance || !UIManager::Instance->GameBossBar) return;
+    if (const auto& icon = UIManager::Instance->GameBossBar->Img_ManaIcon)
+        icon->SetSprite(eng::Sprite::LoadOrPlaceholder("Icons/" + row->CharacterId, {48, 48}));
+}
 
 }  // namespace
 
@@ -82,7 +98,9 @@ void GameManager::OnCreate() {
 void GameManager::loadData() {
     GameDebug::LogShowy("加载表完毕");
     if (LevelManager::Instance) LevelManager::Instance->InitLogKeepers();
-    if (HeroManager::Instance) HeroManager::Instance->InsHero(HeroToPlay());
+    const int hero = HeroToPlay();
+    if (HeroManager::Instance) HeroManager::Instance->InsHero(hero);
+    ShowHeroIcon(hero);
     if (SoundManager::Instance) SoundManager::Instance->InitSoundManager();
     BeginFight();
 }
@@ -128,12 +146,14 @@ void GameManager::OnBossDead() {
     if (UIManager::Instance) UIManager::Instance->OnBossDead();
     if (eng::Camera* camera = eng::Camera::Main())
         if (auto* driver = camera->GetComp<JoystickDriver>()) driver->CancleLimit();
+    StopBossMarker();
     if (LevelManager::Instance) LevelManager::Instance->OnBossDead();
 }
 
 void GameManager::OnBossDeadForRush() {
     if (spawner) spawner->ClearAllEnemiesWithoutFence();
     if (UIManager::Instance) UIManager::Instance->OnBossDeadForRush();
+    StopBossMarker();
     if (LevelManager::Instance) LevelManager::Instance->OnBossDeadForRush();
 }
 

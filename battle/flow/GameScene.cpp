@@ -3,6 +3,7 @@
 #include "battle/bosses/BossTemplates.h"
 #include "battle/bosses/TargetIconController.h"
 #include "battle/flow/BattleCanvas.h"
+#include "battle/flow/FollowBossBar.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/LevelManager.h"
@@ -22,6 +23,7 @@ void GameScene::Register() {
     HeroTemplates::Register();
     BattleTemplates::Register();
     BossTemplates::Register();
+    FollowBossBar::RegisterTemplate();
     eng::Scenes::Register(kName, kBuildIndex, Build);
 }
 

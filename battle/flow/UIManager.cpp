@@ -107,6 +107,7 @@ void UIManager::OnCreate() {
     debugKeys_ = DebugKeysEnabled();
     RegisterMethod("countDownOneSec", [this] { countDownOneSec(); });
     RegisterMethod("CloseUnLockTip", [this] { CloseUnLockTip(); });
+    RegisterBossMethods();
 }
 
 void UIManager::OnFirstFrame() {
@@ -303,6 +304,8 @@ void UIManager::ControlJoystickShow(bool show) {
 void UIManager::ControlTopUI(bool show) {
     if (timeText) timeText->Owner().SetActive(show);
     if (deadText) deadText->Owner().SetActive(show);
+    // The boss's name is filled in but never shown.
+    if (nameText) nameText->Owner().SetActive(false);
 }
 
 void UIManager::ControlWaring(bool flag) {

@@ -13,6 +13,7 @@
 // the battle as a defeat at that second, for headless runs.
 #pragma once
 
+#include "engine/ecs/Entity.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
@@ -21,6 +22,8 @@
 #include "engine/scene/Routine.h"
 #include "engine/tween/Curve.h"
 #include "engine/tween/Tween.h"
+
+#include "battle/flow/BossRushUIData.h"
 
 #include <functional>
 #include <memory>
@@ -37,8 +40,12 @@ class Button;
 class Camera;
 class Transform;
 }  // namespace eng
+class GameBossBar;
 class GameGuidePanel;
 struct Reward;
+namespace Template {
+class static_boss_attribute;
+}
 
 class UIManager : public eng::Component {
 public:
@@ -75,7 +82,7 @@ public:
     std::vector<eng::SpriteRef> spriteEquipTypeIcon, spriteEquipTestIcon;
     eng::Ref<::GameGuidePanel> GameGuidePanel;
     eng::Ref<eng::SceneObject> TapToGuidePanel;
-    eng::Ref<eng::SceneObject> GameBossBar;
+    eng::Ref<::GameBossBar> GameBossBar;
     eng::Ref<eng::SceneObject> SystemLockTip;
     eng::Ref<eng::RectNode> CanvasRect, TargetMagnetRect, TargetTreasureRect, TargetAltarRect;
     eng::Ref<eng::SceneObject> Exp_Fx;
@@ -176,6 +183,34 @@ public:
     std::function<void(int)> openRewardPanel;
     std::function<void()> openAltarPanel;
 
+    // --- the boss fight (UIManagerBoss.cpp) ---------------------------------------------
+    // The entrance of one boss: warning 3 s, 2 s, the HP bar, 0.5 s, 1.5 s, the boss.
+    void BossAppearUI(int bossID, float strength);
+    void BossUIFinish();
+    void delayControl();
+    void bossAppear();
+    void playBossAppearFx();
+    // The entrance of a boss-rush round, and the rush's fixed arena.
+    void BossAppearUIForRush(std::vector<BossRushUIData> datas);
+    eng::Routine BossUIFinishForRush(std::vector<BossRushUIData> datas);
+    eng::Routine bossAppearForBossRush(std::vector<BossRushUIData> datas);
+    void InsFenceBossRush();
+
+    // Hit reports of the boss hit test.
+    void BossHpChange(int curHp, int maxHp, int bossID);
+    void BossHpChange2(int curHp, int maxHp, eng::SceneObject* bossTrans);
+    void hpPreviewFollow();
+    eng::Routine dropExpCube(int curHp, int maxHp, eng::Vec3 pos, int bossIndex);
+    void BossDead(eng::SceneObject* bossTrans);
+    void Boss4Dead(eng::SceneObject* bossTrans);
+
+    // The fence posts of the open-map arena between the two corners: the top
+    // and bottom walls, then the left and right ones, 0.35 apart, each wall
+    // ending on the first post that reaches the far corner.
+    static std::vector<eng::Vec3> ArenaFences(eng::Vec2 limit1, eng::Vec2 limit2);
+    // The corridor's 19 pairs at y + 3 and y - 3, the upper post of each first.
+    static std::vector<eng::Vec3> CorridorFences(float y);
+
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -198,6 +233,21 @@ private:
     eng::Routine AltarWhenFree();
     eng::Routine HomeOnHero(eng::Ref<eng::SceneObject> bonus, eng::Vec3 to);
     void DebugKeys();
+    void RegisterBossMethods();
+    void SpawnFences(const std::vector<eng::Vec3>& posts);
+    // The two-stage warning: the clock stops, 3 s of the first stage, then
+    // the second stage shows and `next` runs.
+    void StartWarning(std::function<void()> next);
+    // Shows the appearance effect over the world point `at` for one play.
+    void PlayAppearFx(eng::Vec3 at);
+    // The boss HP bar in place of the top HUD, filling over 2 s.
+    void ShowBossHpBar(int bossID);
+    // The boss object at bossPos for its entity, set up; what failed, or null.
+    const char* MakeBoss(int bossID, const Template::static_boss_attribute& row, int hp, int dmg, eng::Entity entity);
+    // A boss that cannot be made ends its fight the way a boss death does, with no drops.
+    void BossNotMade(int bossID, const char* why);
+    // A rush boss that cannot be made counts as killed, with no drops.
+    void RushBossNotMade(int bossID, const char* why);
     void ReportResult(int result);
     void ShowResult(int result, bool refused);
     std::string CardsText() const;

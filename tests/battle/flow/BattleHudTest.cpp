@@ -4,6 +4,7 @@
 #include "BattleSceneFixture.h"
 
 #include "battle/flow/BattleCanvas.h"
+#include "battle/flow/GameBossBar.h"
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/LevelManager.h"
 #include "battle/flow/UIManager.h"
@@ -46,7 +47,7 @@ TEST_F(BattleSceneTest, EveryHudReferenceIsTheCanvasObjectOfItsName) {
         {"bossHpGO", ui.bossHpGO.Get()},         {"bossHpPreviewGO", ui.bossHpPreviewGO.Get()},
         {"bossComingGO", ui.bossComingGO.Get()}, {"bossComingGO2", ui.bossComingGO2.Get()},
         {"rewardPanel", ui.rewardPanel.Get()},   {"bossAppearFx", ui.bossAppearFx.Get()},
-        {"GameBossBar", ui.GameBossBar.Get()},   {"SystemLockTip", ui.SystemLockTip.Get()},
+        {"GameBossBar", ui.GameBossBar ? &ui.GameBossBar->Owner() : nullptr},   {"SystemLockTip", ui.SystemLockTip.Get()},
         {"Exp_Fx", ui.Exp_Fx.Get()},             {"joystickScriptTrans", ui.joystickScriptTrans.Get()},
         {"pauseBtn", ui.pauseBtn ? &ui.pauseBtn->Owner() : nullptr},
         {"deadText", ui.deadText ? &ui.deadText->Owner() : nullptr},

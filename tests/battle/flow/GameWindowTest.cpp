@@ -2,6 +2,7 @@
 // the hero at the centre, the opening stones around it and the HUD bars at
 // their UI paths. Skipped where no GL window opens.
 #include "BattleSceneFixture.h"
+#include "WindowPicture.h"
 #include "tests/fixtures/OffscreenWindow.h"
 
 #include "battle/flow/HeroManager.h"
@@ -26,24 +27,8 @@ using battletest::BattleSceneTest;
 constexpr int kWidth = 360;
 constexpr int kHeight = 640;
 
-struct Picture {
-    std::vector<std::uint8_t> rgba;  // top row first
-    std::array<int, 3> At(int x, int y) const {
-        x = std::clamp(x, 0, kWidth - 1);
-        y = std::clamp(y, 0, kHeight - 1);
-        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4];
-        return {p[0], p[1], p[2]};
-    }
-};
+using battletest::Near;
 
-bool Near(std::array<int, 3> a, eng::Color c, int tolerance = 24) {
-    const int want[3] = {int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)};
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(a[std::size_t(i)] - want[i]) > tolerance) return false;
-    return true;
-}
-
-// A screen point (origin bottom left) as a pixel of the picture (top row first).
 std::pair<int, int> Pixel(eng::Vec2 screen) { return {int(screen.x), kHeight - 1 - int(screen.y)}; }
 
 TEST_F(BattleSceneTest, TheWindowShowsTheHeroTheStonesAndTheBars) {
@@ -54,18 +39,9 @@ TEST_F(BattleSceneTest, TheWindowShowsTheHeroTheStonesAndTheBars) {
     eng::Renderer::Install();
     StartBattle(0);
 
-    Picture picture;
-    for (int frame = 0; frame < 300; ++frame) {
-        window.BeginFrame();
-        eng::Loop::Step(1.0f / 60);
-        if (frame == 299) picture.rgba = window.ReadPixels();
-        window.Present();
-    }
+    const battletest::WindowPicture picture = battletest::RunAndRead(window, 300);
     const auto png = std::filesystem::current_path() / "battle_window_300.png";
-    window.BeginFrame();
-    eng::Loop::Step(0);
-    EXPECT_TRUE(window.SaveScreenshot(png)) << png;
-    window.Present();
+    EXPECT_TRUE(battletest::SaveFrame(window, png)) << png;
     ASSERT_EQ(picture.rgba.size(), std::size_t(kWidth) * kHeight * 4);
 
     const eng::Camera* camera = eng::Camera::Main();
@@ -123,13 +99,7 @@ TEST_F(BattleSceneTest, AMinuteInTheEnemiesAroundTheHeroAreDrawn) {
     StartBattle(0);
     if (HeroManager* heroes = HeroManager::Instance.Get()) heroes->InvincibleSwitch = true;
 
-    Picture picture;
-    for (int frame = 0; frame < 3600; ++frame) {
-        window.BeginFrame();
-        eng::Loop::Step(1.0f / 60.0f);
-        if (frame == 3599) picture.rgba = window.ReadPixels();
-        window.Present();
-    }
+    const battletest::WindowPicture picture = battletest::RunAndRead(window, 3600);
     ASSERT_EQ(picture.rgba.size(), std::size_t(kWidth) * kHeight * 4);
     const eng::Camera* camera = eng::Camera::Main();
     ASSERT_NE(camera, nullptr);
