@@ -1,6 +1,7 @@
 #include "battle/bosses/BossMoves.h"
 
 #include "battle/flow/HeroManager.h"
+#include "core/services/SoundManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Ease.h"
 
@@ -27,4 +28,10 @@ eng::TransformTweens::Vec3Tween BossMoves::Chase(eng::Transform& boss, float spe
     auto move = eng::TransformTweens::Move(boss, HeroPos(), speed);
     move->BySpeed().Eased(eng::Ease::Linear);
     return move;
+}
+
+float BossMoves::DistanceXY(eng::Vec3 a, eng::Vec3 b) { return glm::length(eng::Vec2(a.x - b.x, a.y - b.y)); }
+
+void BossMoves::PlaySound(int id) {
+    if (SoundManager* s = SoundManager::Instance.Get()) s->PlaySE(id);
 }

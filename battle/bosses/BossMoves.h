@@ -20,6 +20,10 @@ public:
     // The unit vector from `from` toward `to` in the xy plane; `previous`
     // when the two coincide, so a zero-length aim keeps the old direction.
     static eng::Vec3 AimXY(eng::Vec3 from, eng::Vec3 to, eng::Vec3 previous);
+    // The distance of two points in the xy plane (depths differ by design).
+    static float DistanceXY(eng::Vec3 a, eng::Vec3 b);
+    // A sound effect, when the sound service is up.
+    static void PlaySound(int id);
     // A linear move toward the hero at `speed` units per second.
     static eng::TransformTweens::Vec3Tween Chase(eng::Transform& boss, float speed);
 };

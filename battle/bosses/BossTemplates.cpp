@@ -6,6 +6,9 @@
 #include "battle/bosses/Boss5.h"
 #include "battle/bosses/Boss9.h"
 #include "battle/bosses/Boss6.h"
+#include "battle/bosses/Boss7.h"
+#include "battle/bosses/Boss8.h"
+#include "battle/bosses/LightBallBullet.h"
 #include "battle/heroes/FxAutoDestroy.h"
 #include "engine/anim2d/Skeleton.h"
 #include "engine/render/Sprite.h"
@@ -39,7 +42,13 @@ void AddBoss(eng::SceneObject& root, int id) {
             root.AddComp<Boss5>();
             break;
         case 6:
-            root.AddComp<Boss6>();
+            Boss6::Build(root);
+            break;
+        case 7:
+            root.AddComp<Boss7>();
+            break;
+        case 8:
+            Boss8::Build(root);
             break;
         case 9:
             root.AddComp<Boss9>();
@@ -102,6 +111,14 @@ void BossTemplates::Register() {
     RegisterFx(Boss9::kMarker, 1.0f, 1.0f);
     // Destroyed by its boss when it arrives.
     RegisterMark(Boss9::kShard, 0.3f);
+    RegisterFx(Boss8::kCastFx, 1.5f, 1.0f);
+    RegisterFx(LightBallBullet::kStrikeFx, 1.0f, 0.5f);
+    RegisterMark(Boss7::kStageFx, 2.0f);  // stays until the boss dies
+    RegisterMark(Boss6::kStone, 0.8f);
+    RegisterFx(Boss6::kStoneBreak, 0.8f, 0.5f);
+    RegisterMark(Boss6::kTrail, 0.3f);
+    RegisterFx(Boss6::kWarning, 1.0f, 1.0f);
+    RegisterMark(Boss6::kSafeMarker, 1.0f);
     // The trail is destroyed by its bullet's maker after 5 s.
     RegisterMark("Fx/FX_B007_S1_1_Trail", 0.3f);
 }
