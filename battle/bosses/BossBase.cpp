@@ -114,7 +114,11 @@ void BossBase::onDeadFinish(eng::TrackItem*) {
 }
 
 void BossBase::delayDispose() {
-    const eng::Vec3 p = Tra().Position();
+    dropAndReport(Tra().Position());
+    eng::SceneObject::Destroy(&Owner());
+}
+
+void BossBase::dropAndReport(eng::Vec3 p) {
     Spawner* spawner = Spawner::Instance.Get();
     LevelManager* level = LevelManager::Instance.Get();
     if (GlabolData::CurMapKind != 3) {
@@ -135,7 +139,6 @@ void BossBase::delayDispose() {
             spawner->SpawnMagnet({p.x + 0.5f, p.y, 0});
         }
     }
-    eng::SceneObject::Destroy(&Owner());
 }
 
 void BossBase::controlBossInviable(bool flag) {

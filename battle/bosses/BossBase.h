@@ -72,6 +72,9 @@ protected:
     // The drops, the battle flow's boss-dead step, and the object goes.
     virtual void delayDispose();
 
+    // The end of a fight at `p`: the battle flow's boss-dead step and the
+    // drops (in a rush only for the round's last boss, with no offsets).
+    void dropAndReport(eng::Vec3 p);
     // Reads the entity's whole BossComponent, sets isInvincible, writes it back.
     void controlBossInviable(bool flag);
     // Reads the entity's whole BossComponent, lets `change` edit the copy and

@@ -3,6 +3,7 @@
 #include "battle/bosses/Boss1.h"
 #include "battle/bosses/Boss2.h"
 #include "battle/bosses/Boss3.h"
+#include "battle/bosses/Boss4.h"
 #include "battle/bosses/Boss5.h"
 #include "battle/bosses/Boss9.h"
 #include "battle/bosses/Boss6.h"
@@ -38,6 +39,9 @@ void AddBoss(eng::SceneObject& root, int id) {
             Boss2::AddRedLine(root);
             root.AddComp<Boss3>();
             break;
+        case 4:
+            root.AddComp<Boss4>();
+            break;
         case 5:
             root.AddComp<Boss5>();
             break;
@@ -59,8 +63,8 @@ void AddBoss(eng::SceneObject& root, int id) {
     }
 }
 
-void RegisterBoss(int id) {
-    const std::string path = fmt::format("Boss/Boss{}", id);
+void RegisterBoss(int id, std::string path = {}) {
+    if (path.empty()) path = fmt::format("Boss/Boss{}", id);
     if (eng::Templates::Has(path)) return;
     eng::Templates::Register(path, [id](eng::SceneObject& root) {
         const std::string name = fmt::format("Boss{}", id);
@@ -105,7 +109,14 @@ void RegisterMark(const std::string& path, float size) {
 void BossTemplates::Register() {
     for (int id = 1; id <= 17; ++id)
         if (id != 12) RegisterBoss(id);
+    // Boss 4's split bodies.
+    RegisterBoss(4, fmt::format("Boss/{}", Boss4::kStage2));
+    RegisterBoss(4, fmt::format("Boss/{}", Boss4::kStage3));
     RegisterFx("Fx/FX_BossDie", 2.0f, 1.0f);
+    RegisterFx(Boss4::kDieFx2, 1.5f, 1.0f);
+    RegisterFx(Boss4::kRiseFx, 1.5f, 1.0f);
+    RegisterMark(Boss4::kMark, 1.0f);
+    RegisterFx(Boss4::kJumpFx, 1.0f, 2.0f);
     RegisterFx(Boss5::kSummonMark, 1.0f, 1.0f);
     RegisterFx(Boss9::kJumpFx, 1.0f, 0.5f);
     RegisterFx(Boss9::kMarker, 1.0f, 1.0f);
