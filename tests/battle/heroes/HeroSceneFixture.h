@@ -7,7 +7,8 @@
 //   Cast();                      // energy filled to the skill cost: the skill casts
 //   RunSeconds(s); Lost(e);      // battle time, HP an enemy has lost
 //   PlayCircling(s);             // battle time with the stick circling and the
-//                                // first card taken at every level-up
+//                                // first card taken at every level-up (after
+//                                // WearNewPlayersCards there are cards to take)
 //
 // Everything else is the battle's own: HeroManager's templates and charge,
 // every battle system, the HUD. `StartBattleWith(N)` loads the same scene with
@@ -40,6 +41,20 @@ namespace battletest {
 
 class HeroSceneTest : public BattleSceneTest {
 protected:
+    void TearDown() override {
+        PlayerData::NowUseTreasure.clear();
+        BattleSceneTest::TearDown();
+    }
+
+    // The cards a new player wears (as the local server gives them), so that
+    // level-ups have cards to offer. Call before the battle starts.
+    static void WearNewPlayersCards() {
+        PlayerData::NowUseTreasure.clear();
+        int n = 0;
+        for (const char* id : {"W001", "W002", "W006", "W010", "F001", "F002", "F005", "F010"})
+            PlayerData::NowUseTreasure.emplace_back(++n, 1, id[0] == 'W' ? 1 : 2, id);
+    }
+
     // Loads the battle with hero `id`, waves on. Null when the hero is not hero `id`.
     HeroBase* StartBattleWith(int id, unsigned seed = 7) {
         eng::Prefs::SetInt("HERO", id);

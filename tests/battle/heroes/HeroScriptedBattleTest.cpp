@@ -18,6 +18,7 @@ class HeroScriptedBattleTest : public HeroSceneTest, public ::testing::WithParam
 TEST_P(HeroScriptedBattleTest, AMinuteOfLevelOneKillsWithTheHerosWeaponAndLogsNoError) {
     const int id = GetParam();
     eng::LogCapture log;
+    WearNewPlayersCards();
     HeroBase* hero = StartBattleWith(id);
     ASSERT_NE(hero, nullptr);
     PlayCircling(60);
@@ -29,6 +30,7 @@ TEST_P(HeroScriptedBattleTest, AMinuteOfLevelOneKillsWithTheHerosWeaponAndLogsNo
     EXPECT_GT(GameManager::Instance->enemyDeadNum, 0);
     const auto& cards = Manager().HeroWeapons;
     ASSERT_FALSE(cards.empty());
+    EXPECT_GT(cards.size() + Manager().HeroBuffs.size(), 1u) << "no card taken at a level-up";
     EXPECT_EQ(cards.front()->WeaponID, fmt::format("J{:03}", id));
     EXPECT_GT(cards.front()->TotalDmg, 0);
 }
