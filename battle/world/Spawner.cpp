@@ -15,6 +15,7 @@
 #include "battle/world/BindEliteSystem.h"
 #include "battle/world/BladeSystem.h"
 #include "battle/world/BossBulletSystem.h"
+#include "battle/world/BossCheckSystem.h"
 #include "battle/world/BossBulletTag.h"
 #include "battle/world/BossComponent.h"
 #include "battle/world/BulletComponent.h"
@@ -155,6 +156,7 @@ void Spawner::RegisterBattleSystems() {
     Register<BindEliteSystem>("BindEliteSystem");
     Register<BladeSystem>("BladeSystem");
     Register<BossBulletSystem>("BossBulletSystem");
+    Register<BossCheckSystem>("BossCheckSystem");
     Register<BulletInstSystem>("BulletInstSystem");
     Register<BulletMovementSystem>("BulletMovementSystem");
     Register<CoinSystem>("CoinSystem");
