@@ -163,6 +163,18 @@ eng::Vec3 HeroPos() { return HeroManager::Instance ? HeroManager::Instance->POS(
 
 int PassTime() { return UIManager::Instance ? UIManager::Instance->passTime : 0; }
 
+// The HUD's boss entrance for a boss wave; false for a HUD that has none.
+template <class Hud>
+bool StartBossEntrance(Hud* hud, int bossID, float strength) {
+    if constexpr (requires(Hud& h) { h.BossAppearUI(bossID, strength); }) {
+        if (!hud) return false;
+        hud->BossAppearUI(bossID, strength);
+        return true;
+    } else {
+        return false;
+    }
+}
+
 eng::Vec3 RandomDirection() {
     const eng::Vec2 v = eng::Random::InsideUnitCircle();
     const float l = glm::length(v);
@@ -370,7 +382,8 @@ void LevelManager::BeginPlay() {
     insTrap(logKeeper.trapID);
     if (logKeeper.eventWave >= 1) {
         isBossFight = true;
-        // The boss fight is not in yet: the boss counts as beaten at once.
+        if (StartBossEntrance(UIManager::Instance.Get(), logKeeper.eventWave, logKeeper.monsterStrength)) return;
+        // A HUD without the boss entrance: the boss counts as beaten at once.
         GameDebug::LogShowy(fmt::format("boss wave {} (boss {}) counts as won", curIndex, logKeeper.eventWave),
                             LogKind::Fight);
         OnBossDead();
