@@ -1,0 +1,403 @@
+// BossFightFixture: one boss fight in the real battle scene, headless, for
+// the tests of every boss class.
+//
+// - The scene "Game" on a test level (main level kind 1, map id kTestLevel)
+//   whose director table the fixture writes: three boss waves of the boss
+//   the test names (SetUpLevel), at strength 1 and difficulty 1.
+// - A fixed seed, and a hero stand-in (FightHero) with a million HP that
+//   counts the hits it takes.
+// - Every line of the log is kept; the test fails at its end on a line that
+//   names a missing template or an unknown animation (AllowLogLine lets a
+//   test expect one).
+// - SpawnBoss (id) goes through UIManager::BossAppearUI and runs the
+//   entrance until the boss's scene object stands (7 s); `T()` is then 0.
+// - RunSeconds (s) steps 60 frames a second of scaled time and records, per
+//   frame: the animation on each track of the boss's skeleton when it
+//   changes (`anims`), every new boss bullet by its template's boss
+//   (`bullets`), the lasers, the blades and the hits on the hero.
+// - Kill () hits the boss through a weapon entity and BossCheckSystem, never
+//   by calling Dead; ExpectDeathSequence () then checks "Die" on track 1,
+//   delayDispose 1 s after "Die" ended, LevelManager's BossIndex, the
+//   chest's value, the meat and magnet, and the boss object gone.
+//
+// A boss test: SetUpLevel (n); StartBattle (); BossBase* b = SpawnBoss ();
+// RunSeconds (...); look at anims / bullets / Pending ("name") / hits; Kill ();
+// ExpectDeathSequence (1).
+#pragma once
+
+#include "../flow/BattleSceneFixture.h"
+
+#include "battle/bosses/BossBase.h"
+#include "battle/bosses/TreasureLogic.h"
+#include "battle/flow/BossFactory.h"
+#include "battle/flow/GameManager.h"
+#include "battle/flow/GameScene.h"
+#include "battle/flow/HeroManager.h"
+#include "battle/flow/LevelManager.h"
+#include "battle/flow/ReconnectionData.h"
+#include "battle/flow/UIManager.h"
+#include "battle/heroes/HeroBase.h"
+#include "battle/world/BladeTag.h"
+#include "battle/world/BossBulletTag.h"
+#include "battle/world/BossComponent.h"
+#include "battle/world/ItemKind.h"
+#include "battle/world/ItemTag.h"
+#include "battle/world/LaserTag.h"
+#include "battle/world/Spawner.h"
+#include "battle/world/WeaponComponent.h"
+#include "core/player/GlabolData.h"
+#include "core/player/PlayerData.h"
+#include "core/tables/TabManager.h"
+#include "core/tables/Template/static_boss_attribute.h"
+#include "core/tables/Template/static_boss_line.h"
+#include "core/tables/Template/static_level_director.h"
+#include "engine/anim2d/Skeleton.h"
+#include "engine/ecs/World.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/res/App.h"
+#include "engine/res/Settings.h"
+#include "engine/scene/Loop.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/Tweens.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace bossfight {
+
+// The hero of every boss fight: the base hero with a million HP that counts its hits.
+class FightHero : public HeroBase {
+public:
+    void beHit() override { ++hits; }
+    int hits = 0;
+};
+
+// Which boss's template a bullet entity was made from (0: none known).
+struct BulletOrigin {
+    int boss = 0;
+};
+
+// An animation set on a track of the boss's skeleton, at fight time t.
+struct Anim {
+    double t;
+    int track;
+    std::string name;
+};
+// A boss bullet as it was made.
+struct Shot {
+    double t;
+    int boss;  // the template's boss (BulletOrigin)
+    BossBulletTag tag;
+};
+
+class BossFightFixture : public battletest::BattleSceneTest {
+protected:
+    static constexpr int kTestLevel = 40;
+    static constexpr int kTestStory = 1;
+    static constexpr float kDt = 1.0f / 60.0f;
+
+    void SetUp() override {
+        battletest::BattleSceneTest::SetUp();
+        if (HasFatalFailure()) return;
+        levelBackup_ = Template::static_level_director40::Tables;
+        storyBackup_ = Template::static_boss_line::Tables;
+        eng::Log::StartCapture();
+        eng::Random::Seed(20261227);
+        GlabolData::CurMapID = kTestLevel;
+        PlayerData::NowSelectLevel = kTestLevel;  // not the highest level: difficulty 1
+        eng::Templates::Register("Heroes/Hero18", [](eng::SceneObject& o) {
+            o.AddComp<eng::SpriteRenderer>()->SetSprite(eng::Sprite::Placeholder("Hero18", {80, 80}));
+            o.AddComp<FightHero>();
+        });
+    }
+
+    void TearDown() override {
+        for (const std::string& line : eng::Log::CapturedTexts()) {
+            const bool bad = line.find("no template") != std::string::npos ||
+                             line.find("no animation") != std::string::npos ||
+                             line.find("BossFactory:") != std::string::npos;
+            if (bad && allowed_.count(line) == 0) ADD_FAILURE() << "log: " << line;
+        }
+        eng::Log::StopCapture();
+        battletest::BattleSceneTest::TearDown();
+        Template::static_level_director40::Tables = levelBackup_;
+        Template::static_boss_line::Tables = storyBackup_;
+        GlabolData::CurMapKind = 1;
+        GlabolData::CurMapID = 1;
+    }
+
+    // The test level: three boss waves of `bossID`. With quietStart they
+    // follow two long waves of no enemies, so the test starts the boss itself
+    // (SpawnBoss); without it the director starts them (WaitForBoss).
+    static void SetUpLevel(int bossID, bool quietStart = true) {
+        using Row = Template::static_level_director40;
+        KeyedTable<std::int32_t, Row> t;
+        // Two quiet waves: the wave after a boss the test spawned itself is quiet too.
+        const int first = quietStart ? -1 : 1;
+        for (int i = first; i <= 3; ++i) {
+            Row r;
+            r.OrderId = i - first + 1;
+            r.TimeGive = i <= 0 ? "9999" : "10";
+            r.MonsterGive = 0;
+            r.PathId = "1";
+            r.MonsterId = "2";
+            r.EventWave = i <= 0 ? 0 : bossID;
+            r.MapKind = "1";  // row 1: the open field; row 2: map 1
+            r.MonsterStrength = "1";
+            t.Add(r.OrderId, r);
+        }
+        t.MarkLoaded();
+        Row::Tables = t;
+    }
+    // A test story for an elite level: one round per entry {boss 1, boss 2}.
+    static void SetUpStory(const std::vector<std::pair<int, int>>& rounds) {
+        using Row = Template::static_boss_line;
+        KeyedTable<std::int32_t, Row> t;
+        int id = 1;
+        for (const auto& [b1, b2] : rounds) {
+            Row r;
+            r.OrderId = id;
+            r.StoryId = kTestStory;
+            r.BossID1 = b1;
+            r.BossID2 = b2;
+            r.AppearTime = 15;
+            r.MonsterId = 2;
+            r.MonsterNum = 3;
+            r.MapId = 1;
+            r.MonsterStrength = "1";
+            t.Add(id++, r);
+        }
+        t.MarkLoaded();
+        Row::Tables = t;
+        GlabolData::CurMapKind = 3;
+        GlabolData::CurMapID = kTestStory;
+    }
+
+    void StartBattle() {
+        eng::Scenes::LoadNow(GameScene::kName);
+        eng::Loop::RunFrames(2);
+        spawner_ = Spawner::Instance.Get();
+        ASSERT_TRUE(spawner_ && LevelManager::Instance && UIManager::Instance && HeroManager::Instance);
+        hero_ = dynamic_cast<FightHero*>(HeroManager::Instance->HeroBaseProxy.Get());
+        ASSERT_NE(hero_, nullptr);
+        hero_->SetMaxHp(1000000);
+        hero_->curHp = 1000000;
+        MarkBulletTemplates();
+    }
+
+    // Starts boss `id`'s entrance and runs it until the boss stands; T() is 0
+    // then. A HUD without the entrance gets the boss placed as the entrance
+    // places it.
+    BossBase* SpawnBoss(int id, float strength = 1) {
+        if (!StartEntrance(UIManager::Instance.Get(), id, strength)) PlaceBoss(id, strength);
+        return WaitForBoss();
+    }
+    static bool HasEntrance() { return StartEntrance<UIManager>(nullptr, 0, 0); }
+    template <class Hud>
+    static bool StartEntrance(Hud* hud, int id, float strength) {
+        if constexpr (requires(Hud& h) { h.BossAppearUI(id, strength); }) {
+            if (hud) hud->BossAppearUI(id, strength);
+            return true;
+        } else {
+            return false;
+        }
+    }
+    // The boss 1.5 above the hero with the wave's HP and damage, bound to its entity.
+    static void PlaceBoss(int id, float strength) {
+        const Template::static_boss_attribute* row = BossFactory::Row(id);
+        ASSERT_NE(row, nullptr);
+        const eng::Vec3 hero = HeroManager::Instance->POS();
+        const eng::Vec3 at{hero.x, hero.y + 1.5f, 0};
+        const eng::Entity e = BossFactory::InsEntityBoss(id, at, strength);
+        eng::SceneObject* go = BossFactory::Instantiate(id, at);
+        ASSERT_TRUE(go && !e.IsNull());
+        const int i = LevelManager::Instance->curIndex;
+        go->GetComp<BossBase>()->Init(id, row->Hp + i * row->HpAdd, row->Dph + i * row->DphAdd,
+                                      BossFactory::SpeedOf(*row), e, &eng::World::Default().Manager());
+    }
+
+    // Runs the frames until a boss object not seen before stands (at most 20 s).
+    BossBase* WaitForBoss() {
+        BossBase* found = nullptr;
+        for (int i = 0; i < 1200 && !found; ++i) {
+            if (i > 0 || !AnyNewBoss()) Frame();
+            for (BossBase* b : eng::SceneObject::FindAll<BossBase>()) {
+                if (b->BossID() != 0 && seen_.insert(b->Owner().InstanceId()).second) {
+                    found = b;
+                    break;
+                }
+            }
+        }
+        boss_ = found;
+        t_ = 0;
+        lastAnim_.clear();
+        return found;
+    }
+
+    bool AnyNewBoss() const {
+        for (BossBase* b : eng::SceneObject::FindAll<BossBase>())
+            if (b->BossID() != 0 && seen_.count(b->Owner().InstanceId()) == 0) return true;
+        return false;
+    }
+
+    void RunSeconds(double seconds) {
+        const int frames = int(seconds * 60 + 0.5);
+        for (int i = 0; i < frames; ++i) Frame();
+    }
+    double T() const { return t_; }
+    bool Pending(const char* name) const { return boss_ && boss_->IsCalling(name); }
+
+    // Hits the boss through a weapon entity until BossCheckSystem reports its death.
+    void Kill() {
+        ASSERT_TRUE(boss_);
+        eng::EntityManager& m = eng::World::Default().Manager();
+        const eng::Entity target = boss_->entity;
+        for (int i = 0; i < 600 && m.Exists(target); ++i) {
+            WeaponComponent w;
+            w.weaponId = 1;
+            w.weaponKind = 999;
+            w.dmg = 99999;
+            w.range = 0.5f;
+            w.desSelfWhenTouch = true;
+            m.CreateWith(eng::Translation{m.Get<eng::Translation>(target).value}, eng::Rotation{}, w);
+            Frame();
+        }
+        ASSERT_FALSE(m.Exists(target)) << "the boss did not die";
+        killedAt_ = t_;
+    }
+
+    // "Die", then 1 s after it ends the count, the drops (a rush boss that is
+    // not its round's last leaves none) and the object gone.
+    void ExpectDeathSequence(int expectedIndex, bool drops = true) {
+        ASSERT_TRUE(boss_);
+        eng::Ref<BossBase> boss(boss_);
+        const eng::Vec3 at = boss_->Tra().Position();
+        ASSERT_TRUE(boss_->isDead);
+        const auto die = boss_->spin ? boss_->spin->State().Current(1) : nullptr;
+        ASSERT_TRUE(die && die->Name() == "Die");
+        const double dieEnds = die->Duration() - die->Time();
+        RunSeconds(dieEnds + 0.5);
+        ASSERT_TRUE(boss) << "gone before delayDispose";
+        EXPECT_TRUE(boss->IsCalling("delayDispose"));
+        RunSeconds(0.6);
+        EXPECT_FALSE(boss) << "still there 1 s after \"Die\"";
+        EXPECT_EQ(LevelManager::Instance->BossIndex, expectedIndex);
+        // In a rush the drops stand at the boss's own height.
+        const float up = GlabolData::CurMapKind == 3 ? 0.0f : 0.8f;
+        const int chests = int(eng::SceneObject::FindAll<TreasureLogic>().size());
+        if (drops) {
+            EXPECT_EQ(chests, chestsSeen_ + 1);
+            EXPECT_EQ(LastChestValue(), expectedIndex);
+        } else {
+            EXPECT_EQ(chests, chestsSeen_);
+        }
+        chestsSeen_ = chests;
+        EXPECT_EQ(HasItemNear(ItemKind::Meat, {at.x - 0.5f, at.y + up}), drops);
+        EXPECT_EQ(HasItemNear(ItemKind::Magnet, {at.x + 0.5f, at.y + up}), drops);
+        boss_ = nullptr;
+    }
+
+    // The value of the chest placed last, 0 when none.
+    static int LastChestValue() {
+        const auto chests = eng::SceneObject::FindAll<TreasureLogic>();
+        return chests.empty() ? 0 : chests.back()->result;
+    }
+    static bool HasItemNear(ItemKind kind, eng::Vec2 at) {
+        bool found = false;
+        eng::EntityManager& m = eng::World::Default().Manager();
+        m.ForEach<ItemTag>([&](eng::Entity e, ItemTag& tag) {
+            if (tag.Kind != int(kind) || !m.Has<eng::Translation>(e)) return;
+            const eng::Vec3 p = m.Get<eng::Translation>(e).value;
+            found = found || glm::length(eng::Vec2(p.x, p.y) - at) < 0.05f;
+        });
+        return found;
+    }
+    std::vector<Shot> ShotsBetween(double from, double to) const {
+        std::vector<Shot> out;
+        for (const Shot& s : bullets)
+            if (s.t >= from && s.t < to) out.push_back(s);
+        return out;
+    }
+    void AllowLogLine(const std::string& line) { allowed_.insert(line); }
+
+    std::vector<Anim> anims;
+    std::vector<Shot> bullets;
+    int lasers = 0, blades = 0;
+    int HeroHits() const { return hero_ ? hero_->hits : 0; }
+
+    Spawner* spawner_ = nullptr;
+    FightHero* hero_ = nullptr;
+    eng::Ref<BossBase> boss_;  // the boss of the fight; absent once its object is gone
+    double killedAt_ = -1;
+
+protected:
+    // One frame of the loop; a window test draws it too.
+    virtual void StepFrame() { eng::Loop::RunFrames(1, kDt); }
+
+private:
+    // Marks each boss-bullet template with its boss, so the copies tell where they came from.
+    void MarkBulletTemplates() {
+        eng::EntityManager& m = *spawner_->entityManager;
+        Spawner& s = *spawner_;
+        const std::pair<eng::Entity, int> marks[] = {
+            {s.bossBullet1Entity, 1},   {s.bossBullet2Entity, 2},   {s.bossBullet3Entity, 3},
+            {s.bossBullet4Entity, 4},   {s.bossBullet5Entity, 5},   {s.bossBullet6Entity, 6},
+            {s.bossBullet7Entity, 7},   {s.bossBullet7Entity2, 7},  {s.bossBullet9Entity, 9},
+            {s.bossBullet10Entity, 10}, {s.bossBullet11Entity, 11}, {s.bossBullet14Entity, 14},
+            {s.bossBullet15Entity, 15}, {s.bossBullet16Entity, 16}, {s.bossBullet17Entity, 17}};
+        for (const auto& [e, boss] : marks) m.Add(e, BulletOrigin{boss});
+    }
+
+    void Frame() {
+        StepFrame();
+        t_ += eng::Time::Delta();
+        Record();
+    }
+
+    void Record() {
+        if (boss_ && boss_->spin) {
+            for (int track = 0; track < 2; ++track) {
+                const std::string name = boss_->spin->State().CurrentName(track);
+                auto item = boss_->spin->State().Current(track);
+                if (item != lastAnim_[track] && !name.empty()) anims.push_back({t_, track, name});
+                lastAnim_[track] = std::move(item);  // held, so a new one never reuses its address
+            }
+        }
+        eng::EntityManager& m = eng::World::Default().Manager();
+        m.ForEach<BossBulletTag>([&](eng::Entity e, BossBulletTag& tag) {
+            if (!seenBullets_.insert({e.index, e.version}).second) return;
+            const BulletOrigin* o = m.Find<BulletOrigin>(e);
+            bullets.push_back({t_, o ? o->boss : 0, tag});
+        });
+        m.ForEach<LaserTag>([&](eng::Entity e, LaserTag&) {
+            if (seenLasers_.insert({e.index, e.version}).second) ++lasers;
+        });
+        m.ForEach<BladeTag>([&](eng::Entity e, BladeTag&) {
+            if (seenBlades_.insert({e.index, e.version}).second) ++blades;
+        });
+    }
+
+    KeyedTable<std::int32_t, Template::static_level_director40> levelBackup_;
+    KeyedTable<std::int32_t, Template::static_boss_line> storyBackup_;
+    std::set<std::string> allowed_;
+    std::set<int> seen_;  // boss objects by instance id
+    std::map<int, eng::SkeletonState::ItemPtr> lastAnim_;
+    std::set<std::pair<int, int>> seenBullets_, seenLasers_, seenBlades_;
+    double t_ = 0;
+    int chestsSeen_ = 0;
+};
+
+}  // namespace bossfight
