@@ -1,6 +1,7 @@
 #include "battle/flow/LevelManager.h"
 
 #include "battle/bosses/TargetIconController.h"
+#include "battle/flow/BossRushUIData.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/ReconnectionData.h"
@@ -162,18 +163,6 @@ DirectorReader DirectorFor(int curMapKind, int curMapId) {
 eng::Vec3 HeroPos() { return HeroManager::Instance ? HeroManager::Instance->POS() : eng::Vec3(0, 0, 0); }
 
 int PassTime() { return UIManager::Instance ? UIManager::Instance->passTime : 0; }
-
-// The HUD's boss entrance for a boss wave; false for a HUD that has none.
-template <class Hud>
-bool StartBossEntrance(Hud* hud, int bossID, float strength) {
-    if constexpr (requires(Hud& h) { h.BossAppearUI(bossID, strength); }) {
-        if (!hud) return false;
-        hud->BossAppearUI(bossID, strength);
-        return true;
-    } else {
-        return false;
-    }
-}
 
 eng::Vec3 RandomDirection() {
     const eng::Vec2 v = eng::Random::InsideUnitCircle();
@@ -382,11 +371,7 @@ void LevelManager::BeginPlay() {
     insTrap(logKeeper.trapID);
     if (logKeeper.eventWave >= 1) {
         isBossFight = true;
-        if (StartBossEntrance(UIManager::Instance.Get(), logKeeper.eventWave, logKeeper.monsterStrength)) return;
-        // A HUD without the boss entrance: the boss counts as beaten at once.
-        GameDebug::LogShowy(fmt::format("boss wave {} (boss {}) counts as won", curIndex, logKeeper.eventWave),
-                            LogKind::Fight);
-        OnBossDead();
+        if (UIManager* ui = UIManager::Instance.Get()) ui->BossAppearUI(logKeeper.eventWave, logKeeper.monsterStrength);
         return;
     }
     roundMaxNumber = logKeeper.Budget;
@@ -633,6 +618,7 @@ void LevelManager::NextRoundForRush() {
 }
 
 void LevelManager::BeginBossRusn() {
+    if (UIManager* ui = UIManager::Instance.Get()) ui->InsFenceBossRush();
     StartRoutine(refreshRushRound(1));
     if (eng::Camera* camera = eng::Camera::Main()) camera->SetOrthoSize(6);
 }
@@ -647,14 +633,21 @@ eng::Routine LevelManager::refreshRushRound(float dTime) {
     }
     logKeeperBossRush = logKeeperBossRunshes[std::size_t(curIndex)];
     BossGet.clear();
-    BossGet[0] = std::vector<bool>(std::size_t(splitNum), false);
-    insBossNum = 1;
-    if (logKeeperBossRush.Boss2ID != 0) {
-        BossGet[1] = std::vector<bool>(std::size_t(splitNum), false);
-        insBossNum = 2;
-    }
+    std::vector<BossRushUIData> datas;
+    const auto entry = [&](int bossID, int slot) {
+        BossRushUIData d;
+        d.bossID = bossID;
+        d.strength = logKeeperBossRush.monsterStrength;
+        d.waveID = curIndex;
+        datas.push_back(d);
+        BossGet[slot] = std::vector<bool>(std::size_t(splitNum), false);
+    };
+    entry(logKeeperBossRush.Boss1ID, 0);
+    if (logKeeperBossRush.Boss2ID != 0) entry(logKeeperBossRush.Boss2ID, 1);
+    insBossNum = int(datas.size());
     curTotalExps = exps[std::size_t(std::clamp(BossIndex, 0, int(exps.size()) - 1))];
     perWaveExps = curTotalExps / splitNum;
+    if (UIManager* ui = UIManager::Instance.Get()) ui->BossAppearUIForRush(datas);
 }
 
 bool LevelManager::ClearAllBoss() {

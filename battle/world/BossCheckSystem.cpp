@@ -1,7 +1,6 @@
 #include "battle/world/BossCheckSystem.h"
 
 #include "battle/bosses/Boss6.h"
-#include "battle/bosses/BossBase.h"
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/UIManager.h"
 #include "battle/heroes/HeroBase.h"
@@ -17,46 +16,6 @@
 #include "engine/ecs/World.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/SceneObject.h"
-
-namespace {
-
-// The HUD's boss hooks set the big bar and forward the hit (BeHit, then
-// GetCurHp) and the death (Dead) to the boss object; a HUD without them
-// tells the boss object directly.
-template <class Hud>
-void ReportHp(Hud* hud, const BossComponent& bc, eng::SceneObject* trans) {
-    if constexpr (requires(Hud& h) {
-                      h.BossHpChange2(0, 0, trans);
-                      h.BossHpChange(0, 0, 0);
-                  }) {
-        if (!hud) return;
-        if (trans)
-            hud->BossHpChange2(bc.Hp, bc.maxHp, trans);
-        else
-            hud->BossHpChange(bc.Hp, bc.maxHp, bc.bossID);
-    } else if (BossBase* boss = trans ? trans->GetComp<BossBase>() : nullptr) {
-        boss->BeHit();
-        boss->GetCurHp(bc.Hp, bc.maxHp);
-    }
-}
-
-template <class Hud>
-void ReportDeath(Hud* hud, const BossComponent& bc, eng::SceneObject* trans) {
-    if constexpr (requires(Hud& h) {
-                      h.BossDead(trans);
-                      h.Boss4Dead(trans);
-                  }) {
-        if (!hud) return;
-        if (bc.bossID == 4)
-            hud->Boss4Dead(trans);
-        else
-            hud->BossDead(trans);
-    } else if (BossBase* boss = trans ? trans->GetComp<BossBase>() : nullptr) {
-        boss->Dead();
-    }
-}
-
-}  // namespace
 
 // What one step reads of the hero and the battle, captured once.
 struct BossCheckSystem::Frame {
@@ -344,8 +303,13 @@ void BossCheckSystem::TakeHp(Boss& b, int c, eng::Vec3 digitPos, eng::Color colo
 }
 
 void BossCheckSystem::Report(Frame& f, Boss& b) {
+    if (!f.ui) return;
     Commit(b);
-    ReportHp(f.ui, b.bc, b.trans);
+    // The HUD sets the big bar and hands the hit to the boss (BeHit, then GetCurHp).
+    if (b.trans)
+        f.ui->BossHpChange2(b.bc.Hp, b.bc.maxHp, b.trans);
+    else
+        f.ui->BossHpChange(b.bc.Hp, b.bc.maxHp, b.bc.bossID);
     Reload(b);
     // The report may have destroyed the scene object.
     b.trans = Alive(b);
@@ -353,7 +317,12 @@ void BossCheckSystem::Report(Frame& f, Boss& b) {
 
 void BossCheckSystem::Die(Frame& f, Boss& b) {
     Commit(b);
-    ReportDeath(f.ui, b.bc, b.trans);
+    if (f.ui) {
+        if (b.bc.bossID == 4)
+            f.ui->Boss4Dead(b.trans);
+        else
+            f.ui->BossDead(b.trans);
+    }
     f.writer.Destroy(b.key, b.e);
 }
 

@@ -71,7 +71,6 @@ TEST_F(BossFightFixture, BossOneKilledInTheMiddleOfABurstFiresNoMore) {
 }
 
 TEST_F(BossFightFixture, ALevelOfThreeBossOneWavesIsWonByTheThirdKill) {
-    if (!HasEntrance()) GTEST_SKIP() << "the HUD has no boss entrance";
     SetUpLevel(1, false);
     StartBattle();
     for (int k = 1; k <= 3; ++k) {
@@ -91,7 +90,6 @@ TEST_F(BossFightFixture, ALevelOfThreeBossOneWavesIsWonByTheThirdKill) {
 }
 
 TEST_F(BossFightFixture, AnEliteLevelOfBossOneRoundsIsClearedByItsThirdRound) {
-    if (!HasEntrance()) GTEST_SKIP() << "the HUD has no boss entrance";
     SetUpStory({{1, 0}, {1, 1}, {1, 0}});
     StartBattle();
     const int perRound[] = {1, 2, 1};

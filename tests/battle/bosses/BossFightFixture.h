@@ -29,7 +29,6 @@
 
 #include "battle/bosses/BossBase.h"
 #include "battle/bosses/TreasureLogic.h"
-#include "battle/flow/BossFactory.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/GameScene.h"
 #include "battle/flow/HeroManager.h"
@@ -48,7 +47,6 @@
 #include "core/player/GlabolData.h"
 #include "core/player/PlayerData.h"
 #include "core/tables/TabManager.h"
-#include "core/tables/Template/static_boss_attribute.h"
 #include "core/tables/Template/static_boss_line.h"
 #include "core/tables/Template/static_level_director.h"
 #include "engine/anim2d/Skeleton.h"
@@ -198,35 +196,10 @@ protected:
         MarkBulletTemplates();
     }
 
-    // Starts boss `id`'s entrance and runs it until the boss stands; T() is 0
-    // then. A HUD without the entrance gets the boss placed as the entrance
-    // places it.
+    // Starts boss `id`'s entrance and runs it until the boss stands; T() is 0 then.
     BossBase* SpawnBoss(int id, float strength = 1) {
-        if (!StartEntrance(UIManager::Instance.Get(), id, strength)) PlaceBoss(id, strength);
+        UIManager::Instance->BossAppearUI(id, strength);
         return WaitForBoss();
-    }
-    static bool HasEntrance() { return StartEntrance<UIManager>(nullptr, 0, 0); }
-    template <class Hud>
-    static bool StartEntrance(Hud* hud, int id, float strength) {
-        if constexpr (requires(Hud& h) { h.BossAppearUI(id, strength); }) {
-            if (hud) hud->BossAppearUI(id, strength);
-            return true;
-        } else {
-            return false;
-        }
-    }
-    // The boss 1.5 above the hero with the wave's HP and damage, bound to its entity.
-    static void PlaceBoss(int id, float strength) {
-        const Template::static_boss_attribute* row = BossFactory::Row(id);
-        ASSERT_NE(row, nullptr);
-        const eng::Vec3 hero = HeroManager::Instance->POS();
-        const eng::Vec3 at{hero.x, hero.y + 1.5f, 0};
-        const eng::Entity e = BossFactory::InsEntityBoss(id, at, strength);
-        eng::SceneObject* go = BossFactory::Instantiate(id, at);
-        ASSERT_TRUE(go && !e.IsNull());
-        const int i = LevelManager::Instance->curIndex;
-        go->GetComp<BossBase>()->Init(id, row->Hp + i * row->HpAdd, row->Dph + i * row->DphAdd,
-                                      BossFactory::SpeedOf(*row), e, &eng::World::Default().Manager());
     }
 
     // Runs the frames until a boss object not seen before stands (at most 20 s).
@@ -284,6 +257,7 @@ protected:
     void ExpectDeathSequence(int expectedIndex, bool drops = true) {
         ASSERT_TRUE(boss_);
         eng::Ref<BossBase> boss(boss_);
+        const int meatBefore = CountItems(ItemKind::Meat), magnetsBefore = CountItems(ItemKind::Magnet);
         const eng::Vec3 at = boss_->Tra().Position();
         ASSERT_TRUE(boss_->isDead);
         const auto die = boss_->spin ? boss_->spin->State().Current(1) : nullptr;
@@ -305,8 +279,12 @@ protected:
             EXPECT_EQ(chests, chestsSeen_);
         }
         chestsSeen_ = chests;
-        EXPECT_EQ(HasItemNear(ItemKind::Meat, {at.x - 0.5f, at.y + up}), drops);
-        EXPECT_EQ(HasItemNear(ItemKind::Magnet, {at.x + 0.5f, at.y + up}), drops);
+        if (drops) {
+            EXPECT_TRUE(HasItemNear(ItemKind::Meat, {at.x - 0.5f, at.y + up}));
+            EXPECT_TRUE(HasItemNear(ItemKind::Magnet, {at.x + 0.5f, at.y + up}));
+        }
+        EXPECT_EQ(CountItems(ItemKind::Meat), meatBefore + (drops ? 1 : 0));
+        EXPECT_EQ(CountItems(ItemKind::Magnet), magnetsBefore + (drops ? 1 : 0));
         boss_ = nullptr;
     }
 
@@ -314,6 +292,11 @@ protected:
     static int LastChestValue() {
         const auto chests = eng::SceneObject::FindAll<TreasureLogic>();
         return chests.empty() ? 0 : chests.back()->result;
+    }
+    static int CountItems(ItemKind kind) {
+        int n = 0;
+        eng::World::Default().Manager().ForEach<ItemTag>([&](ItemTag& tag) { n += tag.Kind == int(kind); });
+        return n;
     }
     static bool HasItemNear(ItemKind kind, eng::Vec2 at) {
         bool found = false;

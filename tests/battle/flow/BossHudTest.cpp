@@ -299,6 +299,7 @@ TEST_F(BattleSceneTest, TheEntranceRunsItsSevenSecondsOnTheWayToTheBoss) {
     UIManager* ui = UIManager::Instance.Get();
     LevelManager* level = LevelManager::Instance.Get();
     HeroManager::Instance->InvincibleSwitch = true;
+    HeroManager::Instance->FireSwitch = false;  // the boss keeps its full bar
     level->mapKind = 1;
     HeroManager::Instance->SyncPos2({1, 2, -1});
     RunSeconds(1);
@@ -421,6 +422,7 @@ TEST_F(BattleSceneTest, TheSmallBarFollowsItsBossAndGoesWithIt) {
     StartBattle();
     UIManager* ui = UIManager::Instance.Get();
     HeroManager::Instance->InvincibleSwitch = true;
+    HeroManager::Instance->FireSwitch = false;  // only the reports below move the bar
     ui->BossAppearUI(5, 1);
     RunSeconds(7.1f);
     eng::SceneObject* go = eng::SceneObject::Find("Boss5(Clone)");

@@ -100,18 +100,19 @@ TEST_F(LevelManagerTest, BudgetStopsSpawningButTheWaveLastsItsTime) {
     EXPECT_EQ(level_->curNum, 0);
 }
 
-TEST_F(LevelManagerTest, MonsterLevelRisesFromTwoMinutesAndBossWavesCountAsWon) {
+TEST_F(LevelManagerTest, MonsterLevelRisesFromTwoMinutesAndBossWavesStartTheEntrance) {
     level_->InitLogKeepers();
     ui_->passTime = 119;
     level_->BeginPlay();
     EXPECT_EQ(level_->curLv, 0);
     ui_->passTime = 120;
-    level_->curIndex = 5;  // a boss wave: won at once, the next wave starts
+    level_->curIndex = 5;  // a boss wave: the boss's entrance starts, the wave clock waits
     level_->BeginPlay();
-    EXPECT_EQ(level_->BossIndex, 1);
-    EXPECT_EQ(level_->curIndex, 6);
-    EXPECT_EQ(level_->curLv, 2);
-    EXPECT_FALSE(level_->isBossFight);
+    EXPECT_EQ(level_->curLv, 1);
+    EXPECT_TRUE(level_->isBossFight);
+    EXPECT_EQ(ui_->curBossID, 1);
+    EXPECT_EQ(level_->BossIndex, 0);
+    EXPECT_EQ(level_->curIndex, 5);
 }
 
 TEST_F(LevelManagerTest, CircleAndLineFormations) {
