@@ -10,6 +10,7 @@
 #include "battle/bosses/Boss7.h"
 #include "battle/bosses/Boss8.h"
 #include "battle/bosses/LightBallBullet.h"
+#include "battle/bosses/LateBossTemplates.h"
 #include "battle/heroes/FxAutoDestroy.h"
 #include "engine/anim2d/Skeleton.h"
 #include "engine/render/Sprite.h"
@@ -107,6 +108,7 @@ void RegisterMark(const std::string& path, float size) {
 }  // namespace
 
 void BossTemplates::Register() {
+    LateBossTemplates::Register();
     for (int id = 1; id <= 17; ++id)
         if (id != 12) RegisterBoss(id);
     // Boss 4's split bodies.
