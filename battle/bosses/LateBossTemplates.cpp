@@ -1,7 +1,9 @@
 #include "battle/bosses/LateBossTemplates.h"
 
 #include "battle/bosses/Boss11.h"
+#include "battle/bosses/Boss13.h"
 #include "battle/bosses/Boss15.h"
+#include "battle/bosses/Boss16.h"
 #include "battle/bosses/BossTemplates.h"
 #include "battle/heroes/FxAutoDestroy.h"
 #include "engine/anim2d/Skeleton.h"
@@ -69,4 +71,22 @@ void LateBossTemplates::Register() {
         root.AddComp<Boss15>();
     });
     RegisterFx(Boss15::kFlashFx, 1.5f, 1.5f, 0.5f);
+
+    RegisterBoss(13, body, body, [](eng::SceneObject& root) { root.AddComp<Boss13>(); });
+    for (const char* fx : {Boss13::kStrikeFx, Boss13::kBurstFx1, Boss13::kBurstFx0})
+        RegisterFx(fx, 1.0f, 1.0f, 0.5f);
+    RegisterFx(Boss13::kMarkFx, 1.0f, 1.0f, 1.0f);
+    RegisterFx(Boss13::kStormFx, 3.0f, 3.0f, 9.0f);
+
+    RegisterBoss(16, body, body, [](eng::SceneObject& root) {
+        // Two muzzles low on either side, each with the point its shots leave toward.
+        const eng::Vec3 at[4] = {{-0.6f, 0.2f, 0}, {-1.2f, 1.0f, 0}, {0.6f, 0.2f, 0}, {1.2f, 1.0f, 0}};
+        for (int i = 0; i < 4; ++i)
+            eng::SceneObject::Create(Boss16::kMuzzles[i], &root)->GetTransform().SetLocalPosition(at[i]);
+        root.AddComp<Boss16>();
+    });
+    RegisterFx(Boss16::kShotFx, 0.3f, 0.5f, 0);
+    RegisterFx(Boss16::kTargetFx, 1.0f, 1.0f, 0);
+    RegisterFx(Boss16::kExplosionFx, 1.0f, 1.0f, 0.5f);
+    RegisterFx(Boss16::kShowFx, 2.0f, 2.0f, 1.0f);
 }

@@ -27,6 +27,10 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <functional>
+#include <set>
+#include <utility>
+#include <vector>
 #include <string>
 
 class LateBossFixture : public BattleWorldFixture {
@@ -76,6 +80,14 @@ protected:
             Step();
         }
     }
+    // Runs frame by frame until `done` holds; false after `limit` seconds.
+    bool RunUntil(const std::function<bool()>& done, float limit) {
+        for (int i = 0, n = int(limit * 60); i < n; ++i) {
+            if (done()) return true;
+            Run(1.0f / 60);
+        }
+        return done();
+    }
     // The HUD's report of a hit that left the entity `hp` of `max`.
     void Hit(BossBase* boss, int hp, int max) {
         boss->BeHit();
@@ -85,6 +97,14 @@ protected:
     void Kill(BossBase* boss) {
         M().Destroy(bossEntity_);
         boss->Dead();
+    }
+    // Boss bullets made since the last call (a bullet that came and went
+    // within one frame is missed), with where each is now.
+    std::vector<std::pair<BossBulletTag, eng::Vec3>> FreshBullets() {
+        std::vector<std::pair<BossBulletTag, eng::Vec3>> out;
+        for (eng::Entity e : M().MakeQuery(eng::QueryDesc().All<BossBulletTag>()).Entities())
+            if (seen_.insert(e).second) out.emplace_back(M().Get<BossBulletTag>(e), M().Get<eng::Translation>(e).value);
+        return out;
     }
     int Bullets() { return Count(eng::QueryDesc().All<BossBulletTag>()); }
     int Lasers() { return Count(eng::QueryDesc().All<LaserTag>()); }
@@ -97,4 +117,5 @@ protected:
     Spawner* spawner_ = nullptr;
     UIManager* ui_ = nullptr;
     eng::Entity bossEntity_;
+    std::set<eng::Entity> seen_;
 };
