@@ -1,5 +1,7 @@
 #include "battle/bosses/Boss13.h"
 
+#include "battle/bosses/BossMoves.h"
+
 #include "battle/flow/HeroManager.h"
 #include "battle/world/Spawner.h"
 #include "core/services/SoundManager.h"
@@ -19,16 +21,6 @@ constexpr float kNear = 0.3f;
 constexpr float kPull = 1.6f;
 constexpr int kStrikeSound = 92;
 constexpr int kStormSound = 93;
-
-eng::Vec3 HeroPos() {
-    const HeroManager* hero = HeroManager::Instance.Get();
-    return hero ? hero->POS() : eng::Vec3(0, 0, 0);
-}
-
-void FaceHero(eng::Transform& t) {
-    const bool left = t.Position().x < HeroPos().x;
-    t.SetLocalScale({left ? 1.0f : -1.0f, 1, 1});
-}
 
 void Sound(int id) {
     if (SoundManager* s = SoundManager::Instance.Get()) s->PlaySE(id);
@@ -84,7 +76,7 @@ void Boss13::skillMove() {
 }
 
 void Boss13::MoveAtk() {
-    const eng::Vec3 h = HeroPos();
+    const eng::Vec3 h = BossMoves::HeroPos();
     mTc = eng::TransformTweens::Move(Tra(), {h.x, h.y, 0}, kChaseSpeed);
     mTc->BySpeed().Eased(eng::Ease::Linear);
     eng::Ref<Boss13> self(this);
@@ -93,8 +85,8 @@ void Boss13::MoveAtk() {
         Boss13* b = self.Get();
         auto tween = weak.lock();
         if (!b || !tween) return;
-        FaceHero(b->Tra());
-        const eng::Vec3 h = HeroPos();
+        BossMoves::FaceHero(b->Tra());
+        const eng::Vec3 h = BossMoves::HeroPos();
         const eng::Vec3 p = b->Tra().Position();
         if (glm::length(eng::Vec2(p.x - h.x, p.y - h.y)) > kNear) tween->ChangeEnd({h.x, h.y, 0}, kChaseSpeed);
     });
@@ -143,7 +135,7 @@ void Boss13::OnJumpInEnd(eng::TrackItem*) {
 
 void Boss13::outAttack() {
     if (isDead) return;
-    const eng::Vec3 h = HeroPos();
+    const eng::Vec3 h = BossMoves::HeroPos();
     tarPos = {h.x, h.y - 0.2f, h.z};
     playFx1();
     CallLater("realDmg", 1);
@@ -172,7 +164,7 @@ void Boss13::delayOut() {
 
 void Boss13::delayOutFinal() {
     // On the boss's plane: the boss lands here.
-    const eng::Vec3 h = HeroPos();
+    const eng::Vec3 h = BossMoves::HeroPos();
     tarPos = {h.x, h.y, 0};
     playFx1();
 }
@@ -226,7 +218,7 @@ void Boss13::suction() {
     if (!launchTor || isDead) return;
     HeroManager* hero = HeroManager::Instance.Get();
     if (!hero) return;
-    FaceHero(Tra());
+    BossMoves::FaceHero(Tra());
     const eng::Vec3 h = hero->POS();
     const eng::Vec3 p = Tra().Position();
     const eng::Vec2 d{h.x - p.x, h.y - p.y};

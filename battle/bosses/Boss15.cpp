@@ -1,6 +1,7 @@
 #include "battle/bosses/Boss15.h"
 
-#include "battle/flow/HeroManager.h"
+#include "battle/bosses/BossMoves.h"
+
 #include "battle/flow/UIManager.h"
 #include "battle/world/Spawner.h"
 #include "engine/anim2d/Skeleton.h"
@@ -19,15 +20,10 @@ constexpr float kFirstSpeed = 0.4f;
 constexpr float kChaseSpeed = 0.5f;
 constexpr float kFirePeriod = 2.5f;
 
+// The hero on the boss's plane.
 eng::Vec3 HeroPoint() {
-    const HeroManager* hero = HeroManager::Instance.Get();
-    const eng::Vec3 h = hero ? hero->POS() : eng::Vec3(0, 0, 0);
+    const eng::Vec3 h = BossMoves::HeroPos();
     return {h.x, h.y, 0};
-}
-
-void FaceHero(eng::Transform& t) {
-    const bool left = t.Position().x < HeroPoint().x;
-    t.SetLocalScale({left ? 1.0f : -1.0f, 1, 1});
 }
 
 }  // namespace
@@ -62,7 +58,7 @@ void Boss15::normalAttack() {
         Boss15* b = self.Get();
         auto tween = weak.lock();
         if (!b || !tween) return;
-        FaceHero(b->Tra());
+        BossMoves::FaceHero(b->Tra());
         if (tween->Playing() && !b->isDead) tween->ChangeEnd(HeroPoint(), kChaseSpeed);
         b->fireTime += eng::Time::Delta();
         if (b->fireTime >= kFirePeriod) {

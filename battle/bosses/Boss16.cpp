@@ -1,6 +1,7 @@
 #include "battle/bosses/Boss16.h"
 
-#include "battle/flow/HeroManager.h"
+#include "battle/bosses/BossMoves.h"
+
 #include "battle/world/Spawner.h"
 #include "core/player/GlabolData.h"
 #include "engine/anim2d/Skeleton.h"
@@ -26,9 +27,9 @@ constexpr float kVolleyPeriod = 4;
 constexpr float kFlight = 0.4f;
 constexpr int kSegments = 50;
 
+// The hero on the boss's plane.
 eng::Vec3 HeroPoint() {
-    const HeroManager* hero = HeroManager::Instance.Get();
-    const eng::Vec3 h = hero ? hero->POS() : eng::Vec3(0, 0, 0);
+    const eng::Vec3 h = BossMoves::HeroPos();
     return {h.x, h.y, 0};
 }
 
@@ -89,7 +90,7 @@ void Boss16::normalMove() {
         if (!b || !tween || b->IsUseSkill1) return;
         const eng::Vec3 hero = HeroPoint();
         const eng::Vec3 p = b->Tra().Position();
-        b->Tra().SetLocalScale({p.x < hero.x ? 1.0f : -1.0f, 1, 1});
+        BossMoves::FaceHero(b->Tra());
         if (tween->Playing() && glm::length(eng::Vec3(p.x, p.y, 0) - hero) > kNear)
             tween->ChangeEnd(hero, b->moveSpeed + kReAim);
         if (b->isDead) return;
