@@ -72,43 +72,20 @@ void Boss2::warn() {
     if (moveTc) moveTc->Stop();
     eng::SpriteRenderer* line = spriteRenderer.Get();
     if (!line) return;
-    eng::SceneObject& lineObject = line->Owner();
-    lineObject.SetParent(nullptr, true);
     if (readyAnimation) play("Attack_Ready", false);
-    line->SetDrawnSize({kLineWidth, 0.001f});
     eng::Ref<Boss2> self(this);
-    eng::Ref<eng::SpriteRenderer> lineRef(line);
     // Bound to the line: a warning cut by the death (the line destroyed) never rushes.
-    tc = eng::Tweens::ToOn<eng::Vec2>(
-        lineObject, line, [lineRef] { return lineRef ? lineRef->DrawnSize() : eng::Vec2(0, 0); },
-        [lineRef](const eng::Vec2& v) {
-            if (lineRef) lineRef->SetDrawnSize(v);
-        },
-        eng::Vec2(kLineWidth, kLineLength), kWarnTime);
-    tc->Eased(eng::Ease::Linear);
-    tc->WhenStarted([self] {
+    tc = BossMoves::Telegraph(*line, kLineWidth, kLineLength, kWarnTime, Owner(), &direction, [self] {
         if (!self) return;
-        self->CallLater("fire", 0);
-        self->CallLater("fire", 1);
-    });
-    tc->WhenUpdated([self, lineRef] {
-        if (!self || !lineRef) return;
-        const eng::Vec3 boss = self->Tra().Position();
-        const eng::Vec3 hero = BossMoves::HeroPos();
-        self->direction = BossMoves::AimXY(boss, {hero.x, hero.y, 0}, self->direction);
-        const float t = Sign(self->direction.x) * std::atan2(self->direction.x, self->direction.y) * 180 / kPi;
-        lineRef->GetTransform().SetEulerZ(boss.x <= hero.x ? -t : t);
-    });
-    tc->WhenDone([self, lineRef] {
-        if (!self) return;
-        if (lineRef) {
-            lineRef->SetDrawnSize({kLineWidth, 0.001f});
-            lineRef->Owner().SetParent(&self->Owner(), true);
-        }
         self->startPos = self->Tra().Position();
         self->moveDistance = glm::length(BossMoves::HeroPos() - self->startPos);
         self->rushSkill();
         self->tc.reset();
+    });
+    tc->WhenStarted([self] {
+        if (!self) return;
+        self->CallLater("fire", 0);
+        self->CallLater("fire", 1);
     });
 }
 
@@ -157,30 +134,11 @@ void Boss2::rushSkill() {
     BossMoves::FaceHero(Tra());
     if (glm::length(direction) > 1e-6f) direction = glm::normalize(direction);
     eng::Ref<Boss2> self(this);
-    // A value driver: not the transform's, so the death does not stop it.
-    rushTc = eng::Tweens::Count(0, 100, 99, [](int) {});
-    rushTc->LiveWith(Owner());
-    auto* rush = rushTc.get();
+    rushTc = BossMoves::Rush(Owner(), Tra(), direction, kRushSpeed, startPos, moveDistance, offset, [self] {
+        if (self) self->rushFinish();
+    });
     rushTc->WhenStarted([self] {
         if (self && !self->isDead) self->play("Attack_Rush", true);
-    });
-    rushTc->WhenUpdated([self, rush] {
-        if (!self) return;
-        eng::Transform& t = self->Tra();
-        eng::Vec3 p = t.Position() + self->direction * (eng::Time::Delta() * kRushSpeed);
-        t.SetPosition(p);
-        if (glm::length(self->startPos - p) < self->moveDistance) return;
-        const UIManager* ui = UIManager::Instance.Get();
-        if (!ui) return;
-        const float o = self->offset;
-        // One end however many edges hold (a corner).
-        if (p.x > ui->Limit2.x - o || p.x < ui->Limit1.x + o || p.y < ui->Limit1.y + o || p.y > ui->Limit2.y - o) {
-            rush->Stop();
-            self->rushFinish();
-        }
-    });
-    rushTc->WhenDone([self] {
-        if (self) self->rushFinish();
     });
 }
 

@@ -7,7 +7,14 @@
 
 #include <functional>
 
+#include "engine/tween/TweenOf.h"
+
+#include <functional>
+#include <memory>
+
 namespace eng {
+class SceneObject;
+class SpriteRenderer;
 class Transform;
 }
 
@@ -26,4 +33,24 @@ public:
     static void PlaySound(int id);
     // A linear move toward the hero at `speed` units per second.
     static eng::TransformTweens::Vec3Tween Chase(eng::Transform& boss, float speed);
+    // A warning line's growth: the line leaves its parent (staying where it
+    // is), starts at (width, 0.001) and grows to (width, length) in `seconds`,
+    // linear. Bound to the line: destroying it ends the growth.
+    // A rush: a value driver over 99 s (not the transform's, so the death
+    // does not stop it) that moves `boss` along `direction` at `speed` u/s;
+    // once `minDistance` from `start` and within `offset` of an arena side
+    // (one end however many sides hold: a corner) it stops and calls `done`,
+    // as it does when the 99 s run out. It lives as long as `owner`.
+    static std::shared_ptr<eng::TweenOf<int>> Rush(eng::SceneObject& owner, eng::Transform& boss, eng::Vec3 direction,
+                                                   float speed, eng::Vec3 start, float minDistance, float offset,
+                                                   std::function<void()> done);
+    static std::shared_ptr<eng::TweenOf<eng::Vec2>> GrowLine(eng::SpriteRenderer& line, float width, float length,
+                                                             float seconds);
+    // A telegraph: the line grows as GrowLine does while, every update, the
+    // aim from `boss` at the hero goes to `*direction` (a zero-length aim
+    // keeps the last) and the line turns to point along it; once grown the
+    // line shrinks back to (width, 0.001), returns to `boss` and `aimed` runs.
+    static std::shared_ptr<eng::TweenOf<eng::Vec2>> Telegraph(eng::SpriteRenderer& line, float width, float length,
+                                                              float seconds, eng::SceneObject& boss,
+                                                              eng::Vec3* direction, std::function<void()> aimed);
 };

@@ -1,7 +1,9 @@
 #include "battle/bosses/LateBossTemplates.h"
 
 #include "battle/bosses/Boss11.h"
+#include "battle/bosses/Boss2.h"
 #include "battle/bosses/Boss13.h"
+#include "battle/bosses/Boss14.h"
 #include "battle/bosses/Boss15.h"
 #include "battle/bosses/Boss16.h"
 #include "battle/bosses/BossTemplates.h"
@@ -63,6 +65,13 @@ void LateBossTemplates::Register() {
     // The beams' effects go with their beams; drawn across a tall arena.
     RegisterFx(Boss11::kBeamFx1, 0.8f, 16, 0);
     RegisterFx(Boss11::kBeamFx2, 0.8f, 16, 0);
+
+    RegisterBoss(14, body, body, [](eng::SceneObject& root) {
+        Boss2::AddRedLine(root);
+        root.AddComp<Boss14>();
+    });
+    RegisterFx(Boss14::kEggFx, 0.5f, 0.5f, 0);
+    RegisterFx(Boss14::kBombFx, 1.0f, 1.0f, 0.5f);
 
     RegisterBoss(15, body, body, [](eng::SceneObject& root) {
         eng::SceneObject* fx = eng::SceneObject::Create(Boss15::kFxChild, &root);
