@@ -38,8 +38,7 @@ Boss14::Boss14() {
     RegisterMethod("fireFinish", [this] { fireFinish(); });
 }
 
-void Boss14::Init(int _bossId, int _hp, int _dmg, float _spd, eng::Entity _entity,
-                  eng::EntityManager* _entityManager) {
+void Boss14::Init(int _bossId, int _hp, int _dmg, float _spd, eng::Entity _entity, eng::EntityManager* _entityManager) {
     BossBase::Init(_bossId, _hp, _dmg, _spd, _entity, _entityManager);
     if (eng::SceneObject* line = Owner().ChildByName("RedLine")) spriteRenderer = line->GetComp<eng::SpriteRenderer>();
     CallLater("Attack", 2);
@@ -75,12 +74,13 @@ void Boss14::aim() {
     play("Rush_Ready", false);
     eng::Ref<Boss14> self(this);
     // Bound to the line: an aim cut by the death (the line destroyed) never rushes.
-    tc = BossMoves::Telegraph(*line, kLineWidth, kLineLength, kAimTime, Owner(), &direction, [self] {
-        if (!self) return;
-        self->startPos = self->Tra().Position();
-        self->moveDistance = glm::length(BossMoves::HeroPos() - self->startPos);
-        self->rushSkill();
-    });
+    tc = BossMoves::Telegraph(*line, {kLineWidth, 0.001f}, {kLineWidth, kLineLength}, kAimTime, Owner(), &direction,
+                              [self] {
+                                  if (!self) return;
+                                  self->startPos = self->Tra().Position();
+                                  self->moveDistance = glm::length(BossMoves::HeroPos() - self->startPos);
+                                  self->rushSkill();
+                              });
 }
 
 void Boss14::rushSkill() {

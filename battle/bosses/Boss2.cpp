@@ -46,8 +46,7 @@ void Boss2::AddRedLine(eng::SceneObject& root) {
     sprite->SetDrawnSize({kLineWidth, 0.001f});
 }
 
-void Boss2::Init(int _bossId, int _hp, int _dmg, float _spd, eng::Entity _entity,
-                 eng::EntityManager* _entityManager) {
+void Boss2::Init(int _bossId, int _hp, int _dmg, float _spd, eng::Entity _entity, eng::EntityManager* _entityManager) {
     BossBase::Init(_bossId, _hp, _dmg, _spd, _entity, _entityManager);
     if (eng::SceneObject* line = Owner().ChildByName(kRedLine)) spriteRenderer = line->GetComp<eng::SpriteRenderer>();
     CallLater("Attack", 2);
@@ -75,13 +74,14 @@ void Boss2::warn() {
     if (readyAnimation) play("Attack_Ready", false);
     eng::Ref<Boss2> self(this);
     // Bound to the line: a warning cut by the death (the line destroyed) never rushes.
-    tc = BossMoves::Telegraph(*line, kLineWidth, kLineLength, kWarnTime, Owner(), &direction, [self] {
-        if (!self) return;
-        self->startPos = self->Tra().Position();
-        self->moveDistance = glm::length(BossMoves::HeroPos() - self->startPos);
-        self->rushSkill();
-        self->tc.reset();
-    });
+    tc = BossMoves::Telegraph(*line, {kLineWidth, 0.001f}, {kLineWidth, kLineLength}, kWarnTime, Owner(), &direction,
+                              [self] {
+                                  if (!self) return;
+                                  self->startPos = self->Tra().Position();
+                                  self->moveDistance = glm::length(BossMoves::HeroPos() - self->startPos);
+                                  self->rushSkill();
+                                  self->tc.reset();
+                              });
     tc->WhenStarted([self] {
         if (!self) return;
         self->CallLater("fire", 0);

@@ -24,6 +24,12 @@ eng::Vec3 BossMoves::HeroPos() {
     return {0, 0, 0};
 }
 
+float BossMoves::DistanceXY(eng::Vec3 a, eng::Vec3 b) { return glm::length(eng::Vec2(a.x - b.x, a.y - b.y)); }
+
+void BossMoves::PlaySound(int id) {
+    if (SoundManager* s = SoundManager::Instance.Get()) s->PlaySE(id);
+}
+
 eng::Vec3 BossMoves::AimXY(eng::Vec3 from, eng::Vec3 to, eng::Vec3 previous) {
     const eng::Vec3 d{to.x - from.x, to.y - from.y, 0};
     const float len = glm::length(d);
@@ -37,24 +43,18 @@ eng::TransformTweens::Vec3Tween BossMoves::Chase(eng::Transform& boss, float spe
     return move;
 }
 
-float BossMoves::DistanceXY(eng::Vec3 a, eng::Vec3 b) { return glm::length(eng::Vec2(a.x - b.x, a.y - b.y)); }
-
-void BossMoves::PlaySound(int id) {
-    if (SoundManager* s = SoundManager::Instance.Get()) s->PlaySE(id);
-}
-
-std::shared_ptr<eng::TweenOf<eng::Vec2>> BossMoves::GrowLine(eng::SpriteRenderer& line, float width, float length,
+std::shared_ptr<eng::TweenOf<eng::Vec2>> BossMoves::GrowLine(eng::SpriteRenderer& line, eng::Vec2 from, eng::Vec2 to,
                                                              float seconds) {
     eng::SceneObject& lineObject = line.Owner();
     lineObject.SetParent(nullptr, true);
-    line.SetDrawnSize({width, 0.001f});
+    line.SetDrawnSize(from);
     eng::Ref<eng::SpriteRenderer> lineRef(&line);
     auto tween = eng::Tweens::ToOn<eng::Vec2>(
         lineObject, &line, [lineRef] { return lineRef ? lineRef->DrawnSize() : eng::Vec2(0, 0); },
         [lineRef](const eng::Vec2& v) {
             if (lineRef) lineRef->SetDrawnSize(v);
         },
-        eng::Vec2(width, length), seconds);
+        to, seconds);
     tween->Eased(eng::Ease::Linear);
     return tween;
 }
@@ -83,25 +83,27 @@ std::shared_ptr<eng::TweenOf<int>> BossMoves::Rush(eng::SceneObject& owner, eng:
     return rush;
 }
 
-std::shared_ptr<eng::TweenOf<eng::Vec2>> BossMoves::Telegraph(eng::SpriteRenderer& line, float width, float length,
+std::shared_ptr<eng::TweenOf<eng::Vec2>> BossMoves::Telegraph(eng::SpriteRenderer& line, eng::Vec2 from, eng::Vec2 to,
                                                               float seconds, eng::SceneObject& boss,
-                                                              eng::Vec3* direction, std::function<void()> aimed) {
-    auto tween = GrowLine(line, width, length, seconds);
+                                                              eng::Vec3* direction, std::function<void()> aimed,
+                                                              std::function<void()> eachUpdate) {
+    auto tween = GrowLine(line, from, to, seconds);
     eng::Ref<eng::SpriteRenderer> lineRef(&line);
     eng::Ref<eng::SceneObject> bossRef(&boss);
-    tween->WhenUpdated([lineRef, bossRef, direction] {
+    tween->WhenUpdated([lineRef, bossRef, direction, eachUpdate] {
         if (!lineRef || !bossRef) return;
-        const eng::Vec3 from = bossRef->GetTransform().Position();
+        const eng::Vec3 at = bossRef->GetTransform().Position();
         const eng::Vec3 hero = HeroPos();
-        *direction = AimXY(from, {hero.x, hero.y, 0}, *direction);
+        *direction = AimXY(at, {hero.x, hero.y, 0}, *direction);
+        if (eachUpdate) eachUpdate();
         // A line drawn pointing up at 0 degrees.
         const float a = std::fabs(std::atan2(direction->x, direction->y)) * 57.29578f;
-        lineRef->GetTransform().SetEulerZ(from.x > hero.x ? a : -a);
+        lineRef->GetTransform().SetEulerZ(at.x > hero.x ? a : -a);
     });
-    tween->WhenDone([lineRef, bossRef, width, aimed] {
+    tween->WhenDone([lineRef, bossRef, from, aimed] {
         if (!bossRef) return;
         if (lineRef) {
-            lineRef->SetDrawnSize({width, 0.001f});
+            lineRef->SetDrawnSize(from);
             lineRef->Owner().SetParent(bossRef.Get(), true);
         }
         aimed();

@@ -1,11 +1,10 @@
 // Small steps the boss classes share: facing the hero, the hero's aim point
-// on the boss plane, and the re-aimed chase.
+// on the boss plane, the re-aimed chase, the rush to an arena side and the
+// warning line's telegraph.
 #pragma once
 
 #include "engine/scene/Math.h"
 #include "engine/tween/TransformTweens.h"
-
-#include <functional>
 
 #include "engine/tween/TweenOf.h"
 
@@ -16,7 +15,7 @@ namespace eng {
 class SceneObject;
 class SpriteRenderer;
 class Transform;
-}
+}  // namespace eng
 
 class BossMoves {
 public:
@@ -33,9 +32,6 @@ public:
     static void PlaySound(int id);
     // A linear move toward the hero at `speed` units per second.
     static eng::TransformTweens::Vec3Tween Chase(eng::Transform& boss, float speed);
-    // A warning line's growth: the line leaves its parent (staying where it
-    // is), starts at (width, 0.001) and grows to (width, length) in `seconds`,
-    // linear. Bound to the line: destroying it ends the growth.
     // A rush: a value driver over 99 s (not the transform's, so the death
     // does not stop it) that moves `boss` along `direction` at `speed` u/s;
     // once `minDistance` from `start` and within `offset` of an arena side
@@ -44,13 +40,18 @@ public:
     static std::shared_ptr<eng::TweenOf<int>> Rush(eng::SceneObject& owner, eng::Transform& boss, eng::Vec3 direction,
                                                    float speed, eng::Vec3 start, float minDistance, float offset,
                                                    std::function<void()> done);
-    static std::shared_ptr<eng::TweenOf<eng::Vec2>> GrowLine(eng::SpriteRenderer& line, float width, float length,
+    // A warning line's growth: the line leaves its parent (staying where it
+    // is), starts at `from` and grows to `to` (width, length) in `seconds`,
+    // linear. Bound to the line: destroying it ends the growth.
+    static std::shared_ptr<eng::TweenOf<eng::Vec2>> GrowLine(eng::SpriteRenderer& line, eng::Vec2 from, eng::Vec2 to,
                                                              float seconds);
     // A telegraph: the line grows as GrowLine does while, every update, the
     // aim from `boss` at the hero goes to `*direction` (a zero-length aim
-    // keeps the last) and the line turns to point along it; once grown the
-    // line shrinks back to (width, 0.001), returns to `boss` and `aimed` runs.
-    static std::shared_ptr<eng::TweenOf<eng::Vec2>> Telegraph(eng::SpriteRenderer& line, float width, float length,
+    // keeps the last), `eachUpdate` may change it, and the line turns to
+    // point along it; once grown the line is set back to `from`, returns to
+    // `boss` and `aimed` runs.
+    static std::shared_ptr<eng::TweenOf<eng::Vec2>> Telegraph(eng::SpriteRenderer& line, eng::Vec2 from, eng::Vec2 to,
                                                               float seconds, eng::SceneObject& boss,
-                                                              eng::Vec3* direction, std::function<void()> aimed);
+                                                              eng::Vec3* direction, std::function<void()> aimed,
+                                                              std::function<void()> eachUpdate = {});
 };

@@ -6,6 +6,7 @@
 #include "battle/bosses/Boss14.h"
 #include "battle/bosses/Boss15.h"
 #include "battle/bosses/Boss16.h"
+#include "battle/bosses/Boss17.h"
 #include "battle/bosses/BossTemplates.h"
 #include "battle/heroes/FxAutoDestroy.h"
 #include "engine/anim2d/Skeleton.h"
@@ -98,4 +99,10 @@ void LateBossTemplates::Register() {
     RegisterFx(Boss16::kTargetFx, 1.0f, 1.0f, 0);
     RegisterFx(Boss16::kExplosionFx, 1.0f, 1.0f, 0.5f);
     RegisterFx(Boss16::kShowFx, 2.0f, 2.0f, 1.0f);
+
+    RegisterBoss(17, body, body, [](eng::SceneObject& root) {
+        Boss2::AddRedLine(root);
+        root.AddComp<Boss17>();
+    });
+    RegisterFx(Boss17::kStunFx, 1.5f, 1.0f, 2.0f);
 }

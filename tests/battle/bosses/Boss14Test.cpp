@@ -19,7 +19,7 @@ TEST_F(Boss14Test, AKillDuringTheAimGivesNoRushAndNoEgg) {
     Run(3);
     EXPECT_EQ(boss->Tra().Position(), eng::Vec3(0, 2, 0));
     EXPECT_TRUE(boss->allEggs.empty());
-    EXPECT_FALSE(eng::SceneObject::Find("FX_B014_X_1"));
+    EXPECT_FALSE(eng::SceneObject::Find("FX_B014_X_1(Clone)"));
     EXPECT_FALSE(eng::SceneObject::Find("RedLine"));
 }
 

@@ -68,7 +68,7 @@ TEST_F(Boss16Test, SixteenBlastsLandWhereTheHeroStoodAtEachShot) {
     EXPECT_GE(first, 7);
     EXPECT_GE(second, 7);
     EXPECT_TRUE(boss->desObjs.empty());
-    EXPECT_FALSE(eng::SceneObject::Find("FX_B016_Shot"));
+    EXPECT_FALSE(eng::SceneObject::Find("FX_B016_Shot(Clone)"));
 }
 
 TEST_F(Boss16Test, AKillMidVolleyTakesTheShotsInFlightWithoutBlasts) {
