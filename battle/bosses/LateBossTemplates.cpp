@@ -1,12 +1,13 @@
 #include "battle/bosses/LateBossTemplates.h"
 
+#include "battle/bosses/Boss10.h"
 #include "battle/bosses/Boss11.h"
-#include "battle/bosses/Boss2.h"
 #include "battle/bosses/Boss13.h"
 #include "battle/bosses/Boss14.h"
 #include "battle/bosses/Boss15.h"
 #include "battle/bosses/Boss16.h"
 #include "battle/bosses/Boss17.h"
+#include "battle/bosses/Boss2.h"
 #include "battle/bosses/BossTemplates.h"
 #include "battle/heroes/FxAutoDestroy.h"
 #include "engine/anim2d/Skeleton.h"
@@ -27,7 +28,8 @@ constexpr int kFxOrder = 20;
 // A labelled placeholder sprite of `w` x `h` units on `o`.
 void Label(eng::SceneObject& o, const std::string& label, float w, float h) {
     auto* sprite = o.AddComp<eng::SpriteRenderer>();
-    sprite->SetSprite(eng::Sprite::Placeholder(label, {w * eng::Sprite::kPixelsPerUnit, h * eng::Sprite::kPixelsPerUnit}));
+    sprite->SetSprite(
+        eng::Sprite::Placeholder(label, {w * eng::Sprite::kPixelsPerUnit, h * eng::Sprite::kPixelsPerUnit}));
     sprite->SetSortingOrder(kFxOrder);
 }
 
@@ -41,8 +43,8 @@ void RegisterBoss(int id, float w, float h, std::function<void(eng::SceneObject&
         root.SetTag("BOSS");
         eng::SceneObject* body = eng::SceneObject::Create(name, &root);
         auto* sprite = body->AddComp<eng::SpriteRenderer>();
-        sprite->SetSprite(eng::Sprite::Placeholder(
-            name, {w * eng::Sprite::kPixelsPerUnit, h * eng::Sprite::kPixelsPerUnit}));
+        sprite->SetSprite(
+            eng::Sprite::Placeholder(name, {w * eng::Sprite::kPixelsPerUnit, h * eng::Sprite::kPixelsPerUnit}));
         body->GetTransform().SetLocalPosition({0, 0, 0.1f});
         root.AddComp<eng::Skeleton>(name);
         build(root);
@@ -62,6 +64,15 @@ void RegisterFx(const std::string& path, float w, float h, float life) {
 
 void LateBossTemplates::Register() {
     const float body = 2 * BossTemplates::kCollisionRange;
+    RegisterBoss(10, Boss10::kBoxWidth, Boss10::kBoxHeight, [](eng::SceneObject& root) { root.AddComp<Boss10>(); });
+    // The blade object, destroyed by its boss, with the rushing blade's warning line.
+    if (!eng::Templates::Has(Boss10::kBlade)) {
+        eng::Templates::Register(Boss10::kBlade, [](eng::SceneObject& root) {
+            Label(root, "WeaponPre", 0.8f, 0.8f);
+            Boss2::AddRedLine(root);
+        });
+    }
+
     RegisterBoss(11, Boss11::kBoxWidth, Boss11::kBoxHeight, [](eng::SceneObject& root) { root.AddComp<Boss11>(); });
     // The beams' effects go with their beams; drawn across a tall arena.
     RegisterFx(Boss11::kBeamFx1, 0.8f, 16, 0);
@@ -83,8 +94,7 @@ void LateBossTemplates::Register() {
     RegisterFx(Boss15::kFlashFx, 1.5f, 1.5f, 0.5f);
 
     RegisterBoss(13, body, body, [](eng::SceneObject& root) { root.AddComp<Boss13>(); });
-    for (const char* fx : {Boss13::kStrikeFx, Boss13::kBurstFx1, Boss13::kBurstFx0})
-        RegisterFx(fx, 1.0f, 1.0f, 0.5f);
+    for (const char* fx : {Boss13::kStrikeFx, Boss13::kBurstFx1, Boss13::kBurstFx0}) RegisterFx(fx, 1.0f, 1.0f, 0.5f);
     RegisterFx(Boss13::kMarkFx, 1.0f, 1.0f, 1.0f);
     RegisterFx(Boss13::kStormFx, 3.0f, 3.0f, 9.0f);
 

@@ -16,6 +16,7 @@
 #include "battle/world/BossBulletSystem.h"
 #include "battle/world/BossBulletTag.h"
 #include "battle/world/BossComponent.h"
+#include "battle/world/FollowSceneObjectSystem.h"
 #include "battle/world/LaserSystem.h"
 #include "battle/world/LaserTag.h"
 #include "battle/world/Spawner.h"
@@ -52,6 +53,7 @@ protected:
         ui_->Limit2 = {3, 5};
         world_.AddSystem<BossBulletSystem>();
         world_.AddSystem<LaserSystem>();
+        world_.AddSystem<FollowSceneObjectSystem>();
     }
     ~LateBossFixture() override {
         EXPECT_FALSE(log_.Contains("no template at")) << "a template is missing";
