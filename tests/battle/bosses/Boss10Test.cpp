@@ -108,7 +108,7 @@ TEST_F(Boss10Test, AKillStopsTheLaunchesAndTakesTheBlades) {
     Hit(boss, 200, 1000);
     Hit(boss, 190, 1000);
     Kill(boss);
-    Run(3);
+    Run(1.2f);  // two more launches were due; the boss is not gone yet
     EXPECT_TRUE(boss->allInsWeapon.empty());
     EXPECT_EQ(Blades(), 0);
     EXPECT_FALSE(eng::SceneObject::Find("WeaponPre(Clone)"));

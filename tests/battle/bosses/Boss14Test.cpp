@@ -13,10 +13,10 @@ class Boss14Test : public LateBossFixture {};
 TEST_F(Boss14Test, AKillDuringTheAimGivesNoRushAndNoEgg) {
     PlaceHero({0, -2, 0});
     Boss14* boss = Spawn<Boss14>(14, {0, 2, 0});
-    Run(2.5f);
+    Run(3.5f);
     ASSERT_EQ(Anim(boss), "Rush_Ready");
     Kill(boss);
-    Run(3);
+    Run(1.2f);  // past the aim's end, before the boss is gone
     EXPECT_EQ(boss->Tra().Position(), eng::Vec3(0, 2, 0));
     EXPECT_TRUE(boss->allEggs.empty());
     EXPECT_FALSE(eng::SceneObject::Find("FX_B014_X_1(Clone)"));

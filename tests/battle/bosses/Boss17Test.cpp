@@ -92,7 +92,7 @@ TEST_F(Boss17Test, ADeathDuringTheTelegraphHidesTheLineAndNoRushFollows) {
     Kill(boss);
     EXPECT_EQ(boss->spriteRenderer->DrawnSize(), eng::Vec2(0.64f, 0.001f));
     EXPECT_EQ(boss->spriteRenderer->Owner().Parent(), &boss->Owner());
-    Run(2);
+    Run(1.2f);  // past the telegraph's end, before the boss is gone
     EXPECT_EQ(boss->Tra().Position(), eng::Vec3(0, 2, 0));
     EXPECT_EQ(Bullets(), 0);
 }
