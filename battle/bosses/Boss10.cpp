@@ -1,7 +1,6 @@
 #include "battle/bosses/Boss10.h"
 
 #include "battle/bosses/BossMoves.h"
-#include "battle/flow/UIManager.h"
 #include "battle/world/BossComponent.h"
 #include "battle/world/Spawner.h"
 #include "core/services/GameDebug.h"
@@ -28,15 +27,6 @@ constexpr float kRushSpeed = 5;
 constexpr eng::Vec2 kLineStart{0.25f, 0.001f};
 constexpr eng::Vec2 kLineEnd{0.25f, 4};
 
-eng::Vec2 Corner1() {
-    const UIManager* ui = UIManager::Instance.Get();
-    return ui ? ui->Limit1 : eng::Vec2(0, 0);
-}
-eng::Vec2 Corner2() {
-    const UIManager* ui = UIManager::Instance.Get();
-    return ui ? ui->Limit2 : eng::Vec2(0, 0);
-}
-
 }  // namespace
 
 Boss10::Boss10() {
@@ -48,7 +38,7 @@ Boss10::Boss10() {
 void Boss10::Init(int _bossId, int _hp, int _dmg, float _spd, eng::Entity _entity, eng::EntityManager* _entityManager) {
     BossBase::Init(_bossId, _hp, _dmg, _spd, _entity, _entityManager);
     GameDebug::LogShowy(fmt::format("hp:{}", _hp));
-    const eng::Vec2 l1 = Corner1(), l2 = Corner2();
+    const eng::Vec2 l1 = BossMoves::ArenaMin(), l2 = BossMoves::ArenaMax();
     const float cx = (l1.x + l2.x) / 2;
     const float by = l2.y - 1.5f;
     Tra().SetPosition({cx, by, 0});
@@ -94,11 +84,11 @@ void Boss10::Skill2() {
 }
 
 eng::Routine Boss10::launch(int skill, float rest) {
-    const float left = Corner1().x, right = Corner2().x;
+    const float left = BossMoves::ArenaMin().x, right = BossMoves::ArenaMax().x;
     for (int i = 0; i < 5; ++i) {
         // A dead boss launches nothing more.
         if (isDead) co_return;
-        const float y = Corner2().y - 3 - 0.75f * float(i);
+        const float y = BossMoves::ArenaMax().y - 3 - 0.75f * float(i);
         eng::SceneObject* blade = eng::Templates::Instantiate(WeaponPre, eng::InstantiateAt{{left, y, 0}, 0});
         if (blade) {
             allInsWeapon.emplace_back(blade);
@@ -157,7 +147,7 @@ void Boss10::BeHit() {
 }
 
 eng::SceneObject* Boss10::randomBlade() {
-    const eng::Vec2 l1 = Corner1(), l2 = Corner2();
+    const eng::Vec2 l1 = BossMoves::ArenaMin(), l2 = BossMoves::ArenaMax();
     const eng::Vec3 at{eng::Random::Range(l1.x, l2.x), eng::Random::Range(l1.y, l2.y - 3), 0};
     return eng::Templates::Instantiate(WeaponPre, eng::InstantiateAt{at, 0});
 }

@@ -1,7 +1,8 @@
 #include "battle/bosses/Boss11.h"
 
+#include "battle/bosses/BossMoves.h"
+
 #include "battle/flow/HeroManager.h"
-#include "battle/flow/UIManager.h"
 #include "battle/world/BossComponent.h"
 #include "battle/world/Spawner.h"
 #include "core/services/SoundManager.h"
@@ -18,15 +19,6 @@ namespace {
 
 constexpr int kLaserSound = 91;
 
-eng::Vec2 Corner1() {
-    const UIManager* ui = UIManager::Instance.Get();
-    return ui ? ui->Limit1 : eng::Vec2(0, 0);
-}
-eng::Vec2 Corner2() {
-    const UIManager* ui = UIManager::Instance.Get();
-    return ui ? ui->Limit2 : eng::Vec2(0, 0);
-}
-
 void LoopSound(float seconds) {
     if (SoundManager* s = SoundManager::Instance.Get()) s->PlayLoopSE(kLaserSound, seconds);
 }
@@ -40,10 +32,9 @@ Boss11::Boss11() {
     RegisterMethod("SetSkill2False", [this] { SetSkill2False(); });
 }
 
-void Boss11::Init(int _bossId, int _hp, int _dmg, float _spd, eng::Entity _entity,
-                  eng::EntityManager* _entityManager) {
+void Boss11::Init(int _bossId, int _hp, int _dmg, float _spd, eng::Entity _entity, eng::EntityManager* _entityManager) {
     BossBase::Init(_bossId, _hp, _dmg, _spd, _entity, _entityManager);
-    const eng::Vec2 l1 = Corner1(), l2 = Corner2();
+    const eng::Vec2 l1 = BossMoves::ArenaMin(), l2 = BossMoves::ArenaMax();
     const float cx = (l1.x + l2.x) / 2;
     const float by = l2.y - 2;
     Tra().SetPosition({cx, by, 0});
@@ -92,7 +83,7 @@ void Boss11::Skill1() {
 }
 
 eng::Routine Boss11::IESkill1() {
-    const float cy = (Corner1().y + Corner2().y) / 2;
+    const float cy = (BossMoves::ArenaMin().y + BossMoves::ArenaMax().y) / 2;
     const HeroManager* hero = HeroManager::Instance.Get();
     const float hx = hero ? hero->POS().x : 0;
     eng::Vec3 points[3];
@@ -116,7 +107,7 @@ void Boss11::Skill2() {
     if (isUseSkill2 || isUseSkill1 || Use2Count > 1 || isDead) return;
     playSkill();
     isUseSkill2 = true;
-    const eng::Vec2 l1 = Corner1(), l2 = Corner2();
+    const eng::Vec2 l1 = BossMoves::ArenaMin(), l2 = BossMoves::ArenaMax();
     const float cx = (l1.x + l2.x) / 2, cy = (l1.y + l2.y) / 2;
     const float hw = std::fabs(l1.x - cx), hh = std::fabs(l1.y - cy);
     const int variant = eng::Random::Range(1, 5);

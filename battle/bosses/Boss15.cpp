@@ -2,7 +2,6 @@
 
 #include "battle/bosses/BossMoves.h"
 
-#include "battle/flow/UIManager.h"
 #include "battle/world/Spawner.h"
 #include "engine/anim2d/Skeleton.h"
 #include "engine/scene/Random.h"
@@ -34,8 +33,7 @@ Boss15::Boss15() {
     RegisterMethod("EndInviable", [this] { EndInviable(); });
 }
 
-void Boss15::Init(int _bossId, int _hp, int _dmg, float _spd, eng::Entity _entity,
-                  eng::EntityManager* _entityManager) {
+void Boss15::Init(int _bossId, int _hp, int _dmg, float _spd, eng::Entity _entity, eng::EntityManager* _entityManager) {
     BossBase::Init(_bossId, _hp, _dmg, _spd, _entity, _entityManager);
     Fx = Owner().FindChild(kFxChild);
     indexUse = 0;
@@ -113,9 +111,7 @@ bool Boss15::canFlash() {
 eng::Routine Boss15::IEFlash() {
     if (moveTc && moveTc->Playing()) moveTc->Stop();
     if (isDead) co_return;
-    const UIManager* ui = UIManager::Instance.Get();
-    const eng::Vec2 l1 = ui ? ui->Limit1 : eng::Vec2(0, 0);
-    const eng::Vec2 l2 = ui ? ui->Limit2 : eng::Vec2(0, 0);
+    const eng::Vec2 l1 = BossMoves::ArenaMin(), l2 = BossMoves::ArenaMax();
     const eng::Vec3 landing{eng::Random::Range(l1.x + 0.3f, l2.x - 0.3f), eng::Random::Range(l1.y + 0.3f, l2.y - 0.3f),
                             0};
     eng::Templates::Instantiate(FxFlash, eng::InstantiateAt{Tra().Position(), 0});

@@ -30,6 +30,16 @@ void BossMoves::PlaySound(int id) {
     if (SoundManager* s = SoundManager::Instance.Get()) s->PlaySE(id);
 }
 
+eng::Vec2 BossMoves::ArenaMin() {
+    const UIManager* ui = UIManager::Instance.Get();
+    return ui ? ui->Limit1 : eng::Vec2(0, 0);
+}
+
+eng::Vec2 BossMoves::ArenaMax() {
+    const UIManager* ui = UIManager::Instance.Get();
+    return ui ? ui->Limit2 : eng::Vec2(0, 0);
+}
+
 eng::Vec3 BossMoves::AimXY(eng::Vec3 from, eng::Vec3 to, eng::Vec3 previous) {
     const eng::Vec3 d{to.x - from.x, to.y - from.y, 0};
     const float len = glm::length(d);

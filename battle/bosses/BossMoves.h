@@ -23,6 +23,9 @@ public:
     static void FaceHero(eng::Transform& boss);
     // The hero's position (z -1 as the hero reports it); the origin without a hero.
     static eng::Vec3 HeroPos();
+    // The arena's lower-left and upper-right corners (the origin without a HUD).
+    static eng::Vec2 ArenaMin();
+    static eng::Vec2 ArenaMax();
     // The unit vector from `from` toward `to` in the xy plane; `previous`
     // when the two coincide, so a zero-length aim keeps the old direction.
     static eng::Vec3 AimXY(eng::Vec3 from, eng::Vec3 to, eng::Vec3 previous);
