@@ -7,6 +7,7 @@
 #include "app/localserver/ReplyCode.h"
 #include "app/localserver/ServerTables.h"
 #include "app/localserver/TaskProgress.h"
+#include "core/player/SaturatingAdd.h"
 #include "core/records/LevelRecords.h"
 #include "core/records/LoginRecords.h"
 #include "engine/log/Log.h"
@@ -247,6 +248,7 @@ void BattleRoutes::Register(RouteTable& routes) {
         const int32_t cost = kind == kMain ? ServerTables::Get().LevelEnergyCost(level) : 0;
         PlayerRules::SpendEnergy(ctx.Player(), cost, ctx.Now());
         OpenBattle(ctx, kind, level);
+        if (kind == kMain) ctx.Player().battlesStarted = SaturatingAdd(ctx.Player().battlesStarted, 1);
         TaskProgress::Add(ctx, TaskProgress::Battles, 1);
         StartGameBody body;
         body.energyTimer = ctx.Player().energyTimer;

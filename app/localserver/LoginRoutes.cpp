@@ -58,7 +58,7 @@ void LoginRoutes::Register(RouteTable& routes) {
 
     routes.Add("getEventTrackingData", Access::Player, [](RouteContext& ctx) {
         EventTrackingBody body;
-        body.levelInt = ctx.Player().level;
+        body.levelInt = ctx.Player().battlesStarted;
         body.register_ = ctx.Player().logins == 1 ? 1 : 0;
         return ReplyBuild::Json(body);
     });

@@ -31,4 +31,5 @@ struct PlayerProfile {
     int64_t created = 0;     // ms of the registration; the novice sign-in and tasks start here
     int64_t patrolTime = 0;  // ms when the running patrol began
     int32_t logins = 0;
+    int32_t battlesStarted = 0;  // main-level battles started; the client's analytics level
 };

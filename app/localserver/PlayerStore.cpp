@@ -21,7 +21,7 @@ CREATE TABLE IF NOT EXISTS players(
   gene INTEGER NOT NULL, talent_general INTEGER NOT NULL, talent_core INTEGER NOT NULL,
   white_key INTEGER NOT NULL, black_key INTEGER NOT NULL, first_recharge INTEGER NOT NULL,
   novice_sign_in INTEGER NOT NULL, novice7_task INTEGER NOT NULL, created INTEGER NOT NULL,
-  patrol_time INTEGER NOT NULL, logins INTEGER NOT NULL);
+  patrol_time INTEGER NOT NULL, logins INTEGER NOT NULL, battles_started INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS items(
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   uid INTEGER NOT NULL REFERENCES accounts(uid),
@@ -51,13 +51,13 @@ CREATE TABLE IF NOT EXISTS marks(
 constexpr const char* kProfileColumns =
     "nick, open_id, account, avatar, gold, diamond, energy, energy_timer, lv, exp, level, resurrection, gene, "
     "talent_general, talent_core, white_key, black_key, first_recharge, novice_sign_in, novice7_task, created, "
-    "patrol_time, logins";
+    "patrol_time, logins, battles_started";
 
 // Binds the profile's columns as ?2.. in the order of kProfileColumns, uid as ?1.
 void BindProfile(SqlStatement& s, const PlayerProfile& p) {
     s.Bind(p.uid, p.nickName, p.openId, p.account, p.avatar, p.gold, p.diamond, p.energy, p.energyTimer, p.lv, p.exp,
            p.level, p.resurrection, p.gene, p.talentGeneral, p.talentCore, p.whiteKey, p.blackKey, p.firstRecharge,
-           p.noviceSignIn, p.novice7Task, p.created, p.patrolTime, p.logins);
+           p.noviceSignIn, p.novice7Task, p.created, p.patrolTime, p.logins, p.battlesStarted);
 }
 
 Backpack ReadItem(const SqlStatement& s) {
@@ -86,7 +86,16 @@ LevelData ReadLevel(const SqlStatement& s) {
 
 }  // namespace
 
-void PlayerStore::CreateSchema() { db_.Exec(kSchema); }
+void PlayerStore::CreateSchema() {
+    db_.Exec(kSchema);
+    // Files written before the battle count was kept get the column, 0 for everyone.
+    bool missing = false;
+    {
+        auto s = db_.Prepare("SELECT COUNT(*) FROM pragma_table_info('players') WHERE name = 'battles_started'");
+        missing = s.Step() && s.Int(0) == 0;
+    }
+    if (missing) db_.Exec("ALTER TABLE players ADD COLUMN battles_started INTEGER NOT NULL DEFAULT 0");
+}
 
 std::optional<PlayerStore::AccountRow> PlayerStore::FindAccount(const std::string& uniqueCode) {
     auto s = db_.Prepare("SELECT uid, token_salt, token_hash FROM accounts WHERE unique_code = ?1");
@@ -124,13 +133,14 @@ std::optional<PlayerProfile> PlayerStore::LoadProfile(int64_t uid) {
     p.created = s.Int(c++);
     p.patrolTime = s.Int(c++);
     p.logins = int32_t(s.Int(c++));
+    p.battlesStarted = int32_t(s.Int(c++));
     return p;
 }
 
 void PlayerStore::InsertProfile(const PlayerProfile& p) {
     auto s = db_.Prepare(std::string("INSERT INTO players(uid, ") + kProfileColumns +
                          ") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, "
-                         "?19, ?20, ?21, ?22, ?23, ?24)");
+                         "?19, ?20, ?21, ?22, ?23, ?24, ?25)");
     BindProfile(s, p);
     s.Run();
 }
@@ -140,7 +150,8 @@ void PlayerStore::SaveProfile(const PlayerProfile& p) {
         "UPDATE players SET nick = ?2, open_id = ?3, account = ?4, avatar = ?5, gold = ?6, diamond = ?7, "
         "energy = ?8, energy_timer = ?9, lv = ?10, exp = ?11, level = ?12, resurrection = ?13, gene = ?14, "
         "talent_general = ?15, talent_core = ?16, white_key = ?17, black_key = ?18, first_recharge = ?19, "
-        "novice_sign_in = ?20, novice7_task = ?21, created = ?22, patrol_time = ?23, logins = ?24 WHERE uid = ?1");
+        "novice_sign_in = ?20, novice7_task = ?21, created = ?22, patrol_time = ?23, logins = ?24, "
+        "battles_started = ?25 WHERE uid = ?1");
     BindProfile(s, p);
     s.Run();
 }

@@ -4,6 +4,8 @@
 #include "app/localserver/PlayerRules.h"
 #include "app/localserver/ReplyCode.h"
 #include "app/localserver/ServerTables.h"
+#include "app/localserver/SqliteDb.h"
+#include "core/records/LoginRecords.h"
 #include "core/records/ReplyRecords.h"
 #include "core/tables/StaticDataManager.h"
 #include "core/tables/Template/static_level_director.h"
@@ -110,6 +112,47 @@ TEST(LocalServerBattle, AMainLevelsFirstWinBringsEquipmentAndItsBlueprintFromThe
     EXPECT_EQ(first[1].subtype, 2);
     EXPECT_EQ(first[1].amount, necklaceBlueprints + 1);  // the stack's new total
     EXPECT_TRUE(backpackOf(1).empty());  // a second win of the level brings none
+}
+
+// The tracking data's level is the count of main-level battles started: 0 for
+// a new player, kept across a restart; a refused start does not count.
+TEST(LocalServerBattle, TrackingLevelCountsTheMainLevelBattlesStarted) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    auto levelInt = [&h] {
+        const auto tracking = h.Read<EventTrackingData>(h.Call("getEventTrackingData"));
+        return tracking && tracking->body ? tracking->body->levelInt : -1;
+    };
+    EXPECT_EQ(levelInt(), 0);
+    ASSERT_EQ(h.Call("startGame", {{"gameType", "1"}, {"level", "1"}}).code, 0);
+    EXPECT_EQ(levelInt(), 1);
+    EXPECT_NE(h.Call("startGame", {{"gameType", "1"}, {"level", "2"}}).code, 0);  // locked
+    EXPECT_EQ(levelInt(), 1);
+    ASSERT_EQ(h.Call("startGame", {{"gameType", "1"}, {"level", "1"}}).code, 0);
+    ASSERT_TRUE(h.Restart());
+    EXPECT_EQ(levelInt(), 2);
+}
+
+// A database written before the count was kept loads with the count at 0.
+TEST(LocalServerBattle, ADatabaseWithoutTheBattleCountStillLoads) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    ASSERT_EQ(h.Call("startGame", {{"gameType", "1"}, {"level", "1"}}).code, 0);
+    h.Stop();
+    {
+        SqliteDb db;
+        std::string error;
+        ASSERT_TRUE(db.Open(h.DbFile().string(), error)) << error;
+        db.Exec("ALTER TABLE players DROP COLUMN battles_started");
+    }
+    ASSERT_TRUE(h.Start());
+    const auto tracking = h.Read<EventTrackingData>(h.Call("getEventTrackingData"));
+    ASSERT_TRUE(tracking && tracking->body);
+    EXPECT_EQ(tracking->body->levelInt, 0);
+    ASSERT_EQ(h.Call("startGame", {{"gameType", "1"}, {"level", "1"}}).code, 0);
+    EXPECT_EQ(h.Read<EventTrackingData>(h.Call("getEventTrackingData"))->body->levelInt, 1);
 }
 
 TEST(LocalServerBattle, EnergyRunsOutAndComesBackWithTime) {

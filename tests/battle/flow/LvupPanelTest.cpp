@@ -68,10 +68,8 @@ TEST_F(LvupPanelTest, FirstBattleDrawsAreScriptedAndATapAppliesTheCard) {
     eng::Loop::RunFrames(2);
     // The first battle opens on the control tip; a tap on its mask closes it.
     ASSERT_TRUE(eng::UiDriver::Tap("Canvas/GameGuidePanel/Mask"));
-    // The first-battle script reads level_int as the count of battles started
-    // from the lobby, 0 for a new player; the local server answers it with the
-    // highest open level instead, so the count is put right here.
-    GameData::level_int = 0;
+    // The first-battle script needs a player who has started no battle yet.
+    EXPECT_EQ(GameData::level_int, 0);
 
     LevelUp();
     EXPECT_EQ(eng::Time::Scale(), 0.0f);

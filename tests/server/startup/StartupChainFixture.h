@@ -55,6 +55,15 @@ protected:
         eng::DeviceLogin::Forget();
         std::filesystem::remove_all(dir);
     }
+    // A player who has started a battle before (the start-up walks its unlocks
+    // only then): one start-up into the first battle, then a fresh launch.
+    void StartUpOnce() {
+        eng::Scenes::LoadNow("Start");
+        ASSERT_TRUE(RunUntilReal([] { return SceneIs("Game"); })) << "stuck in " << ActiveScene();
+        eng::Scenes::ResetAll();
+        eng::JavaBridge::Reset();
+        AccountManager::ResetInstance();
+    }
     // Frames of 1/60 s with the server answering in real time.
     static bool RunUntilReal(const std::function<bool()>& pred, double seconds = 20) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

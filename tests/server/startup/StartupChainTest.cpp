@@ -66,6 +66,34 @@ TEST_F(StartupChain, NewPlayerGoesFromLaunchIntoTheFirstBattle) {
     ASSERT_TRUE(GameData::PlayerData);
 }
 
+// The unlock and activity walks wait for the first battle started: a new
+// player's start-up has level_int 0 and sends none of their requests; the
+// start-up after that battle has 1 and walks them.
+TEST_F(StartupChain, UnlocksAndActivitiesWaitForTheFirstBattleStarted) {
+    const auto walked = [](const std::vector<std::string>& sent) {
+        return std::count_if(sent.begin() + kChain.size(), sent.end(), [](const std::string& path) {
+            return path == "/game/unlockSystem" || path == "/game/getNovice7TaskData";
+        });
+    };
+    {
+        eng::LogCapture log;
+        eng::Scenes::LoadNow("Start");
+        ASSERT_TRUE(RunUntilReal([] { return SceneIs("Game"); })) << "stuck in " << ActiveScene();
+        EXPECT_EQ(GameData::level_int, 0);
+        const std::vector<std::string> sent = Requests(log);
+        ASSERT_GE(sent.size(), kChain.size());
+        EXPECT_EQ(walked(sent), 0);
+    }
+    eng::Scenes::ResetAll();
+    eng::JavaBridge::Reset();
+    AccountManager::ResetInstance();
+    eng::LogCapture log;
+    eng::Scenes::LoadNow("Start");
+    ASSERT_TRUE(RunUntilReal([] { return SceneIs("Game"); })) << "stuck in " << ActiveScene();
+    EXPECT_EQ(GameData::level_int, 1);
+    EXPECT_GT(walked(Requests(log)), 0);
+}
+
 TEST_F(StartupChain, PlayerPastTheFirstTutorialGoesToTheLobbyAndNoviceSignInEndsTheChain) {
     eng::Scenes::LoadNow("Start");
     ASSERT_TRUE(RunUntilReal([] { return SceneIs("Game"); }));
@@ -83,8 +111,11 @@ TEST_F(StartupChain, PlayerPastTheFirstTutorialGoesToTheLobbyAndNoviceSignInEnds
     eng::Scenes::LoadNow("Start");
     ASSERT_TRUE(RunUntilReal([] { return SceneIs("Lobby"); })) << "stuck in " << ActiveScene();
     EXPECT_EQ(AccountManager::Instance()->LoginData->body->user->noviceSignIn, 0);
-    const std::vector<std::string> sent = Requests(log);
-    EXPECT_EQ(sent, kChain);  // nothing more: no novice sign-in, no unlocks left, no battle start
+    // With a battle started the unlocks a new player qualifies for are sent now;
+    // nothing else: no novice sign-in, no battle start.
+    std::vector<std::string> want = kChain;
+    want.insert(want.end(), 2, "/game/unlockSystem");
+    EXPECT_EQ(Requests(log), want);
     EXPECT_TRUE(log.Contains("进入Lobby场景"));
 }
 
@@ -100,6 +131,7 @@ TEST_F(StartupChain, EveryStartRequestRecoversFromATimeoutThroughRetry) {
         eng::App::SetUserDataFolder(dir / route);  // a new account each time: the battle start costs energy
         eng::DeviceLogin::Forget();
         AccountManager::ResetInstance();
+        if (route == "unlockSystem") StartUpOnce();
         server->Faults().Set(route,
                              {.kind = RouteFault::Kind::Drop, .code = 1, .message = "", .delayMs = 0, .times = 1});
         eng::Scenes::LoadNow("Start");
@@ -204,6 +236,7 @@ TEST_F(StartupChain, UnlockWalkSkipsRowsWithoutARuleAndGoesOn) {
     rows.Add(4, row(4, 5, 9, 0));   // key 3 missing; chapter 9 not passed
     rows.MarkLoaded();
 
+    StartUpOnce();
     eng::LogCapture log;
     eng::Scenes::LoadNow("Start");
     const bool reached = RunUntilReal([] { return SceneIs("Game"); });
@@ -225,6 +258,7 @@ TEST_F(StartupChain, RefusedRequestsDoNotStopTheStart) {
         eng::App::SetUserDataFolder(dir / route);
         eng::DeviceLogin::Forget();
         AccountManager::ResetInstance();
+        if (std::string(route) == "unlockSystem") StartUpOnce();
         server->Faults().Set(
             route, {.kind = RouteFault::Kind::Refuse, .code = 7, .message = "busy", .delayMs = 0, .times = 1});
         eng::Scenes::LoadNow("Start");
@@ -249,6 +283,7 @@ TEST_F(StartupChain, ExitOnADataRequestTipQuitsAndOnAnUnlockTipGoesOn) {
         eng::DeviceLogin::Forget();
         eng::App::ClearQuit();
         AccountManager::ResetInstance();
+        if (std::string(route) == "unlockSystem") StartUpOnce();
         server->Faults().Set(route,
                              {.kind = RouteFault::Kind::Drop, .code = 1, .message = "", .delayMs = 0, .times = 1});
         eng::Scenes::LoadNow("Start");
