@@ -144,6 +144,38 @@ TEST_F(BattleEventsTest, TheBattleStartAndEndAreReported) {
     EXPECT_EQ(values["monster_kill"], "0");
 }
 
+TEST_F(BattleEventsTest, TheEndEventsPercentageAndDeathKindFollowTheBattle) {
+    StartBattle();
+    UIManager& ui = *UIManager::Instance;
+    const auto values = [] {
+        std::map<std::string, std::string> out;
+        for (const auto& [k, v] : Find("gt_end_play")->values) out[k] = v;
+        return out;
+    };
+    struct Case {
+        int kind, seconds;
+        bool bossFight, dead;
+        const char* percentage;
+        const char* deathType;
+    };
+    for (const Case& c : {Case{1, 300, false, false, "0.5", "0"}, Case{2, 200, false, false, "1", "0"},
+                          Case{1, 60, true, false, "0.1", "1"}, Case{1, 60, true, true, "0.1", "2"}}) {
+        GlabolData::CurMapKind = c.kind;
+        ui.passTime = c.seconds;
+        ui.bossFight = c.bossFight;
+        if (c.dead) HeroManager::Instance->BeHit(10000000, false);
+        eng::Attribution::Reset();
+        eng::Attribution::SetRecording(true);
+        eng::Attribution::Init("key", "");
+        eng::Attribution::Start();
+        ui.GameEnd("Fail");
+        ASSERT_NE(Find("gt_end_play"), nullptr);
+        const auto v = values();
+        EXPECT_EQ(v.at("percentage"), c.percentage) << c.kind << " " << c.seconds;
+        EXPECT_EQ(v.at("deathType"), c.deathType) << c.kind << " " << c.seconds;
+    }
+}
+
 }  // namespace
 
 namespace {
