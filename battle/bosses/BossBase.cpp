@@ -3,6 +3,7 @@
 #include "battle/flow/FollowBossBar.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/LevelManager.h"
+#include "battle/flow/UIManager.h"
 #include "battle/world/BossComponent.h"
 #include "battle/world/BossTag.h"
 #include "battle/world/Spawner.h"
@@ -130,6 +131,7 @@ void BossBase::dropAndReport(eng::Vec3 p) {
             spawner->SpawnMeat({p.x - 0.5f, p.y + 0.8f, 0});
             spawner->SpawnMagnet({p.x + 0.5f, p.y + 0.8f, 0});
         }
+        if (UIManager* ui = UIManager::Instance.Get()) ui->InsBonusItems(p);
     } else if (level && level->ClearAllBoss()) {
         // Only the last boss of a rush round reports and drops.
         if (GameManager* game = GameManager::Instance.Get()) game->OnBossDeadForRush();

@@ -115,6 +115,9 @@ void BossTemplates::Register() {
     RegisterBoss(4, fmt::format("Boss/{}", Boss4::kStage2));
     RegisterBoss(4, fmt::format("Boss/{}", Boss4::kStage3));
     RegisterFx("Fx/FX_BossDie", 2.0f, 1.0f);
+    // The boss reward effects: the HUD flies them to the hero and removes them there.
+    RegisterMark("Fx/FX_WX_TY_ZB_random", 0.5f);
+    RegisterMark("Fx/FX_WX_TY_ZB_random_Chip", 0.5f);
     RegisterFx(Boss4::kDieFx2, 1.5f, 1.0f);
     RegisterFx(Boss4::kRiseFx, 1.5f, 1.0f);
     RegisterMark(Boss4::kMark, 1.0f);

@@ -3,6 +3,8 @@
 // test, and the boss HUD's objects.
 #include "battle/flow/UIManager.h"
 
+#include "battle/bosses/Boss16.h"
+#include "battle/bosses/Boss4.h"
 #include "battle/bosses/BossBase.h"
 #include "battle/flow/BossFactory.h"
 #include "battle/flow/FollowBossBar.h"
@@ -238,6 +240,9 @@ const char* UIManager::MakeBoss(int bossID, const Template::static_boss_attribut
     }
     go->GetTransform().SetPosition(bossPos);
     boss->Init(bossID, hp, dmg, BossFactory::SpeedOf(row), entity, &m);
+    // The split bosses start in the first of their states.
+    if (auto* b4 = go->GetComp<Boss4>()) b4->InitState(1, 0, 0, 0);
+    if (auto* b16 = go->GetComp<Boss16>()) b16->InitState(1, 0, 0, 0);
     return nullptr;
 }
 

@@ -259,6 +259,9 @@ protected:
         eng::Ref<BossBase> boss(boss_);
         const int meatBefore = CountItems(ItemKind::Meat), magnetsBefore = CountItems(ItemKind::Magnet);
         const eng::Vec3 at = boss_->Tra().Position();
+        UIManager* ui = UIManager::Instance.Get();
+        ASSERT_TRUE(ui);
+        const eng::SceneObject* bonusBefore = ui->bonus1.Get();
         ASSERT_TRUE(boss_->isDead);
         const auto die = boss_->spin ? boss_->spin->State().Current(1) : nullptr;
         ASSERT_TRUE(die && die->Name() == "Die");
@@ -282,6 +285,12 @@ protected:
         if (drops) {
             EXPECT_TRUE(HasItemNear(ItemKind::Meat, {at.x - 0.5f, at.y + up}));
             EXPECT_TRUE(HasItemNear(ItemKind::Magnet, {at.x + 0.5f, at.y + up}));
+        }
+        // The reward effect comes with a main level's drops, never in a rush.
+        if (drops && GlabolData::CurMapKind != 3) {
+            EXPECT_TRUE(ui->bonus1 && ui->bonus1.Get() != bonusBefore) << "no reward effect";
+        } else {
+            EXPECT_TRUE(!ui->bonus1 || ui->bonus1.Get() == bonusBefore) << "a reward effect without drops";
         }
         EXPECT_EQ(CountItems(ItemKind::Meat), meatBefore + (drops ? 1 : 0));
         EXPECT_EQ(CountItems(ItemKind::Magnet), magnetsBefore + (drops ? 1 : 0));
