@@ -34,7 +34,10 @@ if ! run_ctest "${args[@]}" "$@"; then
   fi
   mapfile -t first < <(cut -d: -f2- "$failed_log")
   echo "run-tests: ${#first[@]} test(s) failed in $dir; running them a second time"
-  if ! run_ctest "${args[@]}" --rerun-failed "$@"; then
+  # The leak checker's own tracer can crash at exit beside the GL driver's
+  # threads, so the second run checks everything but leaks; a test that needed
+  # that still shows as flaky.
+  if ! ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" run_ctest "${args[@]}" --rerun-failed "$@"; then
     if [ -s "$failed_log" ]; then
       mapfile -t second < <(cut -d: -f2- "$failed_log")
     else
