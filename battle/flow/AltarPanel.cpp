@@ -137,6 +137,7 @@ void AltarPanel::OnFirstFrame() {
     if (eng::SceneObject* tip = closeTip.Get())
         if (auto* label = tip->GetComp<eng::Label>()) {
             auto blink = eng::UiTweens::Fade(*label, 0, 2);
+            blink->EasedBy(UIManager::Instance ? UIManager::Instance->ClickTipAni : eng::Curve::Linear());
             blink->Looped(-1).Unscaled().LiveWith(*this);
             tipBlink_ = blink;
         }

@@ -11,7 +11,9 @@
 #include "battle/flow/UIManager.h"
 #include "core/player/PlayerData.h"
 #include "engine/res/Settings.h"
+#include "engine/tween/Curve.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiDriver.h"
 
 namespace {
@@ -152,6 +154,20 @@ TEST_F(AltarTest, AFailedAdChangesNothingAndTheButtonsComeBack) {
     EXPECT_EQ(CardItem::OwnedWeaponLv("W003"), 3);
     EXPECT_TRUE(panel->btn_Free->Interactable());
     EXPECT_TRUE(panel->btn_Ads->Interactable());
+}
+
+TEST_F(AltarTest, TheClosingHintBlinksWithTheHudsCurveWhileTheBattleIsStopped) {
+    // A curve that keeps the hint whole for the first half of each fade.
+    UIManager::Instance->ClickTipAni = eng::Curve({{0, 0, 0, 0}, {0.5f, 0, 0, 0}, {1, 1, 0, 0}});
+    Own({{"J018", 1}, {"W003", 3}}, {});
+    UIManager::Instance->OpenAltarPanel();
+    const auto* hint = panel->closeTip->GetComp<eng::Label>();
+    ASSERT_NE(hint, nullptr);
+    eng::Loop::RunFrames(50);
+    EXPECT_EQ(eng::Time::Scale(), 0);
+    EXPECT_NEAR(hint->Alpha(), 1, 0.01f);
+    eng::Loop::RunFrames(60);
+    EXPECT_LT(hint->Alpha(), 0.5f);
 }
 
 TEST_F(AltarTest, ALevelUpDuringTheAltarOpensWhenTheAltarCloses) {
