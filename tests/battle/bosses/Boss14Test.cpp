@@ -1,82 +1,151 @@
-// Boss 14: the aimed rushes with their eggs, the chain of explosions and the
-// fans, a death during the aim, and an aim with the hero on the boss.
-#include "LateBossFixture.h"
+// Boss 14 in the boss fight: three aimed rushes laying eggs, the eggs blown
+// in the order laid, the two fans and the next rush; a kill during the aim;
+// an aim whose hero steps onto the boss, and a kill in the middle of a rush.
+#include "BossFightFixture.h"
 
 #include "battle/bosses/Boss14.h"
 
-#include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
-class Boss14Test : public LateBossFixture {};
+class Boss14Fight : public bossfight::BossFightFixture {
+protected:
+    Boss14* Start() {
+        SetUpLevel(14);
+        StartBattle();
+        return dynamic_cast<Boss14*>(SpawnBoss(14));
+    }
+    // Times at which `name` was set on track 0.
+    std::vector<double> Starts(const char* name) const {
+        std::vector<double> out;
+        for (const auto& a : anims)
+            if (a.track == 0 && a.name == name) out.push_back(a.t);
+        return out;
+    }
+    static bool EggsLeft() { return eng::SceneObject::Find("FX_B014_X_1(Clone)") != nullptr; }
+};
 
-TEST_F(Boss14Test, AKillDuringTheAimGivesNoRushAndNoEgg) {
-    PlaceHero({0, -2, 0});
-    Boss14* boss = Spawn<Boss14>(14, {0, 2, 0});
-    Run(3.5f);
-    ASSERT_EQ(Anim(boss), "Rush_Ready");
-    Kill(boss);
-    Run(1.2f);  // past the aim's end, before the boss is gone
-    EXPECT_EQ(boss->Tra().Position(), eng::Vec3(0, 2, 0));
-    EXPECT_TRUE(boss->allEggs.empty());
-    EXPECT_FALSE(eng::SceneObject::Find("FX_B014_X_1(Clone)"));
-    EXPECT_FALSE(eng::SceneObject::Find("RedLine"));
-}
+TEST_F(Boss14Fight, ThreeRushesThenTheEggsBlowInTheOrderLaidThenTwoFansAndTheNextRush) {
+    Boss14* boss = Start();
+    ASSERT_NE(boss, nullptr);
+    const eng::Vec3 hero = HeroManager::Instance->POS();
+    const eng::Vec3 stands = boss->Tra().Position();
+    const eng::Vec2 low = UIManager::Instance->Limit1, high = UIManager::Instance->Limit2;
 
-TEST_F(Boss14Test, ARushPassesTheHerosPointAndStopsNearASide) {
-    PlaceHero({0, -2, 0});
-    Boss14* boss = Spawn<Boss14>(14, {0, 2, 0});
-    Run(4.05f);
-    EXPECT_EQ(Anim(boss), "Rush");
-    ASSERT_TRUE(RunUntil([&] { return boss->rushTimes == 1; }, 3));
-    const eng::Vec3 p = boss->Tra().Position();
-    EXPECT_LT(p.y, -5 + 0.8f);
-    EXPECT_GT(p.y, -5 + 0.8f - 0.1f);
-    EXPECT_NEAR(p.x, 0, 1e-4f);
-    EXPECT_EQ(Anim(boss), "Idle");
-    // An egg at once and one every 0.1 s over the 6.2 units.
-    EXPECT_NEAR(double(boss->allEggs.size()), 6.2 / 5 / 0.1 + 1, 1.5);
-}
+    // Each rush ends past the hero's point, within 0.8 of the side beyond it.
+    std::vector<eng::Vec3> ends;
+    std::vector<double> endTimes;
+    std::vector<eng::Vec3> eggs;  // where each was laid
+    for (int rush = 0; rush < 3; ++rush) {
+        SCOPED_TRACE(rush);
+        ASSERT_TRUE(RunUntil([&] { return boss->spin->State().CurrentName(0) == "Rush"; }, 5));
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                for (std::size_t i = eggs.size(); i < boss->allEggs.size(); ++i)
+                    if (const auto& e = boss->allEggs[i]) eggs.push_back(e->GetTransform().Position());
+                return boss->spin->State().CurrentName(0) != "Rush";
+            },
+            5));
+        ends.push_back(boss->Tra().Position());
+        endTimes.push_back(T());
+    }
+    const double thirdEnds = T();
+    EXPECT_LT(ends[0].y, low.y + 0.8f);  // down through the hero
+    EXPECT_GT(ends[0].y, low.y + 0.8f - 0.1f);
+    EXPECT_GT(ends[1].y, high.y - 0.8f);  // back up through it
+    EXPECT_LT(ends[1].y, high.y - 0.8f + 0.1f);
+    EXPECT_LT(ends[2].y, low.y + 0.8f);
+    for (const eng::Vec3& e : ends) EXPECT_NEAR(e.x, hero.x, 1e-3f);
+    const std::vector<double> aims = Starts("Rush_Ready"), rushes = Starts("Rush");
+    ASSERT_EQ(aims.size(), 3u);
+    ASSERT_EQ(rushes.size(), 3u);
+    EXPECT_NEAR(aims[0], 2, 0.05);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(rushes[i] - aims[i], 2, 0.05);
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_NEAR(aims[i + 1] - endTimes[i], 0.5, 0.05);
+    EXPECT_NEAR(std::abs(ends[0].y - stands.y) / (endTimes[0] - rushes[0]), 5, 0.3);
+    ASSERT_GT(eggs.size(), 30u);
+    EXPECT_TRUE(std::none_of(bullets.begin(), bullets.end(), [](const auto& s) { return s.boss == 14; }));
 
-TEST_F(Boss14Test, AfterTheThirdRushTheEggsBlowInOrderThenTwoFans) {
-    PlaceHero({0, -2, 0});
-    Boss14* boss = Spawn<Boss14>(14, {0, 2, 0});
-    ASSERT_TRUE(RunUntil([&] { return boss->attackTimes == 1; }, 30));
-    const std::size_t eggs = boss->allEggs.size();
-    ASSERT_GT(eggs, 10u);
-    PlaceHero({2.9f, 4.9f, 0});  // out of the strikes' way
-    FreshBullets();
-    int strikes = 0, fans = 0;
-    auto watch = [&](float seconds) {
-        for (int i = 0, n = int(seconds * 60); i < n; ++i) {
-            Run(1.0f / 60);
-            for (const auto& b : FreshBullets()) (b.first.spd == 0 ? strikes : fans) += 1;
+    RunSeconds(5.2);  // the chain, the fans at 1 s and 2 s, rest, and the aim 2 s later
+    std::vector<bossfight::Shot> strikes, fans;
+    for (const auto& s : ShotsBetween(thirdEnds - 0.1, T())) (s.boss == 14 ? fans : strikes).push_back(s);
+    ASSERT_EQ(strikes.size(), eggs.size());
+    for (std::size_t i = 0; i < strikes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LT(glm::length(eng::Vec2(strikes[i].at - eggs[i])), 0.06f);  // a frame's drift at most
+        EXPECT_NEAR(strikes[i].t - strikes[0].t, 0.05 * double(i), 0.02);
+    }
+    EXPECT_NEAR(strikes[0].t - thirdEnds, 0, 0.02);
+    ASSERT_EQ(fans.size(), 6u);
+    for (int f = 0; f < 2; ++f) {
+        std::vector<int> offsets;
+        for (int i = 0; i < 3; ++i) {
+            const auto& s = fans[std::size_t(3 * f + i)];
+            EXPECT_NEAR(s.t - thirdEnds, 1 + f, 0.05);
+            offsets.push_back(s.tag.offset);
         }
-    };
-    watch(0.95f);
-    EXPECT_EQ(fans, 0);
-    EXPECT_NEAR(strikes, 0.95 / 0.05, 1.5);  // in lay order, 0.05 s apart
-    watch(0.1f);
-    EXPECT_EQ(fans, 3);  // the first fan 1 s after the third rush
-    EXPECT_EQ(Anim(boss), "Shoot");
-    watch(1.5f);
-    EXPECT_EQ(fans, 6);
-    EXPECT_EQ(strikes, int(eggs));
+        std::sort(offsets.begin(), offsets.end());
+        EXPECT_EQ(offsets, (std::vector<int>{-1, 0, 1}));
+    }
+    const std::vector<double> shoots = Starts("Shoot");
+    ASSERT_FALSE(shoots.empty());
+    EXPECT_NEAR(shoots.front() - thirdEnds, 1, 0.05);
     EXPECT_TRUE(boss->allEggs.empty());
-    EXPECT_EQ(boss->allBombs.size(), eggs);
-    Run(0.5f);
-    EXPECT_EQ(Anim(boss), "Idle");
-    EXPECT_EQ(boss->attackTimes, 2);
+    EXPECT_FALSE(EggsLeft());
+    const std::vector<double> idles = Starts("Idle");
+    ASSERT_FALSE(idles.empty());
+    EXPECT_NEAR(idles.back() - thirdEnds, 3, 0.05);
+    ASSERT_EQ(Starts("Rush_Ready").size(), 4u);
+    EXPECT_NEAR(Starts("Rush_Ready").back() - thirdEnds, 5, 0.05);
+
+    Kill();
+    EXPECT_FALSE(eng::SceneObject::Find("RedLine"));
+    ExpectDeathSequence(1);
+    EXPECT_EQ(Starts("Rush").size(), 3u);  // the fourth aim never rushed
 }
 
-TEST_F(Boss14Test, AnAimWithTheHeroOnTheBossKeepsThePreviousDirection) {
-    PlaceHero({0, 2, 0});
-    Boss14* boss = Spawn<Boss14>(14, {0, 2, 0});
-    boss->direction = {1, 0, 0};
-    Run(4.05f);
-    EXPECT_EQ(boss->direction, eng::Vec3(1, 0, 0));
-    ASSERT_TRUE(RunUntil([&] { return boss->rushTimes == 1; }, 3));
-    EXPECT_GT(boss->Tra().Position().x, 3 - 0.8f);
+TEST_F(Boss14Fight, AKillDuringTheAimGivesNoRushAndNoEgg) {
+    Boss14* boss = Start();
+    ASSERT_NE(boss, nullptr);
+    const eng::Vec3 stands = boss->Tra().Position();
+    RunSeconds(3);
+    ASSERT_EQ(boss->spin->State().CurrentName(0), "Rush_Ready");
+    Kill();
+    EXPECT_FALSE(eng::SceneObject::Find("RedLine"));
+    RunSeconds(1.2);  // past the aim's end
+    EXPECT_EQ(boss->Tra().Position(), stands);
+    ExpectDeathSequence(1);
+    EXPECT_TRUE(Starts("Rush").empty());
+    EXPECT_FALSE(EggsLeft());
+    EXPECT_TRUE(bullets.empty());
+}
+
+TEST_F(Boss14Fight, AHeroSteppingOntoTheBossKeepsTheAimAndAKillMidRushTakesTheEggsUnblown) {
+    Boss14* boss = Start();
+    ASSERT_NE(boss, nullptr);
+    const eng::Vec3 stands = boss->Tra().Position();
+    RunSeconds(3);  // aiming down at the hero
+    PlaceHero(stands.x, stands.y);
+    RunSeconds(1.2);  // the aim's last second: no direction to the hero
+    ASSERT_EQ(boss->spin->State().CurrentName(0), "Rush");
+    EXPECT_NEAR(boss->direction.x, 0, 1e-5f);
+    EXPECT_NEAR(boss->direction.y, -1, 1e-5f);
+    RunSeconds(0.3);
+    EXPECT_NEAR(boss->Tra().Position().x, stands.x, 1e-4f);
+    EXPECT_LT(boss->Tra().Position().y, stands.y - 1);
+    ASSERT_GE(boss->allEggs.size(), 3u);
+    Kill();
+    EXPECT_FALSE(EggsLeft());
+    const eng::Vec3 stopped = boss->Tra().Position();
+    RunSeconds(0.5);
+    EXPECT_EQ(boss->Tra().Position(), stopped);
+    ExpectDeathSequence(1);
+    EXPECT_FALSE(EggsLeft());
+    EXPECT_TRUE(bullets.empty());  // no egg blew
 }
 
 }  // namespace

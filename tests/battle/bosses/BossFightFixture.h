@@ -14,11 +14,13 @@
 // - RunSeconds (s) steps 60 frames a second of scaled time and records, per
 //   frame: the animation on each track of the boss's skeleton when it
 //   changes (`anims`), every new boss bullet by its template's boss
-//   (`bullets`), the lasers, the blades and the hits on the hero.
-// - Kill () hits the boss through a weapon entity and BossCheckSystem, never
-//   by calling Dead; ExpectDeathSequence () then checks "Die" on track 1,
-//   delayDispose 1 s after "Die" ended, LevelManager's BossIndex, the
-//   chest's value, the meat and magnet, and the boss object gone.
+//   (`bullets`, with where each was first seen), the lasers, the blades and
+//   the hits on the hero.
+// - HitFor (dmg) is one hit of `dmg` through a weapon entity and
+//   BossCheckSystem; Kill () hits so until the boss dies, never by calling
+//   Dead; ExpectDeathSequence () then checks "Die" on track 1, delayDispose
+//   1 s after "Die" ended, LevelManager's BossIndex, the chest's value, the
+//   meat and magnet, and the boss object gone.
 //
 // A boss test: SetUpLevel (n); StartBattle (); BossBase* b = SpawnBoss ();
 // RunSeconds (...); look at anims / bullets / Pending ("name") / hits; Kill ();
@@ -39,6 +41,7 @@
 #include "battle/world/BladeTag.h"
 #include "battle/world/BossBulletTag.h"
 #include "battle/world/BossComponent.h"
+#include "battle/world/ExpTag.h"
 #include "battle/world/ItemKind.h"
 #include "battle/world/ItemTag.h"
 #include "battle/world/LaserTag.h"
@@ -69,6 +72,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -99,6 +103,7 @@ struct Shot {
     double t;
     int boss;  // the template's boss (BulletOrigin)
     BossBulletTag tag;
+    eng::Vec3 at{0, 0, 0};  // where it stood in the frame it was first seen
 };
 
 class BossFightFixture : public battletest::BattleSceneTest {
@@ -230,6 +235,23 @@ protected:
         const int frames = int(seconds * 60 + 0.5);
         for (int i = 0; i < frames; ++i) Frame();
     }
+    // Runs frame by frame until `done` holds; false after `limit` seconds.
+    bool RunUntil(const std::function<bool()>& done, double limit) {
+        for (int i = 0, n = int(limit * 60); i < n && !done(); ++i) Frame();
+        return done();
+    }
+    // Puts the hero at (x, y) at once, object and entity, at its own depth.
+    // The field's exp stones go first: one picked up on the way would level
+    // the hero up and stop the fight for the card panel.
+    static void PlaceHero(float x, float y) {
+        HeroManager* h = HeroManager::Instance.Get();
+        ASSERT_TRUE(h && h->heroGO);
+        eng::EntityManager& m = eng::World::Default().Manager();
+        std::vector<eng::Entity> stones;
+        m.ForEach<ExpTag>([&](eng::Entity e, ExpTag&) { stones.push_back(e); });
+        for (eng::Entity e : stones) m.Destroy(e);
+        h->SyncPos2({x, y, h->heroGO->GetTransform().Position().z});
+    }
     double T() const { return t_; }
     bool Pending(const char* name) const { return boss_ && boss_->IsCalling(name); }
 
@@ -238,18 +260,31 @@ protected:
         ASSERT_TRUE(boss_);
         eng::EntityManager& m = eng::World::Default().Manager();
         const eng::Entity target = boss_->entity;
-        for (int i = 0; i < 600 && m.Exists(target); ++i) {
-            WeaponComponent w;
-            w.weaponId = 1;
-            w.weaponKind = 999;
-            w.dmg = 99999;
-            w.range = 0.5f;
-            w.desSelfWhenTouch = true;
-            m.CreateWith(eng::Translation{m.Get<eng::Translation>(target).value}, eng::Rotation{}, w);
-            Frame();
-        }
+        for (int i = 0; i < 600 && m.Exists(target); ++i) HitFor(99999);
         ASSERT_FALSE(m.Exists(target)) << "the boss did not die";
         killedAt_ = t_;
+    }
+    // One weapon of `dmg` at the boss's body and one frame: BossCheckSystem's
+    // hit (the hero here has no crit, so the boss loses exactly `dmg`).
+    void HitFor(int dmg) {
+        ASSERT_TRUE(boss_);
+        eng::EntityManager& m = eng::World::Default().Manager();
+        ASSERT_TRUE(m.Exists(boss_->entity));
+        WeaponComponent w;
+        w.weaponId = 1;
+        w.weaponKind = 999;
+        w.dmg = dmg;
+        w.range = 0.5f;
+        w.desSelfWhenTouch = true;
+        const eng::Entity weapon =
+            m.CreateWith(eng::Translation{m.Get<eng::Translation>(boss_->entity).value}, eng::Rotation{}, w);
+        Frame();
+        if (m.Exists(weapon)) m.Destroy(weapon);  // a miss (an invincible boss) leaves nothing for later
+    }
+    // The boss entity's HP (0 once it is gone).
+    int BossHp() const {
+        eng::EntityManager& m = eng::World::Default().Manager();
+        return boss_ && m.Exists(boss_->entity) ? m.Get<BossComponent>(boss_->entity).Hp : 0;
     }
 
     // "Die", then 1 s after it ends the count, the drops (a rush boss that is
@@ -372,7 +407,8 @@ private:
         m.ForEach<BossBulletTag>([&](eng::Entity e, BossBulletTag& tag) {
             if (!seenBullets_.insert({e.index, e.version}).second) return;
             const BulletOrigin* o = m.Find<BulletOrigin>(e);
-            bullets.push_back({t_, o ? o->boss : 0, tag});
+            const eng::Translation* at = m.Find<eng::Translation>(e);
+            bullets.push_back({t_, o ? o->boss : 0, tag, at ? at->value : eng::Vec3(0, 0, 0)});
         });
         m.ForEach<LaserTag>([&](eng::Entity e, LaserTag&) {
             if (seenLasers_.insert({e.index, e.version}).second) ++lasers;
