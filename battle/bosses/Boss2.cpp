@@ -125,7 +125,7 @@ void Boss2::fire() {
     Spawner* spawner = Spawner::Instance.Get();
     if (!spawner) return;
     const eng::Vec3 p = Tra().Position();
-    for (int i = 0; i < 3; ++i) spawner->InsBoss2Bullet(p, {0, 0, angles[std::size_t(i)]}, i, dmg);
+    for (std::size_t i = 0; i < angles.size(); ++i) spawner->InsBoss2Bullet(p, {0, 0, angles[i]}, int(i), dmg);
 }
 
 void Boss2::rushSkill() {

@@ -11,8 +11,8 @@
 #include "battle/bosses/BossBase.h"
 #include "engine/tween/TweenOf.h"
 
-#include <array>
 #include <memory>
+#include <vector>
 
 namespace eng {
 class SpriteRenderer;
@@ -39,7 +39,8 @@ public:
     static constexpr float kLineWidth = 0.64f;
     static constexpr float kLineLength = 4;
 
-    std::array<float, 3> angles{-45, 0, 45};
+    // The direction arguments of the shots: boss 2's fan; boss 3 cycles through its own six.
+    std::vector<float> angles{-45, 0, 45};
     eng::Ref<eng::SpriteRenderer> spriteRenderer;
     std::shared_ptr<eng::TweenOf<eng::Vec2>> tc;
     std::shared_ptr<eng::TweenOf<eng::Vec3>> moveTc;

@@ -7,14 +7,15 @@
 
 Boss3::Boss3() {
     offset = 1;
+    angles = {-45, 0, 45, 90, 135, 180};
     readyAnimation = false;
 }
 
 void Boss3::fire() {
     if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySE(22);
     if (Spawner* spawner = Spawner::Instance.Get())
-        spawner->InsBoss3Bullet(Tra().Position(), {0, 0, angles6[std::size_t(times)]}, times, dmg);
-    times = times == 5 ? 0 : times + 1;
+        spawner->InsBoss3Bullet(Tra().Position(), {0, 0, angles[std::size_t(times)]}, times, dmg);
+    times = std::size_t(times) + 1 == angles.size() ? 0 : times + 1;
 }
 
 void Boss3::rushFinish() {

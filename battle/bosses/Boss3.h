@@ -5,14 +5,10 @@
 
 #include "battle/bosses/Boss2.h"
 
-#include <array>
-
 class Boss3 : public Boss2 {
 public:
     Boss3();
 
     void fire() override;
     void rushFinish() override;
-
-    std::array<float, 6> angles6{-45, 0, 45, 90, 135, 180};
 };

@@ -1,124 +1,177 @@
-// Bosses 2 and 3: the warning line and its volleys, the rush to the arena
-// edge, the chase, a death during the warning, a rush into a corner, and
-// boss 3's shot angles cycling over the whole fight.
-#include "BossPatternFixture.h"
+// Bosses 2 and 3 in the boss fight: the warning line and its volleys, the
+// rush to the arena edge, the chase, a kill during the warning, a rush into
+// a corner, a warning with the hero on the boss's spot, and boss 3's shot
+// angles cycling over the whole fight.
+#include "BossFightFixture.h"
 
 #include "battle/bosses/Boss2.h"
 #include "battle/bosses/Boss3.h"
-#include "engine/render/SpriteRenderer.h"
+#include "battle/world/ExpTag.h"
+
+#include <cmath>
+#include <functional>
 
 namespace {
 
-class Boss2And3Test : public BossPatternFixture {};
+class Boss2And3Fight : public bossfight::BossFightFixture {
+protected:
+    template <class B>
+    B* Start(int id) {
+        SetUpLevel(id);
+        StartBattle();
+        return dynamic_cast<B*>(SpawnBoss(id));
+    }
+    // Moves the hero; the exp stones lying about go first, or one picked up
+    // would open the level-up cards and stop the fight.
+    static void PlaceHero(eng::Vec3 p) {
+        eng::EntityManager& m = eng::World::Default().Manager();
+        std::vector<eng::Entity> stones;
+        m.ForEach<ExpTag>([&](eng::Entity e, ExpTag&) { stones.push_back(e); });
+        for (eng::Entity e : stones) m.Destroy(e);
+        HeroManager::Instance->SyncPos2(p);
+    }
+    // Runs frames until `done` holds (at most `seconds`); false when it never did.
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < int(seconds * 60) && !done(); ++i) RunSeconds(kDt);
+        return done();
+    }
+    // When track 0 turned to `name`, in order.
+    std::vector<double> Times(const std::string& name) const {
+        std::vector<double> out;
+        for (const auto& a : anims)
+            if (a.track == 0 && a.name == name) out.push_back(a.t);
+        return out;
+    }
+    std::vector<int> Offsets(double from, double to) const {
+        std::vector<int> out;
+        for (const auto& s : ShotsBetween(from, to)) out.push_back(s.tag.offset);
+        return out;
+    }
+    static std::string Anim(BossBase* b) { return b->spin->State().CurrentName(0); }
+};
 
-TEST_F(Boss2And3Test, Boss2WarnsWithTwoFansThenRushesPastTheHeroToTheEdge) {
-    PlaceHero({0, -2, 0});
-    Boss2* boss = Spawn<Boss2>(2, {0, 2, 0});
-    ASSERT_TRUE(boss);
-    ASSERT_TRUE(boss->spriteRenderer);
-    Run(1.95f);
-    EXPECT_TRUE(Bullets().empty());
-    Run(0.1f);  // 2.05 s: the warning and its first fan
-    EXPECT_EQ(Anim(boss), "Attack_Ready");
-    EXPECT_EQ(Bullets().size(), 3u);
+TEST_F(Boss2And3Fight, Boss2WarnsWithTwoFansRushesPastTheHeroThenChases) {
+    Boss2* boss = Start<Boss2>(2);
+    ASSERT_TRUE(boss && boss->spriteRenderer);
     eng::SpriteRenderer* line = boss->spriteRenderer.Get();
-    EXPECT_EQ(line->Owner().Parent(), nullptr);  // left in the world while it grows
-    Run(0.95f);  // 3.0 s: half grown, the second fan
-    EXPECT_NEAR(line->DrawnSize().y, 2, 0.1f);
-    EXPECT_EQ(Bullets().size(), 6u);
-    std::vector<int> offsets;
-    for (const auto& b : Bullets()) offsets.push_back(b.offset);
-    EXPECT_EQ(offsets, (std::vector<int>{-1, 0, 1, -1, 0, 1}));
-    // Pointing down at the hero: turned half a turn.
-    EXPECT_NEAR(std::fabs(line->GetTransform().EulerZ()), 180, 1);
-    EXPECT_NEAR(boss->Tra().Position().y, 2, 1e-4);
+    const eng::Vec3 hero = HeroManager::Instance->POS();
+    const eng::Vec3 from = boss->Tra().Position();
+    ASSERT_GT(from.y, hero.y);  // the entrance puts the boss above the hero
 
-    Run(1.1f);  // 4.1 s: rushing
-    EXPECT_EQ(Anim(boss), "Attack_Rush");
+    RunSeconds(3.02);
+    EXPECT_EQ(Offsets(1.9, 2.1), (std::vector<int>{-1, 0, 1}));
+    EXPECT_EQ(Offsets(2.95, 3.05), (std::vector<int>{-1, 0, 1}));
+    EXPECT_EQ(bullets.size(), 6u);
+    for (const auto& s : bullets) EXPECT_TRUE(s.boss == 2 && !s.tag.rebound);
+    // Left in the world, half grown, pointing down at the hero.
+    EXPECT_EQ(line->Owner().Parent(), nullptr);
+    EXPECT_NEAR(line->DrawnSize().y, 2, 0.1f);
+    EXPECT_NEAR(std::fabs(line->GetTransform().EulerZ()), 180, 1);
+    EXPECT_EQ(boss->Tra().Position(), from);
+
+    // The rush at 4 s, through the hero and on to 0.8 of the bottom edge.
+    ASSERT_TRUE(RunUntil([&] { return Anim(boss) == "Idle"; }, 3));
+    ASSERT_EQ(Times("Attack_Ready").size(), 1u);
+    EXPECT_NEAR(Times("Attack_Ready")[0], 2, 0.05);
+    ASSERT_EQ(Times("Attack_Rush").size(), 1u);
+    EXPECT_NEAR(Times("Attack_Rush")[0], 4, 0.05);
     EXPECT_EQ(line->Owner().Parent(), &boss->Owner());
     EXPECT_LT(line->DrawnSize().y, 0.01f);
-    EXPECT_LT(boss->Tra().Position().y, 2);
-    // Through the hero (4.12 away) and on to 1 of the bottom edge at -5.
-    Run(1.2f);
-    EXPECT_EQ(Anim(boss), "Idle");
-    EXPECT_NEAR(boss->Tra().Position().y, -4.2f, 0.1f);
-    EXPECT_TRUE(boss->IsCalling("Attack"));
-    Run(2.0f);
-    EXPECT_EQ(Anim(boss), "Move");  // the chase, 2 s after the rush
-    EXPECT_EQ(boss->attackTimes, 2);
-    Run(1.6f);  // at most 1.5 s of chase, then the next warning at once
+    const float bottom = UIManager::Instance->Limit1.y + boss->offset;
+    EXPECT_NEAR(boss->Tra().Position().y, bottom, 0.1f);
+    EXPECT_NEAR(boss->Tra().Position().x, from.x, 1e-3f);
+
+    // 2 s idle, a chase of at most 1.5 s, then at once the next warning.
+    const double restFrom = T();
+    RunSeconds(3.6);
+    ASSERT_EQ(Times("Move").size(), 1u);
+    EXPECT_NEAR(Times("Move")[0] - restFrom, 2, 0.05);
+    ASSERT_EQ(Times("Attack_Ready").size(), 2u);
+    EXPECT_NEAR(Times("Attack_Ready")[1] - Times("Move")[0], 1.5, 0.05);
     EXPECT_EQ(boss->attackTimes, 3);
-    EXPECT_EQ(Anim(boss), "Attack_Ready");
+
+    // Killed in the next chase: it stops where it is (the drops lie there) and attacks no more.
+    ASSERT_TRUE(RunUntil([&] { return Times("Move").size() == 2; }, 8));
+    RunSeconds(0.5);
+    Kill();
+    ExpectDeathSequence(1);
+    EXPECT_EQ(Times("Attack_Ready").size(), 2u);
+    EXPECT_EQ(Times("Attack_Rush").size(), 2u);
+    EXPECT_EQ(bullets.size(), 12u);
 }
 
-TEST_F(Boss2And3Test, Boss2KilledDuringTheWarningNeverRushes) {
-    PlaceHero({0, -2, 0});
-    Boss2* boss = Spawn<Boss2>(2, {0, 2, 0});
-    ASSERT_TRUE(boss);
+TEST_F(Boss2And3Fight, Boss2KilledDuringTheWarningNeverRushes) {
+    Boss2* boss = Start<Boss2>(2);
+    ASSERT_TRUE(boss && boss->spriteRenderer);
     eng::Ref<eng::SceneObject> line(&boss->spriteRenderer->Owner());
-    eng::Ref<eng::SceneObject> object(&boss->Owner());
-    Run(2.5f);
-    boss->Dead();
-    Run(0.05f);
+    const eng::Vec3 from = boss->Tra().Position();
+    RunSeconds(2.5);
+    Kill();
     EXPECT_FALSE(line);
-    EXPECT_EQ(Anim(boss, 1), "Die");
-    Run(0.6f);  // the second fan was already scheduled: it still fires
-    EXPECT_EQ(Bullets().size(), 6u);
-    EXPECT_NEAR(object->GetTransform().Position().y, 2, 1e-4);
-    Run(2.5f);
-    EXPECT_FALSE(object);  // "Die", then delayDispose a second later
+    EXPECT_EQ(boss->Tra().Position(), from);
+    ExpectDeathSequence(1);
+    EXPECT_TRUE(Times("Attack_Rush").empty());
+    EXPECT_EQ(bullets.size(), 6u);  // the second fan was already due
 }
 
-TEST_F(Boss2And3Test, ARushIntoACornerEndsOnce) {
-    ui_->Limit1 = {-3, -3};
-    ui_->Limit2 = {3, 3};
-    PlaceHero({1.5f, 1.5f, 0});
-    Boss2* boss = Spawn<Boss2>(2, {0, 0, 0});
+// Both the right and the top test hold in one update past the hero: one end,
+// one attack 2 s later (a chase, not a second warning).
+TEST_F(Boss2And3Fight, Boss2RushIntoACornerEndsOnce) {
+    Boss2* boss = Start<Boss2>(2);
     ASSERT_TRUE(boss);
-    Run(4.05f);
-    EXPECT_EQ(Anim(boss), "Attack_Rush");
-    Run(1.0f);  // past the hero both the top and the right test hold
-    EXPECT_EQ(Anim(boss), "Idle");
-    Run(2.05f);
-    EXPECT_EQ(boss->attackTimes, 2);  // one chase, not a second warning
-    EXPECT_EQ(Anim(boss), "Move");
-    Run(0.1f);
+    const UIManager& ui = *UIManager::Instance;
+    const eng::Vec3 from = boss->Tra().Position();
+    const eng::Vec2 corner{ui.Limit2.x - boss->offset, ui.Limit2.y - boss->offset};
+    PlaceHero({(from.x + corner.x) / 2, (from.y + corner.y) / 2, 0});
+    ASSERT_TRUE(RunUntil([&] { return Times("Attack_Rush").size() == 1 && Anim(boss) == "Idle"; }, 8));
+    EXPECT_NEAR(boss->Tra().Position().x, corner.x, 0.1f);
+    EXPECT_NEAR(boss->Tra().Position().y, corner.y, 0.1f);
+    RunSeconds(2.2);
     EXPECT_EQ(boss->attackTimes, 2);
+    EXPECT_EQ(Anim(boss), "Move");
+    Kill();
+    ExpectDeathSequence(1);
 }
 
-TEST_F(Boss2And3Test, AWarningOnTheHerosSpotKeepsItsDirection) {
-    PlaceHero({0, 1, 0});
-    Boss2* boss = Spawn<Boss2>(2, {0, 1, 0});
+// The hero on the boss's spot: the aim has no length, the rush keeps the
+// direction it had (up) and ends at the top edge.
+TEST_F(Boss2And3Fight, Boss2WarningOnTheHerosSpotKeepsItsDirection) {
+    Boss2* boss = Start<Boss2>(2);
     ASSERT_TRUE(boss);
-    Run(3);
+    const eng::Vec3 from = boss->Tra().Position();
+    PlaceHero({from.x, from.y, 0});
+    RunSeconds(3);
     EXPECT_FLOAT_EQ(boss->direction.x, 0);
     EXPECT_FLOAT_EQ(boss->direction.y, 1);
-    Run(1.5f);
+    ASSERT_TRUE(RunUntil([&] { return Times("Attack_Rush").size() == 1 && Anim(boss) == "Idle"; }, 4));
     const eng::Vec3 p = boss->Tra().Position();
-    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    EXPECT_NEAR(p.x, from.x, 1e-3f);
+    EXPECT_NEAR(p.y, UIManager::Instance->Limit2.y - boss->offset, 0.1f);
+    Kill();
+    ExpectDeathSequence(1);
 }
 
-TEST_F(Boss2And3Test, Boss3ShotsCycleSixAnglesAcrossWarnings) {
-    PlaceHero({0, -2, 0});
-    Boss3* boss = Spawn<Boss3>(3, {0, 2, 0});
+TEST_F(Boss2And3Fight, Boss3ShotsCycleSixAnglesAcrossWarningsAndItChasesRightAfterARush) {
+    Boss3* boss = Start<Boss3>(3);
     ASSERT_TRUE(boss);
-    Run(2.05f);
-    EXPECT_NE(Anim(boss), "Attack_Ready");
-    EXPECT_EQ(Bullets().size(), 1u);
+    // The first rush ends 1 (not 0.8) from the bottom edge, and the chase follows at once.
+    ASSERT_TRUE(RunUntil([&] { return !Times("Attack_Rush").empty() && Anim(boss) == "Move"; }, 6));
+    EXPECT_NEAR(boss->Tra().Position().y, UIManager::Instance->Limit1.y + 1, 0.1f);
+    ASSERT_TRUE(RunUntil([&] { return bullets.size() >= 8; }, 40));
     std::vector<int> offsets;
-    for (int i = 0; i < 40 * 60 && offsets.size() < 8; ++i) {
-        eng::Loop::RunFrames(1);
-        const auto all = Bullets();
-        if (all.size() > offsets.size()) {
-            for (std::size_t k = offsets.size(); k < all.size(); ++k) {
-                offsets.push_back(all[k].offset);
-                EXPECT_TRUE(all[k].rebound);
-            }
-        }
+    for (const auto& s : bullets) {
+        offsets.push_back(s.tag.offset);
+        EXPECT_TRUE(s.boss == 3 && s.tag.rebound);
     }
-    // Index 0..5 make offsets -1..4; two a warning, on over the whole fight.
+    // Indices 0..5 make offsets -1..4: two a warning, on over the whole fight.
     EXPECT_EQ(offsets, (std::vector<int>{-1, 0, 1, 2, 3, 4, -1, 0}));
-    EXPECT_GE(boss->attackTimes, 7);
+    EXPECT_TRUE(Times("Attack_Ready").empty());
+    // Two shots a warning, 1 s apart.
+    EXPECT_NEAR(bullets[1].t - bullets[0].t, 1, 0.05);
+    EXPECT_NEAR(bullets[0].t, 2, 0.05);
+    ASSERT_TRUE(RunUntil([&] { return Anim(boss) == "Move"; }, 6));
+    Kill();
+    ExpectDeathSequence(1);
 }
 
 }  // namespace
