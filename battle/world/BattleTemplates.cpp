@@ -199,7 +199,9 @@ void RegisterFieldObjects() {
         BattleTemplates::Placeholder(fmt::format("Traps/Trap{}", n), 0.8f);
         BattleTemplates::Placeholder(fmt::format("Traps/Trap{0}_{0}", n), 0.8f);
     }
-    for (int map = 1; map <= 3; ++map) BattleTemplates::Placeholder(fmt::format("Maps/{}", map), 5.12f);
+    // The backgrounds the tables name: 1 to 4 for the main levels, 6 to 11
+    // for the elite levels, 11 to 13 for the gold challenges.
+    for (int map = 1; map <= 13; ++map) BattleTemplates::Placeholder(fmt::format("Maps/{}", map), 5.12f);
 }
 
 void RegisterVisuals() {
