@@ -43,9 +43,12 @@
 #include <benchmark/benchmark.h>
 #include <oneapi/tbb/global_control.h>
 
-#include <chrono>
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <random>
+
+#include <time.h>
 
 namespace {
 
@@ -192,31 +195,47 @@ Templates Populate(eng::World& world, int scale) {
     return t;
 }
 
-// Runs frames until the cost per frame stops moving (the crowd walks in and
-// packs round the hero): at least kMinWarmUp frames, then windows of kWindow
-// frames until one costs within 3 % of the one before.
-constexpr int kMinWarmUp = 1000;
-constexpr int kWindow = 100;
-constexpr int kMaxWarmUp = 6000;
+// The same number of frames before every timed run, so that two builds time
+// the same battle (the crowd has walked in and packed round the hero by then).
+constexpr int kWarmUpFrames = 1000;
 
-int WarmUp() {
-    using Clock = std::chrono::steady_clock;
-    double last = 0;
-    int frames = 0;
-    while (frames < kMaxWarmUp) {
-        const auto start = Clock::now();
-        for (int i = 0; i < kWindow; ++i) eng::Loop::Step(1 / 60.0f);
-        frames += kWindow;
-        const double window = std::chrono::duration<double>(Clock::now() - start).count();
-        if (frames >= kMinWarmUp && std::abs(window - last) <= 0.03 * last) break;
-        last = window;
+double ThreadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// What reading the thread's CPU clock costs (a system call here, about a
+// microsecond): taken off each system's span so an idle system reads 0.
+double CpuClockCost() {
+    constexpr int kReads = 2000;
+    const double start = ThreadCpuSeconds();
+    for (int i = 0; i < kReads; ++i) benchmark::DoNotOptimize(ThreadCpuSeconds());
+    return (ThreadCpuSeconds() - start) / (kReads + 1);
+}
+
+// A fingerprint of the world at the end of a run: every entity's slot, place
+// and HP. Two builds that play the same battle print the same one (53 bits,
+// so the counter holds it exactly).
+double EndState(eng::EntityManager& m) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    for (const Entity e : m.AllEntities()) {
+        mix(std::uint64_t(e.index));
+        if (const eng::Translation* t = m.Find<eng::Translation>(e)) {
+            mix(std::bit_cast<std::uint32_t>(t->value.x));
+            mix(std::bit_cast<std::uint32_t>(t->value.y));
+        }
+        if (const EnemyComponent* ec = m.Find<EnemyComponent>(e)) mix(std::uint32_t(ec->Hp));
     }
-    return frames;
+    return double(h >> 11);
 }
 
 // One frame is one step of the whole loop: the scene (the cards' timers and
-// routines) and then the default world.
-void RunFrames(benchmark::State& state, int scale, bool allPairs, bool cards = false) {
+// routines) and then the default world. On one core the counters are the
+// main thread's CPU time, which a busy machine does not inflate; with the job
+// pool on they are wall time (the workers' share is not the main thread's).
+void RunFrames(benchmark::State& state, int scale, bool allPairs, bool cards = false, bool oneCore = true) {
     eng::Log::SetConsole(false);
     if (cards && !TabManager::ThreadLoad(nullptr)) {
         state.SkipWithError("the config tables did not load");
@@ -240,24 +259,41 @@ void RunFrames(benchmark::State& state, int scale, bool allPairs, bool cards = f
         eng::World& world = eng::World::Default();
         FinishWorld(world, Populate(world, scale), draw, allPairs);
         if (cards) ArmCards(world.Manager(), *hero);
-        state.counters["warmup_frames"] = WarmUp();
+        for (int i = 0; i < kWarmUpFrames; ++i) eng::Loop::Step(1 / 60.0f);
         world.SetTiming(true);
         std::map<std::string, double> total;
-        double candidates = 0, touches = 0;
+        double candidates = 0, touches = 0, frames = 0, systems = 0;
+        const double clockCost = oneCore ? CpuClockCost() : 0;
         auto* checker = world.GetSystem<EnemyCheckerSystem>();
         for (auto _ : state) {
+            const double start = ThreadCpuSeconds();
             eng::Loop::Step(1 / 60.0f);
-            for (const auto& s : world.LastTimes()) total[s.name] += s.seconds;
+            frames += ThreadCpuSeconds() - start;
+            for (const auto& s : world.LastTimes()) {
+                if (!s.ran) continue;
+                const double seconds = oneCore ? std::max(s.cpuSeconds - clockCost, 0.0) : s.seconds;
+                total[s.name] += seconds;
+                systems += seconds;
+            }
             candidates += double(checker->LastCounters().candidates);
             touches += double(checker->LastCounters().touches);
         }
         const double n = double(state.iterations());
         // Systems that found nothing to do report no time.
         for (const auto& [name, seconds] : total)
-            if (seconds > 0) state.counters[name + "_us"] = benchmark::Counter(seconds * 1e6 / n);
+            if (seconds * 1e6 / n >= 0.5) state.counters[name + "_us"] = benchmark::Counter(seconds * 1e6 / n);
+        if (oneCore) {
+            // The main thread's whole frame, and what of it lies outside the
+            // systems (the scene's steps, routines, tweens and delayed calls).
+            state.counters["frame_cpu_us"] = frames * 1e6 / n;
+            state.counters["outside_systems_us"] = (frames - systems) * 1e6 / n;
+        }
         state.counters["pairs_tested"] = candidates / n;
         state.counters["pairs_touching"] = touches / n;
         state.counters["entities"] = world.Manager().Count();
+        state.counters["end_state"] = EndState(world.Manager());
+        state.counters["stones"] = double(world.Manager().MakeQuery(QueryDesc().All<ExpTag>()).Count());
+        state.counters["digits"] = double(world.Manager().MakeQuery(QueryDesc().All<TextTag>()).Count());
         const auto& solver = world.GetSystem<eng::PhysicsStep>()->Solver();
         state.counters["substeps"] = solver.LastSubsteps();
         state.counters["contacts"] = solver.LastContacts();
@@ -271,7 +307,7 @@ void BM_BattleFrame_OneCore(benchmark::State& state) {
     RunFrames(state, int(state.range(0)), false);
 }
 
-void BM_BattleFrame_AllCores(benchmark::State& state) { RunFrames(state, int(state.range(0)), false); }
+void BM_BattleFrame_AllCores(benchmark::State& state) { RunFrames(state, int(state.range(0)), false, false, false); }
 
 void BM_BattleFrame_AllPairs_OneCore(benchmark::State& state) {
     tbb::global_control one(tbb::global_control::max_allowed_parallelism, 1);

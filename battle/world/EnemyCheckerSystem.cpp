@@ -157,29 +157,25 @@ void EnemyCheckerSystem::OnUpdate() {
     f.moreDmgPer = GlabolData::MoreDmgPer;
     f.moreDmgLv = GlabolData::MoreDmgLv;
 
-    // Enemies are worked on copies written back after each one: the calls
-    // into the hero may create entities, which moves component storage.
-    enemyList_.clear();
-    enemies_.Collect(enemyList_);
-    counters_.enemies = int(enemyList_.size());
-    for (std::size_t idx = 0; idx < enemyList_.size(); ++idx) {
-        const eng::Entity e = enemyList_[idx];
-        const EnemyComponent* ecp = m.Find<EnemyComponent>(e);
-        const EnemyFxComponent* fxp = m.Find<EnemyFxComponent>(e);
-        if (!ecp || !fxp) continue;
-        EnemyComponent ec = *ecp;
-        EnemyFxComponent fx = *fxp;
-        const eng::Vec3 pos = m.Get<eng::Translation>(e).value;
-        const SpawnerText text = m.Get<SpawnerText>(e);
-        ProcessEnemy(f, e, int(idx), pos, text, ec, fx);
-        m.Set(e, ec);
-        m.Set(e, fx);
-    }
+    // Most enemies touch nothing in a frame: those are only read. The others
+    // are worked on copies written back after each one: the calls into the
+    // hero may create entities, which moves component storage.
+    enemies_.ForEach<const EnemyComponent, const eng::Translation>(
+        [&](eng::Entity e, int idx, const EnemyComponent& live, const eng::Translation& t) {
+            ++counters_.enemies;
+            const eng::Vec3 pos = t.value;
+            const std::size_t first = FirstTouching(eng::Vec2(pos.x, pos.y));
+            if (first == candidates_.size() && !ActsUntouched(f, live, pos)) return;
+            EnemyComponent ec = live;
+            EnemyFxComponent fx = m.Get<EnemyFxComponent>(e);
+            const SpawnerText text = m.Get<SpawnerText>(e);
+            ProcessEnemy(f, e, idx, pos, text, ec, fx, first);
+            m.Set(e, ec);
+            m.Set(e, fx);
+        });
 }
 
-void EnemyCheckerSystem::ProcessEnemy(Frame& f, eng::Entity enemy, int key, eng::Vec3 pos, const SpawnerText& text,
-                                      EnemyComponent& ec, EnemyFxComponent& fx) {
-    const eng::Vec2 p(pos.x, pos.y);
+std::size_t EnemyCheckerSystem::FirstTouching(eng::Vec2 p) {
     if (allPairs_) {
         candidates_.resize(weaponData_.size());
         for (std::size_t i = 0; i < candidates_.size(); ++i) candidates_[i] = int(i);
@@ -187,10 +183,27 @@ void EnemyCheckerSystem::ProcessEnemy(Frame& f, eng::Entity enemy, int key, eng:
         grid_.Gather(p, candidates_);
     }
     counters_.candidates += std::int64_t(candidates_.size());
+    for (std::size_t k = 0; k < candidates_.size(); ++k)
+        if (Reaches(candidates_[k], p)) return k;
+    return candidates_.size();
+}
 
-    for (int i : candidates_) {
-        // 1.1 reach
-        if (!(glm::length(centres_[std::size_t(i)] - p) < ranges_[std::size_t(i)])) continue;
+bool EnemyCheckerSystem::Reaches(int i, eng::Vec2 p) const {
+    // 1.1 reach
+    return glm::length(centres_[std::size_t(i)] - p) < ranges_[std::size_t(i)];
+}
+
+bool EnemyCheckerSystem::ActsUntouched(const Frame& f, const EnemyComponent& ec, eng::Vec3 pos) {
+    return ec.attackArea >= BattleMath::Dist2D(f.heroPos, pos) || (f.hero && f.hero->TankSwitch) ||
+           !ec.shieldEntity.IsNull() || (!ec.burningEntity.IsNull() && ec.burningLaunch);
+}
+
+void EnemyCheckerSystem::ProcessEnemy(Frame& f, eng::Entity enemy, int key, eng::Vec3 pos, const SpawnerText& text,
+                                      EnemyComponent& ec, EnemyFxComponent& fx, std::size_t first) {
+    const eng::Vec2 p(pos.x, pos.y);
+    for (std::size_t k = first; k < candidates_.size(); ++k) {
+        const int i = candidates_[k];
+        if (k != first && !Reaches(i, p)) continue;
         ++counters_.touches;
         if (HitByWeapon(f, i, enemy, key, pos, text, ec, fx) == Next::Stop) return;
     }

@@ -85,8 +85,15 @@ private:
     struct Frame;
     enum class Next { Weapon, Stop };
 
+    // Gathers the candidates for p; the position in them of the first that
+    // reaches p (their count when none does).
+    std::size_t FirstTouching(eng::Vec2 p);
+    bool Reaches(int i, eng::Vec2 p) const;
+    // Whether an enemy no weapon reaches still acts: contact, tank, shield or flame.
+    static bool ActsUntouched(const Frame& f, const EnemyComponent& ec, eng::Vec3 pos);
+    // The hit steps from candidate `first` on, then contact, tank and shield.
     void ProcessEnemy(Frame& f, eng::Entity enemy, int key, eng::Vec3 pos, const SpawnerText& text,
-                      EnemyComponent& ec, EnemyFxComponent& fx);
+                      EnemyComponent& ec, EnemyFxComponent& fx, std::size_t first);
     Next HitByWeapon(Frame& f, int i, eng::Entity enemy, int key, eng::Vec3 pos, const SpawnerText& text,
                      EnemyComponent& ec, EnemyFxComponent& fx);
     void DealDamage(Frame& f, int i, int d, eng::Entity enemy, int key, eng::Vec3 pos, const SpawnerText& text,
@@ -107,5 +114,4 @@ private:
     std::vector<eng::Vec2> centres_;
     std::vector<float> ranges_;
     std::vector<int> candidates_;
-    std::vector<eng::Entity> enemyList_;
 };

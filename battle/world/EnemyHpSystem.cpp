@@ -78,18 +78,30 @@ float EnemyHpSystem::Type6Speed(int hp, int maxHp, int spd, float current) {
     return current;
 }
 
+bool EnemyHpSystem::Idle(const EnemyComponent& ec) {
+    if (ec.DeadBySystem || ec.Hp == 0) return false;
+    switch (ec.MonsterType) {
+        case 6:
+        case 8:
+        case 9:
+        case 11:
+            return false;
+        default:
+            return true;
+    }
+}
+
 void EnemyHpSystem::OnUpdate() {
     eng::EntityManager& m = Manager();
     const float dt = DeltaTime();
     Writer w = NewCommandBuffer().AsWriter();
-    std::vector<eng::Entity> list;
-    query_.Collect(list);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const eng::Entity e = list[i];
-        const EnemyComponent* found = m.Find<EnemyComponent>(e);
-        if (!found) continue;
-        EnemyComponent ec = *found;
-        const eng::Vec3 pos = m.Get<eng::Translation>(e).value;
+    query_.ForEach<const EnemyComponent, const eng::Translation>([&](eng::Entity e, int i, const EnemyComponent& live,
+                                                                     const eng::Translation& t) {
+        // A living enemy with no behaviour of its kind and no time limit has
+        // nothing to do: it is only read.
+        if (Idle(live) && !m.Has<Lifetime>(e)) return;
+        EnemyComponent ec = live;
+        const eng::Vec3 pos = t.value;
         if (ec.DeadBySystem) ec.Hp = 0;
         // A straight walker whose time is up is removed by its lifetime this
         // frame: it leaves the count here.
@@ -97,18 +109,18 @@ void EnemyHpSystem::OnUpdate() {
             const Lifetime* life = m.Find<Lifetime>(e);
             if (life && life->Value <= 0) {
                 if (Spawner* s = Spawner::Instance.Get()) s->CurMonsterNumber = std::max(0, s->CurMonsterNumber - 1);
-                continue;
+                return;
             }
         }
         if (ec.Hp != 0) {
-            Alive(w, int(i), e, pos, ec, dt);
+            Alive(w, i, e, pos, ec, dt);
             m.Set(e, ec);
-            continue;
+            return;
         }
         m.Set(e, ec);
         // The calls of a death may touch the world; the record is read again.
-        if (!Die(w, int(i), e, pos, ec)) continue;
-    }
+        Die(w, i, e, pos, ec);
+    });
 }
 
 void EnemyHpSystem::Alive(Writer w, int key, eng::Entity e, eng::Vec3 pos, EnemyComponent& ec, float dt) {

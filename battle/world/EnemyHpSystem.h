@@ -47,6 +47,8 @@ protected:
     void OnUpdate() override;
 
 private:
+    // Alive, of a kind without a behaviour of its own: nothing to run unless it has a time limit.
+    static bool Idle(const EnemyComponent& ec);
     void Alive(Writer w, int key, eng::Entity e, eng::Vec3 pos, EnemyComponent& ec, float dt);
     // True when the enemy went (its entity's removal is queued).
     bool Die(Writer w, int key, eng::Entity e, eng::Vec3 pos, EnemyComponent& ec);

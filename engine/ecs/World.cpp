@@ -7,6 +7,8 @@
 #include <queue>
 #include <utility>
 
+#include <time.h>
+
 namespace eng {
 
 namespace {
@@ -20,6 +22,12 @@ struct DefaultState {
 DefaultState& State() {
     static DefaultState state;
     return state;
+}
+
+double ThreadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
 }  // namespace
@@ -175,15 +183,18 @@ void World::Update(float dt) {
     for (System* s : running_) {
         const bool run = s->enabled_ && s->ShouldRun();
         const auto start = Clock::now();
+        const double cpu = timing_ && run ? ThreadCpuSeconds() : 0;
         if (run) RunGuarded(s->Name(), [s] { s->OnUpdate(); });
         if (timing_)
-            times_.push_back(StepTime{s->Name(), std::chrono::duration<double>(Clock::now() - start).count(), run});
+            times_.push_back(StepTime{s->Name(), std::chrono::duration<double>(Clock::now() - start).count(), run,
+                                      run ? ThreadCpuSeconds() - cpu : 0});
     }
     const auto start = Clock::now();
+    const double cpu = timing_ ? ThreadCpuSeconds() : 0;
     RunGuarded("command buffer playback", [this] { PlayBack(); });
     if (timing_)
-        times_.push_back(
-            StepTime{"CommandPlayback", std::chrono::duration<double>(Clock::now() - start).count(), true});
+        times_.push_back(StepTime{"CommandPlayback", std::chrono::duration<double>(Clock::now() - start).count(),
+                                  true, ThreadCpuSeconds() - cpu});
     updating_ = false;
 
     DefaultState& s = State();

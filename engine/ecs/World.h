@@ -80,10 +80,15 @@ public:
     CommandBuffer& NewCommandBuffer();
 
     // Per-system wall time of the last Update (benchmarks); off by default.
+    // `cpuSeconds` is the calling thread's CPU time over the same span: on a
+    // shared machine it leaves out the time other processes held the core
+    // (and, with the job pool on, the workers' share); 0 for a system that
+    // did not run.
     struct StepTime {
         std::string name;
         double seconds = 0;
         bool ran = false;
+        double cpuSeconds = 0;
     };
     void SetTiming(bool on) { timing_ = on; }
     const std::vector<StepTime>& LastTimes() const { return times_; }
