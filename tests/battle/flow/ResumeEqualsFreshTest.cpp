@@ -1,9 +1,11 @@
 // A resumed battle is the battle it saved: a fixed-seed battle of hero 18 with
-// a build of cards is saved at several waves; each save, dropped as a crash
-// would leave it and taken up again through the lobby's accept, starts its
-// wave as the first run did and holds what the first run held when it saved.
+// a build of cards is saved at several waves, one of them inside a boss fight;
+// each save, dropped as a crash would leave it and taken up again through the
+// lobby's accept, starts its wave as the first run did (a boss wave with its
+// entrance and the same boss) and holds what the first run held when it saved.
 #include "BattleSceneFixture.h"
 
+#include "battle/bosses/BossBase.h"
 #include "battle/flow/AltarPanel.h"
 #include "battle/flow/CardItem.h"
 #include "battle/flow/HeroManager.h"
@@ -90,6 +92,8 @@ void Pick(const std::string& id, int times = 1) {
 struct Saved {
     const char* name;
     int wave;
+    bool bossFight;
+    int bossMaxHp;  // of the boss on the field when it saved
     ReconnectionData::Snapshot snapshot;
     AtSave atSave;
     AtWaveBegin atBegin;
@@ -154,29 +158,40 @@ TEST_F(ResumeEqualsFresh, EachSavedWaveResumesAsTheFreshBattleHadIt) {
     hero->HeroBaseProxy->HpSet(0.6f);  // HP not at its maximum
 
     // Level 1: waves of 40 s; wave 4 zooms out, wave 5 is the first boss.
-    const std::vector<std::pair<const char*, int>> cases = {{"wave 1", 1}, {"a zoom-out wave", 4}, {"after a boss", 6}};
+    struct Case {
+        const char* name;
+        int wave;
+        bool bossFight;  // saved with the boss on the field, the clock stopped
+    };
+    const std::vector<Case> cases = {
+        {"wave 1", 1, false}, {"a zoom-out wave", 4, false}, {"a boss fight", 5, true}, {"after a boss", 6, false}};
     std::vector<Saved> saved;
     std::map<int, AtWaveBegin> begins;
-    int seen = 0;
+    int seen = 0, bossFrames = 0;
     for (int frame = 0; saved.size() < cases.size() && frame < 60 * 400; ++frame) {
         Step(frame);
         if (level->curIndex != seen) {
             seen = level->curIndex;
             begins[seen] = TakeAtWaveBegin();
         }
-        const auto& [name, wave] = cases[saved.size()];
-        // Ten seconds into the wave the battle saves (as its timer does every second).
-        if (level->curIndex == wave && UIManager::Instance->passTime >= begins[wave].passTime + 10 &&
-            eng::Time::Scale() > 0) {
+        const Case& c = cases[saved.size()];
+        const BossBase* boss = eng::SceneObject::FindFirst<BossBase>();
+        bossFrames = boss ? bossFrames + 1 : 0;
+        // Ten seconds into the wave the battle saves (as its timer does every
+        // second); in a boss fight, half a second after the boss came.
+        const bool due = c.bossFight ? level->isBossFight && bossFrames == 30
+                                     : UIManager::Instance->passTime >= begins[c.wave].passTime + 10;
+        if (level->curIndex == c.wave && due && eng::Time::Scale() > 0) {
             GameManager::Instance->AutoSave(level->ReConnectTimes);
             const auto s = ReconnectionData::Load();
-            ASSERT_TRUE(s) << name;
-            saved.push_back({name, wave, *s, TakeAtSave(), begins[wave]});
+            ASSERT_TRUE(s) << c.name;
+            saved.push_back({c.name, c.wave, c.bossFight, boss ? boss->maxHp : 0, *s, TakeAtSave(), begins[c.wave]});
         }
     }
     ASSERT_EQ(saved.size(), cases.size());
     EXPECT_GT(saved.back().atSave.bossIndex, 0);
     EXPECT_GT(saved[1].atBegin.wavingIndex, 0);
+    EXPECT_EQ(saved[2].snapshot.Get(R::ReIsInBossFight), 1);
 
     for (const Saved& s : saved) {
         SCOPED_TRACE(s.name);
@@ -190,6 +205,14 @@ TEST_F(ResumeEqualsFresh, EachSavedWaveResumesAsTheFreshBattleHadIt) {
         EXPECT_EQ(LevelManager::Instance->curIndex, s.wave);
         EXPECT_EQ(TakeAtWaveBegin(), s.atBegin);
         EXPECT_EQ(TakeAtSave(), s.atSave);
+        if (!s.bossFight) continue;
+        // The boss wave starts again with its entrance, and the boss comes back as it first came.
+        EXPECT_TRUE(LevelManager::Instance->isBossFight);
+        EXPECT_EQ(eng::SceneObject::FindFirst<BossBase>(), nullptr);
+        ASSERT_TRUE(eng::Loop::RunUntil([] { return eng::SceneObject::FindFirst<BossBase>() != nullptr; }, 60 * 8));
+        const BossBase& boss = *eng::SceneObject::FindFirst<BossBase>();
+        EXPECT_EQ(boss.maxHp, s.bossMaxHp);
+        EXPECT_EQ(UIManager::Instance->passTime, s.atBegin.passTime);
     }
 }
 
