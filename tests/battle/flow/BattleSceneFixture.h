@@ -19,6 +19,7 @@
 #include "engine/res/App.h"
 #include "engine/res/Settings.h"
 #include "engine/scene/Loop.h"
+#include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -40,6 +41,9 @@ protected:
         eng::Tweens::Clear();
         eng::World::DisposeDefault();
         eng::App::SetScreenSize(720, 1280);
+        // One battle for every run: where the opening stones fall decides
+        // whether the hero levels up (and the battle stops) in a test's first seconds.
+        eng::Random::Seed(kSeed);
         dir_ = std::filesystem::temp_directory_path() /
                ("qm_battle_" + std::to_string(::getpid()) + "_" + std::to_string(++serial_));
         std::filesystem::create_directories(dir_);
@@ -86,6 +90,7 @@ protected:
     }
 
 private:
+    static constexpr std::uint32_t kSeed = 17;
     std::filesystem::path dir_;
     static inline int serial_ = 0;
 };

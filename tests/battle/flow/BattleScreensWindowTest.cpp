@@ -100,7 +100,9 @@ TEST_F(BattleScreens, TheHudTheReviveWindowTheDefeatPageAndTheVictoryRewardPage)
     StartBattle(0);
     UIManager& ui = *UIManager::Instance;
 
-    // The HUD: the exp bar and the skill gauge full, the clock running.
+    // The HUD: the exp bar and the skill gauge full, the clock running. The
+    // hero holds fire: a hit of the main weapon would set the gauge again.
+    HeroManager::Instance->FireSwitch = false;
     Shoot(window, 120, "battle_hud");
     ui.expBar->SetFillAmount(1);
     ui.manaBar->SetFillAmount(1);
