@@ -286,6 +286,30 @@ protected:
         eng::EntityManager& m = eng::World::Default().Manager();
         return boss_ && m.Exists(boss_->entity) ? m.Get<BossComponent>(boss_->entity).Hp : 0;
     }
+    // The boss entity's data (a default one once the entity is gone).
+    BossComponent BossData() const {
+        const eng::EntityManager& m = eng::World::Default().Manager();
+        const BossComponent* bc = boss_ ? m.Find<BossComponent>(boss_->entity) : nullptr;
+        return bc ? *bc : BossComponent{};
+    }
+    // Gives the boss entity `hp` of `hp`.
+    void SetBossHp(int hp) {
+        ASSERT_TRUE(boss_);
+        BossComponent bc = BossData();
+        bc.maxHp = bc.Hp = hp;
+        eng::World::Default().Manager().Set(boss_->entity, bc);
+    }
+    // Puts the hero 3 units from the boss, on the side of the arena's centre,
+    // so that it picks up none of the drops where the boss dies.
+    void PlaceHeroAwayFromBoss() {
+        if (!boss_ || !UIManager::Instance) return;
+        const eng::Vec2 b(boss_->Tra().Position());
+        const eng::Vec2 c = (UIManager::Instance->Limit1 + UIManager::Instance->Limit2) * 0.5f;
+        eng::Vec2 best = b + eng::Vec2(3, 0);
+        for (const eng::Vec2 d : {eng::Vec2(-3, 0), eng::Vec2(0, 3), eng::Vec2(0, -3)})
+            if (glm::length(b + d - c) < glm::length(best - c)) best = b + d;
+        PlaceHero(best.x, best.y);
+    }
 
     // "Die", then 1 s after it ends the count, the drops (a rush boss that is
     // not its round's last leaves none) and the object gone.
