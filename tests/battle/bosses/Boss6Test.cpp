@@ -130,7 +130,7 @@ TEST_F(Boss6Test, ThirtyGatedHitsBreakTheShieldWithoutHpLossAndSpendNoStone) {
     // A hit every frame: only one in each 0.1 s counts.
     int frames = 0;
     while (BossData().isShielding && frames < 600) {
-        HitOnce(500);
+        HitFor(500);
         ++frames;
     }
     EXPECT_FALSE(BossData().isShielding);
@@ -155,7 +155,7 @@ TEST_F(Boss6Test, AChargeIntoAStoneBreaksItAndStunsTheBossForThreeSeconds) {
     ASSERT_TRUE(boss);
     const eng::Vec3 at = boss->Tra().Position();
     // Beyond the stone at (1, 0.5) from the boss: the charge runs over it.
-    PlaceHero({at.x + 2, at.y + 1.2f});
+    PlaceHero(at.x + 2, at.y + 1.2f);
     eng::Ref<eng::SceneObject> stone = boss->stoneList[2];
     ASSERT_TRUE(RunUntilAnim("Vertigo", 4));
     EXPECT_FALSE(stone);
@@ -179,7 +179,7 @@ TEST_F(Boss6Test, KilledMidWaveItTakesItsStonesTheMarkerAndTheHerosDepth) {
         float z;
     } depths[] = {{{0, -1}, -3}, {{0, 1}, 3}, {{0, 0.4f}, -3}, {{0.3f, 0.6f}, 3}};
     for (const auto& d : depths) {
-        PlaceHero({at.x - 1 + d.offset.x, at.y + 0.5f + d.offset.y});
+        PlaceHero(at.x - 1 + d.offset.x, at.y + 0.5f + d.offset.y);
         RunSeconds(1.0 / 60);
         EXPECT_FLOAT_EQ(GlabolData::OverrideZ, d.z) << d.offset.x << "," << d.offset.y;
     }

@@ -1,123 +1,172 @@
-// Boss 7: the turning cross while it creeps, the rage on the hit report
-// after its mirrored HP crossed the integer half, the walk to the centre and
-// the hero's pull, the hexagon hold (a step out is refused whole), the rage
-// fire, and the hold ending with the boss.
-#include "BossPatternFixture.h"
+// Boss 7 in the boss fight: the turning cross while it creeps, the rage on
+// the hit report after its HP crossed the integer half, the walk to the
+// arena's centre and the hero's pull, the hexagon hold (a step out refused
+// whole, no sliding along the side), the rage fire, and the hold ending
+// with the boss.
+#include "BossFightFixture.h"
 
 #include "battle/bosses/Boss7.h"
 #include "battle/heroes/JoystickDriver.h"
+#include "core/services/ZarnAlgo.h"
+#include "engine/render/Camera.h"
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
-class Boss7Test : public BossPatternFixture {
+class Boss7Test : public bossfight::BossFightFixture {
 protected:
-    ~Boss7Test() override {
+    void TearDown() override {
         GlabolData::InHexCheck = false;
         GlabolData::MirrorPos = {0, 0, 0};
+        BossFightFixture::TearDown();
     }
-    Boss7* Make() {
-        PlaceHero({0, -4, 0});
-        return Spawn<Boss7>(7, {0, 2, 0}, 101);
+    Boss7* Enter() {
+        SetUpLevel(7);
+        StartBattle();
+        return dynamic_cast<Boss7*>(SpawnBoss(7));
     }
-    // The HUD's order for one hit: BeHit on the previous report's HP, then the new HP.
-    static void Hit(Boss7* boss, int hp) {
-        boss->BeHit();
-        boss->GetCurHp(hp, 101);
+    std::string Anim() const { return boss_ && boss_->spin ? boss_->spin->State().CurrentName(0) : std::string(); }
+    static bool Logged(const char* text) {
+        const auto lines = eng::Log::CapturedTexts();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
     }
-    bool Invincible() { return M().Get<BossComponent>(bossEntity_).isInvincible; }
+    // The battle's joystick: the stick held at `amount` for `seconds`.
+    void Steer(eng::Vec2 amount, double seconds) {
+        JoystickDriver* driver = eng::Camera::Main() ? eng::Camera::Main()->GetComp<JoystickDriver>() : nullptr;
+        ASSERT_NE(driver, nullptr);
+        for (int i = 0; i < int(seconds * 60 + 0.5); ++i) {
+            driver->JoystickExecuted(nullptr, amount);
+            RunSeconds(1.0 / 60);
+        }
+    }
+    static eng::Vec2 Hero() { return eng::Vec2(HeroManager::Instance->heroTranslation); }
+    // A hit of `dmg` through the hit test; the boss's HP then, as the entity holds it.
+    int Hit(int dmg) {
+        HitFor(dmg);
+        return BossHp();
+    }
+    // The angle from straight up, clockwise, in [0, 360).
+    static float Bearing(eng::Vec3 d) {
+        const float a = std::atan2(d.x, d.y) * 180 / 3.14159265f;
+        return a < 0 ? a + 360 : a;
+    }
 };
 
-TEST_F(Boss7Test, CreepsFiringATurningCrossEveryThreeQuartersOfASecond) {
-    Boss7* boss = Make();
+TEST_F(Boss7Test, ItCreepsAfterTheHeroFiringACrossThatTurnsByTwoAndAHalfDegrees) {
+    Boss7* boss = Enter();
     ASSERT_TRUE(boss);
-    Run(1.05f);
-    EXPECT_EQ(Anim(boss), "Move");
-    Run(0.75f);
-    const auto cross = Bullets();
-    ASSERT_EQ(cross.size(), 4u);
-    EXPECT_NEAR(cross[0].direction.y, 1, 1e-4);  // straight up first
-    EXPECT_NEAR(cross[1].direction.x, 1, 1e-4);  // then clockwise
-    EXPECT_FLOAT_EQ(boss->curRot, 2.5f);
-    Run(0.75f);
-    EXPECT_EQ(Bullets().size(), 8u);
-    EXPECT_LT(boss->Tra().Position().y, 2);
-    for (int i = 0; i < 142; ++i) boss->fireNormal();
-    EXPECT_NEAR(boss->curRot, 0, 1e-3);  // 144 volleys: back at the start
-}
-
-TEST_F(Boss7Test, RageOnTheHitAfterCrossingHalfThenTheHold) {
-    Boss7* boss = Make();
-    ASSERT_TRUE(boss);
-    Run(1.5f);
-    Hit(boss, 60);
-    Hit(boss, 50);  // crossed half (101 / 2 = 50), but BeHit saw 60
-    EXPECT_FALSE(boss->rageSwitch);
-    EXPECT_FALSE(log_.Contains("狂暴"));
-    Hit(boss, 45);
-    EXPECT_TRUE(boss->rageSwitch);
-    EXPECT_TRUE(log_.Contains("狂暴"));
-    EXPECT_TRUE(Invincible());
-    EXPECT_TRUE(hero_->InvincibleSwitch);
-    EXPECT_FALSE(hero_->FireSwitch);
-    EXPECT_EQ(Anim(boss), "Idle");
-    Run(1.05f);  // the show: the joystick is off, the boss walks to the centre at 3
-    EXPECT_FALSE(hero_->MoveSwitch);
-    EXPECT_EQ(Anim(boss), "Move");
-    Run(1.0f);
-    EXPECT_NEAR(glm::length(boss->Tra().Position()), 0, 1e-3);
-    EXPECT_EQ(Anim(boss), "Skill3");
-    Run(1.0f);  // the hero pulled to just below the centre at 4
-    const eng::Vec3 h = hero_->heroGO->GetTransform().Position();
-    EXPECT_NEAR(h.x, 0, 1e-3);
-    EXPECT_NEAR(h.y, -1.5f, 1e-3);
-    EXPECT_FLOAT_EQ(h.z, -2);
-    EXPECT_TRUE(GlabolData::InHexCheck);
-    EXPECT_TRUE(hero_->MoveSwitch);
-    EXPECT_TRUE(hero_->FireSwitch);
-    EXPECT_FALSE(hero_->InvincibleSwitch);
-    EXPECT_FALSE(Invincible());
-    // fireTime2 grew through the first phase: the first fan came at once.
-    EXPECT_TRUE(boss->stageFx);
-
-    const std::size_t before = Bullets().size();
-    Run(1.0f);
-    EXPECT_GE(Bullets().size(), before + 4 * 4);  // a cross every 0.2 s
-
-    boss->Dead();
-    EXPECT_FALSE(GlabolData::InHexCheck);
-    Run(0.05f);
-    EXPECT_FALSE(boss->stageFx);
-    const std::size_t after = Bullets().size();
-    Run(1.0f);
-    EXPECT_EQ(Bullets().size(), after);
-}
-
-TEST_F(Boss7Test, AStepOutOfTheHexagonIsRefusedWhole) {
-    auto* driver = eng::SceneObject::Create("Joystick")->AddComp<JoystickDriver>();
-    driver->Mover = hero_->heroGO;
-    heroBase_->spd = 0.2f;  // about 0.2 units a step
-    GlabolData::MirrorPos = {0, 0, 0};
-    GlabolData::InHexCheck = true;
-    Run(1.0f / 60);
-    const struct {
-        eng::Vec2 from, deflection;
-        bool moves;
-    } cases[] = {
-        {{2.5f, 0}, {1, 0}, false},   // past the right side (2.6 from the centre)
-        {{2.5f, 0}, {-1, 0}, true},   // back inward
-        {{0, 2.9f}, {0, 1}, false},   // past the top corner
-        {{0, -1.5f}, {0, -1}, true},  // the hold point, well inside
-    };
-    for (const auto& c : cases) {
-        PlaceHero({c.from.x, c.from.y, -1});
-        hero_->ChangePos({c.from.x, c.from.y, -1});
-        driver->JoystickExecuted(nullptr, c.deflection);
-        const eng::Vec3 now = hero_->heroTranslation;
-        const bool moved = glm::length(eng::Vec2(now.x, now.y) - c.from) > 1e-4f;
-        EXPECT_EQ(moved, c.moves) << c.from.x << "," << c.from.y;
+    const eng::Vec3 start = boss->Tra().Position();
+    PlaceHero(start.x, start.y - 5);  // a long way to creep
+    RunSeconds(1.05);
+    EXPECT_EQ(Anim(), "Move");
+    RunSeconds(4.8);  // a volley each 0.75 s of the creep (on whole frames), from 1.75 s
+    ASSERT_EQ(bullets.size(), 6u * 4u);
+    for (std::size_t v = 0; v < 6; ++v) {
+        SCOPED_TRACE(v);
+        EXPECT_NEAR(bullets[v * 4].t - (v == 0 ? 1.0 : bullets[v * 4 - 4].t), 0.76, 0.02);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const bossfight::Shot& s = bullets[v * 4 + i];
+            EXPECT_EQ(s.boss, 7);
+            EXPECT_FALSE(s.tag.isPetrifactionBullet);
+            EXPECT_NEAR(Bearing(s.tag.direction), std::fmod(90.0f * float(i) + 2.5f * float(v), 360.0f), 0.01);
+        }
     }
+    EXPECT_FLOAT_EQ(boss->curRot, 15);
+    EXPECT_LT(boss->Tra().Position().y, start.y - 1.5f);  // at 0.5 u/s
+    EXPECT_FALSE(boss->rageSwitch);
+}
+
+TEST_F(Boss7Test, RageOnTheHitAfterCrossingHalfThenTheHoldUntilItDies) {
+    Boss7* boss = Enter();
+    ASSERT_TRUE(boss);
+    const eng::Vec3 start = boss->Tra().Position();
+    PlaceHero(start.x, start.y - 5);  // a long creep: the fan's clock passes 5 s
+    RunSeconds(6.5);
+    SetBossHp(101);
+    // The first report finds no maximum yet; the second sees the first's 60; the third sees 50 = 101 / 2.
+    EXPECT_EQ(Hit(41), 60);
+    EXPECT_EQ(Hit(10), 50);
+    EXPECT_FALSE(boss->rageSwitch);
+    EXPECT_FALSE(Logged("狂暴"));
+    EXPECT_EQ(Hit(5), 45);
+    EXPECT_TRUE(boss->rageSwitch);
+    EXPECT_TRUE(Logged("狂暴"));
+    HeroManager* hero = HeroManager::Instance.Get();
+    EXPECT_TRUE(BossData().isInvincible);
+    EXPECT_TRUE(hero->InvincibleSwitch);
+    EXPECT_FALSE(hero->FireSwitch);
+    EXPECT_EQ(Anim(), "Idle");
+    EXPECT_EQ(Hit(5), 45) << "untouchable through the show";
+
+    // The show: 1 s later the joystick is off and the boss walks to the arena's centre.
+    const eng::Vec2 c = (UIManager::Instance->Limit1 + UIManager::Instance->Limit2) * 0.5f;
+    RunSeconds(1.05);
+    EXPECT_FALSE(hero->MoveSwitch);
+    EXPECT_EQ(Anim(), "Move");
+    ASSERT_TRUE(boss->stageFx);
+    EXPECT_NEAR(glm::length(eng::Vec2(boss->stageFx->GetTransform().Position()) - c), 0, 1e-4);
+    ASSERT_TRUE(RunUntil([] { return GlabolData::InHexCheck; }, 4));
+    // Held: the hero pulled to 1.5 below the centre, everything switched back on.
+    EXPECT_NEAR(glm::length(eng::Vec2(boss->Tra().Position()) - c), 0, 1e-3);
+    EXPECT_NEAR(glm::length(eng::Vec2(GlabolData::MirrorPos) - c), 0, 1e-4);
+    const eng::Vec3 pulled = hero->heroGO->GetTransform().Position();
+    EXPECT_NEAR(pulled.x, c.x, 1e-3);
+    EXPECT_NEAR(pulled.y, c.y - 1.5f, 1e-3);
+    EXPECT_FLOAT_EQ(pulled.z, -2);
+    EXPECT_NEAR(glm::length(Hero() - eng::Vec2(c.x, c.y - 1.5f)), 0, 1e-3);
+    EXPECT_TRUE(hero->MoveSwitch);
+    EXPECT_TRUE(hero->FireSwitch);
+    EXPECT_FALSE(hero->InvincibleSwitch);
+    EXPECT_FALSE(BossData().isInvincible);
+    bool skill3 = false;
+    for (const auto& a : anims) skill3 = skill3 || (a.track == 0 && a.name == "Skill3");
+    EXPECT_TRUE(skill3);
+
+    // The rage fire: the first fan at once (its clock ran through the creep), then a cross every 0.2 s.
+    const double held = T();
+    RunSeconds(1.0);
+    int petrifying = 0, cross = 0;
+    for (const auto& s : ShotsBetween(held, T())) {
+        if (s.tag.isPetrifactionBullet) {
+            ++petrifying;
+            EXPECT_LT(s.t - held, 0.05);
+        } else {
+            ++cross;
+        }
+    }
+    EXPECT_EQ(petrifying, 3);
+    EXPECT_GE(cross, 4 * 4);
+
+    // The stick by the right side (x = 3 cos 30 = 2.598 from the centre): a step out is refused
+    // whole, so the hero stops short of it and does not slide along it; inward it goes on.
+    const float side = 3 * std::sqrt(3.0f) / 2;
+    ASSERT_TRUE(RunUntil([&] { return hero->MoveSwitch; }, 2.5)) << "the fan's petrifying 2 s";
+    PlaceHero(c.x + side - 0.12f, c.y - 1);
+    Steer({1, 0}, 1);  // 3 u/s: 0.05 a frame
+    const eng::Vec2 edge = Hero();
+    EXPECT_GT(edge.x, c.x + side - 0.05f);
+    EXPECT_LE(edge.x, c.x + side);
+    EXPECT_NEAR(edge.y, c.y - 1, 1e-5);
+    Steer({0.6f, 0.8f}, 0.5);
+    EXPECT_NEAR(glm::length(Hero() - edge), 0, 1e-5) << "slid along the side";
+    Steer({-0.6f, 0.8f}, 0.2);
+    EXPECT_LT(Hero().x, edge.x);
+    EXPECT_GT(Hero().y, edge.y);
+
+    Kill();
+    EXPECT_FALSE(GlabolData::InHexCheck);
+    const double killed = T();
+    // Free again while it dies.
+    PlaceHero(c.x + side - 0.01f, c.y - 1);
+    Steer({1, 0}, 0.5);
+    EXPECT_FALSE(ZarnAlgo::HitHex(GlabolData::MirrorPos, {Hero().x, Hero().y, 0}, 3));
+    EXPECT_FALSE(boss->stageFx);
+    ExpectDeathSequence(1);
+    EXPECT_TRUE(ShotsBetween(killed + 0.02, T() + 1).empty());
 }
 
 }  // namespace

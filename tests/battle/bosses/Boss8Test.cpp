@@ -1,118 +1,140 @@
-// Boss 8 and its light balls: the ring armed a second in, the stage-2 balls
-// the frame after 80 %, a ring ball's homing, clinging and strike, a stray
-// stage-2 ball showing again by the boss, and all eight gone with the boss.
-#include "BossPatternFixture.h"
+// Boss 8 and its light balls in the boss fight: the ring armed a second in
+// and turning a degree a frame, the stage-2 balls the frame after 80 %, a
+// ring ball's homing, clinging and strike, a stage-2 ball showing again at
+// its offset from the boss, and all eight gone with the boss.
+#include "BossFightFixture.h"
 
 #include "battle/bosses/Boss8.h"
 #include "battle/bosses/LightBallBullet.h"
 
 #include <glm/geometric.hpp>
 
+#include <cmath>
+
 namespace {
 
-class Boss8Test : public BossPatternFixture {
+class Boss8Test : public bossfight::BossFightFixture {
 protected:
-    Boss8* Make() {
-        PlaceHero({0, -4, 0});
-        return Spawn<Boss8>(8, {0, 2, 0});
+    Boss8* Enter() {
+        SetUpLevel(8);
+        StartBattle();
+        return dynamic_cast<Boss8*>(SpawnBoss(8));
     }
+    std::string Anim() const { return boss_ && boss_->spin ? boss_->spin->State().CurrentName(0) : std::string(); }
     static LightBallBullet* Ball(const eng::Ref<eng::SceneObject>& o) {
         return o ? o->GetComp<LightBallBullet>() : nullptr;
+    }
+    // Into stage 2: HP 1000, one hit to 700, the frames until it arms the second four.
+    void ToStageTwo(Boss8* boss) {
+        SetBossHp(1000);
+        HitFor(300);
+        ASSERT_TRUE(RunUntil([&] { return Ball(boss->fireGroup2[0])->launch; }, 2));
     }
 };
 
 TEST_F(Boss8Test, TheRingIsArmedFirstAndTheSecondStageTheFrameAfterEightyPercent) {
-    Boss8* boss = Make();
+    Boss8* boss = Enter();
     ASSERT_TRUE(boss);
     ASSERT_TRUE(boss->group);
     EXPECT_EQ(boss->group->Parent(), nullptr);
-    Run(1.05f);
-    EXPECT_EQ(Anim(boss), "Skill1");
-    Run(1.6f);  // "Skill1" done at 2 s, the balls grown by 2.5 s
+    const eng::Vec3 start = boss->Tra().Position();
+    PlaceHero(start.x, start.y - 5);  // out of every ball's reach
+    ASSERT_TRUE(RunUntil([&] { return Anim() == "Skill1"; }, 1.2));
+    EXPECT_NEAR(T(), 1, 0.05);
+    RunSeconds(1.6);  // "Skill1" done at 2 s, the balls grown by 2.5 s
     for (const auto& b : boss->fireGroup1) {
         ASSERT_TRUE(Ball(b));
         EXPECT_TRUE(Ball(b)->launch);
         EXPECT_EQ(Ball(b)->kind, 1);
     }
-    EXPECT_FALSE(Ball(boss->fireGroup2[0])->launch);
-    EXPECT_EQ(Anim(boss), "Move");
+    for (const auto& b : boss->fireGroup2) EXPECT_FALSE(Ball(b)->launch);
+    EXPECT_EQ(Anim(), "Move");
     const float turn = boss->group->GetTransform().LocalEulerZ();
-    Run(0.5f);
-    EXPECT_NEAR(boss->group->GetTransform().LocalEulerZ() - turn, 30, 0.5f);  // a degree a frame
-    // It follows the boss at the start of each frame: at most a frame of the chase behind.
-    EXPECT_NEAR(glm::length(boss->group->GetTransform().Position() - boss->Tra().Position()), 0, 0.02f);
+    RunSeconds(0.5);
+    EXPECT_NEAR(std::fmod(boss->group->GetTransform().LocalEulerZ() - turn + 360, 360.0f), 30, 0.5f);
+    // It follows the boss: at most a frame of the chase behind.
+    EXPECT_LT(glm::length(boss->group->GetTransform().Position() - boss->Tra().Position()), 0.02f);
 
-    boss->GetCurHp(801, 1000);
-    Run(1.0f / 60);
-    EXPECT_EQ(boss->curStage, 1);
-    boss->GetCurHp(800, 1000);
-    Run(1.0f / 60);
-    EXPECT_EQ(boss->curStage, 2);
-    EXPECT_EQ(Anim(boss), "Skill1");
-    Run(1.6f);
-    for (const auto& b : boss->fireGroup2) {
-        ASSERT_TRUE(Ball(b));
-        EXPECT_EQ(Ball(b)->kind, 2);
-        EXPECT_EQ(b->Parent(), nullptr);
+    SetBossHp(1000);
+    HitFor(199);
+    RunSeconds(0.5);
+    EXPECT_EQ(boss->curStage, 1) << "801 of 1000";
+    HitFor(1);
+    RunSeconds(1.0 / 60);
+    EXPECT_EQ(boss->curStage, 2) << "the frame after the report that reached 800";
+    EXPECT_EQ(Anim(), "Skill1");
+    RunSeconds(1.6);
+    for (std::size_t i = 0; i < 4; ++i) {
+        LightBallBullet* b = Ball(boss->fireGroup2[i]);
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->kind, 2);
+        EXPECT_TRUE(b->launch);
+        EXPECT_EQ(boss->fireGroup2[i]->Parent(), nullptr);
     }
 }
 
 TEST_F(Boss8Test, ARingBallHomesClingsAndStrikesTwoSecondsLater) {
-    Boss8* boss = Make();
+    Boss8* boss = Enter();
     ASSERT_TRUE(boss);
-    Run(2.6f);
+    RunSeconds(2.6);
     LightBallBullet* ball = Ball(boss->fireGroup1[0]);
     ASSERT_TRUE(ball && ball->launch);
-    Run(1.0f);
-    for (const auto& b : boss->fireGroup1) EXPECT_TRUE(Ball(b)->launch);  // the hero is far from all
     const eng::Vec3 at = ball->GetTransform().Position();
-    PlaceHero({at.x + 0.3f, at.y, 0});
-    Run(0.5f);
+    PlaceHero(at.x + 0.3f, at.y);
+    ASSERT_TRUE(RunUntil([&] { return ball->isArrive; }, 0.5));
     EXPECT_FALSE(ball->launch);
-    EXPECT_TRUE(ball->isArrive);
-    EXPECT_TRUE(Ball(boss->fireGroup1[1])->launch);
-    PlaceHero({-2, -3, 0});  // it clings wherever the hero goes
-    Run(0.1f);
-    EXPECT_NEAR(ball->GetTransform().Position().x, -2, 1e-4);
-    EXPECT_TRUE(Bullets().empty());
-    Run(2.0f);
-    ASSERT_EQ(Bullets().size(), 1u);
+    const double clung = T();
+    const eng::Vec2 away(UIManager::Instance->Limit1 + eng::Vec2(1, 1));
+    PlaceHero(away.x, away.y);  // it clings wherever the hero goes
+    RunSeconds(0.1);
+    EXPECT_NEAR(glm::length(eng::Vec2(ball->GetTransform().Position()) - away), 0, 1e-4);
+    ASSERT_TRUE(RunUntil([&] { return ball->GetTransform().LocalScale().x == 0; }, 2.5));
+    EXPECT_NEAR(T() - clung, 2, 0.05);
     EXPECT_FALSE(ball->isArrive);
-    EXPECT_FLOAT_EQ(ball->GetTransform().LocalScale().x, 0);
-    Run(3.6f);  // back in its slot, armed again
+    const auto strike = ShotsBetween(T() - 0.01, T() + 1);
+    ASSERT_EQ(strike.size(), 1u);
+    EXPECT_EQ(strike[0].tag.Damage, boss->dmg);
+    EXPECT_NEAR(glm::length(eng::Vec2(strike[0].at) - away), 0, 1e-4);
+    RunSeconds(3.6);  // back in its slot on the ring, armed again
     EXPECT_TRUE(ball->launch);
     EXPECT_NEAR(glm::length(ball->GetTransform().LocalPosition() - ball->oriPos), 0, 1e-4);
 }
 
-TEST_F(Boss8Test, AStrayStageTwoBallShowsAgainByTheBoss) {
-    Boss8* boss = Make();
+TEST_F(Boss8Test, AStageTwoBallShowsAgainAtItsOffsetFromTheBossAndDeathTakesAllEight) {
+    Boss8* boss = Enter();
     ASSERT_TRUE(boss);
-    Run(2.6f);
-    boss->GetCurHp(500, 1000);
-    Run(1.6f);
-    LightBallBullet* ball = Ball(boss->fireGroup2[2]);
-    ASSERT_TRUE(ball && ball->launch);
-    boss->Tra().SetPosition({20, 2, 0});
-    Run(1.0f / 60);
-    EXPECT_FALSE(ball->launch);
-    EXPECT_FLOAT_EQ(ball->GetTransform().LocalScale().x, 0);
-    EXPECT_TRUE(Bullets().empty());
-    Run(3.6f);
-    EXPECT_TRUE(ball->launch);
-    EXPECT_LT(glm::length(ball->GetTransform().Position() - boss->Tra().Position()), 2.0f);
-}
+    RunSeconds(2.6);
+    ToStageTwo(boss);
+    // Each stage-2 ball, the frame it starts to show again: where it stands against the boss.
+    int shown = 0;
+    float hidden[4] = {1, 1, 1, 1};
+    RunUntil(
+        [&] {
+            for (std::size_t i = 0; i < 4; ++i) {
+                LightBallBullet* b = Ball(boss->fireGroup2[i]);
+                const float scale = b->GetTransform().LocalScale().x;
+                if (hidden[i] == 0 && scale > 0) {
+                    ++shown;
+                    const eng::Vec2 o = b->offsets[i];
+                    EXPECT_NEAR(glm::length(eng::Vec2(b->GetTransform().Position() - boss->Tra().Position()) - o), 0,
+                                0.02f)
+                        << "ball " << i;
+                }
+                hidden[i] = scale;
+            }
+            return shown >= 2;
+        },
+        60);
+    EXPECT_GE(shown, 2);
 
-TEST_F(Boss8Test, DeathRemovesAllEightBalls) {
-    Boss8* boss = Make();
-    ASSERT_TRUE(boss);
-    Run(2.6f);
-    boss->GetCurHp(500, 1000);
-    Run(1.6f);
-    boss->Dead();
-    Run(0.05f);
-    for (const auto& b : boss->fireGroup1) EXPECT_FALSE(b);
-    for (const auto& b : boss->fireGroup2) EXPECT_FALSE(b);
+    std::vector<eng::Ref<eng::SceneObject>> balls(boss->fireGroup1.begin(), boss->fireGroup1.end());
+    balls.insert(balls.end(), boss->fireGroup2.begin(), boss->fireGroup2.end());
+    Kill();
+    RunSeconds(1.0 / 60);
+    for (const auto& b : balls) EXPECT_FALSE(b);
     EXPECT_FALSE(boss->group);
+    PlaceHeroAwayFromBoss();
+    ExpectDeathSequence(1);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// Boss 9: its three skills (the draw, the volley's aim and fans, the move's
-// walk and run, the jump's invincible leave, its landing where the hero
-// stood a second before and the ring of shards 2 units round it).
-#include "BossPatternFixture.h"
+// Boss 9 in the boss fight: each ready step runs one of its three skills
+// (the volley's five fans on the aim taken at the start, the move's walk and
+// run, the jump), each followed by the next at its own time; the jump is
+// unhurtable while it leaves, lands where the hero stood a second before
+// and bursts eight shards 2 units round it.
+#include "BossFightFixture.h"
 
 #include "battle/bosses/Boss9.h"
 
@@ -11,101 +13,111 @@
 
 namespace {
 
-class Boss9Test : public BossPatternFixture {
+class Boss9Test : public bossfight::BossFightFixture {
 protected:
-    Boss9* Make(eng::Vec3 hero) {
-        PlaceHero(hero);
-        Boss9* boss = Spawn<Boss9>(9, {0, 0, 0});
-        if (boss) boss->CancelCalls("Attack");  // each test runs one skill
-        return boss;
+    Boss9* Enter() {
+        SetUpLevel(9);
+        StartBattle();
+        return dynamic_cast<Boss9*>(SpawnBoss(9));
     }
-    bool Invincible() { return M().Get<BossComponent>(bossEntity_).isInvincible; }
+    std::string Anim() const { return boss_ && boss_->spin ? boss_->spin->State().CurrentName(0) : std::string(); }
+    double AnimAfter(const char* name, double from) const {
+        for (const auto& a : anims)
+            if (a.track == 0 && a.t > from && a.name == name) return a.t;
+        return -1;
+    }
 };
 
-TEST_F(Boss9Test, EachReadyStepDrawsOneOfTheThreeSkills) {
-    PlaceHero({0, 3, 0});
-    Boss9* boss = Spawn<Boss9>(9, {0, 0, 0});
+TEST_F(Boss9Test, EachReadyStepRunsOneSkillAndTheNextComesAtItsTime) {
+    Boss9* boss = Enter();
     ASSERT_TRUE(boss);
-    Run(1.05f);
-    EXPECT_GE(boss->attackTimes, 0);
-    EXPECT_LE(boss->attackTimes, 2);
-    std::set<int> drawn;
-    for (int i = 0; i < 60; ++i) {
-        boss->CancelAllCalls();
-        boss->Attack();
-        drawn.insert(boss->attackTimes);
+    // The aim of each volley, taken from where the boss and the hero stand as it starts.
+    std::vector<std::pair<double, eng::Vec3>> aims;
+    RunUntil(
+        [&] {
+            if (Anim() != "Attack" || (!aims.empty() && T() - aims.back().first < 1)) return false;
+            const eng::Vec2 v(HeroManager::Instance->POS() - boss->Tra().Position());
+            // Standing on the hero there is no aim: straight up.
+            aims.push_back({T(), glm::length(v) < 1e-4f ? eng::Vec3(0, 1, 0) : eng::Vec3(glm::normalize(v), 0)});
+            return false;
+        },
+        60);
+
+    struct Skill {
+        const char* first;
+        std::vector<std::pair<const char*, double>> then;  // later animations, seconds after the first
+        double next;                                       // the next skill, seconds after the first
+    };
+    const Skill skills[] = {
+        {"Attack", {{"Idle", 1.5}}, 4},
+        {"Move", {{"Move Fast", 3}, {"Idle", 4}}, 6.5},
+        {"Jump Out", {{"Junp Down", 3.5}, {"Idle", 4.3}}, 6.8},
+    };
+    std::set<std::string> ran;
+    double expected = 1;  // the first ready step
+    std::size_t volley = 0;
+    while (expected < T() - 7) {
+        SCOPED_TRACE(expected);
+        const Skill* found = nullptr;
+        double at = -1;
+        for (const Skill& s : skills) {
+            const double t = AnimAfter(s.first, expected - 0.05);
+            if (t >= 0 && t < expected + 0.05) found = &s, at = t;
+        }
+        ASSERT_NE(found, nullptr) << "no skill where one was due";
+        ran.insert(found->first);
+        for (const auto& [name, after] : found->then) EXPECT_NEAR(AnimAfter(name, at), at + after, 0.05) << name;
+        if (found == &skills[0]) {
+            // Five fans of five, 0.2 s apart from 0.5 s on, each on the first one's aim.
+            const auto shots = ShotsBetween(at, at + 1.4);
+            ASSERT_EQ(shots.size(), 25u);
+            EXPECT_NEAR(shots.front().t - at, 0.5, 0.03);
+            EXPECT_NEAR(shots.back().t - at, 1.3, 0.03);
+            ASSERT_LT(volley, aims.size());
+            for (std::size_t k = 0; k < 25; ++k) {
+                EXPECT_EQ(shots[k].boss, 9);
+                EXPECT_NEAR(glm::length(shots[k].tag.direction - shots[k % 5].tag.direction), 0, 1e-4);
+            }
+            EXPECT_NEAR(glm::length(shots[2].tag.direction - aims[volley].second), 0, 1e-3) << "the middle on the hero";
+            ++volley;
+        }
+        expected = at + found->next;
     }
-    EXPECT_EQ(drawn, (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(ran.size(), 3u) << "the seed draws every skill within the minute";
+    Kill();
+    PlaceHeroAwayFromBoss();
+    ExpectDeathSequence(1);
 }
 
-TEST_F(Boss9Test, TheVolleyFiresFiveSymmetricFansOnTheAimTakenAtTheStart) {
-    Boss9* boss = Make({0, 3, 0});  // straight above: aim 0
+TEST_F(Boss9Test, TheJumpIsUnhurtableWhileItLeavesAndLandsWhereTheHeroStoodASecondBefore) {
+    Boss9* boss = Enter();
     ASSERT_TRUE(boss);
-    boss->RunSkill(2);
-    EXPECT_EQ(Anim(boss), "Attack");
-    Run(0.45f);
-    EXPECT_TRUE(Bullets().empty());
-    Run(0.1f);
-    auto fan = Bullets();
-    ASSERT_EQ(fan.size(), 5u);
-    float sumX = 0;
-    for (const auto& b : fan) sumX += b.direction.x;
-    EXPECT_NEAR(sumX, 0, 1e-4);
-    EXPECT_NEAR(fan[2].direction.y, 1, 1e-4);
-    PlaceHero({3, 0, 0});  // the aim is kept
-    Run(0.85f);
-    const auto all = Bullets();
-    ASSERT_EQ(all.size(), 25u);
-    EXPECT_NEAR(all.back().direction.y, fan.back().direction.y, 1e-4);
-    EXPECT_TRUE(boss->IsCalling("Attack"));
-}
-
-TEST_F(Boss9Test, TheMoveWalksThreeSecondsRunsOneAndRests) {
-    Boss9* boss = Make({0, 5, 0});
-    ASSERT_TRUE(boss);
-    boss->RunSkill(1);
-    Run(2.9f);
-    EXPECT_EQ(Anim(boss), "Move");
-    EXPECT_NEAR(boss->Tra().Position().y, 0.85f * 2.9f, 0.1f);
-    Run(0.2f);
-    EXPECT_EQ(Anim(boss), "Move Fast");
-    Run(1.0f);
-    EXPECT_EQ(Anim(boss), "Idle");
-    const float y = boss->Tra().Position().y;
-    EXPECT_NEAR(y, 0.85f * 3 + 1.1f, 0.15f);
-    Run(1.0f);
-    EXPECT_FLOAT_EQ(boss->Tra().Position().y, y);
-    EXPECT_TRUE(boss->IsCalling("Attack"));
-}
-
-TEST_F(Boss9Test, TheJumpLandsWhereTheHeroStoodASecondBefore) {
-    Boss9* boss = Make({1, 2, 0});
-    ASSERT_TRUE(boss);
-    boss->RunSkill(0);
-    EXPECT_TRUE(Invincible());
-    Run(1.05f);  // "Jump Out" done: off the arena
-    EXPECT_FLOAT_EQ(boss->Tra().Position().x, 9999);
-    EXPECT_TRUE(Invincible());
-    Run(1.5f);  // marked at the hero, hurtable again while still away
-    EXPECT_FALSE(Invincible());
-    EXPECT_NEAR(boss->point.x, 1, 1e-4);
-    EXPECT_NEAR(boss->point.y, 2, 1e-4);
-    PlaceHero({-2, -2, 0});
-    Run(1.0f);  // landed on the mark, not on the hero
-    EXPECT_NEAR(boss->Tra().Position().x, 1, 1e-4);
-    EXPECT_NEAR(boss->Tra().Position().y, 2, 1e-4);
-    EXPECT_EQ(Anim(boss), "Junp Down");
-    EXPECT_TRUE(Bullets().empty());
-    Run(0.55f);
-    const auto shards = M().MakeQuery(eng::QueryDesc().All<BossBulletTag>()).Entities();
+    ASSERT_TRUE(RunUntil([&] { return Anim() == "Jump Out"; }, 60));
+    const int hp = BossData().Hp;
+    EXPECT_TRUE(BossData().isInvincible);
+    HitFor(100);
+    EXPECT_EQ(BossData().Hp, hp);
+    ASSERT_TRUE(RunUntil([&] { return boss->Tra().Position().x == 9999; }, 1.1));
+    EXPECT_TRUE(BossData().isInvincible);
+    // Marked at the hero 1.5 s later, and hurtable again while still away.
+    ASSERT_TRUE(RunUntil([&] { return Pending("bossJumpFinish"); }, 1.6));
+    EXPECT_FALSE(BossData().isInvincible);
+    const eng::Vec2 stood(HeroManager::Instance->POS());
+    EXPECT_NEAR(glm::length(eng::Vec2(boss->point) - stood), 0, 1e-4);
+    PlaceHero(stood.x + 2, stood.y - 1);
+    ASSERT_TRUE(RunUntil([&] { return Anim() == "Junp Down"; }, 1.1));
+    EXPECT_NEAR(glm::length(eng::Vec2(boss->Tra().Position()) - stood), 0, 1e-4) << "on the mark, not on the hero";
+    const double landed = T();
+    RunSeconds(0.6);
+    const auto shards = ShotsBetween(landed, T());
     ASSERT_EQ(shards.size(), 8u);
-    for (eng::Entity e : shards) {
-        const eng::Vec3 p = M().Get<eng::Translation>(e).value;
-        EXPECT_NEAR(glm::length(eng::Vec2(p.x - 1, p.y - 2)), 2, 1e-3);
+    for (const auto& s : shards) {
+        EXPECT_NEAR(s.t - landed, 0.5, 0.03);
+        EXPECT_EQ(s.tag.Damage, boss->dmg);
+        EXPECT_NEAR(glm::length(eng::Vec2(s.at) - stood), 2, 1e-3);
     }
-    Run(0.5f);
-    EXPECT_EQ(Anim(boss), "Idle");
-    EXPECT_TRUE(boss->IsCalling("Attack"));
+    ASSERT_TRUE(RunUntil([&] { return Anim() == "Idle"; }, 0.5));
+    EXPECT_TRUE(Pending("Attack"));
 }
 
 }  // namespace
