@@ -211,7 +211,8 @@ void Boss4::delayDispose() {
     if (state == 3) {
         const int before = GlabolData::Boss4State3Times;
         GlabolData::Boss4State3Times += 1;
-        if (before == 1) dropAndReport(p);
+        // The split boss leaves no reward effects.
+        if (before == 1) dropAndReport(p, false);
     } else if (state == 2) {
         BossMoves::PlaySound(84);
         split(kStage3, {p.x, p.y, 0}, 0.15f, 3, GlabolData::Boss4State2Times != 0 ? 2 : 0);

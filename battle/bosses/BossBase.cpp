@@ -119,7 +119,7 @@ void BossBase::delayDispose() {
     eng::SceneObject::Destroy(&Owner());
 }
 
-void BossBase::dropAndReport(eng::Vec3 p) {
+void BossBase::dropAndReport(eng::Vec3 p, bool bonus) {
     Spawner* spawner = Spawner::Instance.Get();
     LevelManager* level = LevelManager::Instance.Get();
     if (GlabolData::CurMapKind != 3) {
@@ -131,7 +131,7 @@ void BossBase::dropAndReport(eng::Vec3 p) {
             spawner->SpawnMeat({p.x - 0.5f, p.y + 0.8f, 0});
             spawner->SpawnMagnet({p.x + 0.5f, p.y + 0.8f, 0});
         }
-        if (UIManager* ui = UIManager::Instance.Get()) ui->InsBonusItems(p);
+        if (UIManager* ui = UIManager::Instance.Get(); ui && bonus) ui->InsBonusItems(p);
     } else if (level && level->ClearAllBoss()) {
         // Only the last boss of a rush round reports and drops.
         if (GameManager* game = GameManager::Instance.Get()) game->OnBossDeadForRush();

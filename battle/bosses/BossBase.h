@@ -73,8 +73,9 @@ protected:
     virtual void delayDispose();
 
     // The end of a fight at `p`: the battle flow's boss-dead step and the
-    // drops (in a rush only for the round's last boss, with no offsets).
-    void dropAndReport(eng::Vec3 p);
+    // drops (in a rush only for the round's last boss, with no offsets);
+    // a main level's reward effects too unless `bonus` is false.
+    void dropAndReport(eng::Vec3 p, bool bonus = true);
     // Reads the entity's whole BossComponent, sets isInvincible, writes it back.
     void controlBossInviable(bool flag);
     // Reads the entity's whole BossComponent, lets `change` edit the copy and

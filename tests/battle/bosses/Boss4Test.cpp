@@ -1,105 +1,160 @@
-// Boss 4: the split into five bodies, each with its own entity; no damage
-// while a body rises or jumps; only the second stage-3 death drops.
-#include "BossPatternFixture.h"
+// Boss 4 in the boss fight: the rise and the jump that no hit gets through,
+// the split into five bodies each with its own entity and bar, only the
+// second stage-3 death ending the fight with its drops, and a body killed
+// before it has risen.
+#include "BossFightFixture.h"
 
 #include "battle/bosses/Boss4.h"
-#include "battle/bosses/TreasureLogic.h"
-
-#include <algorithm>
 
 namespace {
 
-class Boss4Test : public BossPatternFixture {
+class Boss4Fight : public bossfight::BossFightFixture {
 protected:
-    Boss4Test() {
-        spawner_->bossEntity = Template(eng::Translation{});
-        ui_->BossStrength = 1;
+    Boss4* Start() {
+        SetUpLevel(4);
+        StartBattle();
+        return dynamic_cast<Boss4*>(SpawnBoss(4));
     }
-    std::vector<Boss4*> Bodies() {
+    // One hit of `dmg`; the HP the body lost.
+    int LostTo(int dmg) {
+        const int before = BossHp();
+        HitFor(dmg);
+        return before - BossHp();
+    }
+    // The hero 3 below the boss, clear of its drops.
+    void HeroAwayFromBoss() {
+        const eng::Vec3 b = boss_->Tra().Position();
+        PlaceHero(b.x, b.y - 3);
+    }
+    // The next `n` bodies to rise, in the order they were made.
+    std::vector<Boss4*> NextBodies(int n) {
         std::vector<Boss4*> out;
-        for (eng::SceneObject* o : eng::SceneObject::FindAllWithTag("BOSS"))
-            if (Boss4* b = o->GetComp<Boss4>(); b && !b->isDead) out.push_back(b);
+        for (int i = 0; i < n; ++i) out.push_back(dynamic_cast<Boss4*>(WaitForBoss()));
         return out;
     }
-    bool Invincible(const Boss4* b) {
-        const BossComponent* c = M().Find<BossComponent>(b->entity);
+    static bool Invincible(const Boss4* b) {
+        const BossComponent* c = eng::World::Default().Manager().Find<BossComponent>(b->entity);
         return c && c->isInvincible;
     }
-    // What the boss hit test does on a lethal hit, once the body can be hurt.
-    void Kill(Boss4* b) {
-        for (int i = 0; i < 600 && Invincible(b); ++i) Run(1.0f / 60);
-        ASSERT_FALSE(Invincible(b));
-        M().Destroy(b->entity);
-        b->Dead();
-    }
-    static bool AChest() { return eng::SceneObject::FindFirst<TreasureLogic>() != nullptr; }
-};
-
-TEST_F(Boss4Test, RisesThenNeverTakesDamageWhileHiddenOrJumping) {
-    PlaceHero({0, -2, 0});
-    Boss4* boss = Spawn<Boss4>(4, {0, 2, 0});
-    ASSERT_TRUE(boss);
-    boss->InitState(1, 0, 0, 0);
-    EXPECT_FLOAT_EQ(GlabolData::Boss4FirstPosX, 0);
-    Run(0.05f);
-    EXPECT_FLOAT_EQ(boss->Tra().LocalScale().x, 0);
-    Run(0.1f);
-    EXPECT_TRUE(Invincible(boss));
-    Run(0.8f);
-    EXPECT_FALSE(Invincible(boss));
-    EXPECT_FLOAT_EQ(boss->Tra().LocalScale().x, 1);
-    int jumpFrames = 0;
-    for (int i = 0; i < 20 * 60; ++i) {
-        Run(1.0f / 60);
-        const std::string a = Anim(boss);
-        const bool hidden = boss->Tra().LocalScale().y == 0;
-        if (a == "Jump_in" || a == "Jump_out" || hidden) {
-            ++jumpFrames;
-            EXPECT_TRUE(Invincible(boss)) << a << " at frame " << i;
+    static void SetInvincible(const Boss4* b, bool on) {
+        eng::EntityManager& m = eng::World::Default().Manager();
+        if (const BossComponent* c = m.Find<BossComponent>(b->entity)) {
+            BossComponent copy = *c;
+            copy.isInvincible = on;
+            m.Set(b->entity, copy);
         }
     }
-    EXPECT_GT(jumpFrames, 0);
-    EXPECT_GE(boss->attackTimes, 3);
+    // Kills `b` alone: the bodies chase one hero and may stand on each other,
+    // so once `b` can be hurt the others are held untouchable for the hit.
+    void KillBody(Boss4* b) {
+        boss_ = b;
+        ASSERT_TRUE(RunUntil([&] { return !Invincible(b); }, 5));
+        std::vector<Boss4*> held;
+        for (Boss4* o : eng::SceneObject::FindAll<Boss4>())
+            if (o != b && !o->isDead && !Invincible(o)) held.push_back(o);
+        for (Boss4* o : held) SetInvincible(o, true);
+        Kill();
+        for (Boss4* o : held) SetInvincible(o, false);
+    }
+    static bool Hidden(const Boss4* b) { return b->Owner().GetTransform().LocalScale().x == 0; }
+    static std::string Anim(const Boss4* b) { return b->spin->State().CurrentName(0); }
+};
+
+TEST_F(Boss4Fight, NoHitGetsThroughTheRiseOrAJump) {
+    Boss4* boss = Start();
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(boss->state, 1);
+    EXPECT_FLOAT_EQ(GlabolData::Boss4FirstPosX, boss->Tra().Position().x);
+    EXPECT_TRUE(Hidden(boss));
+    RunSeconds(0.3);
+    EXPECT_TRUE(Hidden(boss));
+    EXPECT_EQ(LostTo(5), 0) << "rising";
+    ASSERT_TRUE(RunUntil([&] { return !Hidden(boss); }, 1));
+    EXPECT_NEAR(T(), 0.9, 0.05);
+    EXPECT_EQ(LostTo(5), 5);
+
+    // Each phase of a jump, hit once: nothing lands until "Jump_out" has ended.
+    ASSERT_TRUE(RunUntil([&] { return Anim(boss) == "Jump_in"; }, 30));
+    EXPECT_EQ(LostTo(5), 0) << "Jump_in";
+    ASSERT_TRUE(RunUntil([&] { return Hidden(boss); }, 3));
+    EXPECT_EQ(LostTo(5), 0) << "underground";
+    const eng::Vec3 hero = HeroManager::Instance->POS();
+    ASSERT_TRUE(RunUntil([&] { return Anim(boss) == "Jump_out"; }, 3));
+    const double landed = T();
+    // It lands where the hero stood when the mark was placed.
+    EXPECT_NEAR(boss->Tra().Position().x, hero.x, 1e-3f);
+    EXPECT_NEAR(boss->Tra().Position().y, hero.y, 1e-3f);
+    EXPECT_EQ(LostTo(5), 0) << "Jump_out";
+    ASSERT_TRUE(RunUntil([&] { return Anim(boss) == "Idle"; }, 3));
+    EXPECT_EQ(LostTo(5), 5);
+    // The damage spot 0.3 s after the landing.
+    const auto spots = ShotsBetween(landed, T());
+    ASSERT_EQ(spots.size(), 1u);
+    EXPECT_EQ(spots[0].boss, 4);
+    EXPECT_NEAR(spots[0].t - landed, 0.3, 0.05);
+    Kill();
+    ExpectDeathSequence(0, false);
 }
 
-TEST_F(Boss4Test, FiveBodiesAndOnlyTheSecondStageThreeDeathDrops) {
-    PlaceHero({0, -2, 0});
-    GlabolData::Boss4State3Times = 5;  // left from an earlier boss 4: reset by the first body
-    Boss4* first = Spawn<Boss4>(4, {0, 2, 0});
+TEST_F(Boss4Fight, FiveBodiesAndOnlyTheSecondStageThreeDeathEndsTheFight) {
+    GlabolData::Boss4State3Times = 5;  // left from an earlier boss 4: the first body resets it
+    Boss4* first = Start();
     ASSERT_TRUE(first);
-    first->InitState(1, 0, 0, 0);
     EXPECT_EQ(GlabolData::Boss4State3Times, 0);
-    Run(1.0f);
-    Kill(first);
+    RunSeconds(2);
+    Kill();
     const float deadX = first->Tra().Position().x;
-    Run(1.7f);  // "Die", then a second
-    auto twos = Bodies();
-    ASSERT_EQ(twos.size(), 2u);
-    std::sort(twos.begin(), twos.end(), [](Boss4* a, Boss4* b) { return a->bossIndex < b->bossIndex; });
-    EXPECT_EQ(twos[0]->state, 2);
-    EXPECT_FLOAT_EQ(twos[0]->gTime, 0.75f);
-    EXPECT_NEAR(twos[0]->Tra().Position().x, deadX, 1e-4);
-    // 1 unit toward the first body's starting x (to the right when at it or left of it).
-    EXPECT_NEAR(twos[1]->Tra().Position().x, deadX + (deadX > GlabolData::Boss4FirstPosX ? -1 : 1), 1e-4);
-    EXPECT_NE(twos[0]->entity, twos[1]->entity);
-    for (Boss4* b : twos) Kill(b);
-    Run(1.7f);
-    auto threes = Bodies();
-    ASSERT_EQ(threes.size(), 2u);
-    EXPECT_EQ(threes[0]->state, 3);
-    EXPECT_FLOAT_EQ(threes[0]->gTime, 0.35f);
-    EXPECT_EQ(GlabolData::Boss4State2Times, 2);
-    EXPECT_FALSE(AChest());
+    ExpectDeathSequence(0, false);
 
-    Kill(threes[0]);
-    Run(1.7f);
+    // Stage 2: at the body's x and 1 toward the first body's starting x (to the right when at it).
+    std::vector<Boss4*> twos = NextBodies(2);
+    ASSERT_TRUE(twos[0] && twos[1]);
+    EXPECT_NE(twos[0]->entity, twos[1]->entity);
+    EXPECT_NE(twos[0]->followBar.Get(), twos[1]->followBar.Get());
+    for (Boss4* b : twos) {
+        EXPECT_EQ(b->state, 2);
+        EXPECT_FLOAT_EQ(b->gTime, 0.75f);
+    }
+    EXPECT_NEAR(twos[0]->Tra().Position().x, deadX, 1e-4f);
+    EXPECT_NEAR(twos[1]->Tra().Position().x, deadX + (deadX > GlabolData::Boss4FirstPosX ? -1 : 1), 1e-4f);
+    for (Boss4* b : twos) {
+        KillBody(b);
+        ExpectDeathSequence(0, false);
+    }
+    EXPECT_EQ(GlabolData::Boss4State2Times, 2);
+
+    std::vector<Boss4*> threes = NextBodies(2);
+    ASSERT_TRUE(threes[0] && threes[1]);
+    for (Boss4* b : threes) {
+        EXPECT_EQ(b->state, 3);
+        EXPECT_FLOAT_EQ(b->gTime, 0.35f);
+    }
+    KillBody(threes[0]);
+    ExpectDeathSequence(0, false);  // the first stage-3 death only counts
     EXPECT_EQ(GlabolData::Boss4State3Times, 1);
-    EXPECT_FALSE(AChest());  // the first stage-3 death only counts
-    Kill(threes[1]);
-    Run(1.7f);
+    boss_ = threes[1];
+    HeroAwayFromBoss();
+    KillBody(threes[1]);
+    ExpectDeathSequence(1, true, false);  // the drops, no reward effects
     EXPECT_EQ(GlabolData::Boss4State3Times, 2);
-    EXPECT_TRUE(AChest());
-    EXPECT_TRUE(Bodies().empty());
+    EXPECT_TRUE(eng::SceneObject::FindAll<Boss4>().empty());
+}
+
+// Killed before its rise's first step: the rise stops there (the entity is
+// gone), no attack follows, and it splits as any body does.
+TEST_F(Boss4Fight, ABodyKilledBeforeItRisesStillSplits) {
+    Boss4* boss = Start();
+    ASSERT_TRUE(boss);
+    Kill();
+    EXPECT_LT(killedAt_, 0.1);
+    RunSeconds(0.2);
+    EXPECT_FALSE(Pending("bossAppearPart2"));
+    EXPECT_FALSE(Pending("Attack"));
+    EXPECT_TRUE(Hidden(boss));
+    ExpectDeathSequence(0, false);
+    const std::vector<Boss4*> twos = NextBodies(2);
+    ASSERT_TRUE(twos[0] && twos[1]);
+    EXPECT_EQ(twos[1]->state, 2);
 }
 
 }  // namespace

@@ -312,8 +312,9 @@ protected:
     }
 
     // "Die", then 1 s after it ends the count, the drops (a rush boss that is
-    // not its round's last leaves none) and the object gone.
-    void ExpectDeathSequence(int expectedIndex, bool drops = true) {
+    // not its round's last leaves none; `bonus` false: drops without reward
+    // effects) and the object gone.
+    void ExpectDeathSequence(int expectedIndex, bool drops = true, bool bonus = true) {
         ASSERT_TRUE(boss_);
         eng::Ref<BossBase> boss(boss_);
         const int meatBefore = CountItems(ItemKind::Meat), magnetsBefore = CountItems(ItemKind::Magnet);
@@ -346,7 +347,7 @@ protected:
             EXPECT_TRUE(HasItemNear(ItemKind::Magnet, {at.x + 0.5f, at.y + up}));
         }
         // The reward effect comes with a main level's drops, never in a rush.
-        if (drops && GlabolData::CurMapKind != 3) {
+        if (drops && bonus && GlabolData::CurMapKind != 3) {
             EXPECT_TRUE(ui->bonus1 && ui->bonus1.Get() != bonusBefore) << "no reward effect";
         } else {
             EXPECT_TRUE(!ui->bonus1 || ui->bonus1.Get() == bonusBefore) << "a reward effect without drops";
