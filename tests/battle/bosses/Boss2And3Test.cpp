@@ -6,10 +6,8 @@
 
 #include "battle/bosses/Boss2.h"
 #include "battle/bosses/Boss3.h"
-#include "battle/world/ExpTag.h"
 
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -20,20 +18,6 @@ protected:
         SetUpLevel(id);
         StartBattle();
         return dynamic_cast<B*>(SpawnBoss(id));
-    }
-    // Moves the hero; the exp stones lying about go first, or one picked up
-    // would open the level-up cards and stop the fight.
-    static void PlaceHero(eng::Vec3 p) {
-        eng::EntityManager& m = eng::World::Default().Manager();
-        std::vector<eng::Entity> stones;
-        m.ForEach<ExpTag>([&](eng::Entity e, ExpTag&) { stones.push_back(e); });
-        for (eng::Entity e : stones) m.Destroy(e);
-        HeroManager::Instance->SyncPos2(p);
-    }
-    // Runs frames until `done` holds (at most `seconds`); false when it never did.
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < int(seconds * 60) && !done(); ++i) RunSeconds(kDt);
-        return done();
     }
     // When track 0 turned to `name`, in order.
     std::vector<double> Times(const std::string& name) const {
@@ -122,7 +106,7 @@ TEST_F(Boss2And3Fight, Boss2RushIntoACornerEndsOnce) {
     const UIManager& ui = *UIManager::Instance;
     const eng::Vec3 from = boss->Tra().Position();
     const eng::Vec2 corner{ui.Limit2.x - boss->offset, ui.Limit2.y - boss->offset};
-    PlaceHero({(from.x + corner.x) / 2, (from.y + corner.y) / 2, 0});
+    PlaceHero((from.x + corner.x) / 2, (from.y + corner.y) / 2);
     ASSERT_TRUE(RunUntil([&] { return Times("Attack_Rush").size() == 1 && Anim(boss) == "Idle"; }, 8));
     EXPECT_NEAR(boss->Tra().Position().x, corner.x, 0.1f);
     EXPECT_NEAR(boss->Tra().Position().y, corner.y, 0.1f);
@@ -139,7 +123,7 @@ TEST_F(Boss2And3Fight, Boss2WarningOnTheHerosSpotKeepsItsDirection) {
     Boss2* boss = Start<Boss2>(2);
     ASSERT_TRUE(boss);
     const eng::Vec3 from = boss->Tra().Position();
-    PlaceHero({from.x, from.y, 0});
+    PlaceHero(from.x, from.y);
     RunSeconds(3);
     EXPECT_FLOAT_EQ(boss->direction.x, 0);
     EXPECT_FLOAT_EQ(boss->direction.y, 1);
