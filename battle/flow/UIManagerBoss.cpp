@@ -297,6 +297,9 @@ eng::Routine UIManager::bossAppearForBossRush(std::vector<BossRushUIData> datas)
             continue;
         }
         const int hp = BattleMath::Trunc(level->HpPlus[round] * static_cast<float>(row->Hp));
+        // As the main entrance does: the bodies a split boss makes later take this strength
+        // (left at 0, their entities would have no HP and could never die).
+        BossStrength = data.strength;
         if (const char* why = MakeBoss(data.bossID, *row, hp, row->Dph,
                                        BossFactory::InsEntityBossForRush(data.bossID, bossPos, data.strength)))
             RushBossNotMade(data.bossID, why);

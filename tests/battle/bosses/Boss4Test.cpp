@@ -32,11 +32,11 @@ protected:
         for (int i = 0; i < n; ++i) out.push_back(dynamic_cast<Boss4*>(WaitForBoss()));
         return out;
     }
-    static bool Invincible(const Boss4* b) {
+    static bool Invincible(const BossBase* b) {
         const BossComponent* c = eng::World::Default().Manager().Find<BossComponent>(b->entity);
         return c && c->isInvincible;
     }
-    static void SetInvincible(const Boss4* b, bool on) {
+    static void SetInvincible(const BossBase* b, bool on) {
         eng::EntityManager& m = eng::World::Default().Manager();
         if (const BossComponent* c = m.Find<BossComponent>(b->entity)) {
             BossComponent copy = *c;
@@ -45,16 +45,16 @@ protected:
         }
     }
     // Kills `b` alone: the bodies chase one hero and may stand on each other,
-    // so once `b` can be hurt the others are held untouchable for the hit.
-    void KillBody(Boss4* b) {
+    // so once `b` can be hurt the other bosses are held untouchable for the hit.
+    void KillBody(BossBase* b) {
         boss_ = b;
         ASSERT_TRUE(RunUntil([&] { return !Invincible(b); }, 5));
-        std::vector<Boss4*> held;
-        for (Boss4* o : eng::SceneObject::FindAll<Boss4>())
+        std::vector<BossBase*> held;
+        for (BossBase* o : eng::SceneObject::FindAll<BossBase>())
             if (o != b && !o->isDead && !Invincible(o)) held.push_back(o);
-        for (Boss4* o : held) SetInvincible(o, true);
+        for (BossBase* o : held) SetInvincible(o, true);
         Kill();
-        for (Boss4* o : held) SetInvincible(o, false);
+        for (BossBase* o : held) SetInvincible(o, false);
     }
     static bool Hidden(const Boss4* b) { return b->Owner().GetTransform().LocalScale().x == 0; }
     static std::string Anim(const Boss4* b) { return b->spin->State().CurrentName(0); }
@@ -138,6 +138,38 @@ TEST_F(Boss4Fight, FiveBodiesAndOnlyTheSecondStageThreeDeathEndsTheFight) {
     ExpectDeathSequence(1, true, false);  // the drops, no reward effects
     EXPECT_EQ(GlabolData::Boss4State3Times, 2);
     EXPECT_TRUE(eng::SceneObject::FindAll<Boss4>().empty());
+}
+
+// In an elite level the split boss is one boss of its round: with boss 1
+// beside it the round ends at its last body's death, which alone drops.
+TEST_F(Boss4Fight, InABossRushTheLastBodyAloneClearsTheRound) {
+    SetUpStory({{4, 1}});
+    StartBattle();
+    BossBase* a = WaitForBoss();
+    BossBase* b = WaitForBoss();
+    ASSERT_TRUE(a && b);
+    Boss4* body = dynamic_cast<Boss4*>(a) ? dynamic_cast<Boss4*>(a) : dynamic_cast<Boss4*>(b);
+    BossBase* other = body == a ? b : a;
+    ASSERT_TRUE(body && other->BossID() == 1);
+    KillBody(other);
+    ExpectDeathSequence(0, false);
+    // Five bodies in turn: each one's successors (two, one, none by stage) rise as it goes.
+    std::vector<Boss4*> bodies{body};
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_FALSE(bodies.empty());
+        Boss4* next = bodies.front();
+        bodies.erase(bodies.begin());
+        ASSERT_TRUE(next);
+        const int state = next->state;
+        const bool last = k == 4;
+        boss_ = next;
+        if (last) HeroAwayFromBoss();
+        KillBody(next);
+        ExpectDeathSequence(last ? 1 : 0, last, false);
+        for (int i = 0; i < 3 - state; ++i) bodies.push_back(dynamic_cast<Boss4*>(WaitForBoss()));
+    }
+    EXPECT_TRUE(bodies.empty());
 }
 
 // Killed before its rise's first step: the rise stops there (the entity is
