@@ -7,6 +7,7 @@
 #include "battle/bosses/Boss2.h"
 #include "battle/bosses/Boss3.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -131,6 +132,28 @@ TEST_F(Boss2And3Fight, Boss2WarningOnTheHerosSpotKeepsItsDirection) {
     const eng::Vec3 p = boss->Tra().Position();
     EXPECT_NEAR(p.x, from.x, 1e-3f);
     EXPECT_NEAR(p.y, UIManager::Instance->Limit2.y - boss->offset, 0.1f);
+    Kill();
+    ExpectDeathSequence(1);
+}
+
+// The hero on the arena's bottom edge: the chase aims 1 above it on every other update.
+TEST_F(Boss2And3Fight, Boss2ChaseLiftsItsAimOffTheBottomEdgeEveryOtherUpdate) {
+    Boss2* boss = Start<Boss2>(2);
+    ASSERT_TRUE(boss);
+    ASSERT_TRUE(RunUntil([&] { return Times("Attack_Rush").size() == 1 && Anim(boss) == "Idle"; }, 6));
+    const float bottom = UIManager::Instance->Limit1.y;
+    PlaceHero(boss->Tra().Position().x + 4, bottom);
+    ASSERT_TRUE(RunUntil([&] { return Anim(boss) == "Move"; }, 3));
+    std::vector<float> aims;
+    for (int i = 0; i < 6; ++i) {
+        RunSeconds(kDt);
+        ASSERT_TRUE(boss->moveTc);
+        aims.push_back(boss->moveTc->EndValue().y - bottom);
+    }
+    for (std::size_t i = 1; i < aims.size(); ++i) {
+        EXPECT_NEAR(std::fabs(aims[i] - aims[i - 1]), 1, 1e-4f) << i;
+        EXPECT_NEAR(std::min(aims[i], aims[i - 1]), 0, 1e-4f) << i;
+    }
     Kill();
     ExpectDeathSequence(1);
 }
