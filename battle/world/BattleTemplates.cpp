@@ -126,7 +126,10 @@ void RegisterEnemies() {
             AddValue<BulletComponent>(o);
             AddValue<BulletEnemyTag>(o);
         });
-    for (const char* id : {"1", "2", "3", "4", "5", "6", "7", "7b", "9", "10", "11", "14", "15", "16", "17"})
+    // Boss 10's blades and boss 11's beams move and hurt through their own
+    // systems; as bullets they would also drift toward the hero.
+    for (const char* id : {"10", "11"}) Entity(fmt::format("Entities/BossBullet{}", id));
+    for (const char* id : {"1", "2", "3", "4", "5", "6", "7", "7b", "9", "14", "15", "16", "17"})
         Entity(fmt::format("Entities/BossBullet{}", id), [id = std::string(id)](eng::SceneObject& o) {
             AddValue<BossBulletTag>(o);
             // Boss 7's petrifying bullets end on their own unless the maker says otherwise.

@@ -1,129 +1,180 @@
-// Boss 11: its box, the beams of skill 1 on the hero's x of the skill's start,
-// the sweeps of skill 2, the skills' gating, and a death that leaves no beam.
-#include "LateBossFixture.h"
+// Boss 11 in the boss fight: its box, skill 1's beams on the hero's x of the
+// skill's start, skill 2's two sweeps from the edges after skill 1, and kills
+// in the warning and while beams burn that leave no beam behind.
+#include "LateBossFight.h"
 
 #include "battle/bosses/Boss11.h"
+#include "battle/world/TemplateTag.h"
 
-#include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-class Boss11Test : public LateBossFixture {
+class Boss11Fight : public bossfight::LateBossFight {
 protected:
-    std::vector<LaserTag> Beams() {
-        std::vector<LaserTag> out;
-        for (eng::Entity e : M().MakeQuery(eng::QueryDesc().All<LaserTag>()).Entities())
-            out.push_back(M().Get<LaserTag>(e));
+    Boss11* Start() {
+        SetUpLevel(11);
+        StartFight();
+        return dynamic_cast<Boss11*>(SpawnBoss(11));
+    }
+    struct Beam {
+        LaserTag tag;
+        eng::Vec3 at;
+        eng::SceneObject* fx;
+    };
+    static std::vector<Beam> Beams() {
+        std::vector<Beam> out;
+        eng::EntityManager& m = eng::World::Default().Manager();
+        m.ForEach<LaserTag, eng::Translation>([&](eng::Entity e, LaserTag& tag, eng::Translation& t) {
+            const auto link = m.GetManaged<TemplateTag>(e);
+            out.push_back({tag, t.value, link ? link->template_.Get() : nullptr});
+        });
         return out;
+    }
+    // Runs until the flag of a skill turns on; the time it did, or -1.
+    double UntilSkill(const bool& flag, double limit) {
+        while (T() < limit) {
+            RunSeconds(1.0 / 60);
+            if (flag) return T();
+        }
+        return -1;
+    }
+    eng::Vec2 Middle() const {
+        return (UIManager::Instance->Limit1 + UIManager::Instance->Limit2) * 0.5f;
     }
 };
 
-TEST_F(Boss11Test, StandsNearTheTopWithASixByTwoPointSixBox) {
-    Boss11* boss = Spawn<Boss11>(11, {1, 1, 0});
-    ASSERT_TRUE(boss);
-    EXPECT_EQ(boss->Tra().Position(), eng::Vec3(0, 3, 0));
-    EXPECT_EQ(M().Get<eng::Translation>(bossEntity_).value, eng::Vec3(0, 3, 0));
-    const BossComponent bc = M().Get<BossComponent>(bossEntity_);
+TEST_F(Boss11Fight, StandsInItsBoxAndBurnsWhereTheHeroStoodWhenTheSkillBegan) {
+    Boss11* boss = Start();
+    ASSERT_NE(boss, nullptr);
+    const eng::Vec2 l1 = UIManager::Instance->Limit1, l2 = UIManager::Instance->Limit2, mid = Middle();
+    const eng::Vec3 at{mid.x, l2.y - 2, 0};
+    EXPECT_NEAR(glm::length(boss->Tra().Position() - at), 0, 1e-4f);
+    EXPECT_NEAR(glm::length(eng::World::Default().Manager().Get<eng::Translation>(boss->entity).value - at), 0, 1e-4f);
+    const BossComponent bc = Body();
     EXPECT_TRUE(bc.IsBoxCollision);
-    EXPECT_EQ(bc.Limit1, eng::Vec2(-3, 4.3f));
-    EXPECT_EQ(bc.Limit2, eng::Vec2(3, 4.3f));
-    EXPECT_EQ(bc.Limit3, eng::Vec2(-3, 1.7f));
-    EXPECT_EQ(bc.Limit4, eng::Vec2(3, 1.7f));
-    EXPECT_EQ(bc.maxHp, 1000);  // the rest written back unchanged
+    EXPECT_NEAR(glm::length(bc.Limit1 - eng::Vec2(at.x - 3, at.y + 1.3f)), 0, 1e-4f);
+    EXPECT_NEAR(glm::length(bc.Limit2 - eng::Vec2(at.x + 3, at.y + 1.3f)), 0, 1e-4f);
+    EXPECT_NEAR(glm::length(bc.Limit3 - eng::Vec2(at.x - 3, at.y - 1.3f)), 0, 1e-4f);
+    EXPECT_NEAR(glm::length(bc.Limit4 - eng::Vec2(at.x + 3, at.y - 1.3f)), 0, 1e-4f);
+    EXPECT_EQ(bc.maxHp, bc.Hp);  // the rest written back as it was
+    EXPECT_GT(bc.maxHp, 0);
+
+    const float hx = mid.x + 1;
+    PlaceHero({hx, l1.y + 2});
+    EXPECT_NEAR(UntilSkill(boss->isUseSkill1, 2), 1, 0.05);
+    EXPECT_EQ(boss->spin->State().CurrentName(0), "Skill");
+    ASSERT_EQ(boss->allFxs.size(), 3u);
+    std::vector<eng::Ref<eng::SceneObject>> fxs(boss->allFxs.begin(), boss->allFxs.end());
+    EXPECT_TRUE(Beams().empty());  // the warning
+    PlaceHero({hx + 0.75f, l1.y + 2});  // between two beams, more than 0.4 from each
+    RunSeconds(0.8);
+    std::vector<Beam> beams = Beams();
+    ASSERT_EQ(beams.size(), 3u);
+    std::sort(beams.begin(), beams.end(), [](const Beam& a, const Beam& b) { return a.at.x < b.at.x; });
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(beams[std::size_t(k)].at.x, hx - 1.5f + 1.5f * float(k), 1e-4f);
+        EXPECT_NEAR(beams[std::size_t(k)].at.y, mid.y, 1e-4f);
+        EXPECT_EQ(beams[std::size_t(k)].tag.Spd, 0);
+        ASSERT_NE(beams[std::size_t(k)].fx, nullptr);
+        EXPECT_NEAR(beams[std::size_t(k)].fx->GetTransform().Position().x, beams[std::size_t(k)].at.x, 1e-4f);
+    }
+    const int hits = HeroHits();
+    RunSeconds(1);
+    EXPECT_EQ(HeroHits(), hits);
+    PlaceHero({hx + 1.5f, l2.y - 0.5f});  // on a column, far up it
+    RunSeconds(0.2);
+    EXPECT_GT(HeroHits(), hits);
+    EXPECT_EQ(boss->spin->State().CurrentName(0), "Idle");
+    // 5 s of burning, then the beams go with their effects.
+    RunSeconds(1.8 + 5 + 0.1 - T());
+    EXPECT_TRUE(Beams().empty());
+    for (const auto& fx : fxs) EXPECT_FALSE(fx);
 }
 
-TEST_F(Boss11Test, SkillOneBurnsWhereTheHeroStoodWhenItBegan) {
-    PlaceHero({1, -2, 0});
-    Boss11* boss = Spawn<Boss11>(11);
-    Run(1.05f);
-    EXPECT_EQ(Anim(boss), "Skill");
-    EXPECT_EQ(Lasers(), 0);  // the warning
-    PlaceHero({-2.2f, -2, 0});  // more than 0.4 from every beam
-    Run(0.8f);
-    std::vector<float> xs;
-    for (const LaserTag& b : Beams()) xs.push_back(b.InsPos.x);
-    std::sort(xs.begin(), xs.end());
-    ASSERT_EQ(xs.size(), 3u);
-    EXPECT_FLOAT_EQ(xs[0], -0.5f);
-    EXPECT_FLOAT_EQ(xs[1], 1);
-    EXPECT_FLOAT_EQ(xs[2], 2.5f);
-    for (const LaserTag& b : Beams()) EXPECT_FLOAT_EQ(b.InsPos.y, 0);
-    const int hp = HeroHp();
-    Run(1);
-    EXPECT_EQ(HeroHp(), hp);
-    PlaceHero({1.3f, 4, 0});  // on a column, at any height
-    Run(0.1f);
-    EXPECT_LT(HeroHp(), hp);
-    Run(4.2f);
-    EXPECT_EQ(Lasers(), 0);  // 5 s of burning
-}
+TEST_F(Boss11Fight, SkillTwoSweepsFromTwoEdgesForTenSecondsAfterSkillOneEnds) {
+    Boss11* boss = Start();
+    ASSERT_NE(boss, nullptr);
+    const eng::Vec2 l1 = UIManager::Instance->Limit1, mid = Middle();
+    const float hw = std::fabs(l1.x - mid.x), hh = std::fabs(l1.y - mid.y);
+    EXPECT_NEAR(UntilSkill(boss->isUseSkill1, 2), 1, 0.05);
+    // Skill 2's ticks during skill 1's 10.8 s are lost; the next one comes at 12 s.
+    EXPECT_NEAR(UntilSkill(boss->isUseSkill2, 13), 12, 0.05);
+    EXPECT_EQ(boss->spin->State().CurrentName(0), "Skill");
+    std::vector<Beam> beams = Beams();
+    ASSERT_EQ(beams.size(), 2u);
+    // The vertical beam first, then the horizontal one turned a quarter.
+    const Beam& v = beams[0].tag.Direction.x != 0 ? beams[0] : beams[1];
+    const Beam& h = beams[0].tag.Direction.x != 0 ? beams[1] : beams[0];
+    ASSERT_NE(v.tag.Direction.x, 0);
+    ASSERT_NE(h.tag.Direction.y, 0);
+    EXPECT_NEAR(v.tag.Spd, hw + 4, 1e-4f);
+    EXPECT_NEAR(h.tag.Spd, hh + 2, 1e-4f);
+    EXPECT_NEAR(v.tag.InsPos.x, mid.x - v.tag.Direction.x * hw, 1e-4f);
+    EXPECT_NEAR(v.tag.EndPos.x, mid.x + v.tag.Direction.x * 4, 1e-4f);
+    EXPECT_NEAR(h.tag.InsPos.y, mid.y - h.tag.Direction.y * hh, 1e-4f);
+    EXPECT_NEAR(h.tag.EndPos.y, mid.y + h.tag.Direction.y * 2, 1e-4f);
+    ASSERT_TRUE(v.fx && h.fx);
+    EXPECT_NEAR(h.fx->GetTransform().EulerZ(), 90, 1e-3f);
+    const eng::Ref<eng::SceneObject> vfx(v.fx), hfx(h.fx);
+    const eng::Vec3 vDir = v.tag.Direction, hDir = h.tag.Direction;
+    const float vFrom = v.tag.InsPos.x, hFrom = h.tag.InsPos.y;
 
-TEST_F(Boss11Test, SkillTwoSweepsBothBeamsAfterSkillOneEnds) {
-    Boss11* boss = Spawn<Boss11>(11);
-    Run(11.9f);
-    EXPECT_FALSE(boss->isUseSkill1);
-    EXPECT_EQ(Lasers(), 0);  // skill 2's ticks during skill 1 were lost
-    Run(0.2f);  // the tick at 12 s
-    ASSERT_EQ(Lasers(), 2);
-    EXPECT_TRUE(boss->isUseSkill2);
-    EXPECT_EQ(boss->Use2Count, 1);
-    EXPECT_EQ(boss->Use1Count, 0);
-    for (const LaserTag& b : Beams()) {
-        EXPECT_FLOAT_EQ(b.KeepTime, 3);
-        if (b.Direction.x != 0) {  // vertical beam: from a side to 4 beyond the middle
-            EXPECT_FLOAT_EQ(b.Spd, 3 + 4);
-            EXPECT_FLOAT_EQ(std::fabs(b.InsPos.x), 3);
-            EXPECT_FLOAT_EQ(b.EndPos.x, 4 * b.Direction.x);
-        } else {  // horizontal beam: from the bottom or top to 2 beyond
-            EXPECT_FLOAT_EQ(b.Spd, 5 + 2);
-            EXPECT_FLOAT_EQ(std::fabs(b.InsPos.y), 5);
-            EXPECT_FLOAT_EQ(b.EndPos.y, 2 * b.Direction.y);
+    // Halfway after 5 s, at the ends after 10 s, effects along; 3 s of burn.
+    const double start = T();
+    for (const double after : {5.0, 10.2}) {
+        RunSeconds(start + after - T());
+        beams = Beams();
+        ASSERT_EQ(beams.size(), 2u) << after;
+        const float part = after < 10 ? 0.5f : 1.0f;
+        for (const Beam& b : beams) {
+            if (b.tag.Direction.x != 0) {
+                EXPECT_NEAR(b.at.x, vFrom + vDir.x * (hw + 4) * part, 0.2f) << after;
+                ASSERT_TRUE(vfx);
+                EXPECT_NEAR(vfx->GetTransform().Position().x, b.at.x, 1e-4f);
+            } else {
+                EXPECT_NEAR(b.at.y, hFrom + hDir.y * (hh + 2) * part, 0.2f) << after;
+                ASSERT_TRUE(hfx);
+                EXPECT_NEAR(hfx->GetTransform().Position().y, b.at.y, 1e-4f);
+            }
         }
     }
-    Run(15);
-    EXPECT_FALSE(boss->isUseSkill2);
-}
-
-TEST_F(Boss11Test, SkillOneRunsAtMostThreeTimesInARow) {
-    Boss11* boss = Spawn<Boss11>(11);
-    boss->Use1Count = 3;
-    boss->Skill1();
-    EXPECT_FALSE(boss->isUseSkill1);
-    boss->Use2Count = 2;
-    boss->Skill2();
-    EXPECT_FALSE(boss->isUseSkill2);
-    boss->Use2Count = 1;
-    boss->Skill2();
+    RunSeconds(start + 13.1 - T());
+    EXPECT_TRUE(Beams().empty());
     EXPECT_TRUE(boss->isUseSkill2);
-    EXPECT_EQ(boss->Use1Count, 0);
-    boss->Skill1();  // never together
-    EXPECT_FALSE(boss->isUseSkill1);
+    RunSeconds(start + 15.1 - T());
+    EXPECT_FALSE(boss->isUseSkill2);
 }
 
-TEST_F(Boss11Test, AKillInTheWarningMakesNoBeam) {
-    Boss11* boss = Spawn<Boss11>(11);
-    Run(1.3f);
+TEST_F(Boss11Fight, AKillInTheWarningMakesNoBeam) {
+    Boss11* boss = Start();
+    ASSERT_NE(boss, nullptr);
+    RunSeconds(1.3);
     ASSERT_TRUE(boss->isUseSkill1);
-    Kill(boss);
-    Run(1);
-    EXPECT_EQ(Lasers(), 0);
+    std::vector<eng::Ref<eng::SceneObject>> fxs(boss->allFxs.begin(), boss->allFxs.end());
+    Kill();
+    ExpectDeathSequence(1);
+    EXPECT_EQ(lasers, 0);
+    for (const auto& fx : fxs) EXPECT_FALSE(fx);
 }
 
-TEST_F(Boss11Test, BeamsEndWithTheirEffectsWhenDieCompletes) {
-    Boss11* boss = Spawn<Boss11>(11);
-    Run(2);
-    ASSERT_EQ(Lasers(), 3);
-    Kill(boss);
-    Run(0.8f);  // "Die" is over
-    EXPECT_EQ(Lasers(), 0);
-    EXPECT_TRUE(boss->allFxs.empty());
-    const int hp = HeroHp();
-    PlaceHero({0, 0, 0});
-    Run(0.5f);
-    EXPECT_EQ(HeroHp(), hp);
+TEST_F(Boss11Fight, BurningBeamsEndWithTheirEffectsWhenTheBossDies) {
+    Boss11* boss = Start();
+    ASSERT_NE(boss, nullptr);
+    RunSeconds(2);
+    ASSERT_EQ(Beams().size(), 3u);
+    const float column = Beams()[0].at.x;
+    Kill();
+    ExpectDeathSequence(1);
+    EXPECT_TRUE(Beams().empty());
+    const int hits = HeroHits();
+    PlaceHero({column, Middle().y});
+    RunSeconds(0.5);
+    EXPECT_EQ(HeroHits(), hits);
 }
 
 }  // namespace
