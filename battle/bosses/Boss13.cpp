@@ -2,6 +2,7 @@
 
 #include "battle/bosses/BossMoves.h"
 
+#include "battle/flow/FollowBossBar.h"
 #include "battle/flow/HeroManager.h"
 #include "battle/world/Spawner.h"
 #include "core/services/SoundManager.h"
@@ -187,7 +188,11 @@ void Boss13::jumpOut() {
 
 void Boss13::jumpOutFinish(eng::TrackItem*) {
     if (isDead) return;
-    if (eng::SceneObject* bar = followBar.Get()) bar->SetActive(true);
+    if (eng::SceneObject* bar = followBar.Get()) {
+        // Over the landing point at once, not where the boss went under.
+        if (FollowBossBar* follow = bar->GetComp<FollowBossBar>()) follow->SetPos();
+        bar->SetActive(true);
+    }
     play("Idle", true);
     controlBossInviable(false);
     Strike(tarPos, dmg);

@@ -445,6 +445,17 @@ TEST_F(BattleSceneTest, TheSmallBarFollowsItsBossAndGoesWithIt) {
         UIManager::WorldToUGUIPosition(*canvas, *eng::Camera::Main(), go->GetTransform().Position());
     EXPECT_NEAR(bar->rectTransform->AnchoredPosition().x, at.x, 0.01);
     EXPECT_NEAR(bar->rectTransform->AnchoredPosition().y, at.y + 230, 0.01);
+    // A hidden bar stays behind; SetPos puts it over its boss at once.
+    boss->followBar->SetActive(false);
+    go->GetTransform().SetPosition(ui->bossPos + eng::Vec3{-1, -0.5f, 0});
+    eng::Loop::RunFrames(1);
+    EXPECT_NEAR(bar->rectTransform->AnchoredPosition().x, at.x, 0.01);
+    bar->SetPos();
+    const eng::Vec2 moved =
+        UIManager::WorldToUGUIPosition(*canvas, *eng::Camera::Main(), go->GetTransform().Position());
+    EXPECT_NEAR(bar->rectTransform->AnchoredPosition().x, moved.x, 0.01);
+    EXPECT_NEAR(bar->rectTransform->AnchoredPosition().y, moved.y + 230, 0.01);
+    boss->followBar->SetActive(true);
     const eng::Ref<eng::SceneObject> barObject = boss->followBar;
     eng::SceneObject::DestroyNow(go);
     eng::Loop::RunFrames(2);
