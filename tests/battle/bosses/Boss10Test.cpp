@@ -42,9 +42,8 @@ protected:
     }
     // Runs until the rushing blade's driver has started and stopped again.
     bool RunOneRush(Boss10& boss) {
-        for (int i = 0; i < 60 * 4 && !(boss.rushTc && boss.rushTc->Playing()); ++i) RunSeconds(1.0 / 60);
-        for (int i = 0; i < 60 * 6 && boss.rushTc && boss.rushTc->Playing(); ++i) RunSeconds(1.0 / 60);
-        return boss.rushTc && !boss.rushTc->Playing();
+        return RunUntil([&] { return boss.rushTc && boss.rushTc->Playing(); }, 4) &&
+               RunUntil([&] { return !boss.rushTc->Playing(); }, 6);
     }
     bool NearAnEdge(eng::Vec2 p, float within) const {
         const eng::Vec2 l1 = UIManager::Instance->Limit1, l2 = UIManager::Instance->Limit2;

@@ -35,13 +35,7 @@ protected:
         return out;
     }
     // Runs until the flag of a skill turns on; the time it did, or -1.
-    double UntilSkill(const bool& flag, double limit) {
-        while (T() < limit) {
-            RunSeconds(1.0 / 60);
-            if (flag) return T();
-        }
-        return -1;
-    }
+    double UntilSkill(const bool& flag, double limit) { return RunUntil([&] { return flag; }, limit - T()) ? T() : -1; }
     eng::Vec2 Middle() const {
         return (UIManager::Instance->Limit1 + UIManager::Instance->Limit2) * 0.5f;
     }
@@ -175,6 +169,38 @@ TEST_F(Boss11Fight, BurningBeamsEndWithTheirEffectsWhenTheBossDies) {
     PlaceHero({column, Middle().y});
     RunSeconds(0.5);
     EXPECT_EQ(HeroHits(), hits);
+}
+
+// Never together; skill 1 at most three times in a row, skill 2 at most twice.
+TEST_F(Boss11Fight, ASkillIsRefusedWhileTheOtherRunsOrAfterItsRunOfRepeats) {
+    Boss11* boss = Start();
+    ASSERT_NE(boss, nullptr);
+    boss->CancelAllCalls();  // the skills are started by hand here
+    const struct {
+        int use1, use2;
+        bool running1, running2;
+        bool starts1, starts2;
+    } cases[] = {
+        {2, 0, false, false, true, true},  {3, 0, false, false, false, true}, {0, 1, false, false, true, true},
+        {0, 2, false, false, true, false}, {0, 0, true, false, false, false}, {0, 0, false, true, false, false},
+    };
+    for (const auto& c : cases) {
+        for (const int skill : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << c.use1 << " " << c.use2 << " " << c.running1 << c.running2 << " skill " << skill);
+            boss->Use1Count = c.use1;
+            boss->Use2Count = c.use2;
+            boss->isUseSkill1 = c.running1;
+            boss->isUseSkill2 = c.running2;
+            if (skill == 1) boss->Skill1(); else boss->Skill2();
+            const bool started = skill == 1 ? boss->isUseSkill1 && !c.running1 : boss->isUseSkill2 && !c.running2;
+            EXPECT_EQ(started, skill == 1 ? c.starts1 : c.starts2);
+            if (started) {
+                // The run counts for its own skill and clears the other's.
+                EXPECT_EQ(skill == 1 ? boss->Use1Count : boss->Use2Count, (skill == 1 ? c.use1 : c.use2) + 1);
+                EXPECT_EQ(skill == 1 ? boss->Use2Count : boss->Use1Count, 0);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -12,33 +12,18 @@
 #include <glm/geometric.hpp>
 
 #include <functional>
-#include <set>
 #include <vector>
 
 namespace {
 
 class Boss13Fight : public bossfight::LateBossFight {
 protected:
-    struct Strike {
-        double t;
-        eng::Vec3 at;
-        int damage;
-    };
     Boss13* Start(int firstSkill) {
         SetUpLevel(13);
         StartFight();
         auto* boss = dynamic_cast<Boss13*>(SpawnBoss(13));
         if (boss) boss->attackTimes = firstSkill;
         return boss;
-    }
-    // Each new boss bullet with where it was first seen.
-    void StepFrame() override {
-        BossFightFixture::StepFrame();
-        eng::EntityManager& m = eng::World::Default().Manager();
-        m.ForEach<BossBulletTag, eng::Translation>([&](eng::Entity e, BossBulletTag& tag, eng::Translation& t) {
-            if (seenStrikes_.insert({e.index, e.version}).second)
-                strikes.push_back({T() + eng::Time::Delta(), t.value, tag.Damage});
-        });
     }
     // Frames with a weapon on the boss until `done` holds (false after `limit` s);
     // the HP a probe took in a frame the boss was invincible through goes to `lostInvincible`.
@@ -52,11 +37,7 @@ protected:
         }
         return done();
     }
-    std::vector<Strike> strikes;
     int lostInvincible = 0;
-
-private:
-    std::set<std::pair<int, int>> seenStrikes_;
 };
 
 TEST_F(Boss13Fight, PunchesJumpsAndSpinsInTurnWithTwoSecondsOfRestAfterEach) {
@@ -140,12 +121,12 @@ TEST_F(Boss13Fight, TheJumpTakesNoDamageStrikesAtTheMarksAndLandsWithItsBarOverI
                 {markedAt[1] + 1, marks[1] - eng::Vec2(0, 0.2f), dmg * 4},
                 {outAt - 1 + 0.15, landing, dmg * 4},
                 {outAt, landing, dmg}};
-    ASSERT_EQ(strikes.size(), std::size(want));
-    for (std::size_t i = 0; i < strikes.size(); ++i) {
+    ASSERT_EQ(bullets.size(), std::size(want));
+    for (std::size_t i = 0; i < bullets.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NEAR(strikes[i].t, want[i].t, 0.05);
-        EXPECT_NEAR(glm::length(eng::Vec2(strikes[i].at) - want[i].at), 0, 0.08f);
-        EXPECT_EQ(strikes[i].damage, want[i].damage);
+        EXPECT_NEAR(bullets[i].t, want[i].t, 0.05);
+        EXPECT_NEAR(glm::length(eng::Vec2(bullets[i].at) - want[i].at), 0, 0.08f);
+        EXPECT_EQ(bullets[i].tag.Damage, want[i].damage);
     }
     EXPECT_NEAR(outAt - jumpAt, 1 + 10, 0.05);  // "Jump_in", 9 s below, "Jump_out"
 

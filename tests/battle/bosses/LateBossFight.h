@@ -1,6 +1,6 @@
-// Helpers for the fights of the later bosses on the real battle scene: the
-// hero put where a test wants it, a weapon probe at a point that goes through
-// the boss hit test like any hero weapon, and the boss entity's HP and flags.
+// Helpers for the fights of the later bosses on the real battle scene: a
+// weapon probe at any point that goes through the boss hit test like any
+// hero weapon, and the boss entity's flags and box.
 #pragma once
 
 #include "BossFightFixture.h"
@@ -15,13 +15,8 @@ protected:
         if (HeroManager* hero = HeroManager::Instance.Get()) hero->Crit = 0;
     }
 
-    // Moves the hero (object and entity) to `at` in the xy plane.
-    static void PlaceHero(eng::Vec2 at) {
-        HeroManager* hero = HeroManager::Instance.Get();
-        ASSERT_TRUE(hero && hero->heroGO);
-        const float z = hero->heroGO->GetTransform().Position().z;
-        hero->SyncPos2({at.x, at.y, z});
-    }
+    using BossFightFixture::PlaceHero;
+    static void PlaceHero(eng::Vec2 at) { BossFightFixture::PlaceHero(at.x, at.y); }
     static eng::Vec2 HeroXY() {
         const eng::Vec3 p = HeroManager::Instance->POS();
         return {p.x, p.y};
@@ -32,13 +27,6 @@ protected:
         eng::EntityManager& m = eng::World::Default().Manager();
         if (!boss_ || !m.Exists(boss_->entity)) return {};
         return m.Get<BossComponent>(boss_->entity);
-    }
-    int BossHp() const { return Body().Hp; }
-    void SetBossHp(int hp) {
-        eng::EntityManager& m = eng::World::Default().Manager();
-        BossComponent bc = m.Get<BossComponent>(boss_->entity);
-        bc.Hp = hp;
-        m.Set(boss_->entity, bc);
     }
 
     // One frame with a hero weapon of `dmg` and `range` standing at `at`;
