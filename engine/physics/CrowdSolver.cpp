@@ -1,6 +1,7 @@
 #include "engine/physics/CrowdSolver.h"
 
 #include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/global_control.h>
 #include <oneapi/tbb/parallel_for.h>
 
 #include <algorithm>
@@ -173,11 +174,7 @@ Vec2 CrowdSolver::Gather(int k, int& contacts, Vec2& fixed) const {
     const float* const ys = y_.data();
     const float* const exs = ex_.data();
     const float* const eys = ey_.data();
-    const float* const angles = angle_.data();
-    const float* const masses = inverseMass_.data();
     const float px = xs[k], py = ys[k], ex = exs[k], ey = eys[k];
-    const float wk = masses[k];
-    const bool turned = angles[k] != 0;
 
     // Candidates: the gridded bodies of the nearby cells, one run per row
     // (the cells of a row are contiguous in the sorted arrays), then, as one
@@ -205,40 +202,50 @@ Vec2 CrowdSolver::Gather(int k, int& contacts, Vec2& fixed) const {
             const float dx = xs[j] - px, dy = ys[j] - py;
             const float sx = ex + exs[j], sy = ey + eys[j];
             if (!((std::abs(dx) < sx) & (std::abs(dy) < sy)) || j == k) continue;
-            float depth;
-            Vec2 normal;  // from k towards j
-            if (!turned && angles[j] == 0) {
-                // Unturned boxes are their bounding rectangles. Exact
-                // ties break by index, the same way from both sides.
-                float ax = dx, ay = dy;  // the offset that picks the axis and the side
-                if (masses[j] == 0) {
-                    // Against a fixed body, k goes back out on the side it
-                    // came from at the step's start, however deep the crowd
-                    // behind has pushed it (past the middle too).
-                    ax = fromX_[std::size_t(j)] - fromX_[std::size_t(k)];
-                    ay = fromY_[std::size_t(j)] - fromY_[std::size_t(k)];
-                }
-                if (sx - std::abs(ax) <= sy - std::abs(ay)) {
-                    const float side = ax > 0 || (ax == 0 && k < j) ? 1.0f : -1.0f;
-                    depth = sx - side * dx;
-                    normal = Vec2(side, 0);
-                } else {
-                    const float side = ay > 0 || (ay == 0 && k < j) ? 1.0f : -1.0f;
-                    depth = sy - side * dy;
-                    normal = Vec2(0, side);
-                }
-            } else if (!TurnedPair(k, j, depth, normal)) {
-                continue;
-            }
-            if (masses[j] == 0) {
-                fixed -= normal * depth;
-            } else {
-                sum -= normal * (depth * wk / (wk + masses[j]));
-            }
-            ++contacts;
+            if (Contact(k, j, sum, fixed)) ++contacts;
         }
     }
     return sum;
+}
+
+bool CrowdSolver::Contact(int k, int j, Vec2& sum, Vec2& fixed) const {
+    const float* const xs = x_.data();
+    const float* const ys = y_.data();
+    const float* const masses = inverseMass_.data();
+    const float dx = xs[j] - xs[k], dy = ys[j] - ys[k];
+    const float sx = ex_[std::size_t(k)] + ex_[std::size_t(j)], sy = ey_[std::size_t(k)] + ey_[std::size_t(j)];
+    const float wk = masses[k];
+    float depth;
+    Vec2 normal;  // from k towards j
+    if (angle_[std::size_t(k)] == 0 && angle_[std::size_t(j)] == 0) {
+        // Unturned boxes are their bounding rectangles. Exact
+        // ties break by index, the same way from both sides.
+        float ax = dx, ay = dy;  // the offset that picks the axis and the side
+        if (masses[j] == 0) {
+            // Against a fixed body, k goes back out on the side it
+            // came from at the step's start, however deep the crowd
+            // behind has pushed it (past the middle too).
+            ax = fromX_[std::size_t(j)] - fromX_[std::size_t(k)];
+            ay = fromY_[std::size_t(j)] - fromY_[std::size_t(k)];
+        }
+        if (sx - std::abs(ax) <= sy - std::abs(ay)) {
+            const float side = ax > 0 || (ax == 0 && k < j) ? 1.0f : -1.0f;
+            depth = sx - side * dx;
+            normal = Vec2(side, 0);
+        } else {
+            const float side = ay > 0 || (ay == 0 && k < j) ? 1.0f : -1.0f;
+            depth = sy - side * dy;
+            normal = Vec2(0, side);
+        }
+    } else if (!TurnedPair(k, j, depth, normal)) {
+        return false;
+    }
+    if (masses[j] == 0) {
+        fixed -= normal * depth;
+    } else {
+        sum -= normal * (depth * wk / (wk + masses[j]));
+    }
+    return true;
 }
 
 bool CrowdSolver::TurnedPair(int k, int j, float& depth, Vec2& normal) const {
@@ -269,20 +276,17 @@ void CrowdSolver::Relax() {
     const int n = int(x_.size());
     correction_.assign(std::size_t(n), Vec2(0));
     contacts_.assign(std::size_t(n), 0);
-    const float relax = settings_.relaxation;
-    Each(settings_.parallel, n, [&](int k) {
-        if (inverseMass_[std::size_t(k)] <= 0) return;
-        int count = 0;
-        // What the crowd pushes a body by in one pass is held to what the
-        // sweep allows a sub-step, so a squeezed crowd cannot throw one clean
-        // past a thin fixed body; fixed bodies push out in full.
-        Vec2 fixed(0);
-        Vec2 c = Gather(k, count, fixed);
-        const float limit = 0.5f * std::min(half_[std::size_t(k)].x, half_[std::size_t(k)].y);
-        if (const float length = glm::length(c); length > limit) c *= limit / length;
-        correction_[std::size_t(k)] = (c + fixed) * relax;
-        contacts_[std::size_t(k)] = count;
-    });
+    if (gridded_ == n && !OnJobPool()) {
+        RelaxPairs();
+    } else {
+        Each(settings_.parallel, n, [&](int k) {
+            if (inverseMass_[std::size_t(k)] <= 0) return;
+            int count = 0;
+            Vec2 fixed(0);
+            const Vec2 c = Gather(k, count, fixed);
+            Settle(k, c, fixed, count);
+        });
+    }
     int contacts = 0;
     for (int k = 0; k < n; ++k) {
         x_[std::size_t(k)] += correction_[std::size_t(k)].x;
@@ -290,6 +294,65 @@ void CrowdSolver::Relax() {
         contacts += contacts_[std::size_t(k)];
     }
     lastContacts_ = contacts / 2;
+}
+
+bool CrowdSolver::OnJobPool() const {
+    return settings_.parallel && tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism) > 1;
+}
+
+void CrowdSolver::Settle(int k, Vec2 c, Vec2 fixed, int count) {
+    // What the crowd pushes a body by in one pass is held to what the
+    // sweep allows a sub-step, so a squeezed crowd cannot throw one clean
+    // past a thin fixed body; fixed bodies push out in full.
+    const float limit = 0.5f * std::min(half_[std::size_t(k)].x, half_[std::size_t(k)].y);
+    if (const float length = glm::length(c); length > limit) c *= limit / length;
+    correction_[std::size_t(k)] = (c + fixed) * settings_.relaxation;
+    contacts_[std::size_t(k)] = count;
+}
+
+void CrowdSolver::RelaxPairs() {
+    // Each pair of gridded bodies is tested once, by the lower index, which
+    // hands the higher one its share then: the higher one's sums have taken
+    // every lower neighbour in ascending order by the time its own turn
+    // comes, and it adds the higher ones in ascending order, so every sum
+    // runs in the order Gather's does and comes out the same.
+    const int n = int(x_.size());
+    lowSum_.assign(std::size_t(n), Vec2(0));
+    lowFixed_.assign(std::size_t(n), Vec2(0));
+    lowCount_.assign(std::size_t(n), 0);
+    const float* const xs = x_.data();
+    const float* const ys = y_.data();
+    const float* const exs = ex_.data();
+    const float* const eys = ey_.data();
+    const int range = int(std::ceil(2.0f * reach_ / cell_));
+    for (int k = 0; k < n; ++k) {
+        const bool movable = inverseMass_[std::size_t(k)] > 0;
+        Vec2 sum = lowSum_[std::size_t(k)], fixed = lowFixed_[std::size_t(k)];
+        int count = lowCount_[std::size_t(k)];
+        const float px = xs[k], py = ys[k], ex = exs[k], ey = eys[k];
+        const int cx = cellOf_[std::size_t(k)] % columns_, cy = cellOf_[std::size_t(k)] / columns_;
+        const int x0 = std::max(cx - range, 0), x1 = std::min(cx + range, columns_ - 1);
+        const int y1 = std::min(cy + range, rows_ - 1);
+        // The rows below hold only lower indices; this row from k on.
+        for (int y = cy; y <= y1; ++y) {
+            int begin = cellStart_[std::size_t(y * columns_ + x0)];
+            const int end = cellStart_[std::size_t(y * columns_ + x1 + 1)];
+            if (y == cy) begin = std::max(begin, k + 1);
+            for (int j = begin; j < end; ++j) {
+                const float dx = xs[j] - px, dy = ys[j] - py;
+                const float sx = ex + exs[j], sy = ey + eys[j];
+                if (!((std::abs(dx) < sx) & (std::abs(dy) < sy))) continue;
+                if (movable) {
+                    if (!Contact(k, j, sum, fixed)) continue;  // both sides agree on a contact
+                    ++count;
+                }
+                if (inverseMass_[std::size_t(j)] > 0 &&
+                    Contact(j, k, lowSum_[std::size_t(j)], lowFixed_[std::size_t(j)]))
+                    ++lowCount_[std::size_t(j)];
+            }
+        }
+        if (movable) Settle(k, sum, fixed, count);
+    }
 }
 
 }  // namespace eng

@@ -66,9 +66,19 @@ private:
     void PrepareShapes(const std::vector<CrowdBody>& bodies);
     void BuildGrid(const std::vector<CrowdBody>& bodies);
     void Relax();
+    // One pass without the job pool over gridded bodies only: the same
+    // corrections as Gather's, each pair tested once.
+    void RelaxPairs();
+    bool OnJobPool() const;
+    // Body k's correction from its pushes c (held to a sub-step's sweep) and
+    // the fixed bodies' pushes.
+    void Settle(int k, Vec2 c, Vec2 fixed, int count);
     // The correction body k gets from the movable bodies it overlaps (returned)
     // and from the fixed ones (added to `fixed`); counts them in `contacts`.
     Vec2 Gather(int k, int& contacts, Vec2& fixed) const;
+    // Adds what j's box, whose bounding rectangle overlaps k's, pushes k by
+    // to `sum` (movable j) or `fixed`; false when the turned boxes miss.
+    bool Contact(int k, int j, Vec2& sum, Vec2& fixed) const;
     bool TurnedPair(int k, int j, float& depth, Vec2& normal) const;
 
     Settings settings_;
@@ -105,6 +115,8 @@ private:
     std::vector<std::int32_t> contacts_;
     std::vector<std::int32_t> scratch_;
     std::vector<std::int32_t> fill_;
+    std::vector<Vec2> lowSum_, lowFixed_;  // RelaxPairs: what lower neighbours pushed so far
+    std::vector<std::int32_t> lowCount_;
     std::vector<Vec2> start_;  // positions handed in, by body
     std::vector<Vec2> from_;   // where each body was after the last step, by body
 };

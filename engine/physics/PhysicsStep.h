@@ -6,7 +6,8 @@
 // Systems that must move bodies before the physics world is built say
 // RunBefore<PhysicsStep>(). The step remembers where each body ended (and
 // its warm-start carry), so the motion game code gives a body between two
-// steps is swept (see CrowdSolver); a body seen for the first time is not.
+// steps is swept (see CrowdSolver); a body seen for the first time, or again
+// after a step without its collider, is not.
 //
 // The collider is placed by the entity's translation and rotation (about z);
 // the entity's scale does not size it.
@@ -36,17 +37,24 @@ protected:
 
 private:
     struct Trail {
-        std::int32_t version = 0;  // the entity the slot last held
         Vec2 position{0, 0};
         Vec2 carry{0, 0};
     };
+    // Where e stood in the last step's list (k: its place now), or -1.
+    int LastPlace(Entity e, int k) const;
 
     CrowdSolver solver_;
     Query bodies_;
     std::vector<Entity> entities_;
     std::vector<CrowdBody> crowd_;
     std::vector<Vec2> start_;
-    std::vector<Trail> trails_;  // by entity slot index
+    std::vector<Translation*> places_;
+    std::vector<int> moved_;  // places whose body stood elsewhere (or nowhere) in the last step
+    // The last step's bodies in walk order, their trails beside them, and by
+    // entity slot the place each held (kept up to date for the bodies that move).
+    std::vector<Entity> lastEntities_;
+    std::vector<Trail> trails_;
+    std::vector<std::int32_t> lastPlace_;
 };
 
 }  // namespace eng

@@ -109,42 +109,67 @@ TEST_F(Physics, RotatedCollidersAndOffsets) {
     EXPECT_EQ(At(turned), Vec3(0, 0, 0));
 }
 
+// Without the job pool the solver tests each pair once; on it, every body
+// gathers its own neighbours. Both give the same positions to the bit.
 TEST(CrowdSolver, ParallelMatchesSerialAndCrowdsSpreadOut) {
-    std::mt19937 rng(7);
-    std::uniform_real_distribution<float> u(-11, 11);  // room for all once spread out
-    std::vector<eng::CrowdBody> start(1500);
-    for (auto& b : start) {
-        b.position = {u(rng), u(rng)};
-        b.halfSize = {0.2f, 0.2f};
-        b.inverseMass = 1;
-    }
-    start[0].halfSize = {1.5f, 1.0f};  // one large body among them
-    start[0].inverseMass = 0;
-
-    eng::CrowdSolver::Settings serialSettings;
-    serialSettings.parallel = false;
-    eng::CrowdSolver serial(serialSettings), parallel;
-    auto a = start, b = start;
-    // Summed depth of overlap of the (unturned) boxes.
-    auto overlap = [](const std::vector<eng::CrowdBody>& bodies) {
-        double sum = 0;
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
-            for (std::size_t j = i + 1; j < bodies.size(); ++j) {
-                const Vec2 d = glm::abs(bodies[i].position - bodies[j].position);
-                const Vec2 pen = bodies[i].halfSize + bodies[j].halfSize - d;
-                if (pen.x > 0 && pen.y > 0) sum += std::min(pen.x, pen.y);
-            }
-        }
-        return sum;
+    struct Case {
+        const char* name;
+        bool large;                   // one large fixed body among them (gathered as before either way)
+        int fixedEvery, turnedEvery;  // small fixed and turned bodies among them (0: none)
     };
-    const double before = overlap(start);
-    for (int i = 0; i < 60; ++i) {
-        serial.Solve(a);
-        parallel.Solve(b);
+    const Case cases[] = {
+        {"one large fixed body", true, 0, 0},
+        {"small bodies only", false, 0, 0},
+        {"some small fixed and some turned", false, 37, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<float> u(-11, 11);  // room for all once spread out
+        std::vector<eng::CrowdBody> start(1500);
+        for (std::size_t i = 0; i < start.size(); ++i) {
+            eng::CrowdBody& b = start[i];
+            b.position = {u(rng), u(rng)};
+            b.halfSize = {0.2f, 0.2f};
+            b.inverseMass = c.fixedEvery > 0 && i % std::size_t(c.fixedEvery) == 5 ? 0.0f : 1.0f;
+            if (c.turnedEvery > 0 && i % std::size_t(c.turnedEvery) == 3) b.angle = 0.3f;
+        }
+        if (c.large) {
+            start[0].halfSize = {1.5f, 1.0f};
+            start[0].inverseMass = 0;
+        }
+
+        eng::CrowdSolver::Settings serialSettings;
+        serialSettings.parallel = false;
+        eng::CrowdSolver serial(serialSettings), parallel;
+        auto a = start, b = start;
+        // Summed depth of overlap of the boxes' bounding squares.
+        auto overlap = [](const std::vector<eng::CrowdBody>& bodies) {
+            double sum = 0;
+            for (std::size_t i = 0; i < bodies.size(); ++i) {
+                for (std::size_t j = i + 1; j < bodies.size(); ++j) {
+                    const Vec2 d = glm::abs(bodies[i].position - bodies[j].position);
+                    const Vec2 pen = bodies[i].halfSize + bodies[j].halfSize - d;
+                    if (pen.x > 0 && pen.y > 0) sum += std::min(pen.x, pen.y);
+                }
+            }
+            return sum;
+        };
+        const double before = overlap(start);
+        for (int i = 0; i < 60; ++i) {
+            serial.Solve(a);
+            parallel.Solve(b);
+            ASSERT_EQ(serial.LastContacts(), parallel.LastContacts()) << i;
+        }
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            ASSERT_EQ(a[i].position, b[i].position) << i;
+            ASSERT_EQ(a[i].carry, b[i].carry) << i;
+        }
+        if (c.large) {
+            EXPECT_EQ(a[0].position, start[0].position);
+        }
+        EXPECT_LT(overlap(a), before / 20);
     }
-    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i].position, b[i].position) << i;
-    EXPECT_EQ(a[0].position, start[0].position);
-    EXPECT_LT(overlap(a), before / 20);
 }
 
 // A crowd driven into a fixed wall every frame piles up in front of it: no
