@@ -9,6 +9,8 @@
 #include "engine/ecs/World.h"
 #include "engine/scene/Random.h"
 
+#include <cmath>
+
 ExpSystem::ExpSystem() : eng::System("ExpSystem") {}
 
 void ExpSystem::OnCreate() {
@@ -31,6 +33,14 @@ void ExpSystem::MoveToward(eng::Vec3& p, eng::Vec3 q, float k, float dt) {
     p.z = 3.0f;
 }
 
+bool ExpSystem::WithinReach(eng::Vec3 hero, eng::Vec3 stone, float reach) {
+    // Most stones lie far off on one axis: those need no distance. The
+    // margin covers the distance's rounding, so the answer is the same.
+    const float bound = reach * (1.0f + 0x1p-20f);
+    if (std::abs(hero.x - stone.x) > bound || std::abs(hero.y - stone.y) > bound) return false;
+    return BattleMath::Dist2D(hero, stone) <= reach;
+}
+
 void ExpSystem::OnUpdate() {
     const float dt = DeltaTime();
     HeroManager* hero = HeroManager::Instance.Get();
@@ -40,10 +50,11 @@ void ExpSystem::OnUpdate() {
 
     // Experience is handed over after the pass: a level-up may touch the world.
     std::vector<int> gained;
+    const float magnet = float(GlabolData::MagnetLv) * 0.4f;
     query_.ForEach<ExpTag, eng::Translation>([&](eng::Entity e, int i, ExpTag& tag, eng::Translation& t) {
         eng::Vec3& pos = t.value;
         if (!tag.isAni) {
-            if (BattleMath::Dist2D(p, pos) <= tag.checkDist + float(GlabolData::MagnetLv) * 0.4f) {
+            if (WithinReach(p, pos, tag.checkDist + magnet)) {
                 tag.targetPos = {pos.x + f, pos.y + eng::Random::Range(0.5f, 1.5f), 3.0f};
                 tag.isAni = true;
             } else if (tag.AppearAni) {

@@ -16,6 +16,8 @@ public:
     // The experience a stone of `value` gives, with the gear skill's 5 % and
     // the player's bonus.
     static int ExpGained(int value, bool skill2012, float expAdd);
+    // Whether the stone lies within `reach` of the hero, in x and y.
+    static bool WithinReach(eng::Vec3 hero, eng::Vec3 stone, float reach);
     // Moves p toward q at speed k (direction in 3D, step in x and y, z 3).
     static void MoveToward(eng::Vec3& p, eng::Vec3 q, float k, float dt);
 

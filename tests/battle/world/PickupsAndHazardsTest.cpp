@@ -1,6 +1,7 @@
 // Stones and pick-ups, hazards, and the bullet, digit and body systems.
 #include "BattleWorldFixture.h"
 #include "battle/world/AniTag.h"
+#include "battle/world/BattleMath.h"
 #include "battle/world/BulletComponent.h"
 #include "battle/world/BulletEnemyTag.h"
 #include "battle/world/BulletInstSystem.h"
@@ -24,6 +25,8 @@
 #include "battle/world/Spawner_SpawnAndRemove.h"
 #include "battle/world/TextSystem.h"
 #include "battle/world/TrapSystem.h"
+
+#include <cmath>
 
 namespace {
 
@@ -81,6 +84,28 @@ TEST(ExpRules, GearSkillAndPlayerBonusTruncate) {
     EXPECT_EQ(ExpSystem::ExpGained(15, true, 0), 15);
     EXPECT_EQ(ExpSystem::ExpGained(20, true, 0), 21);
     EXPECT_EQ(ExpSystem::ExpGained(20, false, 0.5f), 30);
+}
+
+// The pick-up test skips the distance for stones far off on one axis; on and
+// about the edge of the reach it answers as the distance does.
+TEST(ExpRules, ReachAnswersAsTheDistanceDoesAtItsEdge) {
+    struct Case {
+        eng::Vec3 hero;
+        float reach;
+    };
+    const Case cases[] = {{{0, 0, 0}, 0.72f}, {{13.7f, -5.1f, 0}, 1.12f}, {{-3, 2, 0}, 0}, {{1e4f, 0, 0}, 9999.72f}};
+    for (const Case& c : cases) {
+        for (const eng::Vec2 dir : {eng::Vec2(1, 0), eng::Vec2(0, -1), eng::Vec2(0.6f, 0.8f), eng::Vec2(-1, 1e-3f)}) {
+            float d = c.reach;
+            for (int i = 0; i < 8; ++i) d = std::nextafter(d, 0.0f);
+            for (int i = 0; i < 16; ++i, d = std::nextafter(d, 1e30f)) {
+                const eng::Vec3 stone = c.hero + eng::Vec3(dir * d, 3);
+                EXPECT_EQ(ExpSystem::WithinReach(c.hero, stone, c.reach),
+                          BattleMath::Dist2D(c.hero, stone) <= c.reach)
+                    << c.reach << " at " << stone.x << ", " << stone.y;
+            }
+        }
+    }
 }
 
 TEST_F(BattleWorldFixture, ItemsAreCollectedAtHalfAUnitAndUnknownKindsJustGo) {
