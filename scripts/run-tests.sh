@@ -13,12 +13,26 @@ shift
 # A hung test fails after five minutes (QM_TEST_TIMEOUT) instead of holding the run.
 args=(--test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout "${QM_TEST_TIMEOUT:-300}")
 
+# Under the leak checker, Mesa's software driver draws on the calling thread
+# and keeps no shader cache: no driver thread is ever made, so none can be
+# left for the checker's tracer to trip over when a window test exits.
+case ":${ASAN_OPTIONS:-}:" in
+  *:detect_leaks=1:*) export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true ;;
+esac
+
 run_ctest() {
   if command -v xvfb-run >/dev/null; then
     xvfb-run -a -s "-screen 0 1280x1400x24" ctest "$@"
   else
     ctest "$@"
   fi
+}
+
+# The numbers (as in LastTestsFailed.log) of the tests whose output in a
+# ctest log shows the leak checker's own tracer crashing.
+tracer_crashes() {
+  awk 'match($0, /Test +#[0-9]+: /) { n = substr($0, RSTART, RLENGTH); gsub(/[^0-9]/, "", n) }
+       /Tracer caught signal/ && n != "" { print n }' "$1" | sort -u
 }
 
 total=$(ctest --test-dir "$dir" -N "$@" | sed -n 's/^Total Tests: *//p')
@@ -34,16 +48,36 @@ if ! run_ctest "${args[@]}" "$@"; then
   fi
   mapfile -t first < <(cut -d: -f2- "$failed_log")
   echo "run-tests: ${#first[@]} test(s) failed in $dir; running them a second time"
-  # The leak checker's own tracer can crash at exit beside the GL driver's
-  # threads, so the second run checks everything but leaks; a test that needed
-  # that still shows as flaky.
-  if ! ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" run_ctest "${args[@]}" --rerun-failed "$@"; then
+  second_out=$(mktemp)
+  if ! run_ctest "${args[@]}" --rerun-failed "$@" | tee "$second_out"; then
     if [ -s "$failed_log" ]; then
       mapfile -t second < <(cut -d: -f2- "$failed_log")
+      # A test that failed again only because the leak checker's tracer
+      # crashed at exit runs a third time with everything checked but leaks:
+      # it counts as flaky when it passes, and a real leak still fails.
+      mapfile -t crashed < <(tracer_crashes "$second_out")
+      if [ ${#crashed[@]} -gt 0 ]; then
+        mapfile -t numbered <"$failed_log"
+        echo "run-tests: the leak checker crashed in ${#crashed[@]} test(s); running them without leak checks"
+        rm -f "$failed_log"
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+          run_ctest "${args[@]}" -I "0,0,0,$(IFS=,; echo "${crashed[*]}")" "$@" || true
+        still=()
+        [ -s "$failed_log" ] && mapfile -t still < <(cut -d: -f1 "$failed_log")
+        second=()
+        for line in "${numbered[@]}"; do
+          num=${line%%:*}
+          keep=1
+          for c in "${crashed[@]}"; do [ "$c" = "$num" ] && keep=0; done
+          for s in "${still[@]}"; do [ "$s" = "$num" ] && keep=1; done
+          [ $keep -eq 1 ] && second+=("${line#*:}")
+        done
+      fi
     else
       second=("${first[@]}")
     fi
   fi
+  rm -f "$second_out"
 fi
 
 flaky=()
