@@ -86,6 +86,7 @@ TEST_F(Boss6Test, ChargeShieldAndPowerWaveInTurnAmongEightStones) {
     ASSERT_TRUE(boss->text);
     EXPECT_TRUE(boss->text->Owner().ActiveInHierarchy());
     EXPECT_EQ(boss->text->Text(), "30");
+    EXPECT_LT(boss->Tra().LocalScale().x, 0) << "straight above the hero it faces left";
     EXPECT_GT(boss->text->GetTransform().LossyScale().x, 0);
     // Unbroken, it holds through "Skill2" and then spends a stone.
     ASSERT_TRUE(RunUntilAnim("Skill3", 9));

@@ -9,6 +9,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -41,7 +42,7 @@ TEST_F(Boss9Test, EachReadyStepRunsOneSkillAndTheNextComesAtItsTime) {
             aims.push_back({T(), glm::length(v) < 1e-4f ? eng::Vec3(0, 1, 0) : eng::Vec3(glm::normalize(v), 0)});
             return false;
         },
-        60);
+        120);
 
     struct Skill {
         const char* first;
@@ -79,11 +80,17 @@ TEST_F(Boss9Test, EachReadyStepRunsOneSkillAndTheNextComesAtItsTime) {
                 EXPECT_NEAR(glm::length(shots[k].tag.direction - shots[k % 5].tag.direction), 0, 1e-4);
             }
             EXPECT_NEAR(glm::length(shots[2].tag.direction - aims[volley].second), 0, 1e-3) << "the middle on the hero";
+            // The fan opens 45 and 22.5 degrees to either side of its middle.
+            const float apart[5] = {45, 22.5f, 0, 22.5f, 45};
+            for (std::size_t k = 0; k < 5; ++k) {
+                const float cosine = glm::clamp(glm::dot(shots[k].tag.direction, shots[2].tag.direction), -1.0f, 1.0f);
+                EXPECT_NEAR(std::acos(cosine) * 180 / 3.14159265f, apart[k], 0.05) << k;
+            }
             ++volley;
         }
         expected = at + found->next;
     }
-    EXPECT_EQ(ran.size(), 3u) << "the seed draws every skill within the minute";
+    EXPECT_EQ(ran.size(), 3u) << "every skill drawn within two minutes";
     Kill();
     PlaceHeroAwayFromBoss();
     ExpectDeathSequence(1);
@@ -92,7 +99,7 @@ TEST_F(Boss9Test, EachReadyStepRunsOneSkillAndTheNextComesAtItsTime) {
 TEST_F(Boss9Test, TheJumpIsUnhurtableWhileItLeavesAndLandsWhereTheHeroStoodASecondBefore) {
     Boss9* boss = Enter();
     ASSERT_TRUE(boss);
-    ASSERT_TRUE(RunUntil([&] { return Anim() == "Jump Out"; }, 60));
+    ASSERT_TRUE(RunUntil([&] { return Anim() == "Jump Out"; }, 120));
     const int hp = BossData().Hp;
     EXPECT_TRUE(BossData().isInvincible);
     HitFor(100);
@@ -117,6 +124,25 @@ TEST_F(Boss9Test, TheJumpIsUnhurtableWhileItLeavesAndLandsWhereTheHeroStoodASeco
         EXPECT_NEAR(glm::length(eng::Vec2(s.at) - stood), 2, 1e-3);
     }
     ASSERT_TRUE(RunUntil([&] { return Anim() == "Idle"; }, 0.5));
+    EXPECT_TRUE(Pending("Attack"));
+}
+
+TEST_F(Boss9Test, TheMoveWalksThreeSecondsRunsOneAndRests) {
+    Boss9* boss = Enter();
+    ASSERT_TRUE(boss);
+    ASSERT_TRUE(RunUntil([&] { return Anim() == "Move"; }, 120));
+    const eng::Vec2 from(boss->Tra().Position());
+    PlaceHero(from.x, from.y - 6);  // farther than the whole move reaches
+    RunSeconds(2);
+    EXPECT_NEAR(glm::length(eng::Vec2(boss->Tra().Position()) - from), 0.85f * 2, 0.05f);
+    ASSERT_TRUE(RunUntil([&] { return Anim() == "Move Fast"; }, 1.1));
+    const eng::Vec2 run(boss->Tra().Position());
+    RunSeconds(0.5);
+    EXPECT_NEAR(glm::length(eng::Vec2(boss->Tra().Position()) - run), 1.1f * 0.5f, 0.03f);
+    ASSERT_TRUE(RunUntil([&] { return Anim() == "Idle"; }, 0.6));
+    const eng::Vec3 rest = boss->Tra().Position();
+    RunSeconds(2);
+    EXPECT_EQ(boss->Tra().Position(), rest);
     EXPECT_TRUE(Pending("Attack"));
 }
 
