@@ -134,6 +134,9 @@ void RegisterEnemies() {
             AddValue<BossBulletTag>(o);
             // Boss 7's petrifying bullets end on their own unless the maker says otherwise.
             if (id == "7b") AddValue(o, Lifetime{6});
+            // Boss 16's blast hurts while its explosion shows, then goes; without an
+            // end it would stay (or fly on toward the hero) for the rest of the fight.
+            if (id == "16") AddValue(o, Lifetime{0.5f});
         });
 }
 

@@ -17,10 +17,11 @@
 //   (`bullets`, with where each was first seen), the lasers, the blades and
 //   the hits on the hero.
 // - HitFor (dmg) is one hit of `dmg` through a weapon entity and
-//   BossCheckSystem; Kill () hits so until the boss dies, never by calling
-//   Dead; ExpectDeathSequence () then checks "Die" on track 1, delayDispose
-//   1 s after "Die" ended, LevelManager's BossIndex, the chest's value, the
-//   meat and magnet, and the boss object gone.
+//   BossCheckSystem (HitTo (hp) one that leaves `hp`); Kill () hits so until
+//   the boss dies, never by calling Dead; ExpectDeathSequence () then checks
+//   "Die" on track 1, delayDispose 1 s after "Die" ended, LevelManager's
+//   BossIndex, the chest's value, the meat and magnet, and the boss object
+//   gone.
 //
 // A boss test: SetUpLevel (n); StartBattle (); BossBase* b = SpawnBoss ();
 // RunSeconds (...); look at anims / bullets / Pending ("name") / hits; Kill ();
@@ -281,6 +282,11 @@ protected:
         Frame();
         if (m.Exists(weapon)) m.Destroy(weapon);  // a miss (an invincible boss) leaves nothing for later
     }
+    // One hit that leaves the boss `hp`, and the frame after it.
+    void HitTo(int hp) {
+        HitFor(BossHp() - hp);
+        Frame();
+    }
     // The boss entity's HP (0 once it is gone).
     int BossHp() const {
         eng::EntityManager& m = eng::World::Default().Manager();
@@ -310,6 +316,8 @@ protected:
             if (glm::length(b + d - c) < glm::length(best - c)) best = b + d;
         PlaceHero(best.x, best.y);
     }
+    // Whether the hit test skips the boss.
+    bool BossInvincible() const { return BossData().isInvincible; }
 
     // "Die", then 1 s after it ends the count, the drops (a rush boss that is
     // not its round's last leaves none; `bonus` false: drops without reward
