@@ -123,6 +123,8 @@ eng::Routine Boss16::IESkill1() {
     co_await eng::WaitForSeconds(2.5);
     if (isDead) co_return;
     if (moveTc) moveTc->Stop();
+    // A dash that reached the hero left a drift due a second later: the volley is fired standing.
+    CancelCalls("normalMove");
     IsUseSkill1 = true;
     if (eng::Skeleton* s = spin.Get()) s->State().Play(0, "Shoot", true);
     auto tr = [](const eng::Ref<eng::SceneObject>& o) { return o ? &o->GetTransform() : nullptr; };

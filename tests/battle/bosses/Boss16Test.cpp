@@ -117,6 +117,30 @@ TEST_F(Boss16Fight, AKillMidVolleyTakesTheShotsInFlightWithoutBlasts) {
     EXPECT_EQ(Blasts().size(), landed);
 }
 
+TEST_F(Boss16Fight, ACatchDuringTheDashLeavesTheVolleyStanding) {
+    Boss16* boss = Start();
+    ASSERT_NE(boss, nullptr);
+    const eng::Vec3 stands = boss->Tra().Position();
+    // Near enough for the dash to reach the hero half a second before the volley.
+    PlaceHero(stands.x, stands.y - 5.28f);
+    ASSERT_TRUE(RunUntil([&] { return boss->IsUseSkill1; }, 10));
+    EXPECT_FALSE(boss->moveTc);  // caught
+    const eng::Vec3 at = boss->Tra().Position();
+    PlaceHero(at.x + 2, at.y);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (!boss->IsUseSkill1) return true;
+            EXPECT_EQ(boss->spin->State().CurrentName(0), "Shoot") << T();
+            EXPECT_EQ(boss->Tra().Position(), at) << T();
+            return false;
+        },
+        2));
+    RunSeconds(0.5);  // the last shots land
+    EXPECT_EQ(Blasts().size(), 16u);
+    Kill();
+    ExpectDeathSequence(1);
+}
+
 TEST_F(Boss16Fight, AnotherStateStandsWhereToldAndOnlyDrifts) {
     Boss16* boss = Start();
     ASSERT_NE(boss, nullptr);
