@@ -1,6 +1,7 @@
 #include "battle/world/SpriteSheetRenderer.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include <fmt/format.h>
 
@@ -68,36 +69,112 @@ void SpriteSheetRenderer::OnUpdate() {
     Emit(*mesh_, materials_ ? *materials_ : kNoMaterials, queue);
 }
 
+std::uint32_t SpriteSheetRenderer::NewCell(int band, std::int32_t matIndex) {
+    const auto c = static_cast<std::uint32_t>(cells_.size());
+    cells_.push_back({matIndex, 0});
+    bandCells_[static_cast<std::size_t>(band)].push_back(c);
+    return c;
+}
+
 void SpriteSheetRenderer::Emit(const eng::InstancedMesh& mesh,
                                std::span<const std::shared_ptr<const eng::InstancedMaterial>> materials,
                                eng::InstancedQueue& queue) {
-    // Band order, entity order within a band: a stable counting sort.
-    std::array<std::size_t, POSITION_SLICES> fill{};
-    for (int k = 1; k < POSITION_SLICES; ++k) fill[k] = fill[k - 1] + bandCounts_[k - 1];
-    const std::size_t total = visible_.size();
-    byBand_.resize(total);
-    for (const Visible& v : visible_) byBand_[fill[static_cast<std::size_t>(v.band)]++] = v.record;
+    static const int uvId = eng::InstancedProperties::PropertyId("_MainTex_UV");
+    static const int colorId = eng::InstancedProperties::PropertyId("_Color");
+    visibleCount_ = static_cast<int>(visible_.size());
 
-    bandMats_.resize(total);
-    for (std::size_t i = 0; i < total; ++i) bandMats_[i] = byBand_[i]->matIndex;
-    GroupByMaterial(bandMats_);
-
-    // Each sprite goes once to its place: group by group, band order within.
-    matrices_.resize(total);
-    uvs_.resize(total);
-    colors_.resize(total);
-    matIndices_.resize(total);
-    groupFill_.assign(groupStarts_.begin(), groupStarts_.end() - 1);
-    for (std::size_t i = 0; i < total; ++i) {
-        const SpriteSheetAnimation_Data& r = *byBand_[i];
-        const std::size_t at = groupFill_[static_cast<std::size_t>(groupOf_[i])]++;
-        matrices_[at] = r.matrix;
-        uvs_[at] = r.uv;
-        colors_[at] = r.color;
-        matIndices_[at] = r.matIndex;
+    // Groups in the order of their first sprite in band order: band by band,
+    // each band's materials in the order they were first seen in it.
+    groupMaterials_.clear();
+    for (const auto& band : bandCells_) {
+        for (const std::uint32_t c : band) {
+            Cell& cell = cells_[c];
+            const auto it = std::find(groupMaterials_.begin(), groupMaterials_.end(), cell.material);
+            cell.group = static_cast<std::uint32_t>(it - groupMaterials_.begin());
+            if (it == groupMaterials_.end()) groupMaterials_.push_back(cell.material);
+        }
     }
-    const std::size_t drawn = std::min(groupMaterials_.size(), static_cast<std::size_t>(kMaxGroups));
-    for (std::size_t g = 0; g < drawn; ++g) SubmitGroup(g, matrices_, uvs_, colors_, mesh, materials, queue);
+    const std::size_t groups = groupMaterials_.size();
+
+    // The cells group by group, band order within; each cell's sprites take
+    // the next places, so a group keeps band order and, within a band, entity order.
+    groupFill_.assign(groups + 1, 0);
+    for (const Cell& cell : cells_) ++groupFill_[cell.group + 1];
+    for (std::size_t g = 0; g < groups; ++g) groupFill_[g + 1] += groupFill_[g];
+    groupCells_.resize(cells_.size());
+    for (const auto& band : bandCells_)
+        for (const std::uint32_t c : band) groupCells_[groupFill_[cells_[c].group]++] = c;
+    groupStarts_.assign(groups + 1, 0);
+    std::size_t run = 0;
+    for (const std::uint32_t c : groupCells_) {
+        Cell& cell = cells_[c];
+        cell.at = run;
+        run += cell.count;
+        groupStarts_[cell.group + 1] = run;
+    }
+
+    // The draws, group by group in chunks of at most 1023, opened before any is filled.
+    places_.clear();
+    targetOf_.assign(groups, -1);
+    const std::size_t drawn = std::min(groups, static_cast<std::size_t>(kMaxGroups));
+    for (std::size_t g = 0; g < drawn; ++g) {
+        const std::int32_t m = groupMaterials_[g];
+        if (!HasMaterial(m, materials)) continue;
+        targetOf_[g] = static_cast<int>(places_.size());
+        const std::size_t n = groupStarts_[g + 1] - groupStarts_[g];
+        for (std::size_t first = 0; first < n; first += DRAW_MESH_INSTANCED_SLICE_COUNT) {
+            const std::size_t k = std::min(n - first, static_cast<std::size_t>(DRAW_MESH_INSTANCED_SLICE_COUNT));
+            places_.push_back(queue.Open(mesh, 0, materials[static_cast<std::size_t>(m)], static_cast<int>(k)));
+        }
+    }
+    targets_.clear();
+    for (const int place : places_) {
+        if (place < 0) {
+            targets_.push_back({nullptr, nullptr, nullptr});
+            continue;
+        }
+        eng::InstancedDraw& draw = queue.DrawAt(place);
+        const std::size_t k = draw.matrices.size();
+        targets_.push_back({draw.matrices.data(), draw.properties.ArrayToFill(uvId, k).data(),
+                            draw.properties.ArrayToFill(colorId, k).data()});
+    }
+
+    // Each sprite once, in entity order, which is the order of the records
+    // in memory: read ahead of the copy.
+    const std::size_t total = visible_.size();
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < total; ++i) {
+        if (i + kAhead < total) {
+            const char* ahead = reinterpret_cast<const char*>(visible_[i + kAhead].record);
+            __builtin_prefetch(ahead + offsetof(SpriteSheetAnimation_Data, uv));
+            __builtin_prefetch(ahead + offsetof(SpriteSheetAnimation_Data, matrix) + 48);
+            __builtin_prefetch(ahead + offsetof(SpriteSheetAnimation_Data, color));
+        }
+        const Visible& v = visible_[i];
+        Cell& cell = cells_[v.cell];
+        const std::size_t at = cell.at++;
+        const int first = targetOf_[cell.group];
+        if (first < 0) continue;
+        const std::size_t local = at - groupStarts_[cell.group];
+        const Target& t = targets_[static_cast<std::size_t>(first) + local / DRAW_MESH_INSTANCED_SLICE_COUNT];
+        if (!t.matrices) continue;
+        const std::size_t k = local % DRAW_MESH_INSTANCED_SLICE_COUNT;
+        const SpriteSheetAnimation_Data& r = *v.record;
+        t.matrices[k] = r.matrix;
+        t.uvs[k] = r.uv;
+        t.colors[k] = r.color;
+    }
+}
+
+bool SpriteSheetRenderer::HasMaterial(std::int32_t m,
+                                      std::span<const std::shared_ptr<const eng::InstancedMaterial>> materials) {
+    if (m >= 0 && static_cast<std::size_t>(m) < materials.size() && materials[static_cast<std::size_t>(m)]) return true;
+    if (std::find(reportedMissing_.begin(), reportedMissing_.end(), m) == reportedMissing_.end()) {
+        reportedMissing_.push_back(m);
+        eng::Log::Error(
+            fmt::format("sprite material {} does not exist ({} materials); its sprites are not drawn", m, materials.size()));
+    }
+    return false;
 }
 
 void SpriteSheetRenderer::SubmitGroup(std::size_t g, std::span<const glm::mat4> matrices,
@@ -106,14 +183,7 @@ void SpriteSheetRenderer::SubmitGroup(std::size_t g, std::span<const glm::mat4> 
                                       std::span<const std::shared_ptr<const eng::InstancedMaterial>> materials,
                                       eng::InstancedQueue& queue) {
     const std::int32_t m = groupMaterials_[g];
-    if (m < 0 || static_cast<std::size_t>(m) >= materials.size() || !materials[static_cast<std::size_t>(m)]) {
-        if (std::find(reportedMissing_.begin(), reportedMissing_.end(), m) == reportedMissing_.end()) {
-            reportedMissing_.push_back(m);
-            eng::Log::Error(fmt::format("sprite material {} does not exist ({} materials); its sprites are not drawn",
-                                        m, materials.size()));
-        }
-        return;
-    }
+    if (!HasMaterial(m, materials)) return;
     const std::size_t first = groupStarts_[g];
     const std::size_t n = groupStarts_[g + 1] - first;
     SubmitChunks(queue, mesh, materials[static_cast<std::size_t>(m)], matrices.subspan(first, n),
@@ -135,7 +205,10 @@ SpriteSheetRenderer::Bounds SpriteSheetRenderer::ComputeBounds(const View& view)
 }
 
 int SpriteSheetRenderer::BandOf(const Bounds& b, const eng::Vec3& p) {
-    if (!(b.xMin < p.x && p.x < b.xMax && b.yBottom < p.y && p.y < b.yTop[0])) return -1;
+    // One test for the four sides (a crowd has sprites outside on every side:
+    // a branch per side would guess wrong all the time).
+    const bool inside = (b.xMin < p.x) & (p.x < b.xMax) & (b.yBottom < p.y) & (p.y < b.yTop[0]);
+    if (!inside) return -1;
     // The lowest band k (1-based) with y < yTop_k, or band 1. Estimated from
     // the band height, then settled against the bounds themselves so that a
     // sprite on a bound lands where the comparisons put it.
@@ -173,6 +246,7 @@ void SpriteSheetRenderer::FillArrays() {
     std::array<size_t, POSITION_SLICES + 1> start{};
     for (int k = 0; k < POSITION_SLICES; ++k) start[k + 1] = start[k] + bands_[k].size();
     const size_t total = start[POSITION_SLICES];
+    visibleCount_ = static_cast<int>(total);
     matrices_.resize(total);
     uvs_.resize(total);
     matIndices_.resize(total);

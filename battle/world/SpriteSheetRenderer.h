@@ -112,7 +112,10 @@ public:
     // The main camera's view; absent while there is none.
     static std::optional<View> MainCameraView();
 
-    int VisibleCount() const { return static_cast<int>(matrices_.size()); }
+    // The sprites inside the view in the last frame (or FillArrays), drawn or not.
+    int VisibleCount() const { return visibleCount_; }
+    // The band-order matrices of the last FillArrays (the frame itself writes
+    // straight into the queue's draws).
     std::span<const glm::mat4> Matrices() const { return matrices_; }
 
 protected:
@@ -125,22 +128,36 @@ private:
     static constexpr std::size_t kCullGrain = 256;
 
     static void CullOne(const Bounds& bounds, const SpriteRef& sprite, BandLists& out);
-    // The one-pass frame: Take each sprite in entity order, then Emit.
+    // The one-pass frame: Take each sprite in entity order, then Emit. Take
+    // sorts each visible sprite into its cell (its band and material) and
+    // counts it there; Emit puts the groups in order, opens their draws and
+    // copies each sprite once, in entity order, to its place in them.
     void BeginTake() {
         visible_.clear();
-        bandCounts_.fill(0);
+        cells_.clear();
+        for (auto& band : bandCells_) band.clear();
     }
     void Take(const Bounds& bounds, const eng::Vec3* translation, const SpriteSheetAnimation_Data* record) {
         if (!translation || !record) return;
         const int band = BandOf(bounds, *translation);
         if (band < 0) return;
-        visible_.push_back({record, band});
-        ++bandCounts_[static_cast<std::size_t>(band)];
+        const std::uint32_t cell = CellOf(band, record->matIndex);
+        ++cells_[cell].count;
+        visible_.push_back({record, cell});
     }
+    std::uint32_t CellOf(int band, std::int32_t matIndex) {
+        auto& list = bandCells_[static_cast<std::size_t>(band)];
+        for (const std::uint32_t c : list)
+            if (cells_[c].material == matIndex) return c;
+        return NewCell(band, matIndex);
+    }
+    std::uint32_t NewCell(int band, std::int32_t matIndex);
     void Emit(const eng::InstancedMesh& mesh, std::span<const std::shared_ptr<const eng::InstancedMaterial>> materials,
               eng::InstancedQueue& queue);
     // Groups `mats` (band order) by material: groupMaterials_, groupOf_, groupStarts_.
     void GroupByMaterial(std::span<const std::int32_t> mats);
+    // Whether material `m` exists; a missing one is logged once.
+    bool HasMaterial(std::int32_t m, std::span<const std::shared_ptr<const eng::InstancedMaterial>> materials);
     // Queues group g of the grouped arrays; a missing material is logged once.
     void SubmitGroup(std::size_t g, std::span<const glm::mat4> matrices, std::span<const eng::Vec4> uvs,
                      std::span<const eng::Vec4> colors, const eng::InstancedMesh& mesh,
@@ -151,12 +168,29 @@ private:
 
     struct Visible {
         const SpriteSheetAnimation_Data* record;
-        int band;
+        std::uint32_t cell;
+    };
+    // The visible sprites of one band and one material.
+    struct Cell {
+        std::int32_t material;
+        std::uint32_t count;
+        std::uint32_t group = 0;
+        std::size_t at = 0;  // the next sprite's place among all (group by group)
+    };
+    // Where a group's sprites go: its draws, each of at most 1023.
+    struct Target {
+        glm::mat4* matrices;
+        eng::Vec4* uvs;
+        eng::Vec4* colors;
     };
     std::vector<Visible> visible_;
-    std::array<std::size_t, POSITION_SLICES> bandCounts_{};
-    std::vector<const SpriteSheetAnimation_Data*> byBand_;
-    std::vector<std::int32_t> bandMats_;
+    std::vector<Cell> cells_;
+    std::array<std::vector<std::uint32_t>, POSITION_SLICES> bandCells_;  // in order of first sight
+    std::vector<std::uint32_t> groupCells_;  // the cells group by group, band order within
+    std::vector<int> places_;                // per draw of this frame: its place in the queue, -1 refused
+    std::vector<Target> targets_;            // per draw of this frame; null when refused
+    std::vector<int> targetOf_;              // per group: its first draw of this frame, -1 undrawn
+    int visibleCount_ = 0;
     BandLists bands_;  // lives as long as the system
     std::vector<BandLists> runBands_;
     std::vector<glm::mat4> matrices_;

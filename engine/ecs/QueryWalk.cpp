@@ -4,6 +4,9 @@
 
 #include <deque>
 
+#include <oneapi/tbb/global_control.h>
+#include <oneapi/tbb/task_arena.h>
+
 namespace eng {
 
 namespace {
@@ -62,6 +65,25 @@ void QueryWalk::Build(const EntityManager& m, Filter& out, std::span<const int> 
         const ComponentPool* pool = m.PoolById(ComponentId<Prototype>());
         if (pool && pool->Size() > 0) out.none[out.noneCount++] = pool;
     }
+}
+
+bool QueryWalk::OneThread() {
+    return tbb::this_task_arena::max_concurrency() == 1 ||
+           tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism) == 1;
+}
+
+void QueryWalk::Ahead::Add(const ComponentPool* pool, const void* values, std::size_t stride) {
+    if (!pool || count_ == int(pools_.size())) return;
+    for (int i = 0; i < count_; ++i)
+        if (pools_[i].sparse == pool->Sparse().data()) return;
+    pools_[count_++] = Pool{pool->Sparse().data(), pool->Sparse().size(), static_cast<const char*>(values), stride};
+}
+
+void QueryWalk::Ahead::AddTested(const Filter& filter) {
+    if (filter.slow) return;
+    for (int i = 0; i < filter.allCount; ++i) Add(filter.all[i]);
+    for (int i = 0; i < filter.anyCount; ++i) Add(filter.any[i]);
+    for (int i = 0; i < filter.noneCount; ++i) Add(filter.none[i]);
 }
 
 QueryWalk::Serial::Serial(const EntityManager& m, const Filter& f)
@@ -129,7 +151,13 @@ int QueryWalk::Mark(const EntityManager& m, const Filter& filter, Mode mode, std
         // stays in a register until the next one is reached.
         std::int32_t at = 0;
         std::uint64_t word = 0;
-        for (const Entity e : candidates) {
+        Ahead ahead;
+        ahead.Add(lead);
+        if (test) ahead.AddTested(filter);
+        const std::size_t count = candidates.size();
+        for (std::size_t c = 0; c < count; ++c) {
+            if (c + kSlotsAhead < count) ahead.Slots(candidates[c + kSlotsAhead].index);
+            const Entity e = candidates[c];
             const auto index = std::size_t(e.index);
             const std::int32_t p = index < sparse.size() ? sparse[index] : -1;
             if (p < 0 || p >= end || (test && !filter.Test(e.index))) continue;
@@ -142,6 +170,8 @@ int QueryWalk::Mark(const EntityManager& m, const Filter& filter, Mode mode, std
         }
         if (words > 0) out[at] |= word;
     } else {
+        Ahead ahead;
+        if (mode == Mode::Direct) ahead.AddTested(filter);
         auto markWords = [&](std::size_t from, std::size_t to) {
             for (std::size_t w = from; w < to; ++w) {
                 std::uint64_t word = 0;
@@ -150,6 +180,7 @@ int QueryWalk::Mark(const EntityManager& m, const Filter& filter, Mode mode, std
                 for (std::int32_t p = first; p < last; ++p) {
                     bool match;
                     if (mode == Mode::Direct) {
+                        if (p + kSlotsAhead < end) ahead.Slots(lead->EntityAt(p + kSlotsAhead).index);
                         match = filter.Test(lead->EntityAt(p).index);
                     } else {
                         match = m.SlotAlive(p) && filter.Test(p);

@@ -14,7 +14,10 @@
 //   it started: entities made since are not visited, destroyed ones skipped.
 // - A parallel walk marks the matches in a bit set, counts them per 64
 //   positions and hands chunks of words to the job pool; each match gets the
-//   same index as in the serial walk.
+//   same index as in the serial walk. A callback that takes no index, or a
+//   pool of one thread, skips the bit set when the lead is the walked pool.
+// - Walks fetch the other pools' sparse entries and values a few candidates
+//   ahead (Ahead): those lookups jump about memory.
 #pragma once
 
 #include "engine/ecs/EntityManager.h"
@@ -73,6 +76,80 @@ public:
 
     static void Build(const EntityManager& m, Filter& out, std::span<const int> all, std::span<const int> any,
                       std::span<const int> none, bool templates, const Query* slow);
+
+    // Fetches ahead of a walk what its coming candidates will read. The
+    // candidates come in the lead's packed order, so their slots jump about
+    // the other pools' sparse arrays and values, and in a crowd of tens of
+    // thousands each lookup would otherwise wait on memory: the sparse
+    // entries are fetched kSlotsAhead candidates early, the values (found
+    // through those entries) kValuesAhead early.
+    static constexpr std::int32_t kSlotsAhead = 16;
+    static constexpr std::int32_t kValuesAhead = 8;
+    class Ahead {
+    public:
+        // A pool the walk looks its candidates up in; `values` null when only
+        // its sparse entries are read (a tag, a tested pool).
+        void Add(const ComponentPool* pool, const void* values = nullptr, std::size_t stride = 0);
+        template <class U>
+        void AddHanded(ValuePool<U>* pool, const ComponentPool* lead) {
+            // The lead's own values come in order: the hardware reads ahead there.
+            if (static_cast<const ComponentPool*>(pool) == lead) return;
+            if constexpr (kIsTag<U>) {
+                Add(pool);
+            } else {
+                Add(pool, pool->Data(), sizeof(U));
+            }
+        }
+        void AddTested(const Filter& filter);
+        bool Empty() const { return count_ == 0; }
+        void Slots(std::int32_t index) const {
+            for (int i = 0; i < count_; ++i)
+                if (std::size_t(index) < pools_[i].size) __builtin_prefetch(pools_[i].sparse + index);
+        }
+        void Values(std::int32_t index) const {
+            for (int i = 0; i < count_; ++i) {
+                const Pool& p = pools_[i];
+                if (!p.values || std::size_t(index) >= p.size) continue;
+                const std::int32_t at = p.sparse[index];
+                if (at < 0) continue;
+                Lines(p.values + std::size_t(at) * p.stride, p.stride);
+            }
+        }
+
+    private:
+        struct Pool {
+            const std::int32_t* sparse;
+            std::size_t size;
+            const char* values;
+            std::size_t stride;
+        };
+        // At most four lines: the rest of a bigger value streams in behind them.
+        static void Lines(const char* v, std::size_t bytes) {
+            for (std::size_t off = 0; off < bytes && off < 256; off += 64) __builtin_prefetch(v + off);
+        }
+        std::array<Pool, 3 * kMaxIds> pools_{};
+        int count_ = 0;
+    };
+
+    // The set positions of words [w, end) in ascending order, one at a time.
+    struct BitCursor {
+        const std::uint64_t* words;
+        std::size_t w;
+        std::size_t end;
+        std::uint64_t word;
+        BitCursor(const std::uint64_t* bits, std::size_t from, std::size_t to)
+            : words(bits), w(from), end(to), word(from < to ? bits[from] : 0) {}
+        // -1 past the last one.
+        std::int32_t Next() {
+            while (word == 0) {
+                if (++w >= end) return -1;
+                word = words[w];
+            }
+            const auto p = std::int32_t(w * 64) + std::countr_zero(word);
+            word &= word - 1;
+            return p;
+        }
+    };
 
     enum class Mode : std::uint8_t { Slots, Direct, Bits };
 
@@ -186,7 +263,9 @@ public:
         Serial walk(m, filter);
         int ordinal = 0;
         // Visits the candidate at position p of the order; false once frozen.
-        auto step = [&](Entity e, std::int32_t p, const ComponentPool* known, bool tested) {
+        // Inlined into each loop below: a call per candidate would keep the
+        // walk's state in memory instead of registers.
+        auto step = [&](Entity e, std::int32_t p, const ComponentPool* known, bool tested) __attribute__((always_inline)) {
             const std::array<std::int32_t, N> pos{
                 (static_cast<const ComponentPool*>(pools) == known ? p : pools->PositionOf(e.index))...};
             bool complete = true;
@@ -206,21 +285,27 @@ public:
             return !walk.frozen;
         };
         const ComponentPool* lead = filter.lead;
+        // Until a callback changes the structure (and the walk stops here)
+        // the pools stand as they were: reading ahead in them is safe.
+        Ahead ahead;
+        (ahead.AddHanded(pools, lead), ...);
+        if (test && walk.mode == Mode::Direct) ahead.AddTested(rest);
         switch (walk.mode) {
-            case Mode::Direct:
-                for (std::int32_t p = 0; p < walk.end; ++p)
-                    if (!step(lead->EntityAt(p), p, lead, false)) break;
+            case Mode::Direct: {
+                const Entity* dense = lead->Entities().data();
+                for (std::int32_t p = 0; p < walk.end; ++p) {
+                    if (p + kSlotsAhead < walk.end) ahead.Slots(dense[p + kSlotsAhead].index);
+                    if (p + kValuesAhead < walk.end) ahead.Values(dense[p + kValuesAhead].index);
+                    if (!step(dense[p], p, lead, false)) break;
+                }
                 break;
+            }
             case Mode::Bits: {
                 Scratch scratch;
                 const int words = Mark(m, rest, Mode::Bits, walk.end, scratch.bits, false);
                 walk.bits = scratch.bits.words.data();
-                for (int w = 0; w < words && !walk.frozen; ++w) {
-                    for (std::uint64_t word = walk.bits[w]; word != 0; word &= word - 1) {
-                        const std::int32_t p = w * 64 + std::countr_zero(word);
-                        if (!step(lead->EntityAt(p), p, lead, true)) break;
-                    }
-                }
+                VisitBits(*lead, ahead, walk.bits, 0, std::size_t(words),
+                          [&](std::int32_t p) { return step(lead->EntityAt(p), p, lead, true); });
                 if (walk.frozen) break;
                 walk.bits = nullptr;
                 break;
@@ -246,29 +331,95 @@ public:
             EntityManager& m;
             ~Unlock() { m.UnlockStructure(); }
         } unlock{m};
+        const Mode mode = ModeOf(filter);
+        const ComponentPool* lead = filter.lead;
+        Ahead ahead;
+        if (lead) {
+            (ahead.AddHanded(pools, lead), ...);
+            ahead.AddTested(filter);
+        }
+        // A callback that takes no index needs no count of the matches before
+        // it: the lead's positions are split as they stand and tested on the way.
+        if constexpr (!std::is_invocable_v<F&, Entity, int, T&...>) {
+            if (mode == Mode::Direct) {
+                const std::int32_t end = lead->Size();
+                const Entity* dense = lead->Entities().data();
+                tbb::parallel_for(tbb::blocked_range<std::int32_t>(0, end, grain),
+                                  [&](const tbb::blocked_range<std::int32_t>& r) {
+                                      for (std::int32_t p = r.begin(); p != r.end(); ++p) {
+                                          if (p + kSlotsAhead < end) ahead.Slots(dense[p + kSlotsAhead].index);
+                                          if (p + kValuesAhead < end) ahead.Values(dense[p + kValuesAhead].index);
+                                          if (filter.Test(dense[p].index)) Visit<T...>(f, dense[p], 0, lead, p, pools...);
+                                      }
+                                  });
+                return;
+            }
+        }
+        // With one thread to run on, counting the matches first buys nothing:
+        // one pass hands out the same indices in the same order.
+        if (mode == Mode::Direct && OneThread()) {
+            const std::int32_t end = lead->Size();
+            const Entity* dense = lead->Entities().data();
+            int ordinal = 0;
+            for (std::int32_t p = 0; p < end; ++p) {
+                if (p + kSlotsAhead < end) ahead.Slots(dense[p + kSlotsAhead].index);
+                if (p + kValuesAhead < end) ahead.Values(dense[p + kValuesAhead].index);
+                if (filter.Test(dense[p].index)) Visit<T...>(f, dense[p], ordinal++, lead, p, pools...);
+            }
+            return;
+        }
         Scratch scratch;
         Bits& bits = scratch.bits;
-        const Mode mode = ModeOf(filter);
         const int words = Mark(m, filter, mode, EndOf(m, filter), bits, true);
         const int total = words > 0 ? bits.before[std::size_t(words)] : 0;
         if (total == 0) return;
         // `grain` counts matches; a word holds up to 64 of them.
         const auto chunk = std::size_t(std::max<long long>(1, (long long)grain * words / total));
-        const ComponentPool* lead = filter.lead;
         tbb::parallel_for(tbb::blocked_range<std::size_t>(0, std::size_t(words), chunk),
                           [&](const tbb::blocked_range<std::size_t>& r) {
+                              int ordinal = bits.before[r.begin()];
+                              if (lead) {
+                                  VisitBits(*lead, ahead, bits.words.data(), r.begin(), r.end(), [&](std::int32_t p) {
+                                      Visit<T...>(f, lead->EntityAt(p), ordinal++, lead, p, pools...);
+                                      return true;
+                                  });
+                                  return;
+                              }
                               for (std::size_t w = r.begin(); w != r.end(); ++w) {
-                                  int ordinal = bits.before[w];
                                   for (std::uint64_t word = bits.words[w]; word != 0; word &= word - 1) {
                                       const auto p = std::int32_t(w * 64) + std::countr_zero(word);
-                                      if (lead) {
-                                          Visit<T...>(f, lead->EntityAt(p), ordinal++, lead, p, pools...);
-                                      } else {
-                                          Visit<T...>(f, m.SlotEntity(p), ordinal++, nullptr, -1, pools...);
-                                      }
+                                      Visit<T...>(f, m.SlotEntity(p), ordinal++, nullptr, -1, pools...);
                                   }
                               }
                           });
+    }
+
+    // Whether parallel jobs can only run on the calling thread.
+    static bool OneThread();
+
+    // Runs `visit(p)` over the set positions of words [from, to) of the
+    // lead's order, fetching ahead; stops when `visit` gives false.
+    template <class V>
+    static void VisitBits(const ComponentPool& lead, const Ahead& ahead, const std::uint64_t* bits, std::size_t from,
+                          std::size_t to, V&& visit) {
+        BitCursor at(bits, from, to);
+        if (ahead.Empty()) {
+            for (std::int32_t p = at.Next(); p >= 0; p = at.Next())
+                if (!visit(p)) return;
+            return;
+        }
+        BitCursor slots = at, values = at;
+        for (std::int32_t k = 0; k < kSlotsAhead; ++k) {
+            const std::int32_t p = slots.Next();
+            if (p < 0) break;
+            ahead.Slots(lead.EntityAt(p).index);
+            if (k < kValuesAhead) values.Next();
+        }
+        for (std::int32_t p = at.Next(); p >= 0; p = at.Next()) {
+            if (const std::int32_t s = slots.Next(); s >= 0) ahead.Slots(lead.EntityAt(s).index);
+            if (const std::int32_t v = values.Next(); v >= 0) ahead.Values(lead.EntityAt(v).index);
+            if (!visit(p)) return;
+        }
     }
 };
 

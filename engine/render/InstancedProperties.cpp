@@ -18,6 +18,17 @@ int InstancedProperties::PropertyId(std::string_view name) {
 }
 
 void InstancedProperties::SetVectorArray(int id, std::span<const glm::vec4> values) {
+    std::vector<glm::vec4>& slot = Slot(id);
+    slot.assign(values.begin(), values.end());
+}
+
+std::span<glm::vec4> InstancedProperties::ArrayToFill(int id, std::size_t count) {
+    std::vector<glm::vec4>& slot = Slot(id);
+    slot.resize(count);
+    return slot;
+}
+
+std::vector<glm::vec4>& InstancedProperties::Slot(int id) {
     Array* slot = nullptr;
     for (Array& a : arrays_) {
         if (a.set && a.id == id) {
@@ -29,7 +40,7 @@ void InstancedProperties::SetVectorArray(int id, std::span<const glm::vec4> valu
     if (!slot) slot = &arrays_.emplace_back();
     slot->id = id;
     slot->set = true;
-    slot->values.assign(values.begin(), values.end());
+    return slot->values;
 }
 
 std::span<const glm::vec4> InstancedProperties::VectorArray(int id) const {

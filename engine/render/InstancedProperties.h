@@ -21,6 +21,9 @@ public:
     void SetVectorArray(std::string_view name, std::span<const glm::vec4> values) {
         SetVectorArray(PropertyId(name), values);
     }
+    // Sets the array to `count` values for the caller to write in place (what
+    // they hold before is unspecified); the span holds until the next change.
+    std::span<glm::vec4> ArrayToFill(int id, std::size_t count);
     // Empty when the property was never set.
     std::span<const glm::vec4> VectorArray(int id) const;
     std::span<const glm::vec4> VectorArray(std::string_view name) const { return VectorArray(PropertyId(name)); }
@@ -33,6 +36,8 @@ private:
         bool set = false;
         std::vector<glm::vec4> values;
     };
+    // The array of `id`, set (and empty when it was not set before).
+    std::vector<glm::vec4>& Slot(int id);
     std::vector<Array> arrays_;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/render/InstancedQueue.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
@@ -17,27 +20,38 @@ InstancedQueue& InstancedQueue::Main() {
 
 bool InstancedQueue::Submit(const InstancedMesh& mesh, int submesh, std::shared_ptr<const InstancedMaterial> material,
                             std::span<const glm::mat4> matrices, const InstancedProperties& properties) {
-    if (matrices.empty()) return false;
-    if (static_cast<int>(matrices.size()) > kMaxInstances) {
-        Log::Error(fmt::format("instanced draw of {} instances refused (at most {})", matrices.size(), kMaxInstances));
-        return false;
+    const auto count = static_cast<int>(std::min<std::size_t>(matrices.size(), INT_MAX));
+    const int place = Open(mesh, submesh, std::move(material), count);
+    if (place < 0) return false;
+    InstancedDraw& draw = DrawAt(place);
+    std::copy(matrices.begin(), matrices.end(), draw.matrices.begin());
+    draw.properties = properties;
+    return true;
+}
+
+int InstancedQueue::Open(const InstancedMesh& mesh, int submesh, std::shared_ptr<const InstancedMaterial> material,
+                         int count) {
+    if (count <= 0) return -1;
+    if (count > kMaxInstances) {
+        Log::Error(fmt::format("instanced draw of {} instances refused (at most {})", count, kMaxInstances));
+        return -1;
     }
     if (!material) {
         Log::Error("instanced draw without a material refused");
-        return false;
+        return -1;
     }
     if (submesh < 0 || submesh >= mesh.SubmeshCount()) {
         Log::Error(fmt::format("instanced draw of submesh {} refused (the mesh has {})", submesh, mesh.SubmeshCount()));
-        return false;
+        return -1;
     }
     if (used_ == draws_.size()) draws_.emplace_back();
-    InstancedDraw& draw = draws_[used_++];
+    InstancedDraw& draw = draws_[used_];
     draw.mesh = &mesh;
     draw.submesh = submesh;
     draw.material = std::move(material);
-    draw.matrices.assign(matrices.begin(), matrices.end());
-    draw.properties = properties;
-    return true;
+    draw.matrices.resize(static_cast<std::size_t>(count));
+    draw.properties.Clear();
+    return static_cast<int>(used_++);
 }
 
 int InstancedQueue::InstanceCount() const {

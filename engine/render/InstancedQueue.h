@@ -31,6 +31,13 @@ public:
     // dropped. Returns whether the draw was queued.
     bool Submit(const InstancedMesh& mesh, int submesh, std::shared_ptr<const InstancedMaterial> material,
                 std::span<const glm::mat4> matrices, const InstancedProperties& properties);
+    // Queues a draw of `count` instances for the caller to fill in place: its
+    // `count` matrices are there to be written and its property arrays start
+    // empty (see InstancedProperties::ArrayToFill). Refused, and -1, for the
+    // reasons Submit gives; otherwise the draw's place, for DrawAt.
+    int Open(const InstancedMesh& mesh, int submesh, std::shared_ptr<const InstancedMaterial> material, int count);
+    // A queued draw, to fill; the reference holds until the next Open or Submit.
+    InstancedDraw& DrawAt(int place) { return draws_[static_cast<std::size_t>(place)]; }
 
     std::span<const InstancedDraw> Draws() const { return {draws_.data(), used_}; }
     int DrawCount() const { return static_cast<int>(used_); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -64,7 +65,49 @@ TEST_F(SpriteSheetRendererTest, OneMaterialGoesOutInChunksOf1023) {
         EXPECT_EQ(d.properties.VectorArray("_MainTex_UV").size(), d.matrices.size());
         EXPECT_EQ(d.properties.VectorArray("_Color").size(), d.matrices.size());
     }
-    EXPECT_EQ(queue_.Draws()[2].matrices.back(), renderer_.Matrices().back());
+}
+
+// The frame's one pass (Render) draws exactly what the steps draw: the same
+// draws, materials, instances and per-instance vectors, in the same order.
+TEST_F(SpriteSheetRendererTest, OnePassDrawsWhatTheStepsDraw) {
+    struct Case {
+        const char* name;
+        int count;
+        int materials;  // matIndex = i % materials, 7 standing for a missing one
+    };
+    const Case cases[] = {{"one material in chunks", 2500, 1}, {"materials interleaved", 900, 3},
+                          {"with a missing material", 300, 8}, {"groups spanning chunks", 4000, 2}};
+    for (const Case& c : cases) {
+        Sprites s;
+        for (int i = 0; i < c.count; ++i) {
+            // Spread over the view and beyond it, bands in no order.
+            const float x = -6.0f + float((i * 37) % 120) * 0.1f;
+            const float y = -6.0f + float((i * 53) % 120) * 0.1f;
+            s.Add({x, y, 1}, i % c.materials);
+            s.records.back().color = {float(i % 5), float(i % 7), 1, 1};
+        }
+        eng::LogCapture log;
+        Render(s);
+        eng::InstancedQueue steps;
+        SpriteSheetRenderer stepped;
+        stepped.ClearBands();
+        stepped.Cull(SpriteSheetRenderer::ComputeBounds(kView), s.entities.size(), s.At(), 64);
+        stepped.FillArrays();
+        stepped.Draw(quad_, materials_, steps);
+        ASSERT_EQ(queue_.DrawCount(), steps.DrawCount()) << c.name;
+        EXPECT_EQ(renderer_.VisibleCount(), stepped.VisibleCount()) << c.name;
+        for (int d = 0; d < steps.DrawCount(); ++d) {
+            const auto& got = queue_.Draws()[d];
+            const auto& want = steps.Draws()[d];
+            EXPECT_EQ(got.material, want.material) << c.name << " draw " << d;
+            EXPECT_EQ(got.matrices, want.matrices) << c.name << " draw " << d;
+            for (const char* property : {"_MainTex_UV", "_Color"}) {
+                const auto a = got.properties.VectorArray(property);
+                const auto b = want.properties.VectorArray(property);
+                EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << c.name << " draw " << d << property;
+            }
+        }
+    }
 }
 
 TEST_F(SpriteSheetRendererTest, LowerSpritesAreDrawnLater) {

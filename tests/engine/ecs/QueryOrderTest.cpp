@@ -1,6 +1,7 @@
 #include "engine/ecs/EntityManager.h"
 
 #include <gtest/gtest.h>
+#include <oneapi/tbb/global_control.h>
 
 #include <algorithm>
 #include <array>
@@ -55,6 +56,28 @@ void ExpectWalks(EntityManager& m, const QueryDesc& desc, const std::vector<Enti
         },
         3);
     EXPECT_EQ(parallel, expected) << name;
+
+    // A callback without the index, and a pool of one thread, walk their own ways.
+    std::vector<Entity> unindexed;
+    q.ForEachParallel<Rare, const Pos>(
+        [&](Entity e, Rare&, const Pos&) {
+            const std::lock_guard<std::mutex> hold(lock);
+            unindexed.push_back(e);
+        },
+        3);
+    std::sort(unindexed.begin(), unindexed.end());
+    std::vector<Entity> sortedExpected = expected;
+    std::sort(sortedExpected.begin(), sortedExpected.end());
+    EXPECT_EQ(unindexed, sortedExpected) << name;
+    const tbb::global_control one(tbb::global_control::max_allowed_parallelism, 1);
+    std::vector<Entity> single;
+    q.ForEachParallel<Rare, const Pos>(
+        [&](Entity e, int index, Rare&, const Pos&) {
+            EXPECT_EQ(index, int(single.size())) << name;
+            single.push_back(e);
+        },
+        3);
+    EXPECT_EQ(single, expected) << name;
 }
 
 class ThreeComponentOrder : public ::testing::Test {
