@@ -15,6 +15,7 @@
 #include "core/tables/Template/static_boss_line.h"
 #include "engine/input/Joystick.h"
 #include "engine/log/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiDriver.h"
@@ -40,20 +41,24 @@ struct LevelCase {
 class LevelsWonTest : public BattleSceneTest {
 protected:
     void TearDown() override {
+        // The result report has no server here: its failure lands in this
+        // battle, not as a server tip that pauses the next test's battle.
+        eng::HttpClient::Drain(3000);
         PlayerData::NowUseTreasure.clear();
         PlayerData::ATK = 0;
         PlayerData::HP = 0;
         BattleSceneTest::TearDown();
     }
 
-    // A late player's account: a strong attack and HP stat (the level is won in
-    // minutes and the test never has to dodge) and a full set of worn cards, so
-    // that level-ups, the altar and the wheel have cards to give.
-    static void StrongAccount(int level) {
+    // A player past the level (difficulty 1) with a middling attack stat, so
+    // that each boss goes through its attacks before it falls; an HP stat no
+    // boss can take, so the script never has to dodge; and a full set of worn
+    // cards, so that level-ups, the altar and the wheel have cards to give.
+    static void PlayerAccount(int level) {
         GlabolData::CurMapID = level;
         PlayerData::NowSelectLevel = level;
         PlayerData::LockLevelCount = level + 1;
-        PlayerData::ATK = 4000;
+        PlayerData::ATK = 300;
         PlayerData::HP = 50000000;
         PlayerData::NowUseTreasure.clear();
         int n = 0;
@@ -109,7 +114,7 @@ protected:
 void LevelsWonTest::Win(const LevelCase& c) {
     eng::LogCapture log;
     eng::Random::Seed(4000 + unsigned(c.level));
-    StrongAccount(c.level);
+    PlayerAccount(c.level);
     StartBattle();
     LevelManager* level = LevelManager::Instance.Get();
     UIManager* ui = UIManager::Instance.Get();
