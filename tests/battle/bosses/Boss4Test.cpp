@@ -21,11 +21,6 @@ protected:
         HitFor(dmg);
         return before - BossHp();
     }
-    // The hero 3 below the boss, clear of its drops.
-    void HeroAwayFromBoss() {
-        const eng::Vec3 b = boss_->Tra().Position();
-        PlaceHero(b.x, b.y - 3);
-    }
     // The next `n` bodies to rise, in the order they were made.
     std::vector<Boss4*> NextBodies(int n) {
         std::vector<Boss4*> out;
@@ -133,7 +128,7 @@ TEST_F(Boss4Fight, FiveBodiesAndOnlyTheSecondStageThreeDeathEndsTheFight) {
     ExpectDeathSequence(0, false);  // the first stage-3 death only counts
     EXPECT_EQ(GlabolData::Boss4State3Times, 1);
     boss_ = threes[1];
-    HeroAwayFromBoss();
+    PlaceHeroAwayFromBoss();
     KillBody(threes[1]);
     ExpectDeathSequence(1, true, false);  // the drops, no reward effects
     EXPECT_EQ(GlabolData::Boss4State3Times, 2);
@@ -164,7 +159,7 @@ TEST_F(Boss4Fight, InABossRushTheLastBodyAloneClearsTheRound) {
         const int state = next->state;
         const bool last = k == 4;
         boss_ = next;
-        if (last) HeroAwayFromBoss();
+        if (last) PlaceHeroAwayFromBoss();
         KillBody(next);
         ExpectDeathSequence(last ? 1 : 0, last, false);
         for (int i = 0; i < 3 - state; ++i) bodies.push_back(dynamic_cast<Boss4*>(WaitForBoss()));

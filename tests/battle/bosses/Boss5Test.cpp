@@ -17,11 +17,6 @@ protected:
         StartBattle();
         return dynamic_cast<Boss5*>(SpawnBoss(5));
     }
-    // The hero 3 below the boss, clear of its drops.
-    void HeroAwayFromBoss() {
-        const eng::Vec3 b = boss_->Tra().Position();
-        PlaceHero(b.x, b.y - 3);
-    }
     // Where the enemies of the world stand (not the arena's fence posts).
     static std::vector<eng::Vec2> Enemies() {
         std::vector<eng::Vec2> out;
@@ -91,7 +86,7 @@ TEST_F(Boss5Fight, WalksSummonsEightEnemiesOnTheRingThenFiresSixShots) {
     EXPECT_NEAR(T() - bullets[0].t, 13, 0.05);
     ASSERT_TRUE(RunUntil([&] { return boss->attackTimes == 5; }, 2));
     EXPECT_EQ(boss->spin->State().CurrentName(0), "Attack");
-    HeroAwayFromBoss();
+    PlaceHeroAwayFromBoss();
     Kill();
     EXPECT_FALSE(Pending("Attack"));
     ExpectDeathSequence(1);
@@ -102,7 +97,7 @@ TEST_F(Boss5Fight, AKillAfterTheMarksSummonsNothingAndFiresNothing) {
     ASSERT_TRUE(boss);
     ASSERT_TRUE(RunUntil([&] { return boss->insPos.size() == 8; }, 10));
     RunSeconds(0.2);
-    HeroAwayFromBoss();
+    PlaceHeroAwayFromBoss();
     Kill();
     for (const char* call : {"Attack", "fire", "delayIdle", "delaySummer"}) EXPECT_FALSE(Pending(call)) << call;
     RunSeconds(0.5);  // past the summons' time, before the boss-dead step clears the field
