@@ -208,7 +208,7 @@ Vec2 CrowdSolver::Gather(int k, int& contacts, Vec2& fixed) const {
     return sum;
 }
 
-bool CrowdSolver::Contact(int k, int j, Vec2& sum, Vec2& fixed) const {
+inline bool CrowdSolver::Contact(int k, int j, Vec2& sum, Vec2& fixed) const {
     const float* const xs = x_.data();
     const float* const ys = y_.data();
     const float* const masses = inverseMass_.data();
