@@ -134,9 +134,11 @@ void RegisterEnemies() {
             AddValue<BossBulletTag>(o);
             // Boss 7's petrifying bullets end on their own unless the maker says otherwise.
             if (id == "7b") AddValue(o, Lifetime{6});
-            // Boss 16's blast hurts while its explosion shows, then goes; without an
-            // end it would stay (or fly on toward the hero) for the rest of the fight.
-            if (id == "16") AddValue(o, Lifetime{0.5f});
+            // A strike at a point (boss 4's landing, boss 6's charge and wave, boss
+            // 16's blast) hurts while its effect shows, then goes; without an end it
+            // would stay, or fly on toward the hero, for the rest of the fight. Boss
+            // 13 and 14 set shorter ones on the shared template.
+            if (id == "4" || id == "6" || id == "16") AddValue(o, Lifetime{0.5f});
         });
 }
 

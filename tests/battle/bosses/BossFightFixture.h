@@ -199,6 +199,8 @@ protected:
         ASSERT_NE(hero_, nullptr);
         hero_->SetMaxHp(1000000);
         hero_->curHp = 1000000;
+        // No critical hits, so a hit takes off exactly its damage.
+        HeroManager::Instance->Crit = 0;
         MarkBulletTemplates();
     }
 

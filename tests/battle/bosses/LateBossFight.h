@@ -9,11 +9,8 @@ namespace bossfight {
 
 class LateBossFight : public BossFightFixture {
 protected:
-    // The battle, with no critical hits: a probe takes off exactly its damage.
-    void StartFight() {
-        StartBattle();
-        if (HeroManager* hero = HeroManager::Instance.Get()) hero->Crit = 0;
-    }
+    // The battle (with no critical hits: a probe takes off exactly its damage).
+    void StartFight() { StartBattle(); }
 
     using BossFightFixture::PlaceHero;
     static void PlaceHero(eng::Vec2 at) { BossFightFixture::PlaceHero(at.x, at.y); }
