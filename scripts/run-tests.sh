@@ -84,7 +84,9 @@ flaky=()
 for name in "${first[@]}"; do
   again=0
   for s in "${second[@]}"; do [ "$s" = "$name" ] && again=1; done
-  [ $again -eq 0 ] && flaky+=("$name")
+  # A parameterised test's name ends with its parameter (" # GetParam() = ..."),
+  # which has spaces; the name before it is whole and unique.
+  [ $again -eq 0 ] && flaky+=("${name%% # *}")
 done
 if [ -n "${QM_TEST_SUMMARY:-}" ]; then
   echo "$dir ${total:-0} ${#second[@]} ${flaky[*]}" >>"$QM_TEST_SUMMARY"
