@@ -2,6 +2,7 @@
 // starts the game, plays into the first battle, and leaves it for the lobby
 // through the revive window and the defeat page, or through the victory
 // pages, with every request answered by the server.
+#include "tests/fixtures/FreshDir.h"
 #include "app/localserver/LocalServer.h"
 #include "battle/flow/ChangeUI.h"
 #include "battle/flow/GameManager.h"
@@ -58,9 +59,7 @@ protected:
         eng::World::DisposeDefault();
         eng::App::SetScreenSize(720, 1280);
         eng::App::ClearQuit();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("qm_battle_end_" + std::to_string(::getpid()) + "_" + std::to_string(++serial_));
-        std::filesystem::create_directories(dir_);
+        dir_ = testdirs::Fresh("qm_battle_end_", ++serial_);
         eng::App::SetUserDataFolder(dir_);
         eng::App::SetVersion(QM_APP_VERSION);
         ASSERT_TRUE(eng::Prefs::Open(dir_ / "prefs.db"));

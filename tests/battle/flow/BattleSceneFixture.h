@@ -4,6 +4,7 @@
 // on main level 1.
 #pragma once
 
+#include "tests/fixtures/FreshDir.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/GameScene.h"
 #include "battle/flow/ReconnectionData.h"
@@ -44,9 +45,7 @@ protected:
         // One battle for every run: where the opening stones fall decides
         // whether the hero levels up (and the battle stops) in a test's first seconds.
         eng::Random::Seed(kSeed);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("qm_battle_" + std::to_string(::getpid()) + "_" + std::to_string(++serial_));
-        std::filesystem::create_directories(dir_);
+        dir_ = testdirs::Fresh("qm_battle_", ++serial_);
         eng::App::SetUserDataFolder(dir_);
         ASSERT_TRUE(eng::Prefs::Open(dir_ / "prefs.db"));
         ASSERT_TRUE(TabManager::ThreadLoad([] {}));

@@ -3,6 +3,7 @@
 // Frames run on real time while the server answers.
 #pragma once
 
+#include "tests/fixtures/FreshDir.h"
 #include "StartupFixture.h"
 
 #include "app/localserver/LocalServer.h"
@@ -32,9 +33,7 @@ class StartupChain : public startuptest::StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        dir = std::filesystem::temp_directory_path() /
-              ("qm_startup_chain_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
-        std::filesystem::create_directories(dir);
+        dir = testdirs::Fresh("qm_startup_chain_", ++serial);
         eng::App::SetUserDataFolder(dir);
         eng::App::SetVersion(QM_APP_VERSION);
         eng::DeviceLogin::Forget();
