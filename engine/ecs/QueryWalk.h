@@ -102,6 +102,11 @@ public:
         }
         void AddTested(const Filter& filter);
         bool Empty() const { return count_ == 0; }
+        // Both fetches ahead of position p of a dense order of `end` entities.
+        void Before(const Entity* dense, std::int32_t p, std::int32_t end) const {
+            if (p + kSlotsAhead < end) Slots(dense[p + kSlotsAhead].index);
+            if (p + kValuesAhead < end) Values(dense[p + kValuesAhead].index);
+        }
         void Slots(std::int32_t index) const {
             for (int i = 0; i < count_; ++i)
                 if (std::size_t(index) < pools_[i].size) __builtin_prefetch(pools_[i].sparse + index);
@@ -294,8 +299,7 @@ public:
             case Mode::Direct: {
                 const Entity* dense = lead->Entities().data();
                 for (std::int32_t p = 0; p < walk.end; ++p) {
-                    if (p + kSlotsAhead < walk.end) ahead.Slots(dense[p + kSlotsAhead].index);
-                    if (p + kValuesAhead < walk.end) ahead.Values(dense[p + kValuesAhead].index);
+                    ahead.Before(dense, p, walk.end);
                     if (!step(dense[p], p, lead, false)) break;
                 }
                 break;
@@ -347,8 +351,7 @@ public:
                 tbb::parallel_for(tbb::blocked_range<std::int32_t>(0, end, grain),
                                   [&](const tbb::blocked_range<std::int32_t>& r) {
                                       for (std::int32_t p = r.begin(); p != r.end(); ++p) {
-                                          if (p + kSlotsAhead < end) ahead.Slots(dense[p + kSlotsAhead].index);
-                                          if (p + kValuesAhead < end) ahead.Values(dense[p + kValuesAhead].index);
+                                          ahead.Before(dense, p, end);
                                           if (filter.Test(dense[p].index)) Visit<T...>(f, dense[p], 0, lead, p, pools...);
                                       }
                                   });
@@ -362,8 +365,7 @@ public:
             const Entity* dense = lead->Entities().data();
             int ordinal = 0;
             for (std::int32_t p = 0; p < end; ++p) {
-                if (p + kSlotsAhead < end) ahead.Slots(dense[p + kSlotsAhead].index);
-                if (p + kValuesAhead < end) ahead.Values(dense[p + kValuesAhead].index);
+                ahead.Before(dense, p, end);
                 if (filter.Test(dense[p].index)) Visit<T...>(f, dense[p], ordinal++, lead, p, pools...);
             }
             return;
