@@ -231,17 +231,10 @@ double EndState(eng::EntityManager& m) {
     return double(h >> 11);
 }
 
-// One frame is one step of the whole loop: the scene (the cards' timers and
-// routines) and then the default world. On one core the counters are the
-// main thread's CPU time, which a busy machine does not inflate; with the job
-// pool on they are wall time (the workers' share is not the main thread's).
-void RunFrames(benchmark::State& state, int scale, bool allPairs, bool cards = false, bool oneCore = true) {
-    eng::Log::SetConsole(false);
-    if (cards && !TabManager::ThreadLoad(nullptr)) {
-        state.SkipWithError("the config tables did not load");
-        return;
-    }
-    RegisterBattleSystemsOnce();
+// Sets up the bench's battle from its seeds, plays the warm-up, hands the
+// world to `play` and tears it all down again: two calls play the same battle.
+template <class F>
+void PlayBattle(int scale, bool allPairs, bool cards, F&& play) {
     eng::Scenes::ResetAll();
     eng::World::DisposeDefault();
     eng::Random::Seed(9);
@@ -260,15 +253,39 @@ void RunFrames(benchmark::State& state, int scale, bool allPairs, bool cards = f
         FinishWorld(world, Populate(world, scale), draw, allPairs);
         if (cards) ArmCards(world.Manager(), *hero);
         for (int i = 0; i < kWarmUpFrames; ++i) eng::Loop::Step(1 / 60.0f);
+        play(world);
+    }
+    eng::Scenes::ResetAll();
+    eng::World::DisposeDefault();
+}
+
+// One frame is one step of the whole loop: the scene (the cards' timers and
+// routines) and then the default world. The battle is played twice: once
+// with every system timed, for the counters, and once untimed, which is the
+// frame the benchmark reports (reading the CPU clock is a system call here,
+// over a microsecond, twice per system: some 0.1 ms a frame that the game
+// never pays). On one core the counters are the main thread's CPU time,
+// which a busy machine does not inflate; with the job pool on they are wall
+// time (the workers' share is not the main thread's).
+void RunFrames(benchmark::State& state, int scale, bool allPairs, bool cards = false, bool oneCore = true) {
+    eng::Log::SetConsole(false);
+    if (cards && !TabManager::ThreadLoad(nullptr)) {
+        state.SkipWithError("the config tables did not load");
+        return;
+    }
+    RegisterBattleSystemsOnce();
+    const auto frames = std::int64_t(state.max_iterations);
+
+    std::map<std::string, double> total;
+    double candidates = 0, touches = 0, systems = 0, timedFrames = 0, timedState = 0;
+    PlayBattle(scale, allPairs, cards, [&](eng::World& world) {
         world.SetTiming(true);
-        std::map<std::string, double> total;
-        double candidates = 0, touches = 0, frames = 0, systems = 0;
         const double clockCost = oneCore ? CpuClockCost() : 0;
         auto* checker = world.GetSystem<EnemyCheckerSystem>();
-        for (auto _ : state) {
+        for (std::int64_t f = 0; f < frames; ++f) {
             const double start = ThreadCpuSeconds();
             eng::Loop::Step(1 / 60.0f);
-            frames += ThreadCpuSeconds() - start;
+            timedFrames += ThreadCpuSeconds() - start;
             for (const auto& s : world.LastTimes()) {
                 if (!s.ran) continue;
                 const double seconds = oneCore ? std::max(s.cpuSeconds - clockCost, 0.0) : s.seconds;
@@ -278,15 +295,27 @@ void RunFrames(benchmark::State& state, int scale, bool allPairs, bool cards = f
             candidates += double(checker->LastCounters().candidates);
             touches += double(checker->LastCounters().touches);
         }
+        timedState = EndState(world.Manager());
+    });
+
+    PlayBattle(scale, allPairs, cards, [&](eng::World& world) {
+        double cpu = 0;
+        for (auto _ : state) {
+            const double start = ThreadCpuSeconds();
+            eng::Loop::Step(1 / 60.0f);
+            cpu += ThreadCpuSeconds() - start;
+        }
         const double n = double(state.iterations());
         // Systems that found nothing to do report no time.
         for (const auto& [name, seconds] : total)
             if (seconds * 1e6 / n >= 0.5) state.counters[name + "_us"] = benchmark::Counter(seconds * 1e6 / n);
         if (oneCore) {
-            // The main thread's whole frame, and what of it lies outside the
-            // systems (the scene's steps, routines, tweens and delayed calls).
-            state.counters["frame_cpu_us"] = frames * 1e6 / n;
-            state.counters["outside_systems_us"] = (frames - systems) * 1e6 / n;
+            // The main thread's whole frame, and what of the timed play's lies
+            // outside the systems (the scene's steps, routines, tweens and
+            // delayed calls, and some 30 us of clock readings).
+            state.counters["frame_cpu_us"] = cpu * 1e6 / n;
+            state.counters["timed_frame_cpu_us"] = timedFrames * 1e6 / n;
+            state.counters["outside_systems_us"] = (timedFrames - systems) * 1e6 / n;
         }
         state.counters["pairs_tested"] = candidates / n;
         state.counters["pairs_touching"] = touches / n;
@@ -297,9 +326,9 @@ void RunFrames(benchmark::State& state, int scale, bool allPairs, bool cards = f
         const auto& solver = world.GetSystem<eng::PhysicsStep>()->Solver();
         state.counters["substeps"] = solver.LastSubsteps();
         state.counters["contacts"] = solver.LastContacts();
-    }
-    eng::Scenes::ResetAll();
-    eng::World::DisposeDefault();
+        // The counters belong to the frames timed only if both plays were the same battle.
+        if (EndState(world.Manager()) != timedState) state.SkipWithError("the two plays of the battle differ");
+    });
 }
 
 void BM_BattleFrame_OneCore(benchmark::State& state) {
