@@ -147,7 +147,12 @@ void EnemyCheckerSystem::OnUpdate() {
             ranges_.push_back(w.range);
         });
     counters_.weapons = int(weaponData_.size());
-    if (!allPairs_) grid_.Build(centres_, ranges_);
+    if (allPairs_) {
+        allIndices_.resize(weaponData_.size());
+        for (std::size_t i = 0; i < allIndices_.size(); ++i) allIndices_[i] = int(i);
+    } else {
+        grid_.Build(centres_, ranges_);
+    }
 
     Frame f{NewCommandBuffer().AsWriter()};
     f.hero = HeroManager::Instance.Get();
@@ -176,12 +181,7 @@ void EnemyCheckerSystem::OnUpdate() {
 }
 
 std::size_t EnemyCheckerSystem::FirstTouching(eng::Vec2 p) {
-    if (allPairs_) {
-        candidates_.resize(weaponData_.size());
-        for (std::size_t i = 0; i < candidates_.size(); ++i) candidates_[i] = int(i);
-    } else {
-        grid_.Gather(p, candidates_);
-    }
+    candidates_ = allPairs_ ? std::span<const int>(allIndices_) : grid_.Candidates(p, merged_);
     counters_.candidates += std::int64_t(candidates_.size());
     for (std::size_t k = 0; k < candidates_.size(); ++k)
         if (Reaches(candidates_[k], p)) return k;

@@ -26,6 +26,7 @@
 #include "engine/scene/Math.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -113,5 +114,8 @@ private:
     std::vector<WeaponComponent> weaponData_;
     std::vector<eng::Vec2> centres_;
     std::vector<float> ranges_;
-    std::vector<int> candidates_;
+    // The enemy's candidates: a cell of the grid, or every index (allIndices_).
+    std::span<const int> candidates_;
+    std::vector<int> allIndices_;
+    std::vector<int> merged_;
 };

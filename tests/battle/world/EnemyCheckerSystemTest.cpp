@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -78,6 +79,35 @@ TEST(WeaponReachGridTest, BinsNothingWithoutReachAndTestsWideWeaponsEverywhere) 
     grid.Gather({std::nanf(""), 0}, out);
     EXPECT_EQ(out, (std::vector<int>{4}));
     EXPECT_EQ(grid.AlwaysTested(), 1);
+}
+
+TEST(WeaponReachGridTest, WeaponsFarApartStillGiveEveryReachingOneOnceInOrder) {
+    // A crowd round the origin and a few thrown far out, which stretch the
+    // grid over its whole cell budget.
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> near(-6, 6), far(-400, 400), reach(0.3f, 0.5f);
+    std::vector<eng::Vec2> centres;
+    std::vector<float> ranges;
+    for (int i = 0; i < 400; ++i) {
+        const bool thrown = i % 40 == 0;
+        centres.push_back(thrown ? eng::Vec2(far(rng), far(rng)) : eng::Vec2(near(rng), near(rng)));
+        ranges.push_back(reach(rng));
+    }
+    WeaponReachGrid grid;
+    grid.Build(centres, ranges);
+    EXPECT_GT(grid.CellSize(), 1.0f);
+    std::vector<int> out;
+    for (int k = 0; k < 3000; ++k) {
+        const eng::Vec2 p = k % 10 == 0 ? centres[std::size_t(k) % centres.size()] : eng::Vec2(near(rng), near(rng));
+        grid.Gather(p, out);
+        ASSERT_TRUE(std::is_sorted(out.begin(), out.end()));
+        ASSERT_EQ(std::adjacent_find(out.begin(), out.end()), out.end());
+        for (std::size_t i = 0; i < centres.size(); ++i) {
+            if (glm::length(centres[i] - p) < ranges[i]) {
+                ASSERT_TRUE(std::binary_search(out.begin(), out.end(), int(i))) << i << " at " << k;
+            }
+        }
+    }
 }
 
 TEST_F(EnemyCheckerTest, CoolDownBlocksHitsUnlessDestroyedOnTouchAndGravityPulls) {
