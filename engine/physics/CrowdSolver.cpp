@@ -65,10 +65,19 @@ void CrowdSolver::Solve(std::vector<CrowdBody>& bodies) {
         bodies[i].position -= bodies[i].motion;
         from_[i] = bodies[i].position;
     }
+    bool pairs = false;
     for (int s = 0; s < substeps; ++s) {
         for (CrowdBody& b : bodies) b.position += b.motion * share;
         BuildGrid(bodies);
-        for (int k = 0; k < settings_.iterations; ++k) Relax();
+        if (s == 0) pairs = gridded_ == n && !OnJobPool();
+        if (pairs) ListNeighbours();
+        for (int k = 0; k < settings_.iterations; ++k) {
+            if (pairs) {
+                RelaxPairs();
+            } else {
+                Relax();
+            }
+        }
         for (int k = 0; k < n; ++k)
             bodies[std::size_t(body_[std::size_t(k)])].position = Vec2(x_[std::size_t(k)], y_[std::size_t(k)]);
     }
@@ -209,41 +218,52 @@ Vec2 CrowdSolver::Gather(int k, int& contacts, Vec2& fixed) const {
 }
 
 inline bool CrowdSolver::Contact(int k, int j, Vec2& sum, Vec2& fixed) const {
-    const float* const xs = x_.data();
-    const float* const ys = y_.data();
-    const float* const masses = inverseMass_.data();
-    const float dx = xs[j] - xs[k], dy = ys[j] - ys[k];
-    const float sx = ex_[std::size_t(k)] + ex_[std::size_t(j)], sy = ey_[std::size_t(k)] + ey_[std::size_t(j)];
-    const float wk = masses[k];
-    float depth;
-    Vec2 normal;  // from k towards j
-    if (angle_[std::size_t(k)] == 0 && angle_[std::size_t(j)] == 0) {
-        // Unturned boxes are their bounding rectangles. Exact
-        // ties break by index, the same way from both sides.
-        float ax = dx, ay = dy;  // the offset that picks the axis and the side
-        if (masses[j] == 0) {
-            // Against a fixed body, k goes back out on the side it
-            // came from at the step's start, however deep the crowd
-            // behind has pushed it (past the middle too).
-            ax = fromX_[std::size_t(j)] - fromX_[std::size_t(k)];
-            ay = fromY_[std::size_t(j)] - fromY_[std::size_t(k)];
-        }
-        if (sx - std::abs(ax) <= sy - std::abs(ay)) {
-            const float side = ax > 0 || (ax == 0 && k < j) ? 1.0f : -1.0f;
-            depth = sx - side * dx;
-            normal = Vec2(side, 0);
-        } else {
-            const float side = ay > 0 || (ay == 0 && k < j) ? 1.0f : -1.0f;
-            depth = sy - side * dy;
-            normal = Vec2(0, side);
-        }
-    } else if (!TurnedPair(k, j, depth, normal)) {
-        return false;
-    }
-    if (masses[j] == 0) {
-        fixed -= normal * depth;
+    Push push;
+    if (!PairPush(k, j, push)) return false;
+    const float wk = inverseMass_[std::size_t(k)], wj = inverseMass_[std::size_t(j)];
+    if (wj == 0) {
+        fixed -= push.normalK * push.depthK;
     } else {
-        sum -= normal * (depth * wk / (wk + masses[j]));
+        sum -= push.normalK * (push.depthK * wk / (wk + wj));
+    }
+    return true;
+}
+
+inline bool CrowdSolver::PairPush(int k, int j, Push& push) const {
+    if (angle_[std::size_t(k)] != 0 || angle_[std::size_t(j)] != 0) {
+        // Judged from the lower index's side, so both sides agree.
+        if (!TurnedPair(k, j, push.depthK, push.normalK)) return false;
+        push.depthJ = push.depthK;
+        push.normalJ = -push.normalK;
+        return true;
+    }
+    // Unturned boxes are their bounding rectangles. Exact ties break by
+    // index, the same way from both sides; j's side sees the offsets
+    // negated (exactly, in floating point).
+    const float dx = x_[std::size_t(j)] - x_[std::size_t(k)], dy = y_[std::size_t(j)] - y_[std::size_t(k)];
+    const float sx = ex_[std::size_t(k)] + ex_[std::size_t(j)], sy = ey_[std::size_t(k)] + ey_[std::size_t(j)];
+    float ax = dx, ay = dy;  // the offset that picks the axis and the side
+    if (inverseMass_[std::size_t(k)] == 0 || inverseMass_[std::size_t(j)] == 0) {
+        // Against a fixed body, a body goes back out on the side it came
+        // from at the step's start, however deep the crowd behind has
+        // pushed it (past the middle too).
+        ax = fromX_[std::size_t(j)] - fromX_[std::size_t(k)];
+        ay = fromY_[std::size_t(j)] - fromY_[std::size_t(k)];
+    }
+    if (sx - std::abs(ax) <= sy - std::abs(ay)) {
+        const float sideK = ax > 0 || (ax == 0 && k < j) ? 1.0f : -1.0f;
+        const float sideJ = ax < 0 || (ax == 0 && j < k) ? 1.0f : -1.0f;
+        push.depthK = sx - sideK * dx;
+        push.depthJ = sx - sideJ * -dx;
+        push.normalK = Vec2(sideK, 0);
+        push.normalJ = Vec2(sideJ, 0);
+    } else {
+        const float sideK = ay > 0 || (ay == 0 && k < j) ? 1.0f : -1.0f;
+        const float sideJ = ay < 0 || (ay == 0 && j < k) ? 1.0f : -1.0f;
+        push.depthK = sy - sideK * dy;
+        push.depthJ = sy - sideJ * -dy;
+        push.normalK = Vec2(0, sideK);
+        push.normalJ = Vec2(0, sideJ);
     }
     return true;
 }
@@ -276,17 +296,14 @@ void CrowdSolver::Relax() {
     const int n = int(x_.size());
     correction_.assign(std::size_t(n), Vec2(0));
     contacts_.assign(std::size_t(n), 0);
-    if (gridded_ == n && !OnJobPool()) {
-        RelaxPairs();
-    } else {
-        Each(settings_.parallel, n, [&](int k) {
-            if (inverseMass_[std::size_t(k)] <= 0) return;
-            int count = 0;
-            Vec2 fixed(0);
-            const Vec2 c = Gather(k, count, fixed);
-            Settle(k, c, fixed, count);
-        });
-    }
+    Each(settings_.parallel, n, [&](int k) {
+        if (inverseMass_[std::size_t(k)] <= 0) return;
+        int count = 0;
+        Vec2 fixed(0);
+        const Vec2 c = Gather(k, count, fixed);
+        correction_[std::size_t(k)] = Settle(k, c, fixed);
+        contacts_[std::size_t(k)] = count;
+    });
     int contacts = 0;
     for (int k = 0; k < n; ++k) {
         x_[std::size_t(k)] += correction_[std::size_t(k)].x;
@@ -300,14 +317,40 @@ bool CrowdSolver::OnJobPool() const {
     return settings_.parallel && tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism) > 1;
 }
 
-void CrowdSolver::Settle(int k, Vec2 c, Vec2 fixed, int count) {
+Vec2 CrowdSolver::Settle(int k, Vec2 c, Vec2 fixed) const {
     // What the crowd pushes a body by in one pass is held to what the
     // sweep allows a sub-step, so a squeezed crowd cannot throw one clean
     // past a thin fixed body; fixed bodies push out in full.
     const float limit = 0.5f * std::min(half_[std::size_t(k)].x, half_[std::size_t(k)].y);
     if (const float length = glm::length(c); length > limit) c *= limit / length;
-    correction_[std::size_t(k)] = (c + fixed) * settings_.relaxation;
-    contacts_[std::size_t(k)] = count;
+    return (c + fixed) * settings_.relaxation;
+}
+
+void CrowdSolver::ListNeighbours() {
+    // The cells a body is tested against stay those of the grid for all the
+    // passes of a sub-step, so the candidates are listed once: each body's
+    // higher neighbours (the rows below hold only lower indices; its own row
+    // from it on), in ascending order.
+    const int n = int(x_.size());
+    const int range = int(std::ceil(2.0f * reach_ / cell_));
+    nearStart_.resize(std::size_t(n) + 1);
+    near_.clear();
+    std::size_t most = 0;
+    for (int k = 0; k < n; ++k) {
+        nearStart_[std::size_t(k)] = std::int32_t(near_.size());
+        const int cx = cellOf_[std::size_t(k)] % columns_, cy = cellOf_[std::size_t(k)] / columns_;
+        const int x0 = std::max(cx - range, 0), x1 = std::min(cx + range, columns_ - 1);
+        const int y1 = std::min(cy + range, rows_ - 1);
+        for (int y = cy; y <= y1; ++y) {
+            int begin = cellStart_[std::size_t(y * columns_ + x0)];
+            const int end = cellStart_[std::size_t(y * columns_ + x1 + 1)];
+            if (y == cy) begin = std::max(begin, k + 1);
+            for (int j = begin; j < end; ++j) near_.push_back(j);
+        }
+        most = std::max(most, near_.size() - std::size_t(nearStart_[std::size_t(k)]));
+    }
+    nearStart_[std::size_t(n)] = std::int32_t(near_.size());
+    hits_.resize(most);
 }
 
 void CrowdSolver::RelaxPairs() {
@@ -315,44 +358,62 @@ void CrowdSolver::RelaxPairs() {
     // hands the higher one its share then: the higher one's sums have taken
     // every lower neighbour in ascending order by the time its own turn
     // comes, and it adds the higher ones in ascending order, so every sum
-    // runs in the order Gather's does and comes out the same.
+    // runs in the order Gather's does and comes out the same. No body is
+    // read again after its turn, so its correction is applied there.
     const int n = int(x_.size());
     lowSum_.assign(std::size_t(n), Vec2(0));
     lowFixed_.assign(std::size_t(n), Vec2(0));
     lowCount_.assign(std::size_t(n), 0);
-    const float* const xs = x_.data();
-    const float* const ys = y_.data();
+    contacts_.resize(std::size_t(n));
+    float* const xs = x_.data();
+    float* const ys = y_.data();
     const float* const exs = ex_.data();
     const float* const eys = ey_.data();
-    const int range = int(std::ceil(2.0f * reach_ / cell_));
+    const float* const masses = inverseMass_.data();
+    std::int32_t* const hits = hits_.data();
+    int contacts = 0;
     for (int k = 0; k < n; ++k) {
-        const bool movable = inverseMass_[std::size_t(k)] > 0;
+        const float wk = masses[k];
+        const bool movable = wk > 0;
         Vec2 sum = lowSum_[std::size_t(k)], fixed = lowFixed_[std::size_t(k)];
         int count = lowCount_[std::size_t(k)];
         const float px = xs[k], py = ys[k], ex = exs[k], ey = eys[k];
-        const int cx = cellOf_[std::size_t(k)] % columns_, cy = cellOf_[std::size_t(k)] / columns_;
-        const int x0 = std::max(cx - range, 0), x1 = std::min(cx + range, columns_ - 1);
-        const int y1 = std::min(cy + range, rows_ - 1);
-        // The rows below hold only lower indices; this row from k on.
-        for (int y = cy; y <= y1; ++y) {
-            int begin = cellStart_[std::size_t(y * columns_ + x0)];
-            const int end = cellStart_[std::size_t(y * columns_ + x1 + 1)];
-            if (y == cy) begin = std::max(begin, k + 1);
-            for (int j = begin; j < end; ++j) {
-                const float dx = xs[j] - px, dy = ys[j] - py;
-                const float sx = ex + exs[j], sy = ey + eys[j];
-                if (!((std::abs(dx) < sx) & (std::abs(dy) < sy))) continue;
-                if (movable) {
-                    if (!Contact(k, j, sum, fixed)) continue;  // both sides agree on a contact
-                    ++count;
+        // Most candidates' rectangles miss: they are sifted without a branch each.
+        int found = 0;
+        for (std::int32_t t = nearStart_[std::size_t(k)], end = nearStart_[std::size_t(k) + 1]; t < end; ++t) {
+            const int j = near_[std::size_t(t)];
+            hits[found] = j;
+            found += int((std::abs(xs[j] - px) < ex + exs[j]) & (std::abs(ys[j] - py) < ey + eys[j]));
+        }
+        for (int h = 0; h < found; ++h) {
+            const int j = hits[h];
+            const float wj = masses[j];
+            Push push;
+            if (!PairPush(k, j, push)) continue;  // both sides agree on a contact
+            if (movable) {
+                if (wj == 0) {
+                    fixed -= push.normalK * push.depthK;
+                } else {
+                    sum -= push.normalK * (push.depthK * wk / (wk + wj));
                 }
-                if (inverseMass_[std::size_t(j)] > 0 &&
-                    Contact(j, k, lowSum_[std::size_t(j)], lowFixed_[std::size_t(j)]))
-                    ++lowCount_[std::size_t(j)];
+                ++count;
+            }
+            if (wj > 0) {
+                if (wk == 0) {
+                    lowFixed_[std::size_t(j)] -= push.normalJ * push.depthJ;
+                } else {
+                    lowSum_[std::size_t(j)] -= push.normalJ * (push.depthJ * wj / (wj + wk));
+                }
+                ++lowCount_[std::size_t(j)];
             }
         }
-        if (movable) Settle(k, sum, fixed, count);
+        const Vec2 c = movable ? Settle(k, sum, fixed) : Vec2(0);
+        xs[k] += c.x;
+        ys[k] += c.y;
+        contacts_[std::size_t(k)] = movable ? count : 0;
+        contacts += contacts_[std::size_t(k)];
     }
+    lastContacts_ = contacts / 2;
 }
 
 }  // namespace eng

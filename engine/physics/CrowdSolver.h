@@ -69,16 +69,25 @@ private:
     // One pass without the job pool over gridded bodies only: the same
     // corrections as Gather's, each pair tested once.
     void RelaxPairs();
+    // RelaxPairs' candidates of the current grid.
+    void ListNeighbours();
     bool OnJobPool() const;
     // Body k's correction from its pushes c (held to a sub-step's sweep) and
     // the fixed bodies' pushes.
-    void Settle(int k, Vec2 c, Vec2 fixed, int count);
+    Vec2 Settle(int k, Vec2 c, Vec2 fixed) const;
     // The correction body k gets from the movable bodies it overlaps (returned)
     // and from the fixed ones (added to `fixed`); counts them in `contacts`.
     Vec2 Gather(int k, int& contacts, Vec2& fixed) const;
     // Adds what j's box, whose bounding rectangle overlaps k's, pushes k by
     // to `sum` (movable j) or `fixed`; false when the turned boxes miss.
     bool Contact(int k, int j, Vec2& sum, Vec2& fixed) const;
+    // How far and which way k's and j's boxes, whose bounding rectangles
+    // overlap, push each other apart; false when the turned boxes miss.
+    struct Push {
+        float depthK, depthJ;
+        Vec2 normalK, normalJ;  // from k towards j; from j towards k
+    };
+    bool PairPush(int k, int j, Push& push) const;
     bool TurnedPair(int k, int j, float& depth, Vec2& normal) const;
 
     Settings settings_;
@@ -117,6 +126,9 @@ private:
     std::vector<std::int32_t> fill_;
     std::vector<Vec2> lowSum_, lowFixed_;  // RelaxPairs: what lower neighbours pushed so far
     std::vector<std::int32_t> lowCount_;
+    std::vector<std::int32_t> nearStart_;  // RelaxPairs: per body, its run of near_ (n + 1 offsets)
+    std::vector<std::int32_t> near_;       // the higher bodies of its cells' neighbourhood
+    std::vector<std::int32_t> hits_;       // one body's candidates whose rectangles overlap its own
     std::vector<Vec2> start_;  // positions handed in, by body
     std::vector<Vec2> from_;   // where each body was after the last step, by body
 };
