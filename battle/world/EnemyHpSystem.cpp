@@ -98,8 +98,12 @@ void EnemyHpSystem::OnUpdate() {
     query_.ForEach<const EnemyComponent, const eng::Translation>([&](eng::Entity e, int i, const EnemyComponent& live,
                                                                      const eng::Translation& t) {
         // A living enemy with no behaviour of its kind and no time limit has
-        // nothing to do: it is only read.
-        if (Idle(live) && !m.Has<Lifetime>(e)) return;
+        // nothing to do: it is only read. The walk hands living entities
+        // only, so the time limit is asked of its pool straight away.
+        if (Idle(live)) {
+            const eng::ComponentPool* lifetimes = m.PoolById(eng::ComponentId<Lifetime>());
+            if (!lifetimes || !lifetimes->Has(e.index)) return;
+        }
         EnemyComponent ec = live;
         const eng::Vec3 pos = t.value;
         if (ec.DeadBySystem) ec.Hp = 0;

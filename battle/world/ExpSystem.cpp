@@ -51,8 +51,7 @@ void ExpSystem::OnUpdate() {
     // Experience is handed over after the pass: a level-up may touch the world.
     std::vector<int> gained;
     const float magnet = float(GlabolData::MagnetLv) * 0.4f;
-    query_.ForEach<ExpTag, eng::Translation>([&](eng::Entity e, int i, ExpTag& tag, eng::Translation& t) {
-        eng::Vec3& pos = t.value;
+    const auto step = [&](eng::Entity e, int i, ExpTag& tag, eng::Vec3& pos) __attribute__((noinline)) {
         if (!tag.isAni) {
             if (WithinReach(p, pos, tag.checkDist + magnet)) {
                 tag.targetPos = {pos.x + f, pos.y + eng::Random::Range(0.5f, 1.5f), 3.0f};
@@ -81,6 +80,12 @@ void ExpSystem::OnUpdate() {
                 }
             }
         }
+    };
+    // Most stones lie still out of reach: that test stays in the walk's loop
+    // and the rest is a call, so the loop keeps several stones' reads in flight.
+    query_.ForEach<ExpTag, eng::Translation>([&](eng::Entity e, int i, ExpTag& tag, eng::Translation& t) {
+        if (!tag.isAni && !tag.AppearAni && !WithinReach(p, t.value, tag.checkDist + magnet)) return;
+        step(e, i, tag, t.value);
     });
     HeroBase* hb = hero ? hero->HeroBaseProxy.Get() : nullptr;
     for (int v : gained)
