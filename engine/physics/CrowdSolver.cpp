@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace eng {
 
 namespace {
 
 constexpr int kGrain = 64;
+constexpr int kRunBlock = 8;
 
 // Runs f(i) for i in [0, n), on the job pool when asked.
 template <class F>
@@ -23,6 +25,17 @@ void Each(bool parallel, int n, F&& f) {
     tbb::parallel_for(tbb::blocked_range<int>(0, n, kGrain), [&](const tbb::blocked_range<int>& r) {
         for (int i = r.begin(); i != r.end(); ++i) f(i);
     });
+}
+
+// Adds a push along `normal` (from the body towards the other one) to what
+// movable others push the body by, shared by inverse mass, or to what fixed
+// ones do, in full.
+inline void Take(Vec2 normal, float depth, float w, float other, Vec2& sum, Vec2& fixed) {
+    if (other == 0) {
+        fixed -= normal * depth;
+    } else {
+        sum -= normal * (depth * w / (w + other));
+    }
 }
 
 float Project(Vec2 half, Vec2 ax, Vec2 u) {
@@ -60,10 +73,9 @@ void CrowdSolver::Solve(std::vector<CrowdBody>& bodies) {
     // Walk back to where each body was after the last step, then forward again in sub-steps.
     PrepareShapes(bodies);
     const float share = 1.0f / float(substeps);
-    from_.resize(std::size_t(n));
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         bodies[i].position -= bodies[i].motion;
-        from_[i] = bodies[i].position;
+        bodyShape_[i].from = bodies[i].position;
     }
     bool pairs = false;
     for (int s = 0; s < substeps; ++s) {
@@ -78,8 +90,10 @@ void CrowdSolver::Solve(std::vector<CrowdBody>& bodies) {
                 Relax();
             }
         }
-        for (int k = 0; k < n; ++k)
-            bodies[std::size_t(body_[std::size_t(k)])].position = Vec2(x_[std::size_t(k)], y_[std::size_t(k)]);
+        for (int k = 0; k < n; ++k) {
+            const Box& b = box_[std::size_t(k)];
+            bodies[std::size_t(body_[std::size_t(k)])].position = Vec2(b.x, b.y);
+        }
     }
     for (int k = 0; k < n; ++k) {
         const auto i = std::size_t(body_[std::size_t(k)]);
@@ -90,14 +104,18 @@ void CrowdSolver::Solve(std::vector<CrowdBody>& bodies) {
 
 void CrowdSolver::PrepareShapes(const std::vector<CrowdBody>& bodies) {
     const std::size_t n = bodies.size();
+    bodyShape_.resize(n);
     shapeExtent_.resize(n);
-    shapeAxis_.resize(n);
     shapeSize_.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const CrowdBody& b = bodies[i];
         const Vec2 axis = b.angle == 0 ? Vec2(1, 0) : Vec2(std::cos(b.angle), std::sin(b.angle));
         const float c = std::abs(axis.x), s = std::abs(axis.y);
-        shapeAxis_[i] = axis;
+        Shape& shape = bodyShape_[i];
+        shape.half = b.halfSize;
+        shape.axis = axis;
+        shape.angle = b.angle;
+        shape.inverseMass = std::max(b.inverseMass, 0.0f);
         shapeExtent_[i] = Vec2(c * b.halfSize.x + s * b.halfSize.y, s * b.halfSize.x + c * b.halfSize.y);
         shapeSize_[i] = std::max(shapeExtent_[i].x, shapeExtent_[i].y);
     }
@@ -148,42 +166,23 @@ void CrowdSolver::BuildGrid(const std::vector<CrowdBody>& bodies) {
 
     body_.resize(std::size_t(n));
     cellOf_.resize(std::size_t(n));
-    x_.resize(std::size_t(n));
-    y_.resize(std::size_t(n));
-    fromX_.resize(std::size_t(n));
-    fromY_.resize(std::size_t(n));
-    ex_.resize(std::size_t(n));
-    ey_.resize(std::size_t(n));
-    half_.resize(std::size_t(n));
-    axis_.resize(std::size_t(n));
-    angle_.resize(std::size_t(n));
-    inverseMass_.resize(std::size_t(n));
+    box_.resize(std::size_t(n));
+    shape_.resize(std::size_t(n));
     fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (int i = 0; i < n; ++i) {
         const int c = scratch_[std::size_t(i)];
         const auto k = std::size_t(fill_[std::size_t(c)]++);
-        const CrowdBody& b = bodies[std::size_t(i)];
+        const Vec2 p = bodies[std::size_t(i)].position, e = shapeExtent_[std::size_t(i)];
         body_[k] = i;
         cellOf_[k] = c;
-        x_[k] = b.position.x;
-        fromX_[k] = from_[std::size_t(i)].x;
-        fromY_[k] = from_[std::size_t(i)].y;
-        y_[k] = b.position.y;
-        ex_[k] = shapeExtent_[std::size_t(i)].x;
-        ey_[k] = shapeExtent_[std::size_t(i)].y;
-        half_[k] = b.halfSize;
-        axis_[k] = shapeAxis_[std::size_t(i)];
-        angle_[k] = b.angle;
-        inverseMass_[k] = std::max(b.inverseMass, 0.0f);
+        box_[k] = Box{p.x, p.y, e.x, e.y};
+        shape_[k] = bodyShape_[std::size_t(i)];
     }
 }
 
 Vec2 CrowdSolver::Gather(int k, int& contacts, Vec2& fixed) const {
-    const float* const xs = x_.data();
-    const float* const ys = y_.data();
-    const float* const exs = ex_.data();
-    const float* const eys = ey_.data();
-    const float px = xs[k], py = ys[k], ex = exs[k], ey = eys[k];
+    const Box* const boxes = box_.data();
+    const Box own = boxes[k];
 
     // Candidates: the gridded bodies of the nearby cells, one run per row
     // (the cells of a row are contiguous in the sorted arrays), then, as one
@@ -193,24 +192,22 @@ Vec2 CrowdSolver::Gather(int k, int& contacts, Vec2& fixed) const {
         cx = cellOf_[std::size_t(k)] % columns_;
         cy = cellOf_[std::size_t(k)] / columns_;
     } else {
-        cx = int(std::floor((px - origin_.x) / cell_));
-        cy = int(std::floor((py - origin_.y) / cell_));
-        range = int(std::ceil((std::max(ex, ey) + reach_) / cell_));
+        cx = int(std::floor((own.x - origin_.x) / cell_));
+        cy = int(std::floor((own.y - origin_.y) / cell_));
+        range = int(std::ceil((std::max(own.ex, own.ey) + reach_) / cell_));
     }
     const int x0 = std::max(cx - range, 0), x1 = std::min(cx + range, columns_ - 1);
     const int y0 = std::max(cy - range, 0), y1 = std::min(cy + range, rows_ - 1);
     Vec2 sum(0);
     for (int y = y0; y <= y1 + 1; ++y) {
-        int begin = gridded_, end = int(x_.size());
+        int begin = gridded_, end = int(box_.size());
         if (y <= y1) {
             if (x0 > x1) continue;
             begin = cellStart_[std::size_t(y * columns_ + x0)];
             end = cellStart_[std::size_t(y * columns_ + x1 + 1)];
         }
         for (int j = begin; j < end; ++j) {
-            const float dx = xs[j] - px, dy = ys[j] - py;
-            const float sx = ex + exs[j], sy = ey + eys[j];
-            if (!((std::abs(dx) < sx) & (std::abs(dy) < sy)) || j == k) continue;
+            if (!Overlap(own, boxes[j]) || j == k) continue;
             if (Contact(k, j, sum, fixed)) ++contacts;
         }
     }
@@ -220,17 +217,14 @@ Vec2 CrowdSolver::Gather(int k, int& contacts, Vec2& fixed) const {
 inline bool CrowdSolver::Contact(int k, int j, Vec2& sum, Vec2& fixed) const {
     Push push;
     if (!PairPush(k, j, push)) return false;
-    const float wk = inverseMass_[std::size_t(k)], wj = inverseMass_[std::size_t(j)];
-    if (wj == 0) {
-        fixed -= push.normalK * push.depthK;
-    } else {
-        sum -= push.normalK * (push.depthK * wk / (wk + wj));
-    }
+    Take(push.normalK, push.depthK, shape_[std::size_t(k)].inverseMass, shape_[std::size_t(j)].inverseMass, sum, fixed);
     return true;
 }
 
 inline bool CrowdSolver::PairPush(int k, int j, Push& push) const {
-    if (angle_[std::size_t(k)] != 0 || angle_[std::size_t(j)] != 0) {
+    const Shape& sk = shape_[std::size_t(k)];
+    const Shape& sj = shape_[std::size_t(j)];
+    if (sk.angle != 0 || sj.angle != 0) {
         // Judged from the lower index's side, so both sides agree.
         if (!TurnedPair(k, j, push.depthK, push.normalK)) return false;
         push.depthJ = push.depthK;
@@ -240,15 +234,17 @@ inline bool CrowdSolver::PairPush(int k, int j, Push& push) const {
     // Unturned boxes are their bounding rectangles. Exact ties break by
     // index, the same way from both sides; j's side sees the offsets
     // negated (exactly, in floating point).
-    const float dx = x_[std::size_t(j)] - x_[std::size_t(k)], dy = y_[std::size_t(j)] - y_[std::size_t(k)];
-    const float sx = ex_[std::size_t(k)] + ex_[std::size_t(j)], sy = ey_[std::size_t(k)] + ey_[std::size_t(j)];
+    const Box& bk = box_[std::size_t(k)];
+    const Box& bj = box_[std::size_t(j)];
+    const float dx = bj.x - bk.x, dy = bj.y - bk.y;
+    const float sx = bk.ex + bj.ex, sy = bk.ey + bj.ey;
     float ax = dx, ay = dy;  // the offset that picks the axis and the side
-    if (inverseMass_[std::size_t(k)] == 0 || inverseMass_[std::size_t(j)] == 0) {
+    if (sk.inverseMass == 0 || sj.inverseMass == 0) {
         // Against a fixed body, a body goes back out on the side it came
         // from at the step's start, however deep the crowd behind has
         // pushed it (past the middle too).
-        ax = fromX_[std::size_t(j)] - fromX_[std::size_t(k)];
-        ay = fromY_[std::size_t(j)] - fromY_[std::size_t(k)];
+        ax = sj.from.x - sk.from.x;
+        ay = sj.from.y - sk.from.y;
     }
     if (sx - std::abs(ax) <= sy - std::abs(ay)) {
         const float sideK = ax > 0 || (ax == 0 && k < j) ? 1.0f : -1.0f;
@@ -272,16 +268,19 @@ bool CrowdSolver::TurnedPair(int k, int j, float& depth, Vec2& normal) const {
     // Separating axes of both boxes, judged from the lower index's side so
     // that both sides agree.
     const int lo = std::min(k, j), hi = std::max(k, j);
-    const Vec2 d(x_[std::size_t(hi)] - x_[std::size_t(lo)], y_[std::size_t(hi)] - y_[std::size_t(lo)]);
-    const Vec2 lx = axis_[std::size_t(lo)], hx = axis_[std::size_t(hi)];
+    const Box& bl = box_[std::size_t(lo)];
+    const Box& bh = box_[std::size_t(hi)];
+    const Shape& sl = shape_[std::size_t(lo)];
+    const Shape& sh = shape_[std::size_t(hi)];
+    const Vec2 d(bh.x - bl.x, bh.y - bl.y);
+    const Vec2 lx = sl.axis, hx = sh.axis;
     const Vec2 axes[4] = {lx, Vec2(-lx.y, lx.x), hx, Vec2(-hx.y, hx.x)};
-    const int axisCount = angle_[std::size_t(lo)] == angle_[std::size_t(hi)] ? 2 : 4;
+    const int axisCount = sl.angle == sh.angle ? 2 : 4;
     depth = 1e30f;
     for (int a = 0; a < axisCount; ++a) {
         const Vec2 u = axes[a];
         const float dist = glm::dot(d, u);
-        const float pen =
-            Project(half_[std::size_t(lo)], lx, u) + Project(half_[std::size_t(hi)], hx, u) - std::abs(dist);
+        const float pen = Project(sl.half, lx, u) + Project(sh.half, hx, u) - std::abs(dist);
         if (pen <= 0) return false;
         if (pen < depth) {
             depth = pen;
@@ -293,11 +292,11 @@ bool CrowdSolver::TurnedPair(int k, int j, float& depth, Vec2& normal) const {
 }
 
 void CrowdSolver::Relax() {
-    const int n = int(x_.size());
+    const int n = int(box_.size());
     correction_.assign(std::size_t(n), Vec2(0));
     contacts_.assign(std::size_t(n), 0);
     Each(settings_.parallel, n, [&](int k) {
-        if (inverseMass_[std::size_t(k)] <= 0) return;
+        if (shape_[std::size_t(k)].inverseMass <= 0) return;
         int count = 0;
         Vec2 fixed(0);
         const Vec2 c = Gather(k, count, fixed);
@@ -306,8 +305,8 @@ void CrowdSolver::Relax() {
     });
     int contacts = 0;
     for (int k = 0; k < n; ++k) {
-        x_[std::size_t(k)] += correction_[std::size_t(k)].x;
-        y_[std::size_t(k)] += correction_[std::size_t(k)].y;
+        box_[std::size_t(k)].x += correction_[std::size_t(k)].x;
+        box_[std::size_t(k)].y += correction_[std::size_t(k)].y;
         contacts += contacts_[std::size_t(k)];
     }
     lastContacts_ = contacts / 2;
@@ -321,7 +320,8 @@ Vec2 CrowdSolver::Settle(int k, Vec2 c, Vec2 fixed) const {
     // What the crowd pushes a body by in one pass is held to what the
     // sweep allows a sub-step, so a squeezed crowd cannot throw one clean
     // past a thin fixed body; fixed bodies push out in full.
-    const float limit = 0.5f * std::min(half_[std::size_t(k)].x, half_[std::size_t(k)].y);
+    const Vec2 half = shape_[std::size_t(k)].half;
+    const float limit = 0.5f * std::min(half.x, half.y);
     if (const float length = glm::length(c); length > limit) c *= limit / length;
     return (c + fixed) * settings_.relaxation;
 }
@@ -330,27 +330,42 @@ void CrowdSolver::ListNeighbours() {
     // The cells a body is tested against stay those of the grid for all the
     // passes of a sub-step, so the candidates are listed once: each body's
     // higher neighbours (the rows below hold only lower indices; its own row
-    // from it on), in ascending order.
-    const int n = int(x_.size());
+    // from it on), in ascending order. Each row's are a run of indices; the
+    // runs are measured first so that the list is sized once.
+    const int n = int(box_.size());
     const int range = int(std::ceil(2.0f * reach_ / cell_));
+    const auto rows = std::size_t(range) + 1;
+    runs_.resize(std::size_t(n) * rows);
     nearStart_.resize(std::size_t(n) + 1);
-    near_.clear();
-    std::size_t most = 0;
+    std::int32_t total = 0, most = 0;
     for (int k = 0; k < n; ++k) {
-        nearStart_[std::size_t(k)] = std::int32_t(near_.size());
+        nearStart_[std::size_t(k)] = total;
         const int cx = cellOf_[std::size_t(k)] % columns_, cy = cellOf_[std::size_t(k)] / columns_;
         const int x0 = std::max(cx - range, 0), x1 = std::min(cx + range, columns_ - 1);
-        const int y1 = std::min(cy + range, rows_ - 1);
-        for (int y = cy; y <= y1; ++y) {
-            int begin = cellStart_[std::size_t(y * columns_ + x0)];
-            const int end = cellStart_[std::size_t(y * columns_ + x1 + 1)];
-            if (y == cy) begin = std::max(begin, k + 1);
-            for (int j = begin; j < end; ++j) near_.push_back(j);
+        Run* const run = &runs_[std::size_t(k) * rows];
+        for (int r = 0; r < int(rows); ++r) {
+            const int y = cy + r;
+            run[r] = Run{0, 0};
+            if (y >= rows_) continue;
+            run[r].begin = cellStart_[std::size_t(y * columns_ + x0)];
+            run[r].end = cellStart_[std::size_t(y * columns_ + x1 + 1)];
+            if (r == 0) run[r].begin = std::max(run[r].begin, k + 1);
+            total += std::max(run[r].end - run[r].begin, 0);
         }
-        most = std::max(most, near_.size() - std::size_t(nearStart_[std::size_t(k)]));
+        most = std::max(most, total - nearStart_[std::size_t(k)]);
     }
-    nearStart_[std::size_t(n)] = std::int32_t(near_.size());
-    hits_.resize(most);
+    nearStart_[std::size_t(n)] = total;
+    // Runs are short and of every length, too many loops' ends to foresee:
+    // each is written eight at a time, past its end into what comes next.
+    near_.resize(std::size_t(total) + kRunBlock);
+    hits_.resize(std::size_t(most));
+    std::int32_t* out = near_.data();
+    for (const Run& run : runs_) {
+        const int length = std::max(run.end - run.begin, 0);
+        for (int at = 0; at < length || at == 0; at += kRunBlock)
+            for (int j = 0; j < kRunBlock; ++j) out[at + j] = run.begin + at + j;
+        out += length;
+    }
 }
 
 void CrowdSolver::RelaxPairs() {
@@ -360,57 +375,43 @@ void CrowdSolver::RelaxPairs() {
     // comes, and it adds the higher ones in ascending order, so every sum
     // runs in the order Gather's does and comes out the same. No body is
     // read again after its turn, so its correction is applied there.
-    const int n = int(x_.size());
-    lowSum_.assign(std::size_t(n), Vec2(0));
-    lowFixed_.assign(std::size_t(n), Vec2(0));
-    lowCount_.assign(std::size_t(n), 0);
+    const int n = int(box_.size());
+    low_.assign(std::size_t(n), Low{});
     contacts_.resize(std::size_t(n));
-    float* const xs = x_.data();
-    float* const ys = y_.data();
-    const float* const exs = ex_.data();
-    const float* const eys = ey_.data();
-    const float* const masses = inverseMass_.data();
+    Box* const boxes = box_.data();
     std::int32_t* const hits = hits_.data();
     int contacts = 0;
     for (int k = 0; k < n; ++k) {
-        const float wk = masses[k];
+        const float wk = shape_[std::size_t(k)].inverseMass;
         const bool movable = wk > 0;
-        Vec2 sum = lowSum_[std::size_t(k)], fixed = lowFixed_[std::size_t(k)];
-        int count = lowCount_[std::size_t(k)];
-        const float px = xs[k], py = ys[k], ex = exs[k], ey = eys[k];
+        Low own = low_[std::size_t(k)];
+        const Box box = boxes[k];
         // Most candidates' rectangles miss: they are sifted without a branch each.
         int found = 0;
         for (std::int32_t t = nearStart_[std::size_t(k)], end = nearStart_[std::size_t(k) + 1]; t < end; ++t) {
             const int j = near_[std::size_t(t)];
             hits[found] = j;
-            found += int((std::abs(xs[j] - px) < ex + exs[j]) & (std::abs(ys[j] - py) < ey + eys[j]));
+            found += int(Overlap(box, boxes[j]));
         }
         for (int h = 0; h < found; ++h) {
             const int j = hits[h];
-            const float wj = masses[j];
+            const float wj = shape_[std::size_t(j)].inverseMass;
             Push push;
             if (!PairPush(k, j, push)) continue;  // both sides agree on a contact
             if (movable) {
-                if (wj == 0) {
-                    fixed -= push.normalK * push.depthK;
-                } else {
-                    sum -= push.normalK * (push.depthK * wk / (wk + wj));
-                }
-                ++count;
+                Take(push.normalK, push.depthK, wk, wj, own.sum, own.fixed);
+                ++own.count;
             }
             if (wj > 0) {
-                if (wk == 0) {
-                    lowFixed_[std::size_t(j)] -= push.normalJ * push.depthJ;
-                } else {
-                    lowSum_[std::size_t(j)] -= push.normalJ * (push.depthJ * wj / (wj + wk));
-                }
-                ++lowCount_[std::size_t(j)];
+                Low& other = low_[std::size_t(j)];
+                Take(push.normalJ, push.depthJ, wj, wk, other.sum, other.fixed);
+                ++other.count;
             }
         }
-        const Vec2 c = movable ? Settle(k, sum, fixed) : Vec2(0);
-        xs[k] += c.x;
-        ys[k] += c.y;
-        contacts_[std::size_t(k)] = movable ? count : 0;
+        const Vec2 c = movable ? Settle(k, own.sum, own.fixed) : Vec2(0);
+        boxes[k].x += c.x;
+        boxes[k].y += c.y;
+        contacts_[std::size_t(k)] = movable ? own.count : 0;
         contacts += contacts_[std::size_t(k)];
     }
     lastContacts_ = contacts / 2;

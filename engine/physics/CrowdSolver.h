@@ -27,6 +27,7 @@
 
 #include "engine/scene/Math.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -94,16 +95,38 @@ private:
     int lastSubsteps_ = 0;
     int lastContacts_ = 0;
 
-    // Per body, in the caller's order: bounding half size, own x axis, larger half extent.
+    // A box's centre and the half size of its bounding rectangle.
+    struct Box {
+        float x, y, ex, ey;
+    };
+    // Whether two bounding rectangles overlap.
+    static bool Overlap(const Box& a, const Box& b) {
+        return (std::abs(b.x - a.x) < a.ex + b.ex) & (std::abs(b.y - a.y) < a.ey + b.ey);
+    }
+    // The rest of what a contact reads of a body.
+    struct Shape {
+        Vec2 from{0, 0};  // centre at the step's start
+        Vec2 half{0, 0};
+        Vec2 axis{1, 0};  // the box's own x axis
+        float angle = 0;
+        float inverseMass = 0;
+    };
+    // What the lower neighbours have pushed a body by so far in a RelaxPairs pass.
+    struct Low {
+        Vec2 sum{0, 0}, fixed{0, 0};
+        std::int32_t count = 0;
+    };
+
+    // Per body, in the caller's order: its shape, bounding half size, larger half extent.
+    std::vector<Shape> bodyShape_;
     std::vector<Vec2> shapeExtent_;
-    std::vector<Vec2> shapeAxis_;
     std::vector<float> shapeSize_;
     std::vector<float> sorted_;
     float limit_ = 0;  // larger than this: a large body
 
-    // Bodies sorted by grid cell, as flat arrays (index k below). Bodies far
-    // larger than the typical one sit after the gridded ones and are tested
-    // against all, so one boss does not blow up the cells of a crowd.
+    // Bodies sorted by grid cell (index k below). Bodies far larger than the
+    // typical one sit after the gridded ones and are tested against all, so
+    // one boss does not blow up the cells of a crowd.
     float cell_ = 1;
     float reach_ = 0;  // largest half extent of the gridded bodies; also the cell size
     Vec2 origin_{0, 0};
@@ -113,24 +136,21 @@ private:
     std::vector<std::int32_t> cellStart_;  // columns*rows + 1 offsets into the sorted arrays
     std::vector<std::int32_t> cellOf_;     // per sorted body
     std::vector<std::int32_t> body_;       // sorted -> body index
-    std::vector<float> x_, y_;             // centres
-    std::vector<float> fromX_, fromY_;     // centres at the step's start
-    std::vector<float> ex_, ey_;           // half size of each box's bounding rectangle
-    std::vector<Vec2> half_;
-    std::vector<Vec2> axis_;  // the box's own x axis
-    std::vector<float> angle_;
-    std::vector<float> inverseMass_;
+    std::vector<Box> box_;
+    std::vector<Shape> shape_;
     std::vector<Vec2> correction_;
     std::vector<std::int32_t> contacts_;
     std::vector<std::int32_t> scratch_;
     std::vector<std::int32_t> fill_;
-    std::vector<Vec2> lowSum_, lowFixed_;  // RelaxPairs: what lower neighbours pushed so far
-    std::vector<std::int32_t> lowCount_;
+    std::vector<Low> low_;
+    struct Run {
+        std::int32_t begin, end;
+    };
+    std::vector<Run> runs_;                // ListNeighbours: each body's candidates, a run per row
     std::vector<std::int32_t> nearStart_;  // RelaxPairs: per body, its run of near_ (n + 1 offsets)
     std::vector<std::int32_t> near_;       // the higher bodies of its cells' neighbourhood
     std::vector<std::int32_t> hits_;       // one body's candidates whose rectangles overlap its own
     std::vector<Vec2> start_;  // positions handed in, by body
-    std::vector<Vec2> from_;   // where each body was after the last step, by body
 };
 
 }  // namespace eng

@@ -22,40 +22,60 @@ void PhysicsStep::OnCreate() {
 void PhysicsStep::OnUpdate() {
     EntityManager& m = Manager();
     entities_.clear();
-    crowd_.clear();
-    start_.clear();
+    boxes_.clear();
     places_.clear();
     moved_.clear();
-    // The walk hands out live entities: their pools are read directly.
+    bodies_.ForEach<const BoxCollider, Translation>([&](Entity e, const BoxCollider& box, Translation& t) {
+        entities_.push_back(e);
+        boxes_.push_back(&box);
+        places_.push_back(&t);  // no structural change until the write-back
+    });
+    // What each body reads of the pools jumps about memory from one body to
+    // the next; read in a short loop of its own, much of it is under way at
+    // once. A body's rotation and mass are looked up by its slot unless they
+    // still sit where they sat last step.
+    const int n = int(entities_.size());
+    crowd_.resize(std::size_t(n));
+    start_.resize(std::size_t(n));
+    turns_.resize(std::size_t(n));
+    rotationAt_.resize(std::size_t(n), -1);
+    massAt_.resize(std::size_t(n), -1);
     ValuePool<Rotation>* rotations = m.PoolIfAny<Rotation>();
     ValuePool<Body>* masses = m.PoolIfAny<Body>();
-    bodies_.ForEach<const BoxCollider, Translation>([&](Entity e, const BoxCollider& box, Translation& t) {
+    for (int k = 0; k < n; ++k) {
+        const Entity e = entities_[std::size_t(k)];
+        const Rotation* r = FindAt(rotations, e, rotationAt_[std::size_t(k)]);
+        turns_[std::size_t(k)] = r ? Vec2(r->value.z, r->value.w) : Vec2(0, 1);
+        const Body* mass = FindAt(masses, e, massAt_[std::size_t(k)]);
+        crowd_[std::size_t(k)].inverseMass = mass ? std::max(mass->inverseMass, 0.0f) : 0.0f;
+        const Vec3 at = places_[std::size_t(k)]->value;
+        start_[std::size_t(k)] = Vec2(at.x, at.y);
+    }
+    for (int k = 0; k < n; ++k) {
+        const Entity e = entities_[std::size_t(k)];
+        const BoxCollider& box = *boxes_[std::size_t(k)];
         float turn = 0;
         Vec2 offset = box.center;
-        if (const Rotation* r = rotations ? rotations->Find(e.index) : nullptr; r && r->value.z != 0) {
-            turn = 2.0f * std::atan2(r->value.z, r->value.w);
+        if (const Vec2 r = turns_[std::size_t(k)]; r.x != 0) {
+            turn = 2.0f * std::atan2(r.x, r.y);
             const float c = std::cos(turn), s = std::sin(turn);
             offset = Vec2(c * box.center.x - s * box.center.y, s * box.center.x + c * box.center.y);
         }
-        const Vec2 centre = Vec2(t.value.x, t.value.y) + offset;
-        CrowdBody body;
+        const Vec2 centre = start_[std::size_t(k)] + offset;
+        CrowdBody& body = crowd_[std::size_t(k)];
         body.position = centre;
+        body.motion = Vec2(0);
         body.halfSize = box.size * 0.5f;
         body.angle = turn + box.angle;
-        const Body* mass = masses ? masses->Find(e.index) : nullptr;
-        body.inverseMass = mass ? std::max(mass->inverseMass, 0.0f) : 0.0f;
-        const int k = int(entities_.size());
+        body.carry = Vec2(0);
         const int last = LastPlace(e, k);
         if (last >= 0) {
             body.motion = centre - trails_[std::size_t(last)].position;
             body.carry = trails_[std::size_t(last)].carry;
         }
         if (last != k) moved_.push_back(k);
-        entities_.push_back(e);
-        crowd_.push_back(body);
-        start_.push_back(centre);
-        places_.push_back(&t);  // no structural change until the write-back
-    });
+        start_[std::size_t(k)] = centre;
+    }
 
     solver_.Solve(crowd_);
 
@@ -72,6 +92,14 @@ void PhysicsStep::OnUpdate() {
         if (slot >= lastPlace_.size()) lastPlace_.resize(slot + 1, -1);
         lastPlace_[slot] = k;
     }
+}
+
+template <class T>
+const T* PhysicsStep::FindAt(ValuePool<T>* pool, Entity e, std::int32_t& at) {
+    if (!pool) return nullptr;
+    // The guess is checked against the pool's own list of entities.
+    if (std::size_t(at) >= std::size_t(pool->Size()) || pool->EntityAt(at) != e) at = pool->PositionOf(e.index);
+    return at < 0 ? nullptr : pool->At(at);
 }
 
 int PhysicsStep::LastPlace(Entity e, int k) const {

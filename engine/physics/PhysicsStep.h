@@ -42,12 +42,21 @@ private:
     };
     // Where e stood in the last step's list (k: its place now), or -1.
     int LastPlace(Entity e, int k) const;
+    // e's component in `pool`, found at `at` if it still sits there; `at`
+    // becomes where it was found (-1: none).
+    template <class T>
+    static const T* FindAt(ValuePool<T>* pool, Entity e, std::int32_t& at);
 
     CrowdSolver solver_;
     Query bodies_;
     std::vector<Entity> entities_;
     std::vector<CrowdBody> crowd_;
     std::vector<Vec2> start_;
+    std::vector<const BoxCollider*> boxes_;
+    std::vector<Vec2> turns_;  // z and w of each body's rotation
+    // By place in the walk, where its rotation and body were found last step.
+    std::vector<std::int32_t> rotationAt_;
+    std::vector<std::int32_t> massAt_;
     std::vector<Translation*> places_;
     std::vector<int> moved_;  // places whose body stood elsewhere (or nowhere) in the last step
     // The last step's bodies in walk order, their trails beside them, and by
