@@ -63,7 +63,10 @@ void SpriteSheetRenderer::OnUpdate() {
     // Render's `at` would, without a list of entities to look up again.
     const Bounds bounds = ComputeBounds(CurrentView());
     BeginTake();
-    query_.ForEach<const eng::Translation, const SpriteSheetAnimation_Data>(
+    // Most sprites lie outside the view: the translations alone cull them,
+    // and only the records of those inside are read.
+    query_.ForEachKept<eng::Translation, const eng::Translation, const SpriteSheetAnimation_Data>(
+        [&](const eng::Translation& t) { return Inside(bounds, t.value); },
         [&](const eng::Translation& t, const SpriteSheetAnimation_Data& d) { Take(bounds, &t.value, &d); });
     static const std::vector<std::shared_ptr<const eng::InstancedMaterial>> kNoMaterials;
     Emit(*mesh_, materials_ ? *materials_ : kNoMaterials, queue);
@@ -76,12 +79,26 @@ std::uint32_t SpriteSheetRenderer::NewCell(int band, std::int32_t matIndex) {
     return c;
 }
 
+void SpriteSheetRenderer::SortIntoCells() {
+    // The records of the visible sprites lie scattered in memory: read ahead.
+    const std::size_t total = visible_.size();
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t i = 0; i < total; ++i) {
+        if (i + kAhead < total) __builtin_prefetch(&visible_[i + kAhead].record->matIndex);
+        Visible& v = visible_[i];
+        const std::uint32_t cell = CellOf(static_cast<int>(v.cell), v.record->matIndex);
+        ++cells_[cell].count;
+        v.cell = cell;
+    }
+}
+
 void SpriteSheetRenderer::Emit(const eng::InstancedMesh& mesh,
                                std::span<const std::shared_ptr<const eng::InstancedMaterial>> materials,
                                eng::InstancedQueue& queue) {
     static const int uvId = eng::InstancedProperties::PropertyId("_MainTex_UV");
     static const int colorId = eng::InstancedProperties::PropertyId("_Color");
     visibleCount_ = static_cast<int>(visible_.size());
+    SortIntoCells();
 
     // Groups in the order of their first sprite in band order: band by band,
     // each band's materials in the order they were first seen in it.
@@ -147,7 +164,8 @@ void SpriteSheetRenderer::Emit(const eng::InstancedMesh& mesh,
         if (i + kAhead < total) {
             const char* ahead = reinterpret_cast<const char*>(visible_[i + kAhead].record);
             __builtin_prefetch(ahead + offsetof(SpriteSheetAnimation_Data, uv));
-            __builtin_prefetch(ahead + offsetof(SpriteSheetAnimation_Data, matrix) + 48);
+            __builtin_prefetch(ahead + offsetof(SpriteSheetAnimation_Data, matrix));
+            __builtin_prefetch(ahead + offsetof(SpriteSheetAnimation_Data, matrix) + sizeof(glm::mat4) - 1);
             __builtin_prefetch(ahead + offsetof(SpriteSheetAnimation_Data, color));
         }
         const Visible& v = visible_[i];
@@ -205,10 +223,7 @@ SpriteSheetRenderer::Bounds SpriteSheetRenderer::ComputeBounds(const View& view)
 }
 
 int SpriteSheetRenderer::BandOf(const Bounds& b, const eng::Vec3& p) {
-    // One test for the four sides (a crowd has sprites outside on every side:
-    // a branch per side would guess wrong all the time).
-    const bool inside = (b.xMin < p.x) & (p.x < b.xMax) & (b.yBottom < p.y) & (p.y < b.yTop[0]);
-    if (!inside) return -1;
+    if (!Inside(b, p)) return -1;
     // The lowest band k (1-based) with y < yTop_k, or band 1. Estimated from
     // the band height, then settled against the bounds themselves so that a
     // sprite on a bound lands where the comparisons put it.

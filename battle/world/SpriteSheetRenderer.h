@@ -55,6 +55,12 @@ public:
     };
 
     static Bounds ComputeBounds(const View& view);
+    // Whether a sprite at `p` is visible. One test for the four sides
+    // (a crowd has sprites outside on every side: a branch per side would
+    // guess wrong all the time).
+    static bool Inside(const Bounds& b, const eng::Vec3& p) {
+        return (b.xMin < p.x) & (p.x < b.xMax) & (b.yBottom < p.y) & (p.y < b.yTop[0]);
+    }
     // The band (0 = band 1, the top) of a visible sprite, or -1 when culled.
     static int BandOf(const Bounds& bounds, const eng::Vec3& position);
 
@@ -129,9 +135,10 @@ private:
 
     static void CullOne(const Bounds& bounds, const SpriteRef& sprite, BandLists& out);
     // The one-pass frame: Take each sprite in entity order, then Emit. Take
-    // sorts each visible sprite into its cell (its band and material) and
-    // counts it there; Emit puts the groups in order, opens their draws and
-    // copies each sprite once, in entity order, to its place in them.
+    // keeps each visible sprite with its band; Emit sorts them into cells (a
+    // band and a material) and counts them there, puts the groups in order,
+    // opens their draws and copies each sprite once, in entity order, to its
+    // place in them.
     void BeginTake() {
         visible_.clear();
         cells_.clear();
@@ -141,10 +148,10 @@ private:
         if (!translation || !record) return;
         const int band = BandOf(bounds, *translation);
         if (band < 0) return;
-        const std::uint32_t cell = CellOf(band, record->matIndex);
-        ++cells_[cell].count;
-        visible_.push_back({record, cell});
+        visible_.push_back({record, static_cast<std::uint32_t>(band)});
     }
+    // Turns each visible sprite's band into its cell.
+    void SortIntoCells();
     std::uint32_t CellOf(int band, std::int32_t matIndex) {
         auto& list = bandCells_[static_cast<std::size_t>(band)];
         for (const std::uint32_t c : list)
@@ -168,7 +175,7 @@ private:
 
     struct Visible {
         const SpriteSheetAnimation_Data* record;
-        std::uint32_t cell;
+        std::uint32_t cell;  // its band until SortIntoCells
     };
     // The visible sprites of one band and one material.
     struct Cell {

@@ -67,6 +67,20 @@ public:
                                      manager_->PoolIfAny<std::remove_const_t<T>>()...);
     }
 
+    // ForEach over the matches that have an S passing `keep(const S&)`, in the
+    // same order (the index counts the kept only). S's pool is tested first
+    // in its own order, so the other components of the entities it does not
+    // keep are never read: for a cheap test that keeps few of many.
+    template <class S, class... T, class Keep, class F>
+    void ForEachKept(Keep&& keep, F&& f) const {
+        if (!manager_) return;
+        QueryWalk::Filter filter;
+        Resolve(filter);
+        QueryWalk::RunKept<std::remove_const_t<S>, T...>(*manager_, filter, keep, f,
+                                                         manager_->PoolIfAny<std::remove_const_t<S>>(),
+                                                         manager_->PoolIfAny<std::remove_const_t<T>>()...);
+    }
+
     template <class... T>
     Snapshot<std::remove_const_t<T>...> TakeSnapshot() const {
         Snapshot<std::remove_const_t<T>...> snap;

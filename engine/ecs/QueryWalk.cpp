@@ -113,6 +113,10 @@ void QueryWalk::Serial::Freeze() {
             if (!bits) break;
             for (std::int32_t p = at + 1; p < end; ++p) {
                 if (!((bits[p >> 6] >> (p & 63)) & 1)) continue;
+                if (!filter.lead) {  // bits over the slots (a kept walk in slot order)
+                    if (manager.SlotAlive(p) && filter.Test(p)) rest.push_back(manager.SlotEntity(p));
+                    continue;
+                }
                 const Entity e = filter.lead->EntityAt(p);
                 if (filter.Test(e.index)) rest.push_back(e);
             }

@@ -16,6 +16,9 @@
 //   positions and hands chunks of words to the job pool; each match gets the
 //   same index as in the serial walk. A callback that takes no index, or a
 //   pool of one thread, skips the bit set when the lead is the walked pool.
+// - A kept walk (Query::ForEachKept) tests one component first, straight
+//   through its own pool, and marks the matches it keeps in a bit set over the
+//   order's positions; the rest are never looked up.
 // - Walks fetch the other pools' sparse entries and values a few candidates
 //   ahead (Ahead): those lookups jump about memory.
 #pragma once
@@ -394,6 +397,56 @@ public:
                                   }
                               }
                           });
+    }
+
+    // A serial walk over the matches whose S passes `keep`, in the usual
+    // order. S's pool is read first, straight through in its own order; only
+    // the entities kept are looked up in the query's pools, so a test that
+    // keeps few of many (a view cull) never reads the others' components.
+    template <class S, class... T, class Keep, class F>
+    static void RunKept(const EntityManager& m, const Filter& filter, Keep& keep, F& f, ValuePool<S>* selector,
+                        ValuePool<std::remove_const_t<T>>*... pools) {
+        if (filter.empty || !selector || ((pools == nullptr) || ...)) return;
+        const ComponentPool* lead = filter.lead;
+        Serial walk(m, filter);
+        walk.mode = Mode::Bits;  // a structural change takes the kept bits not reached as a list
+        Scratch scratch;
+        Bits& bits = scratch.bits;
+        bits.words.assign(std::size_t((walk.end + 63) / 64), 0);
+        {
+            const S* values = selector->Data();
+            const Entity* dense = selector->Entities().data();
+            const std::int32_t count = selector->Size();
+            for (std::int32_t q = 0; q < count; ++q) {
+                if (!keep(static_cast<const S&>(values[q]))) continue;
+                const std::int32_t index = dense[q].index;
+                // Its position in the order: the lead's packed one, or its slot.
+                const std::int32_t p = lead ? lead->PositionOf(index) : (m.SlotAlive(index) ? index : -1);
+                if (p < 0 || (filter.walk != lead && !filter.walk->Has(index)) || !filter.Test(index)) continue;
+                bits.words[std::size_t(p >> 6)] |= std::uint64_t(1) << (p & 63);
+            }
+        }
+        walk.bits = bits.words.data();
+        int ordinal = 0;
+        auto visit = [&](std::int32_t p) {
+            walk.at = p;
+            Visit<T...>(f, lead ? lead->EntityAt(p) : m.SlotEntity(p), ordinal++, lead, p, pools...);
+            return !walk.frozen;
+        };
+        if (lead) {
+            Ahead ahead;
+            (ahead.AddHanded(pools, lead), ...);
+            VisitBits(*lead, ahead, walk.bits, 0, bits.words.size(), visit);
+        } else {
+            BitCursor at(walk.bits, 0, bits.words.size());
+            for (std::int32_t p = at.Next(); p >= 0 && visit(p); p = at.Next()) {
+            }
+        }
+        if (!walk.frozen) return;
+        for (const Entity e : walk.rest) {
+            if (m.Exists(e)) Visit<T...>(f, e, ordinal, nullptr, -1, pools...);
+            ++ordinal;
+        }
     }
 
     // Whether parallel jobs can only run on the calling thread.

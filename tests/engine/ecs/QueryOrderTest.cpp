@@ -138,6 +138,45 @@ TEST_F(ThreeComponentOrder, EveryListingVisitsItsDocumentedOrder) {
     }
 }
 
+// A kept walk tests one component first, in its own pool's order, and hands
+// over only the matches it keeps, in the documented order, counted among the
+// kept; without an `all` set it keeps slot order.
+TEST_F(ThreeComponentOrder, KeptWalkVisitsTheKeptMatchesInTheDocumentedOrder) {
+    Fill(true);
+    const auto keep = [](const Vel& v) { return v.v % 3 != 1; };
+    const auto kept = [&](const std::vector<Entity>& order) {
+        std::vector<Entity> out;
+        for (const Entity e : order)
+            if (keep(m.Get<Vel>(e))) out.push_back(e);
+        return out;
+    };
+    struct Case {
+        const char* name;
+        QueryDesc desc;
+        std::vector<Entity> expected;
+    };
+    const Case cases[] = {
+        {"led by Pos", QueryDesc().All<Pos, Vel, Rare>(), kept(Documented<Pos>(m))},
+        {"led by Rare", QueryDesc().All<Rare, Pos, Vel>(), kept(Documented<Rare>(m))},
+        {"slot order", QueryDesc().Any<Rare>(), {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Entity> expected = c.expected;
+        if (expected.empty()) {
+            for (const Entity e : m.AllEntities())
+                if (m.Has<Rare>(e) && m.Has<Vel>(e) && !m.Has<eng::Prototype>(e) && keep(m.Get<Vel>(e)))
+                    expected.push_back(e);
+        }
+        ASSERT_GT(expected.size(), 50u) << c.name;
+        std::vector<Entity> visited;
+        m.MakeQuery(c.desc).ForEachKept<Vel, Rare>(keep, [&](Entity e, int index, Rare&) {
+            EXPECT_EQ(index, int(visited.size())) << c.name;
+            visited.push_back(e);
+        });
+        EXPECT_EQ(visited, expected) << c.name;
+    }
+}
+
 // A structural change made by the callback leaves the walk as if its matches
 // had been gathered when it started, whichever way it walks.
 TEST(QueryWalk, ChangesMadeByTheCallbackActAsOnAGatheredList) {
@@ -150,6 +189,7 @@ TEST(QueryWalk, ChangesMadeByTheCallbackActAsOnAGatheredList) {
         {"led by a large pool, walked by a small one", QueryDesc().All<Pos, Rare>()},
         {"slot order", QueryDesc().Any<Rare>()},
     };
+    for (const bool kept : {false, true}) {
     for (const Case& c : cases) {
         EntityManager m;
         std::vector<Entity> es;
@@ -169,7 +209,7 @@ TEST(QueryWalk, ChangesMadeByTheCallbackActAsOnAGatheredList) {
             }
             if (std::find(gone.begin(), gone.end(), gathered[i]) == gone.end()) expected.push_back(gathered[i]);
         }
-        m.MakeQuery(c.desc).ForEach<Rare>([&](Entity e, int index, Rare&) {
+        auto visit = [&](Entity e, int index, Rare&) {
             visited.push_back(e);
             indices.push_back(index);
             if (index != 3) return;
@@ -180,10 +220,17 @@ TEST(QueryWalk, ChangesMadeByTheCallbackActAsOnAGatheredList) {
             int inner = 0;
             m.ForEach<Rare>([&](Rare&) { ++inner; });
             EXPECT_EQ(inner, 49) << c.name;
-        });
-        EXPECT_EQ(visited, expected) << c.name;
+        };
+        // The same with a kept walk that keeps them all.
+        if (kept) {
+            m.MakeQuery(c.desc).ForEachKept<Pos, Rare>([](const Pos&) { return true; }, visit);
+        } else {
+            m.MakeQuery(c.desc).ForEach<Rare>(visit);
+        }
+        EXPECT_EQ(visited, expected) << c.name << (kept ? ", kept" : "");
         ASSERT_EQ(indices.size(), expected.size()) << c.name;
         EXPECT_EQ(indices[4], 6) << c.name;  // indices stay those of the gathered list
+    }
     }
 }
 
