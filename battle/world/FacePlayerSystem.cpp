@@ -20,10 +20,15 @@ void FacePlayerSystem::OnUpdate() {
     const eng::Vec3 decoy = game ? game->ironyPos : eng::Vec3(GameManager::kNoDecoy, 0, 0);
     eng::Vec3 target = HeroManager::Instance ? HeroManager::Instance->POS() : eng::Vec3(0, 0, 0);
     bool onDecoy = false;
+    // Without a decoy out the target stays the hero's place: no call per enemy.
+    const bool decoyOut = decoy.x != GameManager::kNoDecoy;
     query_.ForEach<SpriteSheetAnimation_Data, const eng::Translation>(
         [&](SpriteSheetAnimation_Data& d, const eng::Translation& t) {
             if (d.ignoreFacePlayer) return;
-            target = EnemyMovementSystem::ChaseTarget(target, t.value, decoy, onDecoy);
-            if (d.frameCount != 1) d.flip = target.x > t.value.x ? 1 : -1;
+            if (onDecoy || decoyOut) target = EnemyMovementSystem::ChaseTarget(target, t.value, decoy, onDecoy);
+            if (d.frameCount == 1) return;
+            // Written only when it turns: the record's line stays clean.
+            const int flip = target.x > t.value.x ? 1 : -1;
+            if (d.flip != flip) d.flip = flip;
         });
 }

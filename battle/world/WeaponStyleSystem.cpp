@@ -68,18 +68,14 @@ void WeaponStyleSystem::OnUpdate() {
     leidianList.clear();
     enemiesTaken_ = false;
 
-    std::vector<eng::Entity> list;
-    weapons_.Collect(list);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const eng::Entity e = list[i];
-        WeaponComponent* wp = m.Find<WeaponComponent>(e);
-        eng::Translation* tp = m.Find<eng::Translation>(e);
-        eng::Rotation* rp = m.Find<eng::Rotation>(e);
-        if (!wp || !tp || !rp) continue;
-        Move(e, int(i), *wp, tp->value, rp->value, dt);
-        const auto link = m.GetManaged<EntitySceneObjectComponent>(e);
-        if (link && link->sceneObject) link->sceneObject->GetTransform().SetPosition(tp->value);
-    }
+    // The walk hands the records straight from their pools; the key is the
+    // weapon's place among the matches, as in a list taken at the start.
+    weapons_.ForEach<WeaponComponent, eng::Translation, eng::Rotation>(
+        [&](eng::Entity e, int i, WeaponComponent& w, eng::Translation& t, eng::Rotation& r) {
+            Move(e, i, w, t.value, r.value, dt);
+            const auto link = m.GetManaged<EntitySceneObjectComponent>(e);
+            if (link && link->sceneObject) link->sceneObject->GetTransform().SetPosition(t.value);
+        });
 }
 
 bool WeaponStyleSystem::Strike(WeaponComponent& w, eng::Vec3& p) {
