@@ -260,13 +260,13 @@ void PlayBattle(int scale, bool allPairs, bool cards, F&& play) {
 }
 
 // One frame is one step of the whole loop: the scene (the cards' timers and
-// routines) and then the default world. The battle is played twice: once
-// with every system timed, for the counters, and once untimed, which is the
-// frame the benchmark reports (reading the CPU clock is a system call here,
-// over a microsecond, twice per system: some 0.1 ms a frame that the game
-// never pays). On one core the counters are the main thread's CPU time,
-// which a busy machine does not inflate; with the job pool on they are wall
-// time (the workers' share is not the main thread's).
+// routines) and then the default world. The battle is played twice: first
+// untimed, which is the frame the benchmark reports, then with every system
+// timed, for the counters (reading the CPU clock is a system call here, over
+// a microsecond, twice per system: some 0.1 ms a frame that the game never
+// pays). On one core the counters are the main thread's CPU time, which a
+// busy machine does not inflate; with the job pool on they are wall time
+// (the workers' share is not the main thread's).
 void RunFrames(benchmark::State& state, int scale, bool allPairs, bool cards = false, bool oneCore = true) {
     eng::Log::SetConsole(false);
     if (cards && !TabManager::ThreadLoad(nullptr)) {
@@ -274,14 +274,32 @@ void RunFrames(benchmark::State& state, int scale, bool allPairs, bool cards = f
         return;
     }
     RegisterBattleSystemsOnce();
-    const auto frames = std::int64_t(state.max_iterations);
 
-    std::map<std::string, double> total;
-    double candidates = 0, touches = 0, systems = 0, timedFrames = 0, timedState = 0;
+    double cpu = 0, reportedState = 0;
+    PlayBattle(scale, allPairs, cards, [&](eng::World& world) {
+        for (auto _ : state) {
+            const double start = ThreadCpuSeconds();
+            eng::Loop::Step(1 / 60.0f);
+            cpu += ThreadCpuSeconds() - start;
+        }
+        state.counters["entities"] = world.Manager().Count();
+        reportedState = EndState(world.Manager());
+        state.counters["end_state"] = reportedState;
+        state.counters["stones"] = double(world.Manager().MakeQuery(QueryDesc().All<ExpTag>()).Count());
+        state.counters["digits"] = double(world.Manager().MakeQuery(QueryDesc().All<TextTag>()).Count());
+        const auto& solver = world.GetSystem<eng::PhysicsStep>()->Solver();
+        state.counters["substeps"] = solver.LastSubsteps();
+        state.counters["contacts"] = solver.LastContacts();
+    });
+    const std::int64_t frames = state.iterations();
+    const double n = double(frames);
+
     PlayBattle(scale, allPairs, cards, [&](eng::World& world) {
         world.SetTiming(true);
         const double clockCost = oneCore ? CpuClockCost() : 0;
         auto* checker = world.GetSystem<EnemyCheckerSystem>();
+        std::map<std::string, double> total;
+        double candidates = 0, touches = 0, systems = 0, timedFrames = 0;
         for (std::int64_t f = 0; f < frames; ++f) {
             const double start = ThreadCpuSeconds();
             eng::Loop::Step(1 / 60.0f);
@@ -295,39 +313,21 @@ void RunFrames(benchmark::State& state, int scale, bool allPairs, bool cards = f
             candidates += double(checker->LastCounters().candidates);
             touches += double(checker->LastCounters().touches);
         }
-        timedState = EndState(world.Manager());
-    });
-
-    PlayBattle(scale, allPairs, cards, [&](eng::World& world) {
-        double cpu = 0;
-        for (auto _ : state) {
-            const double start = ThreadCpuSeconds();
-            eng::Loop::Step(1 / 60.0f);
-            cpu += ThreadCpuSeconds() - start;
-        }
-        const double n = double(state.iterations());
+        // The counters belong to the frames reported only if both plays were the same battle.
+        if (EndState(world.Manager()) != reportedState) state.SkipWithError("the two plays of the battle differ");
         // Systems that found nothing to do report no time.
         for (const auto& [name, seconds] : total)
             if (seconds * 1e6 / n >= 0.5) state.counters[name + "_us"] = benchmark::Counter(seconds * 1e6 / n);
         if (oneCore) {
-            // The main thread's whole frame, and what of the timed play's lies
-            // outside the systems (the scene's steps, routines, tweens and
-            // delayed calls, and some 30 us of clock readings).
+            // The main thread's whole frame, untimed and timed, and what of the
+            // timed one lies outside the systems (the scene's steps, routines,
+            // tweens and delayed calls, and some 30 us of clock readings).
             state.counters["frame_cpu_us"] = cpu * 1e6 / n;
             state.counters["timed_frame_cpu_us"] = timedFrames * 1e6 / n;
             state.counters["outside_systems_us"] = (timedFrames - systems) * 1e6 / n;
         }
         state.counters["pairs_tested"] = candidates / n;
         state.counters["pairs_touching"] = touches / n;
-        state.counters["entities"] = world.Manager().Count();
-        state.counters["end_state"] = EndState(world.Manager());
-        state.counters["stones"] = double(world.Manager().MakeQuery(QueryDesc().All<ExpTag>()).Count());
-        state.counters["digits"] = double(world.Manager().MakeQuery(QueryDesc().All<TextTag>()).Count());
-        const auto& solver = world.GetSystem<eng::PhysicsStep>()->Solver();
-        state.counters["substeps"] = solver.LastSubsteps();
-        state.counters["contacts"] = solver.LastContacts();
-        // The counters belong to the frames timed only if both plays were the same battle.
-        if (EndState(world.Manager()) != timedState) state.SkipWithError("the two plays of the battle differ");
     });
 }
 
