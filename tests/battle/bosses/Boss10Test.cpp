@@ -16,11 +16,6 @@ namespace {
 
 class Boss10Fight : public bossfight::LateBossFight {
 protected:
-    Boss10* Start() {
-        SetUpLevel(10);
-        StartFight();
-        return dynamic_cast<Boss10*>(SpawnBoss(10));
-    }
     // A hit to a quarter of the boss's HP, then one more: both passives out.
     void ReleasePassives(Boss10& boss) {
         const int max = Body().maxHp;
@@ -52,7 +47,7 @@ protected:
 };
 
 TEST_F(Boss10Fight, StandsAtTheTopInItsBoxAndAWeaponOffACornerMisses) {
-    Boss10* boss = Start();
+    Boss10* boss = EnterBoss<Boss10>(10);
     ASSERT_NE(boss, nullptr);
     const eng::Vec2 l1 = UIManager::Instance->Limit1, l2 = UIManager::Instance->Limit2;
     const float cx = (l1.x + l2.x) / 2, by = l2.y - 1.5f;
@@ -101,7 +96,7 @@ TEST_F(Boss10Fight, StandsAtTheTopInItsBoxAndAWeaponOffACornerMisses) {
 }
 
 TEST_F(Boss10Fight, SkillsStartAtOneFourteenAndTwentyFiveWithFiveBladesEach) {
-    Boss10* boss = Start();
+    Boss10* boss = EnterBoss<Boss10>(10);
     ASSERT_NE(boss, nullptr);
     const eng::Vec2 l1 = UIManager::Instance->Limit1, l2 = UIManager::Instance->Limit2;
     PlaceHero({(l1.x + l2.x) / 2, l2.y - 4});  // on the first blade's row of the way back
@@ -164,7 +159,7 @@ TEST_F(Boss10Fight, SkillsStartAtOneFourteenAndTwentyFiveWithFiveBladesEach) {
 }
 
 TEST_F(Boss10Fight, AHitFromAboveSixtyToBelowThirtyReleasesBothPassivesOnTheNextHit) {
-    Boss10* boss = Start();
+    Boss10* boss = EnterBoss<Boss10>(10);
     ASSERT_NE(boss, nullptr);
     ReleasePassives(*boss);
     const eng::Vec2 l1 = UIManager::Instance->Limit1, l2 = UIManager::Instance->Limit2;
@@ -215,7 +210,7 @@ TEST_F(Boss10Fight, AHitFromAboveSixtyToBelowThirtyReleasesBothPassivesOnTheNext
 
 // The hero on the rushing blade gives no aim: the last one stands.
 TEST_F(Boss10Fight, AHeroStandingOnTheRushingBladeLeavesItsAimAsItWas) {
-    Boss10* boss = Start();
+    Boss10* boss = EnterBoss<Boss10>(10);
     ASSERT_NE(boss, nullptr);
     ReleasePassives(*boss);
     RunSeconds(1);  // half the telegraph
@@ -229,7 +224,7 @@ TEST_F(Boss10Fight, AHeroStandingOnTheRushingBladeLeavesItsAimAsItWas) {
 }
 
 TEST_F(Boss10Fight, AKillDuringTheLaunchesMakesNoMoreBladesAndTakesThoseOut) {
-    Boss10* boss = Start();
+    Boss10* boss = EnterBoss<Boss10>(10);
     ASSERT_NE(boss, nullptr);
     RunSeconds(1.6);  // two blades of skill 2 out
     ASSERT_EQ(boss->allInsWeapon.size(), 2u);

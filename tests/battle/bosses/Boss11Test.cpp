@@ -15,11 +15,6 @@ namespace {
 
 class Boss11Fight : public bossfight::LateBossFight {
 protected:
-    Boss11* Start() {
-        SetUpLevel(11);
-        StartFight();
-        return dynamic_cast<Boss11*>(SpawnBoss(11));
-    }
     struct Beam {
         LaserTag tag;
         eng::Vec3 at;
@@ -42,7 +37,7 @@ protected:
 };
 
 TEST_F(Boss11Fight, StandsInItsBoxAndBurnsWhereTheHeroStoodWhenTheSkillBegan) {
-    Boss11* boss = Start();
+    Boss11* boss = EnterBoss<Boss11>(11);
     ASSERT_NE(boss, nullptr);
     const eng::Vec2 l1 = UIManager::Instance->Limit1, l2 = UIManager::Instance->Limit2, mid = Middle();
     const eng::Vec3 at{mid.x, l2.y - 2, 0};
@@ -91,7 +86,7 @@ TEST_F(Boss11Fight, StandsInItsBoxAndBurnsWhereTheHeroStoodWhenTheSkillBegan) {
 }
 
 TEST_F(Boss11Fight, SkillTwoSweepsFromTwoEdgesForTenSecondsAfterSkillOneEnds) {
-    Boss11* boss = Start();
+    Boss11* boss = EnterBoss<Boss11>(11);
     ASSERT_NE(boss, nullptr);
     const eng::Vec2 l1 = UIManager::Instance->Limit1, mid = Middle();
     const float hw = std::fabs(l1.x - mid.x), hh = std::fabs(l1.y - mid.y);
@@ -145,7 +140,7 @@ TEST_F(Boss11Fight, SkillTwoSweepsFromTwoEdgesForTenSecondsAfterSkillOneEnds) {
 }
 
 TEST_F(Boss11Fight, AKillInTheWarningMakesNoBeam) {
-    Boss11* boss = Start();
+    Boss11* boss = EnterBoss<Boss11>(11);
     ASSERT_NE(boss, nullptr);
     RunSeconds(1.3);
     ASSERT_TRUE(boss->isUseSkill1);
@@ -157,7 +152,7 @@ TEST_F(Boss11Fight, AKillInTheWarningMakesNoBeam) {
 }
 
 TEST_F(Boss11Fight, BurningBeamsEndWithTheirEffectsWhenTheBossDies) {
-    Boss11* boss = Start();
+    Boss11* boss = EnterBoss<Boss11>(11);
     ASSERT_NE(boss, nullptr);
     RunSeconds(2);
     ASSERT_EQ(Beams().size(), 3u);
@@ -173,7 +168,7 @@ TEST_F(Boss11Fight, BurningBeamsEndWithTheirEffectsWhenTheBossDies) {
 
 // Never together; skill 1 at most three times in a row, skill 2 at most twice.
 TEST_F(Boss11Fight, ASkillIsRefusedWhileTheOtherRunsOrAfterItsRunOfRepeats) {
-    Boss11* boss = Start();
+    Boss11* boss = EnterBoss<Boss11>(11);
     ASSERT_NE(boss, nullptr);
     boss->CancelAllCalls();  // the skills are started by hand here
     const struct {

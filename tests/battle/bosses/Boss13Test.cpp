@@ -19,9 +19,7 @@ namespace {
 class Boss13Fight : public bossfight::LateBossFight {
 protected:
     Boss13* Start(int firstSkill) {
-        SetUpLevel(13);
-        StartFight();
-        auto* boss = dynamic_cast<Boss13*>(SpawnBoss(13));
+        auto* boss = EnterBoss<Boss13>(13);
         if (boss) boss->attackTimes = firstSkill;
         return boss;
     }

@@ -14,11 +14,6 @@ namespace {
 
 class Boss14Fight : public bossfight::BossFightFixture {
 protected:
-    Boss14* Start() {
-        SetUpLevel(14);
-        StartBattle();
-        return dynamic_cast<Boss14*>(SpawnBoss(14));
-    }
     // Times at which `name` was set on track 0.
     std::vector<double> Starts(const char* name) const {
         std::vector<double> out;
@@ -30,7 +25,7 @@ protected:
 };
 
 TEST_F(Boss14Fight, ThreeRushesThenTheEggsBlowInTheOrderLaidThenTwoFansAndTheNextRush) {
-    Boss14* boss = Start();
+    Boss14* boss = EnterBoss<Boss14>(14);
     ASSERT_NE(boss, nullptr);
     const eng::Vec3 hero = HeroManager::Instance->POS();
     const eng::Vec3 stands = boss->Tra().Position();
@@ -109,7 +104,7 @@ TEST_F(Boss14Fight, ThreeRushesThenTheEggsBlowInTheOrderLaidThenTwoFansAndTheNex
 }
 
 TEST_F(Boss14Fight, AKillDuringTheAimGivesNoRushAndNoEgg) {
-    Boss14* boss = Start();
+    Boss14* boss = EnterBoss<Boss14>(14);
     ASSERT_NE(boss, nullptr);
     const eng::Vec3 stands = boss->Tra().Position();
     RunSeconds(3);
@@ -125,7 +120,7 @@ TEST_F(Boss14Fight, AKillDuringTheAimGivesNoRushAndNoEgg) {
 }
 
 TEST_F(Boss14Fight, AHeroSteppingOntoTheBossKeepsTheAimAndAKillMidRushTakesTheEggsUnblown) {
-    Boss14* boss = Start();
+    Boss14* boss = EnterBoss<Boss14>(14);
     ASSERT_NE(boss, nullptr);
     const eng::Vec3 stands = boss->Tra().Position();
     RunSeconds(3);  // aiming down at the hero

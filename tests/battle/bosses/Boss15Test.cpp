@@ -12,11 +12,6 @@ namespace {
 
 class Boss15Fight : public bossfight::BossFightFixture {
 protected:
-    Boss15* Start() {
-        SetUpLevel(15);
-        StartBattle();
-        return dynamic_cast<Boss15*>(SpawnBoss(15));
-    }
     std::vector<double> ShotTimes() const {
         std::vector<double> out;
         for (const auto& s : bullets)
@@ -31,7 +26,7 @@ protected:
 };
 
 TEST_F(Boss15Fight, ChasesWithTwoShotsPerTwoAndAHalfSecondsOfChasingAndRestsASecondAfterACatch) {
-    Boss15* boss = Start();
+    Boss15* boss = EnterBoss<Boss15>(15);
     ASSERT_NE(boss, nullptr);
     const eng::Vec3 stands = boss->Tra().Position();
     PlaceHero(stands.x, stands.y - 3.5f);
@@ -64,7 +59,7 @@ TEST_F(Boss15Fight, ChasesWithTwoShotsPerTwoAndAHalfSecondsOfChasingAndRestsASec
 }
 
 TEST_F(Boss15Fight, TeleportsOwedPerBandComeOneAHitAndNoneOnABandLimit) {
-    Boss15* boss = Start();
+    Boss15* boss = EnterBoss<Boss15>(15);
     ASSERT_NE(boss, nullptr);
     const int m = BossHp();
     const int a = int(double(m) * 0.15);
@@ -103,7 +98,7 @@ TEST_F(Boss15Fight, TeleportsOwedPerBandComeOneAHitAndNoneOnABandLimit) {
 }
 
 TEST_F(Boss15Fight, ATeleportLandsInsideTheArenaAndFiresSixAndAKillDuringOneKeepsTheBossHidden) {
-    Boss15* boss = Start();
+    Boss15* boss = EnterBoss<Boss15>(15);
     ASSERT_NE(boss, nullptr);
     const int m = BossHp();
     const int a = int(double(m) * 0.15);
@@ -139,7 +134,7 @@ TEST_F(Boss15Fight, ATeleportLandsInsideTheArenaAndFiresSixAndAKillDuringOneKeep
 }
 
 TEST_F(Boss15Fight, AtTenPercentItCannotBeHurtForThreeSecondsOnce) {
-    Boss15* boss = Start();
+    Boss15* boss = EnterBoss<Boss15>(15);
     ASSERT_NE(boss, nullptr);
     const int m = BossHp();
     HitTo(m / 10);  // the first report knows no maximum yet

@@ -13,11 +13,6 @@ namespace {
 
 class Boss16Fight : public bossfight::BossFightFixture {
 protected:
-    Boss16* Start() {
-        SetUpLevel(16);
-        StartBattle();
-        return dynamic_cast<Boss16*>(SpawnBoss(16));
-    }
     std::vector<bossfight::Shot> Blasts() const {
         std::vector<bossfight::Shot> out;
         for (const auto& s : bullets)
@@ -43,7 +38,7 @@ protected:
 };
 
 TEST_F(Boss16Fight, FadesInOutOfReachDriftsDashesAndBlastsSixteenTimesWhereTheHeroStoodAtEachShot) {
-    Boss16* boss = Start();
+    Boss16* boss = EnterBoss<Boss16>(16);
     ASSERT_NE(boss, nullptr);
     const eng::Vec3 stands = boss->Tra().Position();
     EXPECT_EQ(boss->Tra().LocalScale(), eng::Vec3(0, 0, 0));
@@ -99,7 +94,7 @@ TEST_F(Boss16Fight, FadesInOutOfReachDriftsDashesAndBlastsSixteenTimesWhereTheHe
 }
 
 TEST_F(Boss16Fight, AKillMidVolleyTakesTheShotsInFlightWithoutBlasts) {
-    Boss16* boss = Start();
+    Boss16* boss = EnterBoss<Boss16>(16);
     ASSERT_NE(boss, nullptr);
     const eng::Vec3 stands = boss->Tra().Position();
     PlaceHero(stands.x - 5, stands.y - 5);
@@ -118,7 +113,7 @@ TEST_F(Boss16Fight, AKillMidVolleyTakesTheShotsInFlightWithoutBlasts) {
 }
 
 TEST_F(Boss16Fight, ACatchDuringTheDashLeavesTheVolleyStanding) {
-    Boss16* boss = Start();
+    Boss16* boss = EnterBoss<Boss16>(16);
     ASSERT_NE(boss, nullptr);
     const eng::Vec3 stands = boss->Tra().Position();
     // Near enough for the dash to reach the hero half a second before the volley.
@@ -142,7 +137,7 @@ TEST_F(Boss16Fight, ACatchDuringTheDashLeavesTheVolleyStanding) {
 }
 
 TEST_F(Boss16Fight, AnotherStateStandsWhereToldAndOnlyDrifts) {
-    Boss16* boss = Start();
+    Boss16* boss = EnterBoss<Boss16>(16);
     ASSERT_NE(boss, nullptr);
     const eng::Vec3 stands = boss->Tra().Position();
     PlaceHero(stands.x + 5, stands.y - 5);

@@ -19,11 +19,6 @@ constexpr float kSide = 1.2f;  // how far inside the arena the boss bounces
 
 class Boss17Fight : public bossfight::BossFightFixture {
 protected:
-    Boss17* Start() {
-        SetUpLevel(17);
-        StartBattle();
-        return dynamic_cast<Boss17*>(SpawnBoss(17));
-    }
     std::vector<bossfight::Shot> Rings() const {
         std::vector<bossfight::Shot> out;
         for (const auto& s : bullets)
@@ -36,7 +31,6 @@ protected:
             n += fx->Owner().Name() == "FX_B017_Stun(Clone)";
         return n;
     }
-    std::string Anim() const { return boss_ ? boss_->spin->State().CurrentName(0) : std::string(); }
     // The upper right corner of where the boss bounces.
     static eng::Vec2 Corner() {
         const eng::Vec2 high = UIManager::Instance->Limit2;
@@ -45,7 +39,7 @@ protected:
 };
 
 TEST_F(Boss17Fight, RushesIntoACornerForTwoRingsBouncesStunsAndRunsSkillTwoUpAndDown) {
-    Boss17* boss = Start();
+    Boss17* boss = EnterBoss<Boss17>(17);
     ASSERT_NE(boss, nullptr);
     const eng::Vec3 stands = boss->Tra().Position();
     const eng::Vec2 low = UIManager::Instance->Limit1, high = UIManager::Instance->Limit2;
@@ -53,7 +47,7 @@ TEST_F(Boss17Fight, RushesIntoACornerForTwoRingsBouncesStunsAndRunsSkillTwoUpAnd
     const eng::Vec2 d = glm::normalize(Corner() - eng::Vec2(stands));
     PlaceHero(stands.x + d.x, stands.y + d.y);
     RunSeconds(1.05);
-    EXPECT_EQ(Anim(), "Idle");
+    EXPECT_EQ(CurrentAnim(), "Idle");
     ASSERT_TRUE(boss->spriteRenderer);
     eng::SceneObject& line = boss->spriteRenderer->Owner();
     EXPECT_EQ(line.Parent(), nullptr);  // left behind by the boss's turns
@@ -85,7 +79,7 @@ TEST_F(Boss17Fight, RushesIntoACornerForTwoRingsBouncesStunsAndRunsSkillTwoUpAnd
     }
 
     // Rings at each bounce of the first 6 s, then the stun at the next one.
-    ASSERT_TRUE(RunUntil([&] { return Anim() == "Stuned"; }, 8));
+    ASSERT_TRUE(RunUntil([&] { return CurrentAnim() == "Stuned"; }, 8));
     const double stun = T();
     EXPECT_GT(stun - rush, 6);
     for (const auto& s : Rings()) EXPECT_LT(s.t, rush + 6 + 0.2 + 0.05);
@@ -104,12 +98,12 @@ TEST_F(Boss17Fight, RushesIntoACornerForTwoRingsBouncesStunsAndRunsSkillTwoUpAnd
 
     // Skill 2, 2 s after the stun: a line straight up, then up and down at 10 u/s.
     RunSeconds(1.6);
-    EXPECT_EQ(Anim(), "Idle");
+    EXPECT_EQ(CurrentAnim(), "Idle");
     RunSeconds(1);
     EXPECT_EQ(boss->direction, eng::Vec3(0, 1, 0));
     EXPECT_NEAR(std::remainder(line.GetTransform().EulerZ(), 360.0f), 0, 1e-4f);
     const std::size_t ringsBefore = Rings().size();
-    ASSERT_TRUE(RunUntil([&] { return Anim() == "Stuned"; }, 9));
+    ASSERT_TRUE(RunUntil([&] { return CurrentAnim() == "Stuned"; }, 9));
     EXPECT_NEAR(boss->Tra().Position().x, stunnedAt.x, 1e-4f);  // the sides are not tested
     EXPECT_GT(Rings().size(), ringsBefore + 8 * 8);  // a bounce every 0.56 s
     EXPECT_TRUE(Pending("Skill1"));
@@ -120,7 +114,7 @@ TEST_F(Boss17Fight, RushesIntoACornerForTwoRingsBouncesStunsAndRunsSkillTwoUpAnd
 }
 
 TEST_F(Boss17Fight, ARushEndingAtACornerStunsOnceAndStartsOneNextSkill) {
-    Boss17* boss = Start();
+    Boss17* boss = EnterBoss<Boss17>(17);
     ASSERT_NE(boss, nullptr);
     // Two sides in one update take an exact diagonal: this rush is started by
     // hand on one, its own cycle held, with no time for rings.
@@ -130,13 +124,13 @@ TEST_F(Boss17Fight, ARushEndingAtACornerStunsOnceAndStartsOneNextSkill) {
     boss->direction = {1, 1, 0};
     boss->rushSkill(0, 1, 5);
     RunSeconds(0.5);
-    EXPECT_EQ(Anim(), "Stuned");
+    EXPECT_EQ(CurrentAnim(), "Stuned");
     EXPECT_EQ(Stuns(), 1);
     EXPECT_NEAR(boss->Tra().Position().x, corner.x, 1e-4f);  // the right side ended it
     EXPECT_TRUE(Pending("Skill2"));
     EXPECT_FALSE(Pending("Skill1"));
     RunSeconds(2);
-    EXPECT_EQ(Anim(), "Idle");  // skill 2's telegraph, once
+    EXPECT_EQ(CurrentAnim(), "Idle");  // skill 2's telegraph, once
     EXPECT_FALSE(Pending("Skill2"));
     EXPECT_TRUE(Rings().empty());
     Kill();
@@ -144,7 +138,7 @@ TEST_F(Boss17Fight, ARushEndingAtACornerStunsOnceAndStartsOneNextSkill) {
 }
 
 TEST_F(Boss17Fight, EachFivePercentBandRingsOnceOnTheFirstHitFoundInItAndADeathDuringTheTelegraphHidesTheLine) {
-    Boss17* boss = Start();
+    Boss17* boss = EnterBoss<Boss17>(17);
     ASSERT_NE(boss, nullptr);
     const eng::Vec3 stands = boss->Tra().Position();
     const int m = BossHp();

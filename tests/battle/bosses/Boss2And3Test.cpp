@@ -14,12 +14,6 @@ namespace {
 
 class Boss2And3Fight : public bossfight::BossFightFixture {
 protected:
-    template <class B>
-    B* Start(int id) {
-        SetUpLevel(id);
-        StartBattle();
-        return dynamic_cast<B*>(SpawnBoss(id));
-    }
     // When track 0 turned to `name`, in order.
     std::vector<double> Times(const std::string& name) const {
         std::vector<double> out;
@@ -36,7 +30,7 @@ protected:
 };
 
 TEST_F(Boss2And3Fight, Boss2WarnsWithTwoFansRushesPastTheHeroThenChases) {
-    Boss2* boss = Start<Boss2>(2);
+    Boss2* boss = EnterBoss<Boss2>(2);
     ASSERT_TRUE(boss && boss->spriteRenderer);
     eng::SpriteRenderer* line = boss->spriteRenderer.Get();
     const eng::Vec3 hero = HeroManager::Instance->POS();
@@ -86,7 +80,7 @@ TEST_F(Boss2And3Fight, Boss2WarnsWithTwoFansRushesPastTheHeroThenChases) {
 }
 
 TEST_F(Boss2And3Fight, Boss2KilledDuringTheWarningNeverRushes) {
-    Boss2* boss = Start<Boss2>(2);
+    Boss2* boss = EnterBoss<Boss2>(2);
     ASSERT_TRUE(boss && boss->spriteRenderer);
     eng::Ref<eng::SceneObject> line(&boss->spriteRenderer->Owner());
     const eng::Vec3 from = boss->Tra().Position();
@@ -102,7 +96,7 @@ TEST_F(Boss2And3Fight, Boss2KilledDuringTheWarningNeverRushes) {
 // Both the right and the top test hold in one update past the hero: one end,
 // one attack 2 s later (a chase, not a second warning).
 TEST_F(Boss2And3Fight, Boss2RushIntoACornerEndsOnce) {
-    Boss2* boss = Start<Boss2>(2);
+    Boss2* boss = EnterBoss<Boss2>(2);
     ASSERT_TRUE(boss);
     const UIManager& ui = *UIManager::Instance;
     const eng::Vec3 from = boss->Tra().Position();
@@ -121,7 +115,7 @@ TEST_F(Boss2And3Fight, Boss2RushIntoACornerEndsOnce) {
 // The hero on the boss's spot: the aim has no length, the rush keeps the
 // direction it had (up) and ends at the top edge.
 TEST_F(Boss2And3Fight, Boss2WarningOnTheHerosSpotKeepsItsDirection) {
-    Boss2* boss = Start<Boss2>(2);
+    Boss2* boss = EnterBoss<Boss2>(2);
     ASSERT_TRUE(boss);
     const eng::Vec3 from = boss->Tra().Position();
     PlaceHero(from.x, from.y);
@@ -138,7 +132,7 @@ TEST_F(Boss2And3Fight, Boss2WarningOnTheHerosSpotKeepsItsDirection) {
 
 // The hero on the arena's bottom edge: the chase aims 1 above it on every other update.
 TEST_F(Boss2And3Fight, Boss2ChaseLiftsItsAimOffTheBottomEdgeEveryOtherUpdate) {
-    Boss2* boss = Start<Boss2>(2);
+    Boss2* boss = EnterBoss<Boss2>(2);
     ASSERT_TRUE(boss);
     ASSERT_TRUE(RunUntil([&] { return Times("Attack_Rush").size() == 1 && Anim(boss) == "Idle"; }, 6));
     const float bottom = UIManager::Instance->Limit1.y;
@@ -159,7 +153,7 @@ TEST_F(Boss2And3Fight, Boss2ChaseLiftsItsAimOffTheBottomEdgeEveryOtherUpdate) {
 }
 
 TEST_F(Boss2And3Fight, Boss3ShotsCycleSixAnglesAcrossWarningsAndItChasesRightAfterARush) {
-    Boss3* boss = Start<Boss3>(3);
+    Boss3* boss = EnterBoss<Boss3>(3);
     ASSERT_TRUE(boss);
     // The first rush ends 1 (not 0.8) from the bottom edge, and the chase follows at once.
     ASSERT_TRUE(RunUntil([&] { return !Times("Attack_Rush").empty() && Anim(boss) == "Move"; }, 6));

@@ -10,11 +10,6 @@ namespace {
 
 class Boss4Fight : public bossfight::BossFightFixture {
 protected:
-    Boss4* Start() {
-        SetUpLevel(4);
-        StartBattle();
-        return dynamic_cast<Boss4*>(SpawnBoss(4));
-    }
     // One hit of `dmg`; the HP the body lost.
     int LostTo(int dmg) {
         const int before = BossHp();
@@ -56,7 +51,7 @@ protected:
 };
 
 TEST_F(Boss4Fight, NoHitGetsThroughTheRiseOrAJump) {
-    Boss4* boss = Start();
+    Boss4* boss = EnterBoss<Boss4>(4);
     ASSERT_TRUE(boss);
     EXPECT_EQ(boss->state, 1);
     EXPECT_FLOAT_EQ(GlabolData::Boss4FirstPosX, boss->Tra().Position().x);
@@ -93,7 +88,7 @@ TEST_F(Boss4Fight, NoHitGetsThroughTheRiseOrAJump) {
 
 TEST_F(Boss4Fight, FiveBodiesAndOnlyTheSecondStageThreeDeathEndsTheFight) {
     GlabolData::Boss4State3Times = 5;  // left from an earlier boss 4: the first body resets it
-    Boss4* first = Start();
+    Boss4* first = EnterBoss<Boss4>(4);
     ASSERT_TRUE(first);
     EXPECT_EQ(GlabolData::Boss4State3Times, 0);
     RunSeconds(2);
@@ -170,7 +165,7 @@ TEST_F(Boss4Fight, InABossRushTheLastBodyAloneClearsTheRound) {
 // Killed before its rise's first step: the rise stops there (the entity is
 // gone), no attack follows, and it splits as any body does.
 TEST_F(Boss4Fight, ABodyKilledBeforeItRisesStillSplits) {
-    Boss4* boss = Start();
+    Boss4* boss = EnterBoss<Boss4>(4);
     ASSERT_TRUE(boss);
     Kill();
     EXPECT_LT(killedAt_, 0.1);

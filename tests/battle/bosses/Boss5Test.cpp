@@ -12,11 +12,6 @@ namespace {
 
 class Boss5Fight : public bossfight::BossFightFixture {
 protected:
-    Boss5* Start() {
-        SetUpLevel(5);
-        StartBattle();
-        return dynamic_cast<Boss5*>(SpawnBoss(5));
-    }
     // Where the enemies of the world stand (not the arena's fence posts).
     static std::vector<eng::Vec2> Enemies() {
         std::vector<eng::Vec2> out;
@@ -40,7 +35,7 @@ protected:
 };
 
 TEST_F(Boss5Fight, WalksSummonsEightEnemiesOnTheRingThenFiresSixShots) {
-    Boss5* boss = Start();
+    Boss5* boss = EnterBoss<Boss5>(5);
     ASSERT_TRUE(boss);
     const eng::Vec3 mid = UIManager::Instance->bossFightMidPoint;
     const eng::Vec3 hero = HeroManager::Instance->POS();
@@ -93,7 +88,7 @@ TEST_F(Boss5Fight, WalksSummonsEightEnemiesOnTheRingThenFiresSixShots) {
 }
 
 TEST_F(Boss5Fight, AKillAfterTheMarksSummonsNothingAndFiresNothing) {
-    Boss5* boss = Start();
+    Boss5* boss = EnterBoss<Boss5>(5);
     ASSERT_TRUE(boss);
     ASSERT_TRUE(RunUntil([&] { return boss->insPos.size() == 8; }, 10));
     RunSeconds(0.2);

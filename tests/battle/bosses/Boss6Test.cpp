@@ -25,14 +25,8 @@ protected:
         GlabolData::OverrideZ = 0;
         BossFightFixture::TearDown();
     }
-    Boss6* Enter() {
-        SetUpLevel(6);
-        StartBattle();
-        return dynamic_cast<Boss6*>(SpawnBoss(6));
-    }
-    std::string Anim() const { return boss_ && boss_->spin ? boss_->spin->State().CurrentName(0) : std::string(); }
     bool RunUntilAnim(const char* name, double seconds) {
-        return RunUntil([&] { return Anim() == name; }, seconds);
+        return RunUntil([&] { return CurrentAnim() == name; }, seconds);
     }
     // Track 0's animations from `from` on, a repeat of the same name counted once.
     std::vector<std::string> AnimsFrom(double from) const {
@@ -56,7 +50,7 @@ protected:
 };
 
 TEST_F(Boss6Test, ChargeShieldAndPowerWaveInTurnAmongEightStones) {
-    Boss6* boss = Enter();
+    Boss6* boss = EnterBoss<Boss6>(6);
     ASSERT_TRUE(boss);
     EXPECT_EQ(boss->Owner().Tag(), "BOSS");
     const eng::Vec3 at = boss->Tra().Position();
@@ -123,7 +117,7 @@ TEST_F(Boss6Test, ChargeShieldAndPowerWaveInTurnAmongEightStones) {
 }
 
 TEST_F(Boss6Test, ThirtyGatedHitsBreakTheShieldWithoutHpLossAndSpendNoStone) {
-    Boss6* boss = Enter();
+    Boss6* boss = EnterBoss<Boss6>(6);
     ASSERT_TRUE(boss);
     ASSERT_TRUE(RunUntil([&] { return BossData().isShielding; }, 6));
     const int hp = BossData().Hp;
@@ -139,7 +133,7 @@ TEST_F(Boss6Test, ThirtyGatedHitsBreakTheShieldWithoutHpLossAndSpendNoStone) {
     EXPECT_GE(frames, 29 * 6);
     EXPECT_LT(T() - raised, 6) << "broken within \"Skill2\"";
     EXPECT_EQ(BossData().Hp, hp);
-    EXPECT_EQ(Anim(), "Vertigo");
+    EXPECT_EQ(CurrentAnim(), "Vertigo");
     ASSERT_TRUE(boss->dizzleParticle);
     EXPECT_TRUE(boss->dizzleParticle->ActiveSelf());
     EXPECT_FALSE(boss->text->Owner().ActiveSelf());
@@ -152,7 +146,7 @@ TEST_F(Boss6Test, ThirtyGatedHitsBreakTheShieldWithoutHpLossAndSpendNoStone) {
 }
 
 TEST_F(Boss6Test, AChargeIntoAStoneBreaksItAndStunsTheBossForThreeSeconds) {
-    Boss6* boss = Enter();
+    Boss6* boss = EnterBoss<Boss6>(6);
     ASSERT_TRUE(boss);
     const eng::Vec3 at = boss->Tra().Position();
     // Beyond the stone at (1, 0.5) from the boss: the charge runs over it.
@@ -171,7 +165,7 @@ TEST_F(Boss6Test, AChargeIntoAStoneBreaksItAndStunsTheBossForThreeSeconds) {
 }
 
 TEST_F(Boss6Test, KilledMidWaveItTakesItsStonesTheMarkerAndTheHerosDepth) {
-    Boss6* boss = Enter();
+    Boss6* boss = EnterBoss<Boss6>(6);
     ASSERT_TRUE(boss);
     const eng::Vec3 at = boss->Tra().Position();
     // Near a stone the hero is put behind it when above it, else before it.
@@ -208,7 +202,7 @@ TEST_F(Boss6Test, KilledMidWaveItTakesItsStonesTheMarkerAndTheHerosDepth) {
 }
 
 TEST_F(Boss6Test, AnArenaWithNoRoomBesideTheSafeStoneSkipsEachStrike) {
-    Boss6* boss = Enter();
+    Boss6* boss = EnterBoss<Boss6>(6);
     ASSERT_TRUE(boss);
     ASSERT_TRUE(RunUntilAnim("Skill3", 20));
     ASSERT_TRUE(boss->safeShieldGO);

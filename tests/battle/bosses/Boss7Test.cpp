@@ -24,12 +24,6 @@ protected:
         GlabolData::MirrorPos = {0, 0, 0};
         BossFightFixture::TearDown();
     }
-    Boss7* Enter() {
-        SetUpLevel(7);
-        StartBattle();
-        return dynamic_cast<Boss7*>(SpawnBoss(7));
-    }
-    std::string Anim() const { return boss_ && boss_->spin ? boss_->spin->State().CurrentName(0) : std::string(); }
     static bool Logged(const char* text) {
         const auto lines = eng::Log::CapturedTexts();
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
@@ -57,12 +51,12 @@ protected:
 };
 
 TEST_F(Boss7Test, ItCreepsAfterTheHeroFiringACrossThatTurnsByTwoAndAHalfDegrees) {
-    Boss7* boss = Enter();
+    Boss7* boss = EnterBoss<Boss7>(7);
     ASSERT_TRUE(boss);
     const eng::Vec3 start = boss->Tra().Position();
     PlaceHero(start.x, start.y - 5);  // a long way to creep
     RunSeconds(1.05);
-    EXPECT_EQ(Anim(), "Move");
+    EXPECT_EQ(CurrentAnim(), "Move");
     RunSeconds(4.8);  // a volley each 0.75 s of the creep (on whole frames), from 1.75 s
     ASSERT_EQ(bullets.size(), 6u * 4u);
     for (std::size_t v = 0; v < 6; ++v) {
@@ -81,7 +75,7 @@ TEST_F(Boss7Test, ItCreepsAfterTheHeroFiringACrossThatTurnsByTwoAndAHalfDegrees)
 }
 
 TEST_F(Boss7Test, RageOnTheHitAfterCrossingHalfThenTheHoldUntilItDies) {
-    Boss7* boss = Enter();
+    Boss7* boss = EnterBoss<Boss7>(7);
     ASSERT_TRUE(boss);
     const eng::Vec3 start = boss->Tra().Position();
     PlaceHero(start.x, start.y - 5);  // a long creep: the fan's clock passes 5 s
@@ -99,14 +93,14 @@ TEST_F(Boss7Test, RageOnTheHitAfterCrossingHalfThenTheHoldUntilItDies) {
     EXPECT_TRUE(BossData().isInvincible);
     EXPECT_TRUE(hero->InvincibleSwitch);
     EXPECT_FALSE(hero->FireSwitch);
-    EXPECT_EQ(Anim(), "Idle");
+    EXPECT_EQ(CurrentAnim(), "Idle");
     EXPECT_EQ(Hit(5), 45) << "untouchable through the show";
 
     // The show: 1 s later the joystick is off and the boss walks to the arena's centre.
     const eng::Vec2 c = (UIManager::Instance->Limit1 + UIManager::Instance->Limit2) * 0.5f;
     RunSeconds(1.05);
     EXPECT_FALSE(hero->MoveSwitch);
-    EXPECT_EQ(Anim(), "Move");
+    EXPECT_EQ(CurrentAnim(), "Move");
     ASSERT_TRUE(boss->stageFx);
     EXPECT_NEAR(glm::length(eng::Vec2(boss->stageFx->GetTransform().Position()) - c), 0, 1e-4);
     ASSERT_TRUE(RunUntil([] { return GlabolData::InHexCheck; }, 4));

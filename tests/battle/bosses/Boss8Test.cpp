@@ -15,12 +15,6 @@ namespace {
 
 class Boss8Test : public bossfight::BossFightFixture {
 protected:
-    Boss8* Enter() {
-        SetUpLevel(8);
-        StartBattle();
-        return dynamic_cast<Boss8*>(SpawnBoss(8));
-    }
-    std::string Anim() const { return boss_ && boss_->spin ? boss_->spin->State().CurrentName(0) : std::string(); }
     static LightBallBullet* Ball(const eng::Ref<eng::SceneObject>& o) {
         return o ? o->GetComp<LightBallBullet>() : nullptr;
     }
@@ -33,13 +27,13 @@ protected:
 };
 
 TEST_F(Boss8Test, TheRingIsArmedFirstAndTheSecondStageTheFrameAfterEightyPercent) {
-    Boss8* boss = Enter();
+    Boss8* boss = EnterBoss<Boss8>(8);
     ASSERT_TRUE(boss);
     ASSERT_TRUE(boss->group);
     EXPECT_EQ(boss->group->Parent(), nullptr);
     const eng::Vec3 start = boss->Tra().Position();
     PlaceHero(start.x, start.y - 5);  // out of every ball's reach
-    ASSERT_TRUE(RunUntil([&] { return Anim() == "Skill1"; }, 1.2));
+    ASSERT_TRUE(RunUntil([&] { return CurrentAnim() == "Skill1"; }, 1.2));
     EXPECT_NEAR(T(), 1, 0.05);
     RunSeconds(1.6);  // "Skill1" done at 2 s, the balls grown by 2.5 s
     for (const auto& b : boss->fireGroup1) {
@@ -48,7 +42,7 @@ TEST_F(Boss8Test, TheRingIsArmedFirstAndTheSecondStageTheFrameAfterEightyPercent
         EXPECT_EQ(Ball(b)->kind, 1);
     }
     for (const auto& b : boss->fireGroup2) EXPECT_FALSE(Ball(b)->launch);
-    EXPECT_EQ(Anim(), "Move");
+    EXPECT_EQ(CurrentAnim(), "Move");
     const float turn = boss->group->GetTransform().LocalEulerZ();
     RunSeconds(0.5);
     EXPECT_NEAR(std::fmod(boss->group->GetTransform().LocalEulerZ() - turn + 360, 360.0f), 30, 0.5f);
@@ -62,7 +56,7 @@ TEST_F(Boss8Test, TheRingIsArmedFirstAndTheSecondStageTheFrameAfterEightyPercent
     HitFor(1);
     RunSeconds(1.0 / 60);
     EXPECT_EQ(boss->curStage, 2) << "the frame after the report that reached 800";
-    EXPECT_EQ(Anim(), "Skill1");
+    EXPECT_EQ(CurrentAnim(), "Skill1");
     RunSeconds(1.6);
     for (std::size_t i = 0; i < 4; ++i) {
         LightBallBullet* b = Ball(boss->fireGroup2[i]);
@@ -74,7 +68,7 @@ TEST_F(Boss8Test, TheRingIsArmedFirstAndTheSecondStageTheFrameAfterEightyPercent
 }
 
 TEST_F(Boss8Test, ARingBallHomesClingsAndStrikesTwoSecondsLater) {
-    Boss8* boss = Enter();
+    Boss8* boss = EnterBoss<Boss8>(8);
     ASSERT_TRUE(boss);
     RunSeconds(2.6);
     LightBallBullet* ball = Ball(boss->fireGroup1[0]);
@@ -101,7 +95,7 @@ TEST_F(Boss8Test, ARingBallHomesClingsAndStrikesTwoSecondsLater) {
 }
 
 TEST_F(Boss8Test, AStageTwoBallShowsAgainAtItsOffsetFromTheBossAndDeathTakesAllEight) {
-    Boss8* boss = Enter();
+    Boss8* boss = EnterBoss<Boss8>(8);
     ASSERT_TRUE(boss);
     RunSeconds(2.6);
     ToStageTwo(boss);

@@ -16,12 +16,6 @@ namespace {
 
 class Boss9Test : public bossfight::BossFightFixture {
 protected:
-    Boss9* Enter() {
-        SetUpLevel(9);
-        StartBattle();
-        return dynamic_cast<Boss9*>(SpawnBoss(9));
-    }
-    std::string Anim() const { return boss_ && boss_->spin ? boss_->spin->State().CurrentName(0) : std::string(); }
     double AnimAfter(const char* name, double from) const {
         for (const auto& a : anims)
             if (a.track == 0 && a.t > from && a.name == name) return a.t;
@@ -30,13 +24,13 @@ protected:
 };
 
 TEST_F(Boss9Test, EachReadyStepRunsOneSkillAndTheNextComesAtItsTime) {
-    Boss9* boss = Enter();
+    Boss9* boss = EnterBoss<Boss9>(9);
     ASSERT_TRUE(boss);
     // The aim of each volley, taken from where the boss and the hero stand as it starts.
     std::vector<std::pair<double, eng::Vec3>> aims;
     RunUntil(
         [&] {
-            if (Anim() != "Attack" || (!aims.empty() && T() - aims.back().first < 1)) return false;
+            if (CurrentAnim() != "Attack" || (!aims.empty() && T() - aims.back().first < 1)) return false;
             const eng::Vec2 v(HeroManager::Instance->POS() - boss->Tra().Position());
             // Standing on the hero there is no aim: straight up.
             aims.push_back({T(), glm::length(v) < 1e-4f ? eng::Vec3(0, 1, 0) : eng::Vec3(glm::normalize(v), 0)});
@@ -97,9 +91,9 @@ TEST_F(Boss9Test, EachReadyStepRunsOneSkillAndTheNextComesAtItsTime) {
 }
 
 TEST_F(Boss9Test, TheJumpIsUnhurtableWhileItLeavesAndLandsWhereTheHeroStoodASecondBefore) {
-    Boss9* boss = Enter();
+    Boss9* boss = EnterBoss<Boss9>(9);
     ASSERT_TRUE(boss);
-    ASSERT_TRUE(RunUntil([&] { return Anim() == "Jump Out"; }, 120));
+    ASSERT_TRUE(RunUntil([&] { return CurrentAnim() == "Jump Out"; }, 120));
     const int hp = BossData().Hp;
     EXPECT_TRUE(BossData().isInvincible);
     HitFor(100);
@@ -112,7 +106,7 @@ TEST_F(Boss9Test, TheJumpIsUnhurtableWhileItLeavesAndLandsWhereTheHeroStoodASeco
     const eng::Vec2 stood(HeroManager::Instance->POS());
     EXPECT_NEAR(glm::length(eng::Vec2(boss->point) - stood), 0, 1e-4);
     PlaceHero(stood.x + 2, stood.y - 1);
-    ASSERT_TRUE(RunUntil([&] { return Anim() == "Junp Down"; }, 1.1));
+    ASSERT_TRUE(RunUntil([&] { return CurrentAnim() == "Junp Down"; }, 1.1));
     EXPECT_NEAR(glm::length(eng::Vec2(boss->Tra().Position()) - stood), 0, 1e-4) << "on the mark, not on the hero";
     const double landed = T();
     RunSeconds(0.6);
@@ -123,23 +117,23 @@ TEST_F(Boss9Test, TheJumpIsUnhurtableWhileItLeavesAndLandsWhereTheHeroStoodASeco
         EXPECT_EQ(s.tag.Damage, boss->dmg);
         EXPECT_NEAR(glm::length(eng::Vec2(s.at) - stood), 2, 1e-3);
     }
-    ASSERT_TRUE(RunUntil([&] { return Anim() == "Idle"; }, 0.5));
+    ASSERT_TRUE(RunUntil([&] { return CurrentAnim() == "Idle"; }, 0.5));
     EXPECT_TRUE(Pending("Attack"));
 }
 
 TEST_F(Boss9Test, TheMoveWalksThreeSecondsRunsOneAndRests) {
-    Boss9* boss = Enter();
+    Boss9* boss = EnterBoss<Boss9>(9);
     ASSERT_TRUE(boss);
-    ASSERT_TRUE(RunUntil([&] { return Anim() == "Move"; }, 120));
+    ASSERT_TRUE(RunUntil([&] { return CurrentAnim() == "Move"; }, 120));
     const eng::Vec2 from(boss->Tra().Position());
     PlaceHero(from.x, from.y - 6);  // farther than the whole move reaches
     RunSeconds(2);
     EXPECT_NEAR(glm::length(eng::Vec2(boss->Tra().Position()) - from), 0.85f * 2, 0.05f);
-    ASSERT_TRUE(RunUntil([&] { return Anim() == "Move Fast"; }, 1.1));
+    ASSERT_TRUE(RunUntil([&] { return CurrentAnim() == "Move Fast"; }, 1.1));
     const eng::Vec2 run(boss->Tra().Position());
     RunSeconds(0.5);
     EXPECT_NEAR(glm::length(eng::Vec2(boss->Tra().Position()) - run), 1.1f * 0.5f, 0.03f);
-    ASSERT_TRUE(RunUntil([&] { return Anim() == "Idle"; }, 0.6));
+    ASSERT_TRUE(RunUntil([&] { return CurrentAnim() == "Idle"; }, 0.6));
     const eng::Vec3 rest = boss->Tra().Position();
     RunSeconds(2);
     EXPECT_EQ(boss->Tra().Position(), rest);

@@ -204,6 +204,14 @@ protected:
         MarkBulletTemplates();
     }
 
+    // Level `id`'s battle with boss `id` standing in it (null if it never came).
+    template <class B>
+    B* EnterBoss(int id) {
+        SetUpLevel(id);
+        StartBattle();
+        return dynamic_cast<B*>(SpawnBoss(id));
+    }
+
     // Starts boss `id`'s entrance and runs it until the boss stands; T() is 0 then.
     BossBase* SpawnBoss(int id, float strength = 1) {
         UIManager::Instance->BossAppearUI(id, strength);
@@ -256,6 +264,8 @@ protected:
         h->SyncPos2({x, y, h->heroGO->GetTransform().Position().z});
     }
     double T() const { return t_; }
+    // The boss skeleton's animation on track 0 ("" without one).
+    std::string CurrentAnim() const { return boss_ && boss_->spin ? boss_->spin->State().CurrentName(0) : std::string(); }
     bool Pending(const char* name) const { return boss_ && boss_->IsCalling(name); }
 
     // Hits the boss through a weapon entity until BossCheckSystem reports its death.

@@ -9,9 +9,6 @@ namespace bossfight {
 
 class LateBossFight : public BossFightFixture {
 protected:
-    // The battle (with no critical hits: a probe takes off exactly its damage).
-    void StartFight() { StartBattle(); }
-
     using BossFightFixture::PlaceHero;
     static void PlaceHero(eng::Vec2 at) { BossFightFixture::PlaceHero(at.x, at.y); }
     static eng::Vec2 HeroXY() {

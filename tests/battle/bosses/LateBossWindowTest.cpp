@@ -75,7 +75,7 @@ protected:
 TEST_F(LateBossWindowTest, BossTensBoxAndItsBladesAreDrawnWhereTheyAre) {
     if (!Open()) GTEST_SKIP() << "no GL window here";
     SetUpLevel(10);
-    StartFight();
+    StartBattle();
     // Well below the map's middle tile: the box and blades stand on bare ground.
     PlaceHero(HeroXY() + eng::Vec2(0, -7));
     auto* boss = dynamic_cast<Boss10*>(SpawnBoss(10));
@@ -110,7 +110,7 @@ TEST_F(LateBossWindowTest, BossTensBoxAndItsBladesAreDrawnWhereTheyAre) {
 TEST_F(LateBossWindowTest, BossElevensThreeBeamsAreDrawnDownTheirColumns) {
     if (!Open()) GTEST_SKIP() << "no GL window here";
     SetUpLevel(11);
-    StartFight();
+    StartBattle();
     auto* boss = dynamic_cast<Boss11*>(SpawnBoss(11));
     ASSERT_NE(boss, nullptr);
     // Off the map's middle tile, so the ground between the beams is bare.
