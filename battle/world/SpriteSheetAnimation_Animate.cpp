@@ -1,5 +1,7 @@
 #include "battle/world/SpriteSheetAnimation_Animate.h"
 
+#include <emmintrin.h>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/ecs/World.h"
@@ -18,6 +20,48 @@ eng::Vec4 CellUv(const SpriteSheetAnimation_Data& d, int col, int rowsDown) {
 
 bool HasGrid(const SpriteSheetAnimation_Data& d) { return d.UvGrid_X > 0 && d.UvGrid_Y > 0 && d.frameCount > 0; }
 
+// translate(x, y, 0) * rotation * scale(sx, sy, 1), written out: the
+// product leaves the rotation's columns as they are (the translation's
+// last row is 0 0 0 1), so building the columns gives the same numbers
+// without two 4x4 products per sprite each frame.
+struct Columns {
+    __m128 c[4];
+};
+
+[[gnu::always_inline]] inline Columns QuadColumns(const SpriteSheetAnimation_Data& d, const eng::Vec3& translation) {
+    const glm::mat3 r = glm::mat3_cast(d.mQuaternion);
+    const glm::vec3 x = r[0] * d.scaleX, y = r[1] * d.scaleY;
+    return {{_mm_setr_ps(x.x, x.y, x.z, 0.0f), _mm_setr_ps(y.x, y.y, y.z, 0.0f), _mm_setr_ps(r[2].x, r[2].y, r[2].z, 0.0f),
+             _mm_setr_ps(translation.x, translation.y, 0.0f, 1.0f)}};
+}
+
+[[gnu::always_inline]] inline __m128i Bits(const glm::vec4& v) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&v));
+}
+
+[[gnu::always_inline]] inline bool Same(__m128i a, __m128 b) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_castps_si128(b))) == 0xFFFF;
+}
+
+[[gnu::always_inline]] inline void Store(glm::vec4& to, __m128 v) {
+    _mm_storeu_ps(&to.x, v);
+}
+
+// A still sprite's values come out the same frame after frame: compared
+// bit for bit and left unwritten, the lines of its record stay clean and
+// are not written back.
+[[gnu::always_inline]] inline void StoreMatrix(glm::mat4& to, const Columns& m) {
+    const bool same = Same(Bits(to[0]), m.c[0]) & Same(Bits(to[1]), m.c[1]) & Same(Bits(to[2]), m.c[2]) &
+                      Same(Bits(to[3]), m.c[3]);
+    if (same) return;
+    for (int k = 0; k < 4; ++k) Store(to[k], m.c[k]);
+}
+
+[[gnu::always_inline]] inline void StoreUv(glm::vec4& to, const eng::Vec4& uv) {
+    const __m128 v = _mm_loadu_ps(&uv.x);
+    if (!Same(Bits(to), v)) Store(to, v);
+}
+
 }  // namespace
 
 eng::Vec4 SpriteSheetAnimation_Animate::StillUv(const SpriteSheetAnimation_Data& d) {
@@ -34,13 +78,10 @@ eng::Vec4 SpriteSheetAnimation_Animate::FrameUv(const SpriteSheetAnimation_Data&
 }
 
 glm::mat4 SpriteSheetAnimation_Animate::QuadMatrix(const SpriteSheetAnimation_Data& d, const eng::Vec3& translation) {
-    // translate(x, y, 0) * rotation * scale(sx, sy, 1), written out: the
-    // product leaves the rotation's columns as they are (the translation's
-    // last row is 0 0 0 1), so building the columns gives the same numbers
-    // without two 4x4 products per sprite each frame.
-    const glm::mat3 r = glm::mat3_cast(d.mQuaternion);
-    return glm::mat4(glm::vec4(r[0] * d.scaleX, 0.0f), glm::vec4(r[1] * d.scaleY, 0.0f), glm::vec4(r[2], 0.0f),
-                     glm::vec4(translation.x, translation.y, 0.0f, 1.0f));
+    const Columns c = QuadColumns(d, translation);
+    glm::mat4 m;
+    for (int k = 0; k < 4; ++k) Store(m[k], c.c[k]);
+    return m;
 }
 
 void SpriteSheetAnimation_Animate::Step(SpriteSheetAnimation_Data& d, const eng::Vec3& translation, float dt) {
@@ -49,12 +90,12 @@ void SpriteSheetAnimation_Animate::Step(SpriteSheetAnimation_Data& d, const eng:
     // A record without a grid or frames would divide by zero: it keeps its
     // cell and only follows its translation.
     if (!HasGrid(d)) {
-        d.matrix = QuadMatrix(d, translation);
+        StoreMatrix(d.matrix, QuadColumns(d, translation));
         return;
     }
 
     if (d.frameCount == 1) {
-        d.uv = StillUv(d);
+        StoreUv(d.uv, StillUv(d));
     } else {
         d.frameTimer += dt * 100.0f;
         while (d.frameTimer >= d.frameTimer2) {
@@ -84,7 +125,7 @@ void SpriteSheetAnimation_Animate::Step(SpriteSheetAnimation_Data& d, const eng:
             if (d.frameTimerCD <= 0.0f) break;
         }
     }
-    d.matrix = QuadMatrix(d, translation);
+    StoreMatrix(d.matrix, QuadColumns(d, translation));
 }
 
 void SpriteSheetAnimation_Animate::RegisterInDefaultWorld() {
