@@ -83,9 +83,12 @@ void ExpSystem::OnUpdate() {
     };
     // Most stones lie still out of reach: that test stays in the walk's loop
     // and the rest is a call, so the loop keeps several stones' reads in flight.
-    query_.ForEach<ExpTag, eng::Translation>([&](eng::Entity e, int i, ExpTag& tag, eng::Translation& t) {
+    // The translation is taken for writing only by the stones that move: the
+    // sprite step passes over a still stone whose place is unchanged.
+    eng::EntityManager& m = Manager();
+    query_.ForEach<ExpTag, const eng::Translation>([&](eng::Entity e, int i, ExpTag& tag, const eng::Translation& t) {
         if (!tag.isAni && !tag.AppearAni && !WithinReach(p, t.value, tag.checkDist + magnet)) return;
-        step(e, i, tag, t.value);
+        step(e, i, tag, m.Find<eng::Translation>(e)->value);
     });
     HeroBase* hb = hero ? hero->HeroBaseProxy.Get() : nullptr;
     for (int v : gained)

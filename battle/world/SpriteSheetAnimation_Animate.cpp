@@ -6,6 +6,9 @@
 
 #include "engine/ecs/World.h"
 
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/parallel_for.h>
+
 namespace {
 
 // Row offsets are negative because rows count from the top of the sheet and
@@ -133,13 +136,51 @@ void SpriteSheetAnimation_Animate::RegisterInDefaultWorld() {
                                       [](eng::World& w) { w.AddSystem<SpriteSheetAnimation_Animate>(); });
 }
 
+bool SpriteSheetAnimation_Animate::Still(const SpriteSheetAnimation_Data& d) {
+    return d.isElite || !HasGrid(d) || d.frameCount == 1;
+}
+
 void SpriteSheetAnimation_Animate::OnCreate() {
     query_ = MakeQuery(eng::QueryDesc().All<SpriteSheetAnimation_Data, eng::Translation>());
     RequireMatches(query_);
 }
 
 void SpriteSheetAnimation_Animate::OnUpdate() {
+    eng::EntityManager& m = Manager();
+    auto* records = m.PoolIfAny<SpriteSheetAnimation_Data>();
+    auto* places = m.PoolIfAny<eng::Translation>();
+    if (!records || !places) return;
+    // A still picture's step is a function of its record and translation
+    // alone: while neither has changed since its last step it would write
+    // the same values again, so it is passed over without reading the record.
+    records->TrackChanges();
+    places->TrackChanges();
+    const auto* templates = m.PoolIfAny<eng::Prototype>();
     const float dt = DeltaTime();
-    query_.ForEachParallel<SpriteSheetAnimation_Data, const eng::Translation>(
-        [dt](SpriteSheetAnimation_Data& data, const eng::Translation& t) { Step(data, t.value, dt); }, 128);
+    const std::int32_t n = records->Size();
+    still_.resize(std::size_t(n), 0);
+    const eng::Entity* dense = records->Entities().data();
+    const std::span<const std::int32_t> sparse = places->Sparse();
+    auto run = [&](std::int32_t from, std::int32_t to) {
+        for (std::int32_t p = from; p < to; ++p) {
+            const std::int32_t index = dense[p].index;
+            const std::int32_t at = std::size_t(index) < sparse.size() ? sparse[std::size_t(index)] : -1;
+            if (still_[std::size_t(p)] && !records->Touched(p) && at >= 0 && !places->Touched(at)) continue;
+            still_[std::size_t(p)] = 0;
+            if (at < 0 || (templates && templates->Has(index))) continue;  // not a match of the query
+            SpriteSheetAnimation_Data& d = *records->At(p);
+            Step(d, places->At(at)->value, dt);
+            still_[std::size_t(p)] = Still(d);
+        }
+    };
+    m.LockStructure();
+    if (eng::QueryWalk::OneThread()) {
+        run(0, n);
+    } else {
+        tbb::parallel_for(tbb::blocked_range<std::int32_t>(0, n, 128),
+                          [&](const tbb::blocked_range<std::int32_t>& r) { run(r.begin(), r.end()); });
+    }
+    m.UnlockStructure();
+    records->ClearTouched();
+    places->ClearTouched();
 }

@@ -8,6 +8,9 @@
 #include "engine/ecs/System.h"
 #include "engine/scene/Math.h"
 
+#include <cstdint>
+#include <vector>
+
 class SpriteSheetAnimation_Animate : public eng::System {
 public:
     SpriteSheetAnimation_Animate() : eng::System("SpriteSheetAnimation_Animate") {}
@@ -24,6 +27,9 @@ public:
     // The cell of a still picture (frameCount 1).
     static eng::Vec4 StillUv(const SpriteSheetAnimation_Data& data);
     static glm::mat4 QuadMatrix(const SpriteSheetAnimation_Data& data, const eng::Vec3& translation);
+    // Whether a step of the record depends on nothing but the record and the
+    // translation (an elite, a record without a grid, a still picture).
+    static bool Still(const SpriteSheetAnimation_Data& data);
 
 protected:
     void OnCreate() override;
@@ -31,4 +37,6 @@ protected:
 
 private:
     eng::Query query_;
+    // Per packed record position: its last step was of a still record.
+    std::vector<std::uint8_t> still_;
 };

@@ -11,10 +11,12 @@
 #include "engine/ecs/ComponentType.h"
 #include "engine/ecs/Entity.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -34,6 +36,22 @@ public:
     Entity EntityAt(std::int32_t pos) const { return dense_[std::size_t(pos)]; }
     std::span<const std::int32_t> Sparse() const { return sparse_; }
 
+    // Change marks, kept only once someone asks for them: a byte per packed
+    // position, set when a value is added, moved by a removal or handed out
+    // for writing (Put, a writable Find, a walk's writable component). Their
+    // one reader clears them after each pass; a pool starts fully marked.
+    void TrackChanges() {
+        if (tracking_) return;
+        tracking_ = true;
+        touched_.assign(dense_.size(), 1);
+    }
+    bool TracksChanges() const { return tracking_; }
+    void Touch(std::int32_t pos) {
+        if (tracking_) touched_[std::size_t(pos)] = 1;
+    }
+    bool Touched(std::int32_t pos) const { return touched_[std::size_t(pos)] != 0; }
+    void ClearTouched() { std::fill(touched_.begin(), touched_.end(), std::uint8_t(0)); }
+
     virtual void Remove(std::int32_t index) = 0;
     // Copies the component of `from` onto `to` (added or overwritten); managed
     // components are copied by their copy constructor.
@@ -49,6 +67,9 @@ protected:
         if (added) {
             sparse_[i] = std::int32_t(dense_.size());
             dense_.push_back(e);
+            if (tracking_) touched_.push_back(1);
+        } else {
+            Touch(sparse_[i]);
         }
         return sparse_[i];
     }
@@ -63,15 +84,22 @@ protected:
         sparse_[std::size_t(moved.index)] = pos;
         sparse_[std::size_t(index)] = -1;
         dense_.pop_back();
+        if (tracking_) {
+            touched_[std::size_t(pos)] = 1;  // another value now stands here
+            touched_.pop_back();
+        }
         return pos;
     }
     void ClearSet() {
         sparse_.clear();
         dense_.clear();
+        touched_.clear();
     }
 
     std::vector<std::int32_t> sparse_;
     std::vector<Entity> dense_;
+    std::vector<std::uint8_t> touched_;
+    bool tracking_ = false;
 };
 
 template <class T>
@@ -93,16 +121,19 @@ public:
             return values_[std::size_t(pos)];
         }
     }
+    // For writing: the position is marked changed.
     T* Find(std::int32_t index) {
         const std::int32_t pos = PositionOf(index);
         if (pos < 0) return nullptr;
-        if constexpr (kIsTag<T>) {
-            return &Shared();
-        } else {
-            return &values_[std::size_t(pos)];
-        }
+        Touch(pos);
+        return At(pos);
     }
-    // The value at a packed position (for tags, the shared empty one).
+    const T* Find(std::int32_t index) const {
+        const std::int32_t pos = PositionOf(index);
+        return pos < 0 ? nullptr : const_cast<ValuePool*>(this)->At(pos);
+    }
+    // The value at a packed position (for tags, the shared empty one); a
+    // caller that writes through it marks the position itself (Touch).
     T* At(std::int32_t pos) {
         if constexpr (kIsTag<T>) {
             return &Shared();
@@ -129,7 +160,7 @@ public:
         }
     }
     void CopyInto(std::int32_t from, Entity to) override {
-        if (T* src = Find(from)) {
+        if (const T* src = std::as_const(*this).Find(from)) {
             const T copy = *src;  // Put may reallocate
             Put(to, copy);
         }

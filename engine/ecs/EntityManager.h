@@ -83,7 +83,9 @@ public:
     }
     template <class T>
     const T* Find(Entity e) const {
-        return const_cast<EntityManager*>(this)->Find<T>(e);
+        static_assert(kIsValue<T>);
+        const auto* pool = PoolIfAny<T>();
+        return (pool && Exists(e)) ? static_cast<const ValuePool<T>*>(pool)->Find(e.index) : nullptr;
     }
     // The value, or T{} when the entity or component is absent.
     template <class T>

@@ -227,11 +227,18 @@ public:
         }
     }
 
+    // The component at packed position `at`, marked changed when handed out
+    // for writing.
+    template <class T, class U>
+    static U* Hand(ValuePool<U>* pool, std::int32_t at) {
+        if constexpr (!std::is_const_v<T>) pool->Touch(at);
+        return pool->At(at);
+    }
     // The component at packed position `pos` of `known`, else looked up.
-    template <class U>
+    template <class T, class U>
     static U* Component(ValuePool<U>* pool, const ComponentPool* known, std::int32_t pos, std::int32_t index) {
         const std::int32_t at = pool == known ? pos : pool->PositionOf(index);
-        return at < 0 ? nullptr : pool->At(at);
+        return at < 0 ? nullptr : Hand<T>(pool, at);
     }
 
     template <class... T, class F>
@@ -241,7 +248,7 @@ public:
             if (((found == nullptr) || ...)) return;
             Call<T...>(f, e, i, static_cast<T&>(*found)...);
         };
-        call(Component(pools, known, pos, e.index)...);
+        call(Component<T>(pools, known, pos, e.index)...);
     }
 
     template <class... T, class F>
@@ -287,7 +294,7 @@ public:
             const int i = ordinal++;
             if (complete) {
                 [&]<std::size_t... I>(std::index_sequence<I...>) {
-                    Call<T...>(f, e, i, static_cast<T&>(*std::get<I>(own)->At(pos[I]))...);
+                    Call<T...>(f, e, i, static_cast<T&>(*Hand<T>(std::get<I>(own), pos[I]))...);
                 }(std::index_sequence_for<T...>{});
             }
             return !walk.frozen;

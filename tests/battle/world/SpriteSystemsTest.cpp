@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "battle/world/SpriteSheetAnimation_Animate.h"
 #include "battle/world/SpriteSheetRenderer.h"
+#include "engine/ecs/CommandBuffer.h"
 #include "engine/ecs/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
@@ -86,6 +90,62 @@ TEST_F(SpriteSystemsTest, TheMainCameraDecidesWhatIsInView) {
     world_.Update(1.0f / 60);
     ASSERT_EQ(eng::InstancedQueue::Main().InstanceCount(), 1);
     EXPECT_FLOAT_EQ(eng::InstancedQueue::Main().Draws()[0].matrices[0][3][0], 0);
+}
+
+// Still pictures are stepped again only when their record or translation has
+// changed: whatever writes them, and however the pools move, every still
+// sprite must show what a fresh step of it gives.
+TEST_F(SpriteSystemsTest, StillSpritesFollowEveryWayTheirRecordOrPlaceChanges) {
+    eng::EntityManager& m = world_.Manager();
+    auto still = [](float scale) {
+        SpriteSheetAnimation_Data d = Walker();
+        d.frameCount = 1;
+        d.beginXIndex = 1;
+        d.scaleX = d.scaleY = scale;
+        return d;
+    };
+    std::mt19937 rng(7);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    std::vector<eng::Entity> live;
+    for (int i = 0; i < 300; ++i) live.push_back(m.CreateWith(eng::Translation{{float(i % 20), float(i / 20), 1}}, still(0.5f)));
+    const eng::Entity templ = m.CreateWith(eng::Translation{{0, 0, 1}}, still(0.25f), eng::Prototype{});
+
+    for (int frame = 0; frame < 60; ++frame) {
+        world_.Update(1.0f / 60);
+        for (const eng::Entity e : live) {
+            const auto* d = m.Find<SpriteSheetAnimation_Data>(e);
+            const auto* t = m.Find<eng::Translation>(e);
+            if (!d || !t) continue;
+            ASSERT_EQ(d->matrix, SpriteSheetAnimation_Animate::QuadMatrix(*d, t->value)) << "frame " << frame;
+            ASSERT_EQ(d->uv, SpriteSheetAnimation_Animate::StillUv(*d)) << "frame " << frame;
+        }
+        ASSERT_EQ(m.Get<SpriteSheetAnimation_Data>(templ).matrix, glm::mat4(0.0f));  // templates are not stepped
+
+        // Between frames, a few changes through each way of writing.
+        for (int k = 0; k < 5; ++k) {
+            const eng::Entity e = live[std::size_t(pick(int(live.size())))];
+            switch (pick(8)) {
+                case 0: m.Set(e, eng::Translation{{float(pick(9)), float(pick(9)), 1}}); break;
+                case 1: m.Set(e, still(0.1f * float(1 + pick(5)))); break;
+                case 2:
+                    if (auto* d = m.Find<SpriteSheetAnimation_Data>(e)) d->flip = -d->flip;
+                    break;
+                case 3: m.ForEach<eng::Translation>([&](eng::Entity x, eng::Translation& t) {
+                        if (x == e) t.value.x += 0.5f;
+                    });
+                    break;
+                case 4: {
+                    eng::CommandBuffer buffer;
+                    buffer.AsWriter().Set(0, e, eng::Translation{{-1, -2, 1}});
+                    buffer.Playback(m);
+                    break;
+                }
+                case 5: m.Destroy(e); break;  // the pools' last values move into its places
+                case 6: m.Remove<eng::Translation>(e); break;
+                case 7: live.push_back(m.Instantiate(templ)); break;
+            }
+        }
+    }
 }
 
 TEST(SpriteSystemsNoSourcesTest, WithoutAMeshNothingIsDrawnAndItIsSaidOnce) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using eng::Entity;
@@ -135,6 +139,48 @@ TEST(EntityManager, AllEntitiesInSlotOrder) {
     EXPECT_EQ(m.Count(), 0);
     EXPECT_TRUE(m.AllEntities().empty());
     EXPECT_FALSE(m.Exists(es[1]));
+}
+
+TEST(EntityManager, ChangeMarksFollowEveryWayOfWriting) {
+    EntityManager m;
+    std::vector<Entity> es;
+    for (int i = 0; i < 4; ++i) es.push_back(m.CreateWith(Health{i}));
+    eng::ValuePool<Health>& pool = *m.PoolIfAny<Health>();
+    auto marked = [&] {
+        std::vector<int> out;
+        for (int p = 0; p < pool.Size(); ++p)
+            if (pool.Touched(p)) out.push_back(pool.EntityAt(p).index);
+        pool.ClearTouched();
+        return out;
+    };
+    pool.TrackChanges();
+    EXPECT_EQ(marked(), (std::vector<int>{es[0].index, es[1].index, es[2].index, es[3].index}));  // all at first
+
+    // Reading leaves no mark, whichever way.
+    (void)m.Get<Health>(es[0]);
+    (void)std::as_const(m).Find<Health>(es[1]);
+    m.ForEach<const Health>([](const Health&) {});
+    const Entity copy = m.Instantiate(es[2]);
+    EXPECT_EQ(marked(), (std::vector<int>{copy.index}));  // only the new value
+
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases = {
+        {"set", [&] { m.Set(es[1], Health{9}); }, {es[1].index}},
+        {"add over", [&] { m.Add(es[2], Health{9}); }, {es[2].index}},
+        {"writable find", [&] { m.Find<Health>(es[3])->hp = 9; }, {es[3].index}},
+        {"writable walk", [&] { m.ForEach<Health>([](Health&) {}); },
+         {es[0].index, es[1].index, es[2].index, es[3].index, copy.index}},
+        // The last value fills the hole: its new place is marked.
+        {"removal", [&] { m.Destroy(es[0]); }, {copy.index}},
+    };
+    for (const Case& c : cases) {
+        c.write();
+        EXPECT_EQ(marked(), c.expected) << c.name;
+    }
 }
 
 }  // namespace
