@@ -6,6 +6,9 @@
 
 #include "engine/ecs/World.h"
 
+#include <algorithm>
+#include <array>
+
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>
 
@@ -161,16 +164,33 @@ void SpriteSheetAnimation_Animate::OnUpdate() {
     still_.resize(std::size_t(n), 0);
     const eng::Entity* dense = records->Entities().data();
     const std::span<const std::int32_t> sparse = places->Sparse();
+    // The records to step lie scattered among those passed over: a batch's
+    // are listed first, then stepped with the next ones read ahead.
     auto run = [&](std::int32_t from, std::int32_t to) {
-        for (std::int32_t p = from; p < to; ++p) {
-            const std::int32_t index = dense[p].index;
-            const std::int32_t at = std::size_t(index) < sparse.size() ? sparse[std::size_t(index)] : -1;
-            if (still_[std::size_t(p)] && !records->Touched(p) && at >= 0 && !places->Touched(at)) continue;
-            still_[std::size_t(p)] = 0;
-            if (at < 0 || (templates && templates->Has(index))) continue;  // not a match of the query
-            SpriteSheetAnimation_Data& d = *records->At(p);
-            Step(d, places->At(at)->value, dt);
-            still_[std::size_t(p)] = Still(d);
+        constexpr int kBatch = 64, kAhead = 4;
+        std::array<std::int32_t, kBatch> at{}, pos{};
+        for (std::int32_t begin = from; begin < to; begin += kBatch) {
+            const std::int32_t end = std::min(to, begin + kBatch);
+            int count = 0;
+            for (std::int32_t p = begin; p < end; ++p) {
+                const std::int32_t index = dense[p].index;
+                const std::int32_t a = std::size_t(index) < sparse.size() ? sparse[std::size_t(index)] : -1;
+                if (still_[std::size_t(p)] && !records->Touched(p) && a >= 0 && !places->Touched(a)) continue;
+                still_[std::size_t(p)] = 0;
+                if (a < 0 || (templates && templates->Has(index))) continue;  // not a match of the query
+                pos[std::size_t(count)] = p;
+                at[std::size_t(count++)] = a;
+            }
+            for (int k = 0; k < count; ++k) {
+                if (k + kAhead < count) {
+                    const char* r = reinterpret_cast<const char*>(records->At(pos[std::size_t(k + kAhead)]));
+                    for (std::size_t off = 0; off < sizeof(SpriteSheetAnimation_Data); off += 64) __builtin_prefetch(r + off);
+                    __builtin_prefetch(places->At(at[std::size_t(k + kAhead)]));
+                }
+                SpriteSheetAnimation_Data& d = *records->At(pos[std::size_t(k)]);
+                Step(d, places->At(at[std::size_t(k)])->value, dt);
+                still_[std::size_t(pos[std::size_t(k)])] = Still(d);
+            }
         }
     };
     m.LockStructure();
