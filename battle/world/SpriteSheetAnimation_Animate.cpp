@@ -1,16 +1,14 @@
 #include "battle/world/SpriteSheetAnimation_Animate.h"
 
-#include <emmintrin.h>
-
-#include <glm/gtc/quaternion.hpp>
-
-#include "engine/ecs/World.h"
-
 #include <algorithm>
 #include <array>
 
+#include <emmintrin.h>
+#include <glm/gtc/quaternion.hpp>
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>
+
+#include "engine/ecs/World.h"
 
 namespace {
 
@@ -177,7 +175,10 @@ void SpriteSheetAnimation_Animate::OnUpdate() {
                 const std::int32_t a = std::size_t(index) < sparse.size() ? sparse[std::size_t(index)] : -1;
                 if (still_[std::size_t(p)] && !records->Touched(p) && a >= 0 && !places->Touched(a)) continue;
                 still_[std::size_t(p)] = 0;
-                if (a < 0 || (templates && templates->Has(index))) continue;  // not a match of the query
+                // The query's test (a translation, not a template), here
+                // on what the walk has at hand: asking the query costs
+                // more than the step of most records.
+                if (a < 0 || (templates && templates->Has(index))) continue;
                 pos[std::size_t(count)] = p;
                 at[std::size_t(count++)] = a;
             }

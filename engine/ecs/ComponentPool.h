@@ -45,7 +45,6 @@ public:
         tracking_ = true;
         touched_.assign(dense_.size(), 1);
     }
-    bool TracksChanges() const { return tracking_; }
     void Touch(std::int32_t pos) {
         if (tracking_) touched_[std::size_t(pos)] = 1;
     }
