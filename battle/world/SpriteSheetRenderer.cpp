@@ -1,7 +1,10 @@
 #include "battle/world/SpriteSheetRenderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+
+#include <xmmintrin.h>
 
 #include <fmt/format.h>
 
@@ -10,6 +13,23 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+
+namespace {
+
+// The band (0 = band 1) of a sprite inside the bounds at height y: band k is
+// the lowest whose top lies above y. The tops fall band by band, so that is
+// the last of them above y; twenty comparisons four at a time, no loop that
+// guesses where y lies.
+inline int BandInside(const SpriteSheetRenderer::Bounds& b, float y) {
+    static_assert(SpriteSheetRenderer::POSITION_SLICES % 4 == 0);
+    const __m128 v = _mm_set1_ps(y);
+    unsigned above = 0;
+    for (int j = 0; j < SpriteSheetRenderer::POSITION_SLICES; j += 4)
+        above |= unsigned(_mm_movemask_ps(_mm_cmplt_ps(v, _mm_loadu_ps(&b.yTop[std::size_t(j)])))) << j;
+    return std::bit_width(above) - 1;
+}
+
+}  // namespace
 
 SpriteSheetRenderer::SpriteSheetRenderer() : eng::System("SpriteSheetRenderer") {
     RunAfter<SpriteSheetAnimation_Animate>();
@@ -59,17 +79,46 @@ void SpriteSheetRenderer::OnUpdate() {
         return;
     }
 
-    // The query's walk hands over the components in entity order, as
-    // Render's `at` would, without a list of entities to look up again.
+    eng::EntityManager& m = Manager();
     const Bounds bounds = ComputeBounds(CurrentView());
     BeginTake();
-    // Most sprites lie outside the view: the translations alone cull them,
-    // and only the records of those inside are read.
-    query_.ForEachKept<eng::Translation, const eng::Translation, const SpriteSheetAnimation_Data>(
-        [&](const eng::Translation& t) { return Inside(bounds, t.value); },
-        [&](const eng::Translation& t, const SpriteSheetAnimation_Data& d) { Take(bounds, &t.value, &d); });
+    auto* records = m.PoolIfAny<SpriteSheetAnimation_Data>();
+    auto* places = m.PoolIfAny<eng::Translation>();
+    if (records && places) TakeInView(bounds, *records, *places, m.PoolIfAny<eng::Prototype>());
     static const std::vector<std::shared_ptr<const eng::InstancedMaterial>> kNoMaterials;
     Emit(*mesh_, materials_ ? *materials_ : kNoMaterials, queue);
+}
+
+void SpriteSheetRenderer::TakeInView(const Bounds& bounds, eng::ValuePool<SpriteSheetAnimation_Data>& records,
+                                     eng::ValuePool<eng::Translation>& places,
+                                     const eng::ValuePool<eng::Prototype>* templates) {
+    // The records' own order is the query's: walked straight through, each
+    // looks its translation up (the two pools mostly keep the same order, so
+    // that read goes forward too). Most sprites lie outside the view and
+    // which do is a coin toss along the pool: each is written down and kept
+    // only when inside, without a branch that would guess wrong.
+    const std::int32_t n = records.Size();
+    const eng::Entity* dense = records.Entities().data();
+    const std::span<const std::int32_t> sparse = places.Sparse();
+    const eng::Translation* spots = places.Data();
+    near_.resize(std::size_t(n));
+    Near* out = near_.data();
+    std::size_t kept = 0;
+    for (std::int32_t p = 0; p < n; ++p) {
+        const auto index = std::size_t(dense[p].index);
+        const std::int32_t a = index < sparse.size() ? sparse[index] : -1;
+        if (a < 0) continue;
+        const eng::Vec3& t = spots[a].value;
+        out[kept] = {p, t.y};
+        kept += Inside(bounds, t);
+    }
+    // The query leaves templates out: looked up only for the sprites in view.
+    const SpriteSheetAnimation_Data* data = records.Data();
+    for (std::size_t k = 0; k < kept; ++k) {
+        const Near s = out[k];
+        if (templates && templates->Has(dense[s.at].index)) continue;
+        visible_.push_back({data + s.at, static_cast<std::uint32_t>(BandInside(bounds, s.y))});
+    }
 }
 
 std::uint32_t SpriteSheetRenderer::NewCell(int band, std::int32_t matIndex) {
@@ -223,16 +272,7 @@ SpriteSheetRenderer::Bounds SpriteSheetRenderer::ComputeBounds(const View& view)
 }
 
 int SpriteSheetRenderer::BandOf(const Bounds& b, const eng::Vec3& p) {
-    if (!Inside(b, p)) return -1;
-    // The lowest band k (1-based) with y < yTop_k, or band 1. Estimated from
-    // the band height, then settled against the bounds themselves so that a
-    // sprite on a bound lands where the comparisons put it.
-    const float h = b.yTop[1] - b.yTop[2];
-    int k = h > 0.0f ? static_cast<int>((b.yTop[1] - p.y) / h) + 2 : POSITION_SLICES;
-    k = std::clamp(k, 1, POSITION_SLICES);
-    while (k < POSITION_SLICES && p.y < b.yTop[k]) ++k;
-    while (k >= 2 && !(p.y < b.yTop[k - 1])) --k;
-    return k - 1;
+    return Inside(b, p) ? BandInside(b, p.y) : -1;
 }
 
 void SpriteSheetRenderer::ClearBands() {

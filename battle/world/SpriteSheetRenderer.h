@@ -17,6 +17,7 @@
 
 #include "battle/world/RenderData.h"
 #include "battle/world/SpriteSheetAnimation_Data.h"
+#include "engine/ecs/Components.h"
 #include "engine/ecs/System.h"
 #include "engine/render/InstancedMaterial.h"
 #include "engine/render/InstancedMesh.h"
@@ -159,6 +160,10 @@ private:
         return NewCell(band, matIndex);
     }
     std::uint32_t NewCell(int band, std::int32_t matIndex);
+    // Takes the sprites of the world's pools inside the view, in the query's
+    // order (the records' packed order); the pools are only read.
+    void TakeInView(const Bounds& bounds, eng::ValuePool<SpriteSheetAnimation_Data>& records,
+                    eng::ValuePool<eng::Translation>& places, const eng::ValuePool<eng::Prototype>* templates);
     void Emit(const eng::InstancedMesh& mesh, std::span<const std::shared_ptr<const eng::InstancedMaterial>> materials,
               eng::InstancedQueue& queue);
     // Groups `mats` (band order) by material: groupMaterials_, groupOf_, groupStarts_.
@@ -190,6 +195,12 @@ private:
         eng::Vec4* uvs;
         eng::Vec4* colors;
     };
+    // A sprite inside the view's rectangle: its record's packed position and its height.
+    struct Near {
+        std::int32_t at;
+        float y;
+    };
+    std::vector<Near> near_;
     std::vector<Visible> visible_;
     std::vector<Cell> cells_;
     std::array<std::vector<std::uint32_t>, POSITION_SLICES> bandCells_;  // in order of first sight

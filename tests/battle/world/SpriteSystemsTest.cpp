@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -144,6 +145,74 @@ TEST_F(SpriteSystemsTest, StillSpritesFollowEveryWayTheirRecordOrPlaceChanges) {
                 case 6: m.Remove<eng::Translation>(e); break;
                 case 7: live.push_back(m.Instantiate(templ)); break;
             }
+        }
+    }
+}
+
+// The frame walks the pools itself: it must draw exactly what Render draws
+// over the query's matches in the query's order, however far the record and
+// translation pools' orders have drifted apart (removals, re-added
+// translations, sprites without a translation, places without a sprite,
+// templates in view).
+TEST_F(SpriteSystemsTest, TheFrameDrawsWhatRenderDrawsOverTheQuery) {
+    eng::EntityManager& m = world_.Manager();
+    std::vector<std::shared_ptr<const eng::InstancedMaterial>> materials{
+        eng::InstancedMaterial::Placeholder("a"), eng::InstancedMaterial::Placeholder("b"),
+        eng::InstancedMaterial::Placeholder("c")};
+    renderer_->SetDrawSources(&quad_, &materials);
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> u(-7, 7);
+    std::vector<eng::Entity> made;
+    for (int i = 0; i < 3000; ++i) {
+        SpriteSheetAnimation_Data d = Walker();
+        d.matIndex = i % 4;  // 3: no such material
+        const eng::Vec3 p{u(rng), u(rng), 1};
+        switch (i % 7) {
+            case 0: made.push_back(m.CreateWith(d)); break;                                    // no place
+            case 1: made.push_back(m.CreateWith(eng::Translation{p})); break;                  // no sprite
+            case 2: made.push_back(m.CreateWith(eng::Translation{p}, d, eng::Prototype{})); break;
+            default: made.push_back(m.CreateWith(eng::Translation{p}, d)); break;
+        }
+    }
+    for (std::size_t i = 0; i < made.size(); i += 5) m.Destroy(made[i]);
+    for (std::size_t i = 3; i < made.size(); i += 11) {
+        if (m.Remove<eng::Translation>(made[i])) m.Add(made[i], eng::Translation{{u(rng), u(rng), 1}});
+    }
+    // Sprites on the band bounds themselves.
+    const auto bounds = SpriteSheetRenderer::ComputeBounds({0, 0, 5, 1});
+    for (const float y : bounds.yTop) m.CreateWith(eng::Translation{{0.5f, y, 1}}, Walker());
+
+    eng::LogCapture log;
+    world_.Update(1.0f / 60);
+    const auto& frame = eng::InstancedQueue::Main();
+    struct Match {
+        eng::Entity e;
+        const eng::Vec3* t;
+        const SpriteSheetAnimation_Data* d;
+    };
+    std::vector<Match> matches;
+    m.MakeQuery(eng::QueryDesc().All<SpriteSheetAnimation_Data, eng::Translation>())
+        .ForEach<const eng::Translation, const SpriteSheetAnimation_Data>(
+            [&](eng::Entity e, const eng::Translation& t, const SpriteSheetAnimation_Data& d) {
+                matches.push_back({e, &t.value, &d});
+            });
+    eng::InstancedQueue want;
+    SpriteSheetRenderer reference;
+    reference.Render({0, 0, 5, 1}, matches.size(),
+                     [&](std::size_t i) { return SpriteSheetRenderer::SpriteRef{matches[i].e, matches[i].t, matches[i].d}; },
+                     quad_, materials, want);
+    ASSERT_GT(reference.VisibleCount(), 500);
+    ASSERT_EQ(frame.DrawCount(), want.DrawCount());
+    EXPECT_EQ(renderer_->VisibleCount(), reference.VisibleCount());
+    for (int k = 0; k < want.DrawCount(); ++k) {
+        const auto& got = frame.Draws()[std::size_t(k)];
+        const auto& expected = want.Draws()[std::size_t(k)];
+        EXPECT_EQ(got.material, expected.material) << "draw " << k;
+        EXPECT_EQ(got.matrices, expected.matrices) << "draw " << k;
+        for (const char* property : {"_MainTex_UV", "_Color"}) {
+            const auto a = got.properties.VectorArray(property);
+            const auto b = expected.properties.VectorArray(property);
+            EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << "draw " << k << property;
         }
     }
 }
