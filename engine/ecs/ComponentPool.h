@@ -47,9 +47,34 @@ public:
     }
     void Touch(std::int32_t pos) {
         if (tracking_) touched_[std::size_t(pos)] = 1;
+        if (watchers_) watched_[std::size_t(pos)] = watchers_;
     }
     bool Touched(std::int32_t pos) const { return touched_[std::size_t(pos)] != 0; }
     void ClearTouched() { std::fill(touched_.begin(), touched_.end(), std::uint8_t(0)); }
+
+    // Marks for further readers, each clearing only its own: up to eight
+    // watchers, a bit each in a byte per packed position, set wherever the
+    // marks above are. Watch hands out a watcher's bit (0 when all are
+    // taken); its marks start all set.
+    std::uint8_t Watch() {
+        const std::uint8_t free = std::uint8_t(~watchers_);
+        if (free == 0) return 0;
+        const auto bit = std::uint8_t(free & -free);
+        watchers_ = std::uint8_t(watchers_ | bit);
+        watched_.resize(dense_.size(), 0);
+        for (std::uint8_t& b : watched_) b = std::uint8_t(b | bit);
+        return bit;
+    }
+    void Unwatch(std::uint8_t bit) {
+        watchers_ = std::uint8_t(watchers_ & ~bit);
+        if (watchers_ == 0) watched_.clear();
+    }
+    // The watchers' marks, in packed order: a watcher tests its own bit.
+    std::span<const std::uint8_t> WatchedMarks() const { return watched_; }
+    void ClearWatched(std::uint8_t bit) {
+        const auto keep = std::uint8_t(~bit);
+        for (std::uint8_t& b : watched_) b = std::uint8_t(b & keep);
+    }
 
     virtual void Remove(std::int32_t index) = 0;
     // Copies the component of `from` onto `to` (added or overwritten); managed
@@ -67,6 +92,7 @@ protected:
             sparse_[i] = std::int32_t(dense_.size());
             dense_.push_back(e);
             if (tracking_) touched_.push_back(1);
+            if (watchers_) watched_.push_back(watchers_);
         } else {
             Touch(sparse_[i]);
         }
@@ -87,18 +113,25 @@ protected:
             touched_[std::size_t(pos)] = 1;  // another value now stands here
             touched_.pop_back();
         }
+        if (watchers_) {
+            watched_[std::size_t(pos)] = watchers_;
+            watched_.pop_back();
+        }
         return pos;
     }
     void ClearSet() {
         sparse_.clear();
         dense_.clear();
         touched_.clear();
+        watched_.clear();
     }
 
     std::vector<std::int32_t> sparse_;
     std::vector<Entity> dense_;
     std::vector<std::uint8_t> touched_;
+    std::vector<std::uint8_t> watched_;
     bool tracking_ = false;
+    std::uint8_t watchers_ = 0;
 };
 
 template <class T>

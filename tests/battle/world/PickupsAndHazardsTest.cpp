@@ -27,6 +27,8 @@
 #include "battle/world/TrapSystem.h"
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -39,6 +41,7 @@ protected:
         tag.checkDist = 0.72f;
         return M().CreateWith(eng::Translation{p}, tag);
     }
+    eng::Entity filler_;
 };
 
 TEST_F(PickupTest, PickUpRadiusGrowsWithTheMagnetCard) {
@@ -64,6 +67,54 @@ TEST_F(PickupTest, StonesFlyToTheHeroAndEachGivesItsExperienceOnce) {
     EXPECT_FALSE(M().Exists(a));
     EXPECT_FALSE(M().Exists(b));
     EXPECT_EQ(heroBase_->curExp, 23);
+}
+
+// A stone that has lain still out of reach for a while is picked up the
+// frame after anything brings it within reach, whichever way it was written.
+TEST_F(PickupTest, StillStoneIsPickedOnceAnyChangeBringsItNear) {
+    struct Case {
+        const char* name;
+        std::function<void(eng::Entity)> change;
+    };
+    const std::vector<Case> cases = {
+        {"hero walks up", [&](eng::Entity) { PlaceHero({2.6f, 0, 0}); }},
+        {"translation set", [&](eng::Entity s) { M().Set(s, eng::Translation{{0.3f, 0, 3}}); }},
+        {"writable find", [&](eng::Entity s) { M().Find<eng::Translation>(s)->value.x = 0.3f; }},
+        {"reach grows", [&](eng::Entity s) { M().Find<ExpTag>(s)->checkDist = 5; }},
+        {"magnet card", [&](eng::Entity) { GlabolData::MagnetLv = 8; }},
+        {"translation taken and given back",
+         [&](eng::Entity s) {
+             M().Remove<eng::Translation>(s);
+             Step();
+             M().Add(s, eng::Translation{{0.3f, 0, 3}});
+         }},
+        // Another entity's removal moves the stone's translation; one made
+        // after it may take the old place.
+        {"moved in its pool, then set",
+         [&](eng::Entity s) {
+             M().Destroy(filler_);
+             M().Set(s, eng::Translation{{0.3f, 0, 3}});
+         }},
+        {"moved in its pool, its old place taken, then set",
+         [&](eng::Entity s) {
+             M().Destroy(filler_);
+             filler_ = M().CreateWith(eng::Translation{{9, 9, 0}});
+             M().Set(s, eng::Translation{{0.3f, 0, 3}});
+         }},
+    };
+    for (const Case& c : cases) {
+        PlaceHero({0, 0, 0});
+        GlabolData::MagnetLv = 0;
+        filler_ = M().CreateWith(eng::Translation{{9, 9, 0}});
+        const eng::Entity s = Stone({3, 0, 3});
+        for (int i = 0; i < 3; ++i) Step();
+        ASSERT_FALSE(M().Get<ExpTag>(s).isAni) << c.name;
+        c.change(s);
+        Step();
+        EXPECT_TRUE(M().Get<ExpTag>(s).isAni) << c.name;
+        M().Destroy(s);
+        M().Destroy(filler_);
+    }
 }
 
 TEST_F(PickupTest, LandedStonesComeFromAnywhereInEliteLevels) {

@@ -183,4 +183,45 @@ TEST(EntityManager, ChangeMarksFollowEveryWayOfWriting) {
     }
 }
 
+// Each watcher keeps its own marks beside the first reader's: clearing one
+// leaves the others' standing.
+TEST(EntityManager, WatchersKeepTheirOwnMarks) {
+    EntityManager m;
+    std::vector<Entity> es;
+    for (int i = 0; i < 4; ++i) es.push_back(m.CreateWith(Health{i}));
+    eng::ValuePool<Health>& pool = *m.PoolIfAny<Health>();
+    auto watched = [&](std::uint8_t bit) {
+        std::vector<int> out;
+        for (int p = 0; p < pool.Size(); ++p)
+            if (pool.WatchedMarks()[std::size_t(p)] & bit) out.push_back(pool.EntityAt(p).index);
+        pool.ClearWatched(bit);
+        return out;
+    };
+    pool.TrackChanges();
+    pool.ClearTouched();
+    const std::uint8_t a = pool.Watch();
+    m.Set(es[1], Health{9});
+    const std::uint8_t b = pool.Watch();  // starts all marked, whatever came before
+    ASSERT_NE(a, 0);
+    ASSERT_NE(b, 0);
+    ASSERT_NE(a, b);
+    EXPECT_EQ(watched(a), (std::vector<int>{es[0].index, es[1].index, es[2].index, es[3].index}));
+    EXPECT_TRUE(pool.Touched(1));
+
+    pool.ClearTouched();
+    m.Find<Health>(es[2])->hp = 7;
+    EXPECT_EQ(watched(a), (std::vector<int>{es[2].index}));
+    m.Destroy(es[0]);  // the last value fills the hole
+    const Entity added = m.CreateWith(Health{3});
+    EXPECT_EQ(watched(a), (std::vector<int>{es[3].index, added.index}));
+    EXPECT_EQ(watched(b), (std::vector<int>{es[3].index, es[1].index, es[2].index, added.index}));
+    EXPECT_TRUE(watched(b).empty());
+    EXPECT_TRUE(pool.Touched(0) && pool.Touched(3) && !pool.Touched(1));
+
+    // Eight at most; a watcher let go frees its bit.
+    pool.Unwatch(b);
+    for (int i = 0; i < 7; ++i) EXPECT_NE(pool.Watch(), 0) << i;
+    EXPECT_EQ(pool.Watch(), 0);
+}
+
 }  // namespace
