@@ -4,6 +4,8 @@
 #include <oneapi/tbb/global_control.h>
 #include <oneapi/tbb/parallel_for.h>
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -13,7 +15,13 @@ namespace eng {
 namespace {
 
 constexpr int kGrain = 64;
-constexpr int kRunBlock = 8;
+
+// By a mask of four lanes: the lanes set, packed to the front.
+const __m128i kPacked[16] = {
+    _mm_setr_epi32(0, 0, 0, 0), _mm_setr_epi32(0, 0, 0, 0), _mm_setr_epi32(1, 0, 0, 0), _mm_setr_epi32(0, 1, 0, 0),
+    _mm_setr_epi32(2, 0, 0, 0), _mm_setr_epi32(0, 2, 0, 0), _mm_setr_epi32(1, 2, 0, 0), _mm_setr_epi32(0, 1, 2, 0),
+    _mm_setr_epi32(3, 0, 0, 0), _mm_setr_epi32(0, 3, 0, 0), _mm_setr_epi32(1, 3, 0, 0), _mm_setr_epi32(0, 1, 3, 0),
+    _mm_setr_epi32(2, 3, 0, 0), _mm_setr_epi32(0, 2, 3, 0), _mm_setr_epi32(1, 2, 3, 0), _mm_setr_epi32(0, 1, 2, 3)};
 
 // Runs f(i) for i in [0, n), on the job pool when asked.
 template <class F>
@@ -90,10 +98,8 @@ void CrowdSolver::Solve(std::vector<CrowdBody>& bodies) {
                 Relax();
             }
         }
-        for (int k = 0; k < n; ++k) {
-            const Box& b = box_[std::size_t(k)];
-            bodies[std::size_t(body_[std::size_t(k)])].position = Vec2(b.x, b.y);
-        }
+        for (int k = 0; k < n; ++k)
+            bodies[std::size_t(body_[std::size_t(k)])].position = Vec2(boxX_[std::size_t(k)], boxY_[std::size_t(k)]);
     }
     for (int k = 0; k < n; ++k) {
         const auto i = std::size_t(body_[std::size_t(k)]);
@@ -166,7 +172,8 @@ void CrowdSolver::BuildGrid(const std::vector<CrowdBody>& bodies) {
 
     body_.resize(std::size_t(n));
     cellOf_.resize(std::size_t(n));
-    box_.resize(std::size_t(n));
+    // Padded for the sift's reads of four at a time past a run's end.
+    for (std::vector<float>* field : {&boxX_, &boxY_, &boxEx_, &boxEy_}) field->resize(std::size_t(n) + kLanes);
     shape_.resize(std::size_t(n));
     fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (int i = 0; i < n; ++i) {
@@ -175,14 +182,16 @@ void CrowdSolver::BuildGrid(const std::vector<CrowdBody>& bodies) {
         const Vec2 p = bodies[std::size_t(i)].position, e = shapeExtent_[std::size_t(i)];
         body_[k] = i;
         cellOf_[k] = c;
-        box_[k] = Box{p.x, p.y, e.x, e.y};
+        boxX_[k] = p.x;
+        boxY_[k] = p.y;
+        boxEx_[k] = e.x;
+        boxEy_[k] = e.y;
         shape_[k] = bodyShape_[std::size_t(i)];
     }
 }
 
 Vec2 CrowdSolver::Gather(int k, int& contacts, Vec2& fixed) const {
-    const Box* const boxes = box_.data();
-    const Box own = boxes[k];
+    const Box own = BoxOf(k);
 
     // Candidates: the gridded bodies of the nearby cells, one run per row
     // (the cells of a row are contiguous in the sorted arrays), then, as one
@@ -200,14 +209,14 @@ Vec2 CrowdSolver::Gather(int k, int& contacts, Vec2& fixed) const {
     const int y0 = std::max(cy - range, 0), y1 = std::min(cy + range, rows_ - 1);
     Vec2 sum(0);
     for (int y = y0; y <= y1 + 1; ++y) {
-        int begin = gridded_, end = int(box_.size());
+        int begin = gridded_, end = int(body_.size());
         if (y <= y1) {
             if (x0 > x1) continue;
             begin = cellStart_[std::size_t(y * columns_ + x0)];
             end = cellStart_[std::size_t(y * columns_ + x1 + 1)];
         }
         for (int j = begin; j < end; ++j) {
-            if (!Overlap(own, boxes[j]) || j == k) continue;
+            if (!Overlap(own, BoxOf(j)) || j == k) continue;
             if (Contact(k, j, sum, fixed)) ++contacts;
         }
     }
@@ -234,8 +243,8 @@ inline bool CrowdSolver::PairPush(int k, int j, Push& push) const {
     // Unturned boxes are their bounding rectangles. Exact ties break by
     // index, the same way from both sides; j's side sees the offsets
     // negated (exactly, in floating point).
-    const Box& bk = box_[std::size_t(k)];
-    const Box& bj = box_[std::size_t(j)];
+    const Box bk = BoxOf(k);
+    const Box bj = BoxOf(j);
     const float dx = bj.x - bk.x, dy = bj.y - bk.y;
     const float sx = bk.ex + bj.ex, sy = bk.ey + bj.ey;
     float ax = dx, ay = dy;  // the offset that picks the axis and the side
@@ -246,21 +255,17 @@ inline bool CrowdSolver::PairPush(int k, int j, Push& push) const {
         ax = sj.from.x - sk.from.x;
         ay = sj.from.y - sk.from.y;
     }
-    if (sx - std::abs(ax) <= sy - std::abs(ay)) {
-        const float sideK = ax > 0 || (ax == 0 && k < j) ? 1.0f : -1.0f;
-        const float sideJ = ax < 0 || (ax == 0 && j < k) ? 1.0f : -1.0f;
-        push.depthK = sx - sideK * dx;
-        push.depthJ = sx - sideJ * -dx;
-        push.normalK = Vec2(sideK, 0);
-        push.normalJ = Vec2(sideJ, 0);
-    } else {
-        const float sideK = ay > 0 || (ay == 0 && k < j) ? 1.0f : -1.0f;
-        const float sideJ = ay < 0 || (ay == 0 && j < k) ? 1.0f : -1.0f;
-        push.depthK = sy - sideK * dy;
-        push.depthJ = sy - sideJ * -dy;
-        push.normalK = Vec2(0, sideK);
-        push.normalJ = Vec2(0, sideJ);
-    }
+    // The axis and the sides are picked without a branch: which way a pair
+    // of a crowd goes is anyone's guess.
+    const bool alongX = sx - std::abs(ax) <= sy - std::abs(ay);
+    const float a = alongX ? ax : ay, d = alongX ? dx : dy, s = alongX ? sx : sy;
+    const bool lower = k < j;
+    const float sideK = (a > 0) | ((a == 0) & lower) ? 1.0f : -1.0f;
+    const float sideJ = (a < 0) | ((a == 0) & !lower) ? 1.0f : -1.0f;
+    push.depthK = s - sideK * d;
+    push.depthJ = s - sideJ * -d;
+    push.normalK = Vec2(alongX ? sideK : 0.0f, alongX ? 0.0f : sideK);
+    push.normalJ = Vec2(alongX ? sideJ : 0.0f, alongX ? 0.0f : sideJ);
     return true;
 }
 
@@ -268,8 +273,8 @@ bool CrowdSolver::TurnedPair(int k, int j, float& depth, Vec2& normal) const {
     // Separating axes of both boxes, judged from the lower index's side so
     // that both sides agree.
     const int lo = std::min(k, j), hi = std::max(k, j);
-    const Box& bl = box_[std::size_t(lo)];
-    const Box& bh = box_[std::size_t(hi)];
+    const Box bl = BoxOf(lo);
+    const Box bh = BoxOf(hi);
     const Shape& sl = shape_[std::size_t(lo)];
     const Shape& sh = shape_[std::size_t(hi)];
     const Vec2 d(bh.x - bl.x, bh.y - bl.y);
@@ -292,7 +297,7 @@ bool CrowdSolver::TurnedPair(int k, int j, float& depth, Vec2& normal) const {
 }
 
 void CrowdSolver::Relax() {
-    const int n = int(box_.size());
+    const int n = int(body_.size());
     correction_.assign(std::size_t(n), Vec2(0));
     contacts_.assign(std::size_t(n), 0);
     Each(settings_.parallel, n, [&](int k) {
@@ -305,8 +310,8 @@ void CrowdSolver::Relax() {
     });
     int contacts = 0;
     for (int k = 0; k < n; ++k) {
-        box_[std::size_t(k)].x += correction_[std::size_t(k)].x;
-        box_[std::size_t(k)].y += correction_[std::size_t(k)].y;
+        boxX_[std::size_t(k)] += correction_[std::size_t(k)].x;
+        boxY_[std::size_t(k)] += correction_[std::size_t(k)].y;
         contacts += contacts_[std::size_t(k)];
     }
     lastContacts_ = contacts / 2;
@@ -322,28 +327,28 @@ Vec2 CrowdSolver::Settle(int k, Vec2 c, Vec2 fixed) const {
     // past a thin fixed body; fixed bodies push out in full.
     const Vec2 half = shape_[std::size_t(k)].half;
     const float limit = 0.5f * std::min(half.x, half.y);
-    if (const float length = glm::length(c); length > limit) c *= limit / length;
+    // Chosen without a branch: scaling by 1 leaves c as it is.
+    const float length = glm::length(c);
+    const float scale = length > limit ? limit / length : 1.0f;
+    c *= scale;
     return (c + fixed) * settings_.relaxation;
 }
 
 void CrowdSolver::ListNeighbours() {
     // The cells a body is tested against stay those of the grid for all the
-    // passes of a sub-step, so the candidates are listed once: each body's
-    // higher neighbours (the rows below hold only lower indices; its own row
-    // from it on), in ascending order. Each row's are a run of indices; the
-    // runs are measured first so that the list is sized once.
-    const int n = int(box_.size());
+    // passes of a sub-step, so its candidates are listed once: its higher
+    // neighbours (the rows below hold only lower indices; its own row from
+    // it on), in ascending order, as one run of indices per row.
+    const int n = int(body_.size());
     const int range = int(std::ceil(2.0f * reach_ / cell_));
-    const auto rows = std::size_t(range) + 1;
-    runs_.resize(std::size_t(n) * rows);
-    nearStart_.resize(std::size_t(n) + 1);
-    std::int32_t total = 0, most = 0;
+    rowsNear_ = range + 1;
+    runs_.resize(std::size_t(n) * std::size_t(rowsNear_));
+    std::int32_t total = 0;
     for (int k = 0; k < n; ++k) {
-        nearStart_[std::size_t(k)] = total;
         const int cx = cellOf_[std::size_t(k)] % columns_, cy = cellOf_[std::size_t(k)] / columns_;
         const int x0 = std::max(cx - range, 0), x1 = std::min(cx + range, columns_ - 1);
-        Run* const run = &runs_[std::size_t(k) * rows];
-        for (int r = 0; r < int(rows); ++r) {
+        Run* const run = &runs_[std::size_t(k) * std::size_t(rowsNear_)];
+        for (int r = 0; r < rowsNear_; ++r) {
             const int y = cy + r;
             run[r] = Run{0, 0};
             if (y >= rows_) continue;
@@ -352,69 +357,96 @@ void CrowdSolver::ListNeighbours() {
             if (r == 0) run[r].begin = std::max(run[r].begin, k + 1);
             total += std::max(run[r].end - run[r].begin, 0);
         }
-        most = std::max(most, total - nearStart_[std::size_t(k)]);
     }
-    nearStart_[std::size_t(n)] = total;
-    // Runs are short and of every length, too many loops' ends to foresee:
-    // each is written eight at a time, past its end into what comes next.
-    near_.resize(std::size_t(total) + kRunBlock);
-    hits_.resize(std::size_t(most));
-    std::int32_t* out = near_.data();
-    for (const Run& run : runs_) {
-        const int length = std::max(run.end - run.begin, 0);
-        for (int at = 0; at < length || at == 0; at += kRunBlock)
-            for (int j = 0; j < kRunBlock; ++j) out[at + j] = run.begin + at + j;
-        out += length;
-    }
+    // The sift writes four at a time past the last pair found.
+    pairK_.resize(std::size_t(total) + kLanes);
+    pairJ_.resize(std::size_t(total) + kLanes);
+    contacts_.resize(std::size_t(n));
 }
 
 void CrowdSolver::RelaxPairs() {
     // Each pair of gridded bodies is tested once, by the lower index, which
-    // hands the higher one its share then: the higher one's sums have taken
-    // every lower neighbour in ascending order by the time its own turn
-    // comes, and it adds the higher ones in ascending order, so every sum
-    // runs in the order Gather's does and comes out the same. No body is
-    // read again after its turn, so its correction is applied there.
-    const int n = int(box_.size());
+    // hands both bodies their share: taken in ascending order of the lower
+    // index, then of the higher, every body's sums take its lower
+    // neighbours in ascending order and then its higher ones, so every sum
+    // runs in the order Gather's does and comes out the same. Every pair
+    // reads the positions the pass started with (a body is moved only once
+    // no pair reads it any more), so the pass runs in three sweeps, each
+    // short and with few branches: the touching rectangles, their pushes,
+    // and each body's correction.
+    const int n = int(body_.size());
+    const int found = SiftPairs();
     low_.assign(std::size_t(n), Low{});
-    contacts_.resize(std::size_t(n));
-    Box* const boxes = box_.data();
-    std::int32_t* const hits = hits_.data();
+    for (int p = 0; p < found; ++p) {
+        const int k = pairK_[std::size_t(p)], j = pairJ_[std::size_t(p)];
+        const float wk = shape_[std::size_t(k)].inverseMass;
+        const float wj = shape_[std::size_t(j)].inverseMass;
+        Push push;
+        if (!PairPush(k, j, push)) continue;  // both sides agree on a contact
+        if (wk > 0) {
+            Low& own = low_[std::size_t(k)];
+            Take(push.normalK, push.depthK, wk, wj, own.sum, own.fixed);
+            ++own.count;
+        }
+        if (wj > 0) {
+            Low& other = low_[std::size_t(j)];
+            Take(push.normalJ, push.depthJ, wj, wk, other.sum, other.fixed);
+            ++other.count;
+        }
+    }
     int contacts = 0;
     for (int k = 0; k < n; ++k) {
-        const float wk = shape_[std::size_t(k)].inverseMass;
-        const bool movable = wk > 0;
-        Low own = low_[std::size_t(k)];
-        const Box box = boxes[k];
-        // Most candidates' rectangles miss: they are sifted without a branch each.
-        int found = 0;
-        for (std::int32_t t = nearStart_[std::size_t(k)], end = nearStart_[std::size_t(k) + 1]; t < end; ++t) {
-            const int j = near_[std::size_t(t)];
-            hits[found] = j;
-            found += int(Overlap(box, boxes[j]));
-        }
-        for (int h = 0; h < found; ++h) {
-            const int j = hits[h];
-            const float wj = shape_[std::size_t(j)].inverseMass;
-            Push push;
-            if (!PairPush(k, j, push)) continue;  // both sides agree on a contact
-            if (movable) {
-                Take(push.normalK, push.depthK, wk, wj, own.sum, own.fixed);
-                ++own.count;
-            }
-            if (wj > 0) {
-                Low& other = low_[std::size_t(j)];
-                Take(push.normalJ, push.depthJ, wj, wk, other.sum, other.fixed);
-                ++other.count;
-            }
-        }
+        const Low& own = low_[std::size_t(k)];
+        const bool movable = shape_[std::size_t(k)].inverseMass > 0;
         const Vec2 c = movable ? Settle(k, own.sum, own.fixed) : Vec2(0);
-        boxes[k].x += c.x;
-        boxes[k].y += c.y;
+        boxX_[std::size_t(k)] += c.x;
+        boxY_[std::size_t(k)] += c.y;
         contacts_[std::size_t(k)] = movable ? own.count : 0;
         contacts += contacts_[std::size_t(k)];
     }
     lastContacts_ = contacts / 2;
+}
+
+int CrowdSolver::SiftPairs() {
+    // Most candidates' rectangles miss. Four are tested at once, and those
+    // that overlap are packed to the front of four slots written whole, so
+    // neither the tests nor the packing branch; a run's loop mostly ends
+    // after one round.
+    const int n = int(body_.size());
+    const float* const xs = boxX_.data();
+    const float* const ys = boxY_.data();
+    const float* const exs = boxEx_.data();
+    const float* const eys = boxEy_.data();
+    std::int32_t* const outK = pairK_.data();
+    std::int32_t* const outJ = pairJ_.data();
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    int found = 0;
+    for (int k = 0; k < n; ++k) {
+        const __m128 x = _mm_set1_ps(xs[k]), y = _mm_set1_ps(ys[k]);
+        const __m128 ex = _mm_set1_ps(exs[k]), ey = _mm_set1_ps(eys[k]);
+        const __m128i own = _mm_set1_epi32(k);
+        const Run* const run = &runs_[std::size_t(k) * std::size_t(rowsNear_)];
+        for (int r = 0; r < rowsNear_; ++r) {
+            const int end = run[r].end;
+            int j = run[r].begin;
+            do {
+                // The same tests as Overlap's, lane by lane.
+                const __m128 dx = _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(xs + j), x), magnitude);
+                const __m128 dy = _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(ys + j), y), magnitude);
+                const __m128 inX = _mm_cmplt_ps(dx, _mm_add_ps(ex, _mm_loadu_ps(exs + j)));
+                const __m128 inY = _mm_cmplt_ps(dy, _mm_add_ps(ey, _mm_loadu_ps(eys + j)));
+                const int lanes = std::clamp(end - j, 0, kLanes);
+                const int hit = _mm_movemask_ps(_mm_and_ps(inX, inY)) & ((1 << lanes) - 1);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(outK + found), own);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(outJ + found),
+                                 _mm_add_epi32(_mm_set1_epi32(j), kPacked[hit]));
+                // Counted in place: a table's load would stand in the way of the next write.
+                found += (hit & 1) + ((hit >> 1) & 1) + ((hit >> 2) & 1) + (hit >> 3);
+                j += kLanes;
+            } while (j < end);
+        }
+    }
+    return found;
 }
 
 }  // namespace eng

@@ -72,6 +72,9 @@ private:
     void RelaxPairs();
     // RelaxPairs' candidates of the current grid.
     void ListNeighbours();
+    // Lists the candidate pairs whose rectangles overlap, lower index first,
+    // in ascending order; returns how many.
+    int SiftPairs();
     bool OnJobPool() const;
     // Body k's correction from its pushes c (held to a sub-step's sweep) and
     // the fixed bodies' pushes.
@@ -136,7 +139,13 @@ private:
     std::vector<std::int32_t> cellStart_;  // columns*rows + 1 offsets into the sorted arrays
     std::vector<std::int32_t> cellOf_;     // per sorted body
     std::vector<std::int32_t> body_;       // sorted -> body index
-    std::vector<Box> box_;
+    // Their boxes, a field an array so that the sift reads four at a time.
+    static constexpr int kLanes = 4;
+    std::vector<float> boxX_, boxY_, boxEx_, boxEy_;
+    Box BoxOf(int k) const {
+        const auto at = std::size_t(k);
+        return Box{boxX_[at], boxY_[at], boxEx_[at], boxEy_[at]};
+    }
     std::vector<Shape> shape_;
     std::vector<Vec2> correction_;
     std::vector<std::int32_t> contacts_;
@@ -146,10 +155,10 @@ private:
     struct Run {
         std::int32_t begin, end;
     };
-    std::vector<Run> runs_;                // ListNeighbours: each body's candidates, a run per row
-    std::vector<std::int32_t> nearStart_;  // RelaxPairs: per body, its run of near_ (n + 1 offsets)
-    std::vector<std::int32_t> near_;       // the higher bodies of its cells' neighbourhood
-    std::vector<std::int32_t> hits_;       // one body's candidates whose rectangles overlap its own
+    std::vector<Run> runs_;  // ListNeighbours: each body's candidates, a run per row
+    int rowsNear_ = 0;       // rows a body's runs span
+    // RelaxPairs: the candidate pairs of a pass whose rectangles overlap.
+    std::vector<std::int32_t> pairK_, pairJ_;
     std::vector<Vec2> start_;  // positions handed in, by body
 };
 
