@@ -3,6 +3,7 @@
 #include "battle/flow/GameManager.h"
 #include "battle/flow/HeroManager.h"
 #include "battle/world/BattleMath.h"
+#include "battle/world/CrowdWalk.h"
 #include "battle/world/EnemyComponent.h"
 #include "battle/world/EnemyFxComponent.h"
 #include "battle/world/EnemyTag.h"
@@ -13,9 +14,8 @@
 EnemyMovementSystem::EnemyMovementSystem() : eng::System("EnemyMovementSystem") {}
 
 void EnemyMovementSystem::OnCreate() {
-    query_ = MakeQuery(eng::QueryDesc()
-                           .All<MoveForward, EnemyComponent, EnemyFxComponent, EnemyTag, eng::Translation,
-                                eng::Body>());
+    query_ = MakeQuery(
+        eng::QueryDesc().All<MoveForward, EnemyComponent, EnemyFxComponent, EnemyTag, eng::Translation, eng::Body>());
     RequireMatches(query_);
 }
 
@@ -37,8 +37,20 @@ void EnemyMovementSystem::OnUpdate() {
     bool onDecoy = false;
     eng::EntityManager& m = Manager();
 
-    query_.ForEach<MoveForward, const EnemyComponent, EnemyFxComponent, eng::Translation, eng::Body>(
-        [&](MoveForward& mf, const EnemyComponent& ec, EnemyFxComponent& fx, eng::Translation& t, eng::Body& body) {
+    // The lead's values come in order. The enemy's type and HP lie in its
+    // component's first line; the type-11 turret's spawn point is read only
+    // for it.
+    const auto fetch = [](const MoveForward*, const EnemyComponent* ec, const EnemyFxComponent* fx,
+                          const eng::Translation* t, const eng::Body* body) {
+        __builtin_prefetch(&ec->MonsterType);
+        __builtin_prefetch(fx);
+        __builtin_prefetch(&fx->followEntity);
+        __builtin_prefetch(t);
+        __builtin_prefetch(body);
+    };
+    CrowdWalk<MoveForward, const EnemyComponent, EnemyFxComponent, eng::Translation, eng::Body>(m).Also<EnemyTag>().Run(
+        fetch, [&](eng::Entity, int, MoveForward& mf, const EnemyComponent& ec, EnemyFxComponent& fx,
+                   eng::Translation& t, eng::Body& body) {
             float v = mf.speed;
             if (fx.isSlowdowning) v *= 0.5f;
             if (fx.slowTime > 0) {

@@ -2,6 +2,7 @@
 
 #include "battle/flow/GameManager.h"
 #include "battle/flow/HeroManager.h"
+#include "battle/world/CrowdWalk.h"
 #include "battle/world/EnemyMovementSystem.h"
 #include "battle/world/EnemyTag.h"
 #include "battle/world/SpriteSheetAnimation_Data.h"
@@ -22,8 +23,14 @@ void FacePlayerSystem::OnUpdate() {
     bool onDecoy = false;
     // Without a decoy out the target stays the hero's place: no call per enemy.
     const bool decoyOut = decoy.x != GameManager::kNoDecoy;
-    query_.ForEach<SpriteSheetAnimation_Data, const eng::Translation>(
-        [&](SpriteSheetAnimation_Data& d, const eng::Translation& t) {
+    const auto fetch = [](const EnemyTag*, const SpriteSheetAnimation_Data* d, const eng::Translation* t) {
+        __builtin_prefetch(&d->frameCount);
+        __builtin_prefetch(&d->flip);
+        __builtin_prefetch(&d->ignoreFacePlayer);
+        __builtin_prefetch(t);
+    };
+    CrowdWalk<const EnemyTag, SpriteSheetAnimation_Data, const eng::Translation>(Manager()).Run(
+        fetch, [&](eng::Entity, int, const EnemyTag&, SpriteSheetAnimation_Data& d, const eng::Translation& t) {
             if (d.ignoreFacePlayer) return;
             if (onDecoy || decoyOut) target = EnemyMovementSystem::ChaseTarget(target, t.value, decoy, onDecoy);
             if (d.frameCount == 1) return;
