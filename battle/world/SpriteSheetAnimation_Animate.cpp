@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include <emmintrin.h>
 #include <glm/gtc/quaternion.hpp>
-#include <oneapi/tbb/blocked_range.h>
-#include <oneapi/tbb/parallel_for.h>
 
 #include "engine/ecs/World.h"
 
@@ -32,8 +32,16 @@ struct Columns {
     __m128 c[4];
 };
 
+// Whether a quaternion turns nothing: x, y and z zero (of either sign) and
+// w finite give exactly the identity's columns, without the products.
+inline bool Unturned(const glm::quat& q) {
+    std::uint32_t b[4];
+    std::memcpy(b, &q, sizeof b);  // x, y, z, w
+    return ((b[0] | b[1] | b[2]) & 0x7FFFFFFFu) == 0 && (b[3] & 0x7F800000u) != 0x7F800000u;
+}
+
 [[gnu::always_inline]] inline Columns QuadColumns(const SpriteSheetAnimation_Data& d, const eng::Vec3& translation) {
-    const glm::mat3 r = glm::mat3_cast(d.mQuaternion);
+    const glm::mat3 r = Unturned(d.mQuaternion) ? glm::mat3(1.0f) : glm::mat3_cast(d.mQuaternion);
     const glm::vec3 x = r[0] * d.scaleX, y = r[1] * d.scaleY;
     return {{_mm_setr_ps(x.x, x.y, x.z, 0.0f), _mm_setr_ps(y.x, y.y, y.z, 0.0f), _mm_setr_ps(r[2].x, r[2].y, r[2].z, 0.0f),
              _mm_setr_ps(translation.x, translation.y, 0.0f, 1.0f)}};
@@ -59,6 +67,25 @@ struct Columns {
                       Same(Bits(to[3]), m.c[3]);
     if (same) return;
     for (int k = 0; k < 4; ++k) Store(to[k], m.c[k]);
+}
+
+// Bit k set for each byte k equal to `value`, of the first min(count, 64).
+std::uint64_t Equal(const std::uint8_t* bytes, std::int32_t count, std::uint8_t value) {
+    std::uint64_t bits = 0;
+    if (count >= 64) {
+        const __m128i v = _mm_set1_epi8(static_cast<char>(value));
+        for (int k = 0; k < 4; ++k) {
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * k));
+            bits |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(b, v)))) << (16 * k);
+        }
+        return bits;
+    }
+    for (std::int32_t k = 0; k < count; ++k) bits |= std::uint64_t(bytes[k] == value) << k;
+    return bits;
+}
+
+[[gnu::always_inline]] inline void StoreColumn(glm::vec4& to, __m128 v) {
+    if (!Same(Bits(to), v)) Store(to, v);
 }
 
 [[gnu::always_inline]] inline void StoreUv(glm::vec4& to, const eng::Vec4& uv) {
@@ -153,54 +180,99 @@ void SpriteSheetAnimation_Animate::OnUpdate() {
     if (!records || !places) return;
     // A still picture's step is a function of its record and translation
     // alone: while neither has changed since its last step it would write
-    // the same values again, so it is passed over without reading the record.
+    // the same values again, so it is passed over without reading the
+    // record; when only its translation has, only the matrix's last column
+    // can come out otherwise.
     records->TrackChanges();
     places->TrackChanges();
     const auto* templates = m.PoolIfAny<eng::Prototype>();
     const float dt = DeltaTime();
     const std::int32_t n = records->Size();
-    still_.resize(std::size_t(n), 0);
+    state_.resize(std::size_t(n), kStep);
     const eng::Entity* dense = records->Entities().data();
     const std::span<const std::int32_t> sparse = places->Sparse();
-    // The records to step lie scattered among those passed over: a batch's
-    // are listed first, then stepped with the next ones read ahead.
-    auto run = [&](std::int32_t from, std::int32_t to) {
-        constexpr int kBatch = 64, kAhead = 4;
-        std::array<std::int32_t, kBatch> at{}, pos{};
-        for (std::int32_t begin = from; begin < to; begin += kBatch) {
-            const std::int32_t end = std::min(to, begin + kBatch);
-            int count = 0;
-            for (std::int32_t p = begin; p < end; ++p) {
+    const std::uint8_t* changed = records->TouchedMarks().data();
+    const std::uint8_t* moved = places->TouchedMarks().data();
+    const eng::Entity* placed = places->Entities().data();
+    const std::int32_t placeCount = places->Size();
+
+    // Few translations change in a frame: instead of looking up every
+    // record's translation, the changed ones tell their records (each
+    // record has one translation, so no two jobs write the same byte).
+    auto unstill = [&](std::int32_t fromWord, std::int32_t toWord) {
+        for (std::int32_t w = fromWord; w < toWord; ++w) {
+            const std::int32_t base = w * 64;
+            for (std::uint64_t bits = ~Equal(moved + base, placeCount - base, 0); bits != 0; bits &= bits - 1) {
+                const std::int32_t at = base + std::countr_zero(bits);
+                if (at >= placeCount) break;
+                const std::int32_t p = records->PositionOf(placed[at].index);
+                if (p >= 0 && state_[std::size_t(p)] == kStill) state_[std::size_t(p)] = kMoved;
+            }
+        }
+    };
+    // The records to step are listed a few words of 64 at a time, then
+    // stepped with the next ones read ahead: they lie scattered among those
+    // passed over.
+    auto run = [&](std::int32_t fromWord, std::int32_t toWord) {
+        constexpr int kList = 256, kAhead = 4;
+        std::array<std::int32_t, kList> at{}, pos{};
+        std::array<bool, kList> follow{};
+        int count = 0;
+        auto step = [&] {
+            for (int k = 0; k < count; ++k) {
+                if (k + kAhead < count) {
+                    const auto next = std::size_t(k + kAhead);
+                    const SpriteSheetAnimation_Data* r = records->At(pos[next]);
+                    if (follow[next]) {
+                        __builtin_prefetch(&r->matrix[3]);
+                    } else {
+                        const char* bytes = reinterpret_cast<const char*>(r);
+                        for (std::size_t off = 0; off < sizeof(SpriteSheetAnimation_Data); off += 64) __builtin_prefetch(bytes + off);
+                    }
+                    __builtin_prefetch(places->At(at[next]));
+                }
+                const auto i = std::size_t(k);
+                SpriteSheetAnimation_Data& d = *records->At(pos[i]);
+                const eng::Vec3& t = places->At(at[i])->value;
+                if (follow[i]) {
+                    StoreColumn(d.matrix[3], _mm_setr_ps(t.x, t.y, 0.0f, 1.0f));
+                    state_[std::size_t(pos[i])] = kStill;
+                    continue;
+                }
+                Step(d, t, dt);
+                state_[std::size_t(pos[i])] = !Still(d) ? kStep : d.isElite ? kElite : kStill;
+            }
+            count = 0;
+        };
+        for (std::int32_t w = fromWord; w < toWord; ++w) {
+            if (count > kList - 64) step();
+            const std::int32_t base = w * 64;
+            const std::int32_t size = std::min<std::int32_t>(64, n - base);
+            const std::uint64_t all = size == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << size) - 1;
+            const std::uint8_t* state = state_.data() + base;
+            const std::uint64_t full = (Equal(state, size, kStep) | ~Equal(changed + base, size, 0)) & all;
+            const std::uint64_t follows = Equal(state, size, kMoved) & ~full;
+            for (std::uint64_t due = full | follows; due != 0; due &= due - 1) {
+                const int bit = std::countr_zero(due);
+                const std::int32_t p = base + bit;
                 const std::int32_t index = dense[p].index;
                 const std::int32_t a = std::size_t(index) < sparse.size() ? sparse[std::size_t(index)] : -1;
-                if (still_[std::size_t(p)] && !records->Touched(p) && a >= 0 && !places->Touched(a)) continue;
-                still_[std::size_t(p)] = 0;
+                state_[std::size_t(p)] = kStep;
                 // The query's test (a translation, not a template), here
                 // on what the walk has at hand: asking the query costs
                 // more than the step of most records.
                 if (a < 0 || (templates && templates->Has(index))) continue;
+                follow[std::size_t(count)] = (follows >> bit) & 1;
                 pos[std::size_t(count)] = p;
                 at[std::size_t(count++)] = a;
             }
-            for (int k = 0; k < count; ++k) {
-                if (k + kAhead < count) {
-                    const char* r = reinterpret_cast<const char*>(records->At(pos[std::size_t(k + kAhead)]));
-                    for (std::size_t off = 0; off < sizeof(SpriteSheetAnimation_Data); off += 64) __builtin_prefetch(r + off);
-                    __builtin_prefetch(places->At(at[std::size_t(k + kAhead)]));
-                }
-                SpriteSheetAnimation_Data& d = *records->At(pos[std::size_t(k)]);
-                Step(d, places->At(at[std::size_t(k)])->value, dt);
-                still_[std::size_t(pos[std::size_t(k)])] = Still(d);
-            }
         }
+        step();
     };
+    const std::int32_t words = (n + 63) / 64, placeWords = (placeCount + 63) / 64;
     m.LockStructure();
-    if (eng::QueryWalk::OneThread()) {
-        run(0, n);
-    } else {
-        tbb::parallel_for(tbb::blocked_range<std::int32_t>(0, n, 128),
-                          [&](const tbb::blocked_range<std::int32_t>& r) { run(r.begin(), r.end()); });
-    }
+    eng::QueryWalk::Split(placeWords, 2, unstill);
+    eng::QueryWalk::Split(words, 2, run);
     m.UnlockStructure();
     records->ClearTouched();
     places->ClearTouched();

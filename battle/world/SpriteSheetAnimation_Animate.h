@@ -37,6 +37,10 @@ protected:
 
 private:
     eng::Query query_;
-    // Per packed record position: its last step was of a still record.
-    std::vector<std::uint8_t> still_;
+    // Per packed record position, what its next step has to do unless its
+    // record has changed since its last step: all of it (an animation, a
+    // record never stepped), nothing (a still picture, an elite), or only
+    // follow its translation (a still picture whose translation changed).
+    enum : std::uint8_t { kStep, kStill, kElite, kMoved };
+    std::vector<std::uint8_t> state_;
 };

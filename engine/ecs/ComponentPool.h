@@ -50,6 +50,9 @@ public:
         if (watchers_) watched_[std::size_t(pos)] = watchers_;
     }
     bool Touched(std::int32_t pos) const { return touched_[std::size_t(pos)] != 0; }
+    // The marks themselves, one byte per packed position (0: unchanged), for
+    // a reader that scans them many at a time.
+    std::span<const std::uint8_t> TouchedMarks() const { return touched_; }
     void ClearTouched() { std::fill(touched_.begin(), touched_.end(), std::uint8_t(0)); }
 
     // Marks for further readers, each clearing only its own: up to eight

@@ -28,6 +28,7 @@
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -458,6 +459,19 @@ public:
 
     // Whether parallel jobs can only run on the calling thread.
     static bool OneThread();
+    // Runs job(from, to) over [0, count): on the job pool in chunks of about
+    // `grain`, or in one call when there is one thread to run on. For a
+    // system that walks a pool itself.
+    template <class J>
+    static void Split(std::int32_t count, std::int32_t grain, J&& job) {
+        if (count <= 0) return;
+        if (OneThread()) {
+            job(std::int32_t(0), count);
+            return;
+        }
+        tbb::parallel_for(tbb::blocked_range<std::int32_t>(0, count, std::max<std::int32_t>(grain, 1)),
+                          [&](const tbb::blocked_range<std::int32_t>& r) { job(r.begin(), r.end()); });
+    }
 
     // Runs `visit(p)` over the set positions of words [from, to) of the
     // lead's order, fetching ahead; stops when `visit` gives false.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "battle/world/SpriteSheetAnimation_Animate.h"
@@ -126,6 +128,31 @@ TEST(SpriteSheetAnimationTest, MatrixCarriesRotationAndScale) {
     const glm::vec4 corner = d.matrix * glm::vec4(0.5f, 0, 0, 1);  // the quad's right edge
     EXPECT_NEAR(corner.x, 1, 1e-5);
     EXPECT_NEAR(corner.y, 2, 1e-5);
+}
+
+// The quad matrix skips the rotation's products when the quaternion turns
+// nothing: its bits must still be those of the rotation's columns times the
+// scale, signed zeros and all, and any other quaternion takes the products.
+TEST(SpriteSheetAnimationTest, MatrixBitsAreTheRotationsColumnsTimesTheScale) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const glm::quat cases[] = {
+        {1, 0, 0, 0},  {0, 0, 0, 0},       {-2, 0, 0, 0},   {1, -0.0f, -0.0f, -0.0f},
+        {nan, 0, 0, 0}, {inf, 0, 0, 0},    {1, 0, 0, 1e-30f}, glm::angleAxis(0.3f, glm::vec3(0, 0, 1)),
+    };
+    for (const glm::quat& q : cases) {
+        for (const float scale : {0.5f, -0.5f}) {
+            auto d = Animated(1, 1, 1);
+            d.mQuaternion = q;
+            d.scaleX = scale;
+            d.scaleY = 2 * scale;
+            const eng::Vec3 t{1.5f, -2, 7};
+            const glm::mat3 r = glm::mat3_cast(q);
+            const glm::mat4 expected(glm::vec4(r[0] * d.scaleX, 0), glm::vec4(r[1] * d.scaleY, 0), glm::vec4(r[2], 0),
+                                     glm::vec4(t.x, t.y, 0, 1));
+            const glm::mat4 got = SpriteSheetAnimation_Animate::QuadMatrix(d, t);
+            EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << q.w << " " << q.x << " " << scale;
+        }
+    }
 }
 
 TEST(SpriteSheetAnimationTest, DelayHoldsTheFrameUntilItsTimeIsUp) {
