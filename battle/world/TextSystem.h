@@ -4,14 +4,9 @@
 
 #include "engine/ecs/System.h"
 
-struct TextTag;
-struct SpriteSheetAnimation_Data;
-#include "engine/scene/Math.h"
-
 class TextSystem : public eng::System {
 public:
     TextSystem();
-    static void Step(TextTag& tag, eng::Vec3& pos, SpriteSheetAnimation_Data& d, float dt, bool& gone);
 
 protected:
     void OnCreate() override;

@@ -6,6 +6,8 @@
 
 #include "battle/world/SpriteSheetAnimation_Animate.h"
 #include "battle/world/SpriteSheetRenderer.h"
+#include "battle/world/TextSystem.h"
+#include "battle/world/TextTag.h"
 #include "engine/ecs/CommandBuffer.h"
 #include "engine/ecs/World.h"
 #include "engine/log/Log.h"
@@ -215,6 +217,35 @@ TEST_F(SpriteSystemsTest, TheFrameDrawsWhatRenderDrawsOverTheQuery) {
             EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << "draw " << k << property;
         }
     }
+}
+
+// Damage digits are still pictures that the digit system moves, grows and
+// shrinks after the animation step: each frame's step must draw them as they
+// stood when it ran, in every part of their short life.
+TEST_F(SpriteSystemsTest, DigitsAreDrawnAsTheDigitSystemLeftThem) {
+    world_.AddSystem<TextSystem>();
+    eng::EntityManager& m = world_.Manager();
+    std::vector<eng::Entity> digits;
+    for (const TextTag tag : {TextTag{0, 0}, TextTag{1, 0.2f}, TextTag{2, 0}}) {
+        SpriteSheetAnimation_Data d = Walker();
+        d.frameCount = 1;
+        d.scaleX = d.scaleY = tag.part == 0 ? 0.05f : 0.15f;
+        for (int i = 0; i < 3; ++i)
+            digits.push_back(m.CreateWith(eng::Translation{{float(i), float(tag.part), 1}}, tag, d));
+    }
+    for (int frame = 0; frame < 120 && m.Count() > 0; ++frame) {
+        std::vector<std::pair<eng::Entity, glm::mat4>> expected;
+        for (const eng::Entity e : digits)
+            if (m.Exists(e))
+                expected.emplace_back(e, SpriteSheetAnimation_Animate::QuadMatrix(m.Get<SpriteSheetAnimation_Data>(e),
+                                                                                 m.Get<eng::Translation>(e).value));
+        world_.Update(1.0f / 60);
+        for (const auto& [e, matrix] : expected) {
+            if (!m.Exists(e)) continue;
+            ASSERT_EQ(m.Get<SpriteSheetAnimation_Data>(e).matrix, matrix) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(m.Count(), 0);
 }
 
 TEST(SpriteSystemsNoSourcesTest, WithoutAMeshNothingIsDrawnAndItIsSaidOnce) {
