@@ -4,6 +4,8 @@
 #include "battle/world/SpriteSheetAnimation_Data.h"
 #include "engine/ecs/World.h"
 
+#include <cstdint>
+
 EnemyFxSystem::EnemyFxSystem() : eng::System("EnemyFxSystem") {}
 
 void EnemyFxSystem::OnCreate() {
@@ -47,8 +49,38 @@ void EnemyFxSystem::Step(EnemyFxComponent& fx, SpriteSheetAnimation_Data& d, flo
     }
 }
 
+// The query's walk, written out over the effects' own pool: most enemies
+// show no flash, and only those that do are looked up in the records (read
+// ahead of the walk), tested as the query would (a record, not a template)
+// and marked changed.
 void EnemyFxSystem::OnUpdate() {
+    eng::EntityManager& m = Manager();
+    auto* effects = m.PoolIfAny<EnemyFxComponent>();
+    auto* records = m.PoolIfAny<SpriteSheetAnimation_Data>();
+    if (!effects || !records) return;
+    const auto* templates = m.PoolIfAny<eng::Prototype>();
     const float dt = DeltaTime();
-    query_.ForEachParallel<EnemyFxComponent, SpriteSheetAnimation_Data>(
-        [dt](EnemyFxComponent& fx, SpriteSheetAnimation_Data& d) { Step(fx, d, dt); }, 256);
+    const eng::Entity* dense = effects->Entities().data();
+    auto run = [&](std::int32_t from, std::int32_t to) {
+        constexpr std::int32_t kAhead = 32;
+        for (std::int32_t p = from; p < to; ++p) {
+            if (p + kAhead < to && effects->At(p + kAhead)->willFx) {
+                if (const std::int32_t r = records->PositionOf(dense[p + kAhead].index); r >= 0) {
+                    __builtin_prefetch(&records->At(r)->scaleX);
+                    __builtin_prefetch(&records->At(r)->color);
+                }
+            }
+            EnemyFxComponent& fx = *effects->At(p);
+            if (!fx.willFx) continue;
+            const std::int32_t index = dense[p].index;
+            const std::int32_t r = records->PositionOf(index);
+            if (r < 0 || (templates && templates->Has(index))) continue;
+            effects->Touch(p);
+            records->Touch(r);
+            Step(fx, *records->At(r), dt);
+        }
+    };
+    m.LockStructure();
+    eng::QueryWalk::Split(effects->Size(), 256, run);
+    m.UnlockStructure();
 }

@@ -195,6 +195,9 @@ TEST_F(BattleWorldFixture, HitFlashTakesEightFramesAndCoolDownStopsAtZero) {
     M().Find<EnemyFxComponent>(e)->willFx = true;
     M().Find<EnemyFxComponent>(e)->recoverTime = 0.05f;
     M().Find<SpriteSheetAnimation_Data>(e)->color = eng::kWhite;
+    const eng::Entity templ = Enemy({1, 0, 1}, 10);  // a template flashes never
+    M().Add(templ, eng::Prototype{});
+    M().Find<EnemyFxComponent>(templ)->willFx = true;
     int frames = 0;
     while (FX(e).willFx && frames < 50) {
         Step();
@@ -204,6 +207,8 @@ TEST_F(BattleWorldFixture, HitFlashTakesEightFramesAndCoolDownStopsAtZero) {
     EXPECT_EQ(M().Get<SpriteSheetAnimation_Data>(e).color, eng::kWhite);
     EXPECT_EQ(M().Get<SpriteSheetAnimation_Data>(e).scaleX, 0.5f);
     EXPECT_EQ(FX(e).recoverTime, 0);
+    EXPECT_TRUE(FX(templ).willFx);
+    EXPECT_EQ(FX(templ).firstPart, 0);
 }
 
 }  // namespace
