@@ -211,11 +211,12 @@ void SpriteSheetRenderer::Emit(const eng::InstancedMesh& mesh,
     constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < total; ++i) {
         if (i + kAhead < total) {
+            // What is drawn of a record fills its first two lines.
+            static_assert(alignof(SpriteSheetAnimation_Data) == 64 &&
+                          offsetof(SpriteSheetAnimation_Data, color) + sizeof(eng::Color) <= 128);
             const char* ahead = reinterpret_cast<const char*>(visible_[i + kAhead].record);
-            __builtin_prefetch(ahead + offsetof(SpriteSheetAnimation_Data, uv));
-            __builtin_prefetch(ahead + offsetof(SpriteSheetAnimation_Data, matrix));
-            __builtin_prefetch(ahead + offsetof(SpriteSheetAnimation_Data, matrix) + sizeof(glm::mat4) - 1);
-            __builtin_prefetch(ahead + offsetof(SpriteSheetAnimation_Data, color));
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
         }
         const Visible& v = visible_[i];
         Cell& cell = cells_[v.cell];
