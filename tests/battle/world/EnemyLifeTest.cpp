@@ -195,9 +195,10 @@ TEST_F(BattleWorldFixture, HitFlashTakesEightFramesAndCoolDownStopsAtZero) {
     M().Find<EnemyFxComponent>(e)->willFx = true;
     M().Find<EnemyFxComponent>(e)->recoverTime = 0.05f;
     M().Find<SpriteSheetAnimation_Data>(e)->color = eng::kWhite;
-    const eng::Entity templ = Enemy({1, 0, 1}, 10);  // a template flashes never
+    const eng::Entity templ = Enemy({1, 0, 1}, 10);  // a template neither flashes nor cools down
     M().Add(templ, eng::Prototype{});
     M().Find<EnemyFxComponent>(templ)->willFx = true;
+    M().Find<EnemyFxComponent>(templ)->recoverTime = 0.05f;
     int frames = 0;
     while (FX(e).willFx && frames < 50) {
         Step();
@@ -209,6 +210,7 @@ TEST_F(BattleWorldFixture, HitFlashTakesEightFramesAndCoolDownStopsAtZero) {
     EXPECT_EQ(FX(e).recoverTime, 0);
     EXPECT_TRUE(FX(templ).willFx);
     EXPECT_EQ(FX(templ).firstPart, 0);
+    EXPECT_EQ(FX(templ).recoverTime, 0.05f);
 }
 
 }  // namespace
