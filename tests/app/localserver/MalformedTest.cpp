@@ -75,4 +75,51 @@ TEST(LocalServerMalformed, BadRequestsGetANonZeroCodeAndChangeNothing) {
     EXPECT_EQ(after.json, expected);
 }
 
+struct TextCase {
+    const char* what;
+    std::string text;
+    bool valid;
+};
+
+// Each form goes into a nickname; a refused one leaves the stored name as it was.
+TEST(LocalServerMalformed, TextFieldsAcceptOnlyStrictUtf8) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    const TextCase cases[] = {
+        {"1 byte", "Quill", true},
+        {"2 bytes", "caf\xC3\xA9", true},
+        {"3 bytes", "\xE4\xB8\xAD\xE6\x96\x87", true},
+        {"4 bytes", "\xF0\x9F\x98\x80", true},
+        {"last before surrogates", "\xED\x9F\xBF", true},
+        {"first after surrogates", "\xEE\x80\x80", true},
+        {"U+10FFFF", "\xF4\x8F\xBF\xBF", true},
+        {"high surrogate", "\xED\xA0\x80", false},
+        {"low surrogate", "\xED\xBF\xBF", false},
+        {"overlong 2 bytes", "\xC0\xAF", false},
+        {"overlong 2 bytes C1", "\xC1\xBF", false},
+        {"overlong 3 bytes", "\xE0\x80\xAF", false},
+        {"overlong 3 bytes top", "\xE0\x9F\xBF", false},
+        {"overlong 4 bytes", "\xF0\x80\x80\xAF", false},
+        {"overlong 4 bytes top", "\xF0\x8F\xBF\xBF", false},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", false},
+        {"lead F5", "\xF5\x80\x80\x80", false},
+        {"lone continuation", "a\x80", false},
+        {"cut short", "\xE4\xB8", false},
+        {"bad continuation", "\xE4\x28\xAD", false},
+    };
+    for (const TextCase& c : cases) {
+        const std::string before = h.Post("platformLogin", {{"uniqueCode", "player-1"}, {"token", "token-1"}})
+                                       .json["body"]["user"]["nickName"]
+                                       .dump();
+        const auto reply = h.Call("renameNickname", {{"nickname", c.text}});
+        EXPECT_EQ(reply.code, c.valid ? ReplyCode::Ok : ReplyCode::BadField) << c.what << ": " << reply.body;
+        const auto after = h.Post("platformLogin", {{"uniqueCode", "player-1"}, {"token", "token-1"}});
+        if (c.valid)
+            EXPECT_EQ(after.json["body"]["user"]["nickName"], c.text) << c.what;
+        else
+            EXPECT_EQ(after.json["body"]["user"]["nickName"].dump(), before) << c.what;
+    }
+}
+
 }  // namespace
