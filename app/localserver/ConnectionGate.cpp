@@ -13,12 +13,14 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 namespace {
 
 constexpr std::size_t kMaxHead = 16 << 10;  // cpp-httplib refuses lines past 8 KiB itself
 constexpr int kTickMs = 100;               // how often deadlines are looked at without traffic
+constexpr int kLingerMs = 1000;            // a refused connection's time to take its reply
 
 void CloseSocket(int fd) {
     ::shutdown(fd, SHUT_RDWR);
@@ -39,7 +41,8 @@ std::string_view Trim(std::string_view s) {
 
 }  // namespace
 
-ConnectionGate::ConnectionGate(Limits limits, Ready ready) : limits_(limits), ready_(std::move(ready)) {}
+ConnectionGate::ConnectionGate(Limits limits, Ready ready, Refuse refuse)
+    : limits_(limits), ready_(std::move(ready)), refuse_(std::move(refuse)) {}
 
 ConnectionGate::~ConnectionGate() { Stop(); }
 
@@ -95,13 +98,20 @@ void ConnectionGate::Add(int fd) {
     [[maybe_unused]] const ssize_t n = ::write(wakeFd_, &one, sizeof one);
 }
 
-bool ConnectionGate::Complete(std::string_view bytes, std::size_t maxBuffered) {
+ConnectionGate::Verdict ConnectionGate::Judge(std::string_view bytes, std::size_t maxBuffered) {
+    using Kind = Verdict::Kind;
     const std::size_t headEnd = bytes.find("\r\n\r\n");
-    if (headEnd == std::string_view::npos) return bytes.size() > kMaxHead;
+    if (headEnd == std::string_view::npos) return {bytes.size() > kMaxHead ? Kind::Unreadable : Kind::Waiting, {}};
     const std::size_t bodyStart = headEnd + 4;
-    std::size_t length = 0;
     std::string_view head = bytes.substr(0, headEnd + 2);  // every line of it ends in CRLF
-    head.remove_prefix(head.find("\r\n") + 2);              // the request line
+    const std::string_view requestLine = head.substr(0, head.find("\r\n"));
+    const std::size_t space = requestLine.find(' ');
+    if (space == std::string_view::npos || space == 0) return {Kind::Unreadable, {}};
+    // Only these have no body without a length; cpp-httplib reads any other to the end.
+    const std::string_view method = requestLine.substr(0, space);
+    const bool bodiless = method == "GET" || method == "HEAD";
+    head.remove_prefix(requestLine.size() + 2);
+    std::optional<std::size_t> length;
     while (!head.empty()) {
         const std::size_t eol = head.find("\r\n");
         const std::string_view line = head.substr(0, eol);
@@ -110,15 +120,21 @@ bool ConnectionGate::Complete(std::string_view bytes, std::size_t maxBuffered) {
         if (colon == std::string_view::npos) continue;
         const std::string_view name = Trim(line.substr(0, colon));
         const std::string_view value = Trim(line.substr(colon + 1));
-        // The worker answers these itself, reading the rest under the same deadline.
-        if (SameName(name, "Expect") || SameName(name, "Transfer-Encoding")) return true;
+        // The game's client sends neither; waiting on them would hold a worker.
+        if (SameName(name, "Expect")) return {Kind::Refused, "Expect is not supported"};
+        if (SameName(name, "Transfer-Encoding")) return {Kind::Refused, "Chunked bodies are not supported"};
         if (SameName(name, "Content-Length")) {
-            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), length);
-            if (ec != std::errc() || end != value.data() + value.size()) return true;
+            std::size_t n = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (ec == std::errc::result_out_of_range) return {Kind::Refused, "Request too large"};
+            if (value.empty() || ec != std::errc() || end != value.data() + value.size() || (length && *length != n))
+                return {Kind::Refused, "Bad Content-Length"};
+            length = n;
         }
     }
-    if (length > maxBuffered) return true;
-    return bytes.size() - bodyStart >= length;
+    if (!length && !bodiless) return {Kind::Refused, "Content-Length required"};
+    if (length && *length > maxBuffered) return {Kind::Refused, "Request too large"};
+    return {bytes.size() - bodyStart >= length.value_or(0) ? Kind::Whole : Kind::Waiting, {}};
 }
 
 void ConnectionGate::Run() {
@@ -148,8 +164,26 @@ void ConnectionGate::Run() {
         for (std::size_t i = 0; i < waiting_.size(); ++i) {
             Waiting& w = waiting_[i];
             const bool open = fds[i + 1].revents == 0 || ReadFrom(w);
-            if (Complete(w.bytes, limits_.maxBuffered)) {
+            if (w.answered) {
+                w.bytes.clear();
+                if (!open || now >= w.deadline)
+                    CloseSocket(w.fd);
+                else
+                    keep.push_back(std::move(w));
+                continue;
+            }
+            Verdict verdict = Judge(w.bytes, limits_.maxBuffered);
+            if (verdict.kind == Verdict::Whole) {
                 ready_(w.fd, std::move(w.bytes), w.deadline);
+                continue;
+            }
+            if (verdict.kind == Verdict::Refused) {
+                Answer(w, refuse_(verdict.reason), now);
+                keep.push_back(std::move(w));
+                continue;
+            }
+            if (verdict.kind == Verdict::Unreadable) {
+                CloseSocket(w.fd);
                 continue;
             }
             if (!open || now >= w.deadline) {
@@ -180,6 +214,23 @@ void ConnectionGate::CloseOldestOverLimit() {
     // Connections arrive in order, so the oldest is the first.
     CloseSocket(waiting_.front().fd);
     waiting_.erase(waiting_.begin());
+}
+
+// Replies are a few hundred bytes: they fit the socket's buffer, so this
+// thread never waits on the peer. The connection then lingers, its input read
+// and dropped, so that closing it does not reset the reply away.
+void ConnectionGate::Answer(Waiting& w, const std::string& reply, Clock::time_point now) {
+    std::size_t sent = 0;
+    while (sent < reply.size()) {
+        const ssize_t n = ::send(w.fd, reply.data() + sent, reply.size() - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        sent += std::size_t(n);
+    }
+    ::shutdown(w.fd, SHUT_WR);
+    w.answered = true;
+    w.bytes.clear();
+    w.deadline = std::min(w.deadline, now + std::chrono::milliseconds(kLingerMs));
 }
 
 bool ConnectionGate::ReadFrom(Waiting& w) {

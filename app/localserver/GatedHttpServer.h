@@ -2,7 +2,9 @@
 // waits in the gate (no thread held) until its request has arrived, then one
 // of `workers` threads answers it on a GateStream and closes the connection.
 // One request per connection, so an idle keep-alive never holds a worker
-// either. Stop with stop(), join the listening thread, then Shutdown().
+// either. A request the gate refuses gets `refusal`'s JSON at once, as an
+// HTTP 200 reply, with no worker involved. Stop with stop(), join the
+// listening thread, then Shutdown().
 #pragma once
 
 #include "app/localserver/ConnectionGate.h"
@@ -10,6 +12,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,7 +24,10 @@ public:
         int workers = 16;
     };
 
-    explicit GatedHttpServer(Limits limits);
+    // The JSON body that answers a request refused for `reason`.
+    using RefusalBody = std::function<std::string(const std::string& reason)>;
+
+    GatedHttpServer(Limits limits, RefusalBody refusal);
     ~GatedHttpServer() override;
 
     // Starts the gate and the workers; false (error on the log) on failure.

@@ -35,7 +35,10 @@ bool LocalServer::Start() {
     GatedHttpServer::Limits limits;
     limits.gate.deadlineMs = options_.requestDeadlineMs;
     limits.workers = options_.threads;
-    http_ = std::make_unique<GatedHttpServer>(limits);
+    http_ = std::make_unique<GatedHttpServer>(limits, [this](const std::string& reason) {
+        eng::Log::Warn(fmt::format("localserver: a request refused on arrival ({})", reason));
+        return RequestDispatcher::Envelope(ReplyCode::BadField, reason, dispatcher_.Now(), {});
+    });
     if (!http_->Prepare()) {
         http_.reset();
         dispatcher_.Close();

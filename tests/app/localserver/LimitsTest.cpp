@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -86,6 +87,22 @@ public:
         return ::poll(&p, 1, ms) == 1 && ::recv(fd_, &c, 1, MSG_DONTWAIT) <= 0;
     }
 
+    // What the server sends until it closes the connection, or `ms` pass.
+    std::string ReadAll(int ms) {
+        std::string out;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            pollfd p{fd_, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&p, 1, int(left.count())) != 1) return out;
+            char chunk[4096];
+            const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
+            if (n <= 0) return out;
+            out.append(chunk, std::size_t(n));
+        }
+    }
+
 private:
     int fd_;
     bool connected_ = false;
@@ -102,27 +119,34 @@ TEST(LocalServerLimits, AFormPastTheHttpLayersLimitGetsARefusalEnvelope) {
     EXPECT_EQ(h.Call("getStoreData").code, 0);  // the server goes on answering
 }
 
-// What the gate waits for before a worker takes the connection.
-TEST(LocalServerLimits, TheGateWaitsForTheWholeRequestAndNoMore) {
+// What the gate makes of a connection's bytes before any worker sees them.
+TEST(LocalServerLimits, TheGateWaitsForTheWholeRequestAndRefusesWhatWouldHoldAWorker) {
+    using Kind = ConnectionGate::Verdict::Kind;
     const std::string head = "POST /game/x HTTP/1.1\r\nHost: h\r\n";
     struct Case {
         const char* what;
         std::string bytes;
-        bool complete;
+        Kind kind;
     };
     const Case cases[] = {
-        {"nothing yet", "", false},
-        {"half a head", head, false},
-        {"a head without a body", head + "\r\n", true},
-        {"a body still coming", head + "content-length: 10\r\n\r\n12345", false},
-        {"the whole body", head + "Content-Length:  10 \r\n\r\n1234567890", true},
-        {"100 Continue awaited", head + "Content-Length: 10\r\nExpect: 100-continue\r\n\r\n", true},
-        {"chunked", head + "Transfer-Encoding: chunked\r\n\r\n", true},
-        {"a body past the buffer", head + "Content-Length: 999999\r\n\r\n", true},
-        {"a malformed length", head + "Content-Length: ten\r\n\r\n", true},
-        {"an endless head", head + std::string(20000, 'x'), true},
+        {"nothing yet", "", Kind::Waiting},
+        {"half a head", head, Kind::Waiting},
+        {"an empty body", head + "Content-Length: 0\r\n\r\n", Kind::Whole},
+        {"a body still coming", head + "content-length: 10\r\n\r\n12345", Kind::Waiting},
+        {"the whole body", head + "Content-Length:  10 \r\n\r\n1234567890", Kind::Whole},
+        {"a GET without a length", "GET /game/x HTTP/1.1\r\nHost: h\r\n\r\n", Kind::Whole},
+        {"a POST without a length", head + "\r\n", Kind::Refused},
+        {"a DELETE without a length", "DELETE /game/x HTTP/1.1\r\n\r\n", Kind::Refused},
+        {"100 Continue awaited", head + "Content-Length: 10\r\nExpect: 100-continue\r\n\r\n", Kind::Refused},
+        {"chunked", head + "Transfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n", Kind::Refused},
+        {"a body past the buffer", head + "Content-Length: 1001\r\n\r\n", Kind::Refused},
+        {"a length past 64 bits", head + "Content-Length: 99999999999999999999999\r\n\r\n", Kind::Refused},
+        {"a malformed length", head + "Content-Length: ten\r\n\r\n", Kind::Refused},
+        {"two lengths", head + "Content-Length: 2\r\nContent-Length: 3\r\n\r\nabc", Kind::Refused},
+        {"an endless head", head + std::string(20000, 'x'), Kind::Unreadable},
+        {"no request line", "\r\n\r\n", Kind::Unreadable},
     };
-    for (const Case& c : cases) EXPECT_EQ(ConnectionGate::Complete(c.bytes, 1000), c.complete) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(ConnectionGate::Judge(c.bytes, 1000).kind, c.kind) << c.what;
 }
 
 // Past its limit the gate drops the connection that has waited longest; a
@@ -130,12 +154,14 @@ TEST(LocalServerLimits, TheGateWaitsForTheWholeRequestAndNoMore) {
 TEST(LocalServerLimits, AFullGateDropsTheOldestConnection) {
     std::vector<std::string> ready;
     std::mutex mutex;
-    ConnectionGate gate({.deadlineMs = 5000, .maxWaiting = 2, .maxBuffered = 1000},
-                        [&](int fd, std::string bytes, ConnectionGate::Clock::time_point) {
-                            std::lock_guard lock(mutex);
-                            ready.push_back(std::move(bytes));
-                            ::close(fd);
-                        });
+    ConnectionGate gate(
+        {.deadlineMs = 5000, .maxWaiting = 2, .maxBuffered = 1000},
+        [&](int fd, std::string bytes, ConnectionGate::Clock::time_point) {
+            std::lock_guard lock(mutex);
+            ready.push_back(std::move(bytes));
+            ::close(fd);
+        },
+        [](const std::string& reason) { return reason; });
     ASSERT_TRUE(gate.Start());
     int pairs[3][2];
     for (auto& pair : pairs) {
@@ -193,6 +219,40 @@ TEST(LocalServerLimits, IdleAndSlowConnectionsDoNotHoldUpARequest) {
     trickle.join();
     EXPECT_EQ(reply.code, 0) << reply.body;
     EXPECT_LT(took, std::chrono::seconds(1));
+}
+
+// Requests a worker would have had to wait on are answered by the gate at
+// once. With a deadline far beyond the bounds below, each peer's reply and
+// the normal request's reply can only come in time when no worker waits.
+TEST(LocalServerLimits, RequestsThatWouldHoldAWorkerAreAnsweredAtOnce) {
+    ServerHarness h;
+    h.requestDeadlineMs = 120000;
+    ASSERT_TRUE(h.Start());
+    const int port = h.Server().Port();
+    const std::string head = "POST /game/checkVersion HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string shapes[] = {
+        head + "Content-Length: 10\r\nExpect: 100-continue\r\n\r\n",
+        head + "Transfer-Encoding: chunked\r\n\r\n4\r\nopen\r\n",
+        head + "Content-Length: 70000\r\n\r\n" + std::string(70000, 'a'),
+        head + "Content-Length: 2000000\r\n\r\n",
+        head + "\r\n",
+        "DELETE /game/checkVersion HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+    };
+    constexpr int kPeers = 200;
+    std::vector<std::unique_ptr<Peer>> peers;
+    for (int i = 0; i < kPeers; ++i) {
+        peers.push_back(std::make_unique<Peer>(port));
+        ASSERT_TRUE(peers.back()->Connected());
+        peers.back()->Send(shapes[i % std::size(shapes)]);
+    }
+    // The normal request, while every peer is still open.
+    const auto reply = h.Post("checkVersion", {{"openId", "thisOpenid"}}, 10000);
+    EXPECT_EQ(reply.code, 0) << reply.body;
+    for (int i = 0; i < kPeers; ++i) {
+        const std::string answer = peers[std::size_t(i)]->ReadAll(10000);
+        EXPECT_NE(answer.find("HTTP/1.1 200"), std::string::npos) << i << ": " << answer;
+        EXPECT_NE(answer.find("\"code\":1003"), std::string::npos) << i << ": " << answer;
+    }
 }
 
 TEST(LocalServerLimits, AConnectionThatDoesNotFinishItsRequestInTimeIsClosed) {
