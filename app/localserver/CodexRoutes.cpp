@@ -49,6 +49,10 @@ void CodexRoutes::Register(RouteTable& routes) {
 
     routes.Add("receiveCharacterMapAward", Access::Player, [](RouteContext& ctx) {
         const std::string hero = ctx.Text("id");
+        // Only the codex's own heroes: a backpack entry under another name pays nothing.
+        bool listed = false;
+        for (int32_t n = 1; n <= kHeroes; ++n) listed = listed || hero == HeroId(n);
+        if (!listed) throw Refusal(ReplyCode::BadField, "Bad id");
         const int32_t state = CodexState(ctx, OwnedHeroes(ctx), hero);
         if (state == 2) throw Refusal(ReplyCode::AlreadyDone, "Already claimed");
         if (state != 1) throw Refusal(ReplyCode::NotAvailable, "Hero not owned");

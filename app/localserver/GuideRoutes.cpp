@@ -3,19 +3,32 @@
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyBuild.h"
 #include "app/localserver/ReplyCode.h"
+#include "core/player/PlayerData.h"
 #include "core/records/ActivityRecords.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace {
 
+// The heroes the tutorial's pick-one panel offers, and the tutorials that
+// end with such a pick.
+constexpr std::array<const char*, 3> kPickHeroes = {"C005", "C002", "C003"};
+constexpr std::array<const char*, 2> kPickGuides = {"guide_1st5pick1", "guide_2nd5pick1"};
+constexpr int32_t kGuideGold = 100;
+constexpr int32_t kPickQuality = 2;
+
+template <std::size_t N>
+bool OneOf(const std::array<const char*, N>& list, const std::string& text) {
+    return std::any_of(list.begin(), list.end(), [&](const char* entry) { return text == entry; });
+}
+
+// Only the game's own tutorial keys: any other name would be a free reward.
 std::string GuideId(const RouteContext& ctx) {
     const std::string id = ctx.Text("guideId");
-    const bool plain = std::all_of(id.begin(), id.end(),
-                                   [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
-    if (id.empty() || id.size() > 64 || !plain) throw Refusal(ReplyCode::BadField, "Bad guideId");
+    if (!OneOf(PlayerData::NoviceGuideKeys, id)) throw Refusal(ReplyCode::BadField, "Unknown tutorial");
     return id;
 }
 
@@ -30,25 +43,20 @@ void GuideRoutes::Register(RouteTable& routes) {
         NoviceGuideBody body;
         if (ctx.Mark("guide", id) == 0) {
             ctx.SetMark("guide", id, 1);
-            ctx.Grant().Gold(100);
+            ctx.Grant().Gold(kGuideGold);
             body.reward = ctx.Grant().Record();
         }
         return ReplyBuild::Json(body);
     });
 
-    // The pick is a hero ("C...") or equipment ("E<slot>..").
+    // The pick of a pick-one tutorial: one of the heroes its panel offers, once.
     routes.Add("guideReward", Access::Player, [](RouteContext& ctx) {
         const std::string guide = GuideId(ctx);
-        const std::string item = ctx.Text("id");
-        if (item.size() < 2 || item.size() > 16) throw Refusal(ReplyCode::BadField, "Bad id");
+        const std::string hero = ctx.Text("id");
+        if (!OneOf(kPickGuides, guide)) throw Refusal(ReplyCode::BadField, "This tutorial has no pick");
+        if (!OneOf(kPickHeroes, hero)) throw Refusal(ReplyCode::BadField, "Bad id");
         ctx.ClaimOnce("guidePick", guide);
-        if (item[0] == 'C') {
-            ctx.Grant().Hero(item, 2);
-        } else if (item[0] == 'E' && item[1] >= '2' && item[1] <= '6') {
-            ctx.Grant().Gear(item, item[1] - '0', 2);
-        } else {
-            throw Refusal(ReplyCode::BadField, "Bad id");
-        }
+        ctx.Grant().Hero(hero, kPickQuality);
         NoviceGuideRewardBody body;
         body.reward = ctx.Grant().Record();
         return ReplyBuild::Json(body);

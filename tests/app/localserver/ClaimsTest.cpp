@@ -1,8 +1,11 @@
 #include "ServerHarness.h"
 
 #include "app/localserver/PlayerRules.h"
+#include "app/localserver/PlayerStore.h"
 #include "app/localserver/ReplyCode.h"
 #include "app/localserver/ServerTables.h"
+#include "app/localserver/SqliteDb.h"
+#include "core/player/PlayerData.h"
 #include "core/records/ReplyRecords.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +107,72 @@ TEST(LocalServerClaims, TutorialsAreRememberedAndTheirRewardGivenOnce) {
     const auto login = h.Read<LoginData>(h.Post("platformLogin", {{"uniqueCode", "player-1"}, {"token", "token-1"}}));
     ASSERT_TRUE(login->body->user->noviceGuide);
     EXPECT_EQ(*login->body->user->noviceGuide, std::vector<std::string>{"guide_control"});
+}
+
+// Made-up tutorial names, picks the tutorial does not offer and codex claims
+// for heroes outside the codex earn nothing; a real tutorial pays once.
+TEST(LocalServerClaims, OnlyTheGamesTutorialsAndTheirPicksPay) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    {
+        // A hero no grant gives, as an old database may hold one.
+        SqliteDb db;
+        std::string error;
+        ASSERT_TRUE(db.Open(h.DbFile().string(), error)) << error;
+        Backpack fake;
+        fake.itemId = "C999";
+        fake.type = 1;
+        fake.subtype = 1;
+        fake.quality = 2;
+        fake.lv = 1;
+        fake.amount = 1;
+        PlayerStore(db).AddItem(h.Uid(), fake);
+    }
+    const Wallet2 start = WalletOf(h);
+    struct Case {
+        const char* what;
+        const char* route;
+        ServerHarness::Fields fields;
+    };
+    const Case refused[] = {
+        {"made-up tutorial", "noviceGuide", {{"guideId", "guide_free_coins"}}},
+        {"a key the client keeps to itself", "noviceGuide", {{"guideId", "guide_elite"}}},
+        {"a key in another case", "noviceGuide", {{"guideId", "GUIDE_CONTROL"}}},
+        {"made-up pick tutorial", "guideReward", {{"guideId", "guide_9th5pick1"}, {"id", "C005"}}},
+        {"a tutorial without a pick", "guideReward", {{"guideId", "guide_control"}, {"id", "C005"}}},
+        {"a hero the pick does not offer", "guideReward", {{"guideId", "guide_1st5pick1"}, {"id", "C018"}}},
+        {"a made-up hero", "guideReward", {{"guideId", "guide_1st5pick1"}, {"id", "C999"}}},
+        {"equipment", "guideReward", {{"guideId", "guide_1st5pick1"}, {"id", "E601"}}},
+        {"codex of a made-up hero", "receiveCharacterMapAward", {{"id", "C999"}}},
+    };
+    for (const Case& c : refused) EXPECT_NE(h.Call(c.route, c.fields).code, 0) << c.what;
+    const Wallet2 after = WalletOf(h);
+    EXPECT_EQ(after.gold, start.gold);
+    EXPECT_EQ(after.gems, start.gems);
+
+    // Every real tutorial pays once, and only once.
+    for (const char* key : PlayerData::NoviceGuideKeys) {
+        const auto first = h.Read<NoviceGuideData>(h.Call("noviceGuide", {{"guideId", key}}));
+        ASSERT_TRUE(first && first->body && first->body->reward) << key;
+        EXPECT_GT(first->body->reward->gold, 0) << key;
+        const auto again = h.Read<NoviceGuideData>(h.Call("noviceGuide", {{"guideId", key}}));
+        ASSERT_TRUE(again && again->body) << key;
+        EXPECT_FALSE(again->body->reward) << key;
+    }
+    const Wallet2 paid = WalletOf(h);
+    EXPECT_EQ(paid.gold - after.gold, 100 * int(PlayerData::NoviceGuideKeys.size()));
+
+    // Each pick gives the chosen hero once; its codex entry then pays.
+    const auto pick =
+        h.Read<NoviceGuideRewardData>(h.Call("guideReward", {{"guideId", "guide_1st5pick1"}, {"id", "C005"}}));
+    ASSERT_TRUE(pick && pick->body && pick->body->reward && pick->body->reward->backpack);
+    ASSERT_EQ(pick->body->reward->backpack->size(), 1u);
+    EXPECT_EQ(pick->body->reward->backpack->front()->itemId, "C005");
+    EXPECT_EQ(h.Call("guideReward", {{"guideId", "guide_1st5pick1"}, {"id", "C002"}}).code, ReplyCode::AlreadyDone);
+    EXPECT_EQ(h.Call("guideReward", {{"guideId", "guide_2nd5pick1"}, {"id", "C003"}}).code, 0);
+    EXPECT_EQ(h.Call("receiveCharacterMapAward", {{"id", "C005"}}).code, 0);
+    EXPECT_EQ(WalletOf(h).gems, paid.gems + 50);
 }
 
 TEST(LocalServerClaims, OrdersDeliverOnceWithTheRefreshedStates) {
