@@ -17,6 +17,9 @@
 
 namespace {
 
+constexpr int32_t kCardLevelUpsPerBattle = 60;  // passive cards F004..F013 levelled in one battle, generously
+const std::string kBudget = "artifactBudget";
+
 // Sets the artifact's goal for its level (none past the highest level).
 void SetGoal(Artifact& a) {
     const auto goal = ServerTables::Get().ArtifactGoal(a.id, a.level);
@@ -54,25 +57,33 @@ nlohmann::json ListReply(RouteContext& ctx) {
     return ReplyBuild::Json(body);
 }
 
-// "3,12|7,0|" -> {3: 12, 7: 0}; anything else in the text is refused.
-std::map<int32_t, int32_t> ParseProgress(const std::string& text) {
-    std::map<int32_t, int32_t> out;
+// "3,12|7,0|" -> {3: 12, 7: 0} (figures of one type add up); anything else
+// in the text is refused, as is a report of more artifacts of a type than the
+// player wears, or a figure past `most`.
+std::map<int32_t, int32_t> ParseProgress(const std::string& text, const std::map<int32_t, int32_t>& worn,
+                                         int64_t most) {
+    std::map<int32_t, int32_t> out, reported;
     std::stringstream in(text);
     std::string pair;
     while (std::getline(in, pair, '|')) {
         if (pair.empty()) continue;
         const auto comma = pair.find(',');
+        int type = 0, exp = 0;
         try {
             if (comma == std::string::npos) throw std::invalid_argument(pair);
             std::size_t used1 = 0, used2 = 0;
             const std::string a = pair.substr(0, comma), b = pair.substr(comma + 1);
-            const int type = std::stoi(a, &used1);
-            const int exp = std::stoi(b, &used2);
+            type = std::stoi(a, &used1);
+            exp = std::stoi(b, &used2);
             if (used1 != a.size() || used2 != b.size() || exp < 0 || exp > 1000000) throw std::invalid_argument(pair);
-            out[type] = SaturatingAdd(out[type], exp);
         } catch (const std::exception&) {
             throw Refusal(ReplyCode::BadField, "Bad artifactProgress");
         }
+        const auto wornOfType = worn.find(type);
+        if (++reported[type] > (wornOfType == worn.end() ? 0 : wornOfType->second))
+            throw Refusal(ReplyCode::BadField, "Progress reported for an artifact not worn");
+        if (exp > most) throw Refusal(ReplyCode::NotAvailable, "More artifact progress than the battles played");
+        out[type] = SaturatingAdd(out[type], exp);
     }
     return out;
 }
@@ -85,13 +96,23 @@ Artifact FindArtifact(RouteContext& ctx, const std::string& id) {
 
 }  // namespace
 
+void ArtifactRoutes::EarnProgress(RouteContext& ctx, int32_t kills, int32_t bosses) {
+    const int64_t earned = int64_t(std::max(0, kills)) + std::max(0, bosses) + kCardLevelUpsPerBattle;
+    ctx.SetMark(kBudget, "points", std::min<int64_t>(ctx.Mark(kBudget, "points") + earned, 1000000));
+}
+
 void ArtifactRoutes::Register(RouteTable& routes) {
     using Access = RouteTable::Access;
 
     routes.Add("getArtifactData", Access::Player, ListReply);
 
+    // A report spends what the battles since the last one earned.
     routes.Add("updateArtifactProgress", Access::Player, [](RouteContext& ctx) {
-        const auto progress = ParseProgress(ctx.Text("artifactProgress"));
+        std::map<int32_t, int32_t> worn;  // by target type, those below their last level
+        for (const Artifact& a : ArtifactsOf(ctx))
+            if (a.status == 1 && a.target > 0) ++worn[a.targetType];
+        const auto progress = ParseProgress(ctx.Text("artifactProgress"), worn, ctx.Mark(kBudget, "points"));
+        ctx.SetMark(kBudget, "points", 0);
         for (Artifact a : ArtifactsOf(ctx)) {
             const auto it = progress.find(a.targetType);
             if (a.status != 1 || a.target <= 0 || it == progress.end()) continue;

@@ -1,14 +1,21 @@
 // Artifacts, one per card that has one: "getArtifactData" lists them,
 // "updateArtifactProgress" adds a battle's report ("targetType,exp|...") to
-// the equipped ones, "upgradeArtifact" raises one whose target is met, and
+// the equipped ones, each figure at most what the battles since the last
+// report can have earned, "upgradeArtifact" raises one whose target is met, and
 // "updateArtifactStatus" swaps one into the loadout.
 #pragma once
 
+#include "app/localserver/RouteContext.h"
 #include "app/localserver/RouteTable.h"
+
+#include <cstdint>
 
 class ArtifactRoutes {
 public:
     static constexpr int32_t kMaxEquipped = 8;
 
     static void Register(RouteTable& routes);
+    // An accepted battle end: what it can have earned an artifact, one point
+    // a kill (bosses included) and one a passive card's level-up.
+    static void EarnProgress(RouteContext& ctx, int32_t kills, int32_t bosses);
 };

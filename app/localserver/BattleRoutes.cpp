@@ -1,5 +1,6 @@
 #include "app/localserver/BattleRoutes.h"
 
+#include "app/localserver/ArtifactRoutes.h"
 #include "app/localserver/BattleContent.h"
 #include "app/localserver/PlayerRules.h"
 #include "app/localserver/Refusal.h"
@@ -189,6 +190,7 @@ nlohmann::json LevelClearing(RouteContext& ctx) {
     if (won) TaskProgress::Add(ctx, TaskProgress::Wins, 1);
     TaskProgress::Add(ctx, TaskProgress::Kills, kills);
     TaskProgress::Add(ctx, TaskProgress::Bosses, bosses);
+    ArtifactRoutes::EarnProgress(ctx, kills, bosses);
 
     LevelClearingBody body;
     body.reward = ctx.Grant().Record();

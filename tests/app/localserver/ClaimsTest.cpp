@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 struct Wallet2 {
@@ -239,6 +242,71 @@ TEST(LocalServerClaims, AMissionBecomesClaimableByPlayingAndIsClaimedOnce) {
 
 namespace {
 
+// A won first level with this many kills, long enough for them.
+void PlayBattle(ServerHarness& h, int kills) {
+    ASSERT_EQ(h.Call("startGame", {{"gameType", "1"}, {"level", "1"}}).code, 0);
+    h.now += 600 * 1000;
+    const auto cleared = h.Call("levelClearing", {{"gameType", "1"},
+                                                  {"level", "1"},
+                                                  {"result", "1"},
+                                                  {"survivalTime", "600"},
+                                                  {"killMonster", std::to_string(kills)},
+                                                  {"killBoss", "0"},
+                                                  {"goldBonus", "0"}});
+    ASSERT_EQ(cleared.code, 0) << cleared.body;
+}
+
+// A report may carry at most what the battles since the last report can have
+// earned a worn artifact; a refused one changes nothing.
+TEST(LocalServerClaims, ArtifactProgressIsBoundByTheBattlesSinceTheLastReport) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    const auto list = h.Read<ArtifactData>(h.Call("getArtifactData"));
+    ASSERT_TRUE(list && list->body && list->body->artifact);
+    const Artifact* worn = nullptr;
+    int wornOfType = 0;
+    for (const auto& a : *list->body->artifact)
+        if (a->status == 1 && a->target > 0 && (!worn || a->targetType == worn->targetType)) {
+            if (!worn) worn = a.get();
+            ++wornOfType;
+        }
+    ASSERT_NE(worn, nullptr);
+    const std::string type = std::to_string(worn->targetType);
+    const auto progressOf = [&] {
+        const auto now = h.Read<ArtifactData>(h.Call("getArtifactData"));
+        for (const auto& a : *now->body->artifact)
+            if (a->id == worn->id) return a->progress;
+        return -1;
+    };
+    std::string tooMany;
+    for (int i = 0; i <= wornOfType; ++i) tooMany += type + ",1|";
+    struct Case {
+        const char* what;
+        int battleKills;  // -1: no battle before the report
+        std::string report;
+        int32_t code;
+    };
+    const Case cases[] = {
+        {"no battle, nothing to report", -1, type + ",0|", ReplyCode::Ok},
+        {"no battle, a figure", -1, type + ",1|", ReplyCode::NotAvailable},
+        {"a million in one go", 30, type + ",1000000|", ReplyCode::NotAvailable},
+        {"past the kills", 30, type + ",200|", ReplyCode::NotAvailable},
+        {"more artifacts than worn", 30, tooMany, ReplyCode::BadField},
+        {"an unworn type", 30, "99,1|", ReplyCode::BadField},
+        {"within the kills", 30, type + ",25|", ReplyCode::Ok},
+        {"the same battle again", -1, type + ",25|", ReplyCode::NotAvailable},
+    };
+    int expected = progressOf();
+    for (const Case& c : cases) {
+        if (c.battleKills >= 0) PlayBattle(h, c.battleKills);
+        EXPECT_EQ(h.Call("updateArtifactProgress", {{"artifactProgress", c.report}}).code, c.code) << c.what;
+        if (c.code == ReplyCode::Ok)
+            expected = std::min(worn->target, expected + std::stoi(c.report.substr(type.size() + 1)));
+        EXPECT_EQ(progressOf(), expected) << c.what;
+    }
+}
+
 // An equipped artifact gathers a battle's report of its goal and then rises a level.
 TEST(LocalServerClaims, AnArtifactRisesOnceItsGoalIsMet) {
     ServerHarness h;
@@ -250,6 +318,7 @@ TEST(LocalServerClaims, AnArtifactRisesOnceItsGoalIsMet) {
     ASSERT_GT(first.target, 0);
     EXPECT_EQ(h.Call("upgradeArtifact", {{"id", first.id}}).code, ReplyCode::NotEnough);
     ASSERT_EQ(h.Call("updateArtifactStatus", {{"removeId", ""}, {"setId", first.id}}).code, 0);
+    PlayBattle(h, first.target);
     const std::string report = std::to_string(first.targetType) + "," + std::to_string(first.target) + "|";
     const auto progressed =
         h.Read<UpdateArtifactProgressData>(h.Call("updateArtifactProgress", {{"artifactProgress", report}}));
