@@ -26,7 +26,7 @@ constexpr int32_t kMainLevels = 40;      // static_level_director1..40
 constexpr int32_t kGoldMaps = 3;         // static_3mins_director1..3
 constexpr int32_t kSummoningBoss = 5;    // calls eight enemies onto the field, again and again
 constexpr double kSummonsPerSecond = 0.8;  // eight per summon; its cycle takes well over 10 s
-const BattleContent::Waves kUnknownWaves{2000, 200, 3, 1.0};  // when a wave script cannot be read
+const BattleContent::Waves kUnknownWaves{2000, 200, 3, 1.0, {}, 0};  // when a wave script cannot be read
 
 struct Path {
     double secondsPerBatch = 1;
@@ -61,11 +61,16 @@ int64_t Overshoot(const std::string& pathIds, const Paths& paths) {
     return most;
 }
 
+// Either script may be the one played: bounds that hold for both (two
+// different timelines count each other's waves too).
 void Merge(BattleContent::Waves& into, const BattleContent::Waves& other) {
     into.enemies = std::max(into.enemies, other.enemies);
     into.largestWave = std::max(into.largestWave, other.largestWave);
     into.bosses = std::max(into.bosses, other.bosses);
     into.repeatPerSecond = std::max(into.repeatPerSecond, other.repeatPerSecond);
+    if (into.timeline != other.timeline)
+        into.timeline.insert(into.timeline.end(), other.timeline.begin(), other.timeline.end());
+    into.earliestWin = std::min(into.earliestWin, other.earliestWin);
 }
 
 // The wave scripts share one layout, so one row type reads any of them.
@@ -79,10 +84,13 @@ std::optional<BattleContent::Waves> ReadDirector(const std::string& name, const 
         return std::nullopt;
     }
     BattleContent::Waves waves;
+    int64_t clock = 0;  // the earliest second the next wave begins
     for (const Row& row : parsed.table) {
         if (row.EventWave >= 1) {
             ++waves.bosses;
             if (row.EventWave == kSummoningBoss) waves.repeatPerSecond = kSummonsPerSecond;
+            waves.timeline.push_back({clock, 0, true});
+            waves.earliestWin = clock;
             continue;
         }
         int64_t wave = std::max(0, row.MonsterGive) + Overshoot(row.PathId, paths);
@@ -92,7 +100,10 @@ std::optional<BattleContent::Waves> ReadDirector(const std::string& name, const 
         }
         waves.enemies += wave;
         waves.largestWave = std::max(waves.largestWave, wave);
+        waves.timeline.push_back({clock, wave, false});
+        clock += std::max(0, ZarnAlgo::GetNumFromString(row.TimeGive).value_or(0));
     }
+    if (waves.bosses == 0) waves.earliestWin = clock;
     return waves;
 }
 
@@ -225,13 +236,29 @@ const BattleContent::Waves* BattleContent::WavesOf(int32_t kind, int32_t level) 
 int64_t BattleContent::MostKills(int32_t kind, int32_t level, int64_t seconds) const {
     const Waves* waves = WavesOf(kind, level);
     if (!waves) return 0;
-    const double repeats = std::ceil(double(std::max<int64_t>(0, seconds)) * waves->repeatPerSecond);
-    return waves->enemies + waves->largestWave + int64_t(std::min(repeats, 1e12));
+    seconds = std::max<int64_t>(0, seconds);
+    int64_t begun = waves->enemies;
+    if (!waves->timeline.empty()) {
+        begun = 0;
+        for (const Waves::Timed& wave : waves->timeline)
+            if (wave.begins <= seconds) begun += wave.enemies;
+    }
+    const double repeats = std::ceil(double(seconds) * waves->repeatPerSecond);
+    return begun + waves->largestWave + int64_t(std::min(repeats, 1e12));
 }
 
-int32_t BattleContent::MostBosses(int32_t kind, int32_t level) const {
+int32_t BattleContent::MostBosses(int32_t kind, int32_t level, int64_t seconds) const {
     const Waves* waves = WavesOf(kind, level);
-    return waves ? waves->bosses : 0;
+    if (!waves) return 0;
+    if (waves->timeline.empty()) return waves->bosses;
+    int32_t begun = 0;
+    for (const Waves::Timed& wave : waves->timeline) begun += wave.boss && wave.begins <= seconds ? 1 : 0;
+    return std::min(begun, waves->bosses);
+}
+
+int64_t BattleContent::EarliestWin(int32_t kind, int32_t level) const {
+    const Waves* waves = WavesOf(kind, level);
+    return waves ? waves->earliestWin : 0;
 }
 
 int64_t BattleContent::TierCoins(const ModeLevel& level, int64_t kills) {

@@ -38,12 +38,18 @@ public:
     Completion CompletionReward(int32_t rewardId) const;
 
     // The most enemies (normal, special and elite) a battle of the level can
-    // count as killed after `seconds`: what its waves spawn, overshoot of a
-    // budget included, plus one more wave for a battle resumed mid-wave, plus
-    // what keeps coming for as long as a boss or a round lasts.
+    // count as killed after `seconds`: what the waves begun by then spawn,
+    // overshoot of a budget included, plus one more wave for a battle resumed
+    // mid-wave, plus what keeps coming for as long as a boss or a round lasts.
+    // A wave begins at the earliest once the timed waves before it have run
+    // their time (a boss wave stops the clock, so it adds none).
     int64_t MostKills(int32_t kind, int32_t level, int64_t seconds) const;
-    // The bosses its waves bring; 0 for a level it does not know.
-    int32_t MostBosses(int32_t kind, int32_t level) const;
+    // The bosses of the boss waves begun after `seconds`; 0 for a level it does not know.
+    int32_t MostBosses(int32_t kind, int32_t level, int64_t seconds) const;
+    // The earliest a battle of the level can be won: its last boss wave
+    // begun, or, without boss waves, every wave's time run. 0 where the
+    // script says nothing of time (the boss rushes) or is not known.
+    int64_t EarliestWin(int32_t kind, int32_t level) const;
 
     // The equipment a main level's first win brings, and the blueprints of
     // its paper: the level's turn through the equipment rows of
@@ -65,6 +71,17 @@ public:
         int64_t largestWave = 0;
         int32_t bosses = 0;
         double repeatPerSecond = 0;  // enemies that keep coming while a boss or a round lasts
+        // A wave script's waves: the earliest second each begins, its enemies
+        // (0 for a boss wave) and whether it is a boss wave. Empty where the
+        // script has no timing, and then the totals above bound any time.
+        struct Timed {
+            int64_t begins = 0;
+            int64_t enemies = 0;
+            bool boss = false;
+            bool operator==(const Timed&) const = default;
+        };
+        std::vector<Timed> timeline;
+        int64_t earliestWin = 0;
     };
 
 private:

@@ -140,13 +140,16 @@ nlohmann::json LevelClearing(RouteContext& ctx) {
     const std::string request = fmt::format("{}|{}|{}|{}|{}|{}|{}", kind, level, result, reportedTime, reportedKills,
                                             reportedBosses, goldBonus);
     if (auto replay = RepeatedAnswer(ctx, "levelClearing", request)) return *replay;
-    const int64_t seconds = EndBattle(ctx, kind, level);
     const BattleContent& content = BattleContent::Get();
-    const int32_t survivalTime = Bounded("survivalTime", reportedTime, seconds + kClockSlackSeconds);
-    const int32_t kills = Bounded("killMonster", reportedKills, content.MostKills(kind, level, seconds));
-    const int32_t bosses = Bounded("killBoss", reportedBosses, content.MostBosses(kind, level));
-    PlayerProfile& p = ctx.Player();
     const bool won = result == 1;
+    // Our clock, with the client's a little ahead: what the battle can have held by now.
+    const int64_t seconds = EndBattle(ctx, kind, level) + kClockSlackSeconds;
+    if (won && seconds < content.EarliestWin(kind, level))
+        throw Refusal(ReplyCode::NotAvailable, "The battle cannot have been won yet");
+    const int32_t survivalTime = Bounded("survivalTime", reportedTime, seconds);
+    const int32_t kills = Bounded("killMonster", reportedKills, content.MostKills(kind, level, seconds));
+    const int32_t bosses = Bounded("killBoss", reportedBosses, content.MostBosses(kind, level, seconds));
+    PlayerProfile& p = ctx.Player();
 
     LevelData entry = StoredLevel(ctx, kind, level);
     const bool firstWin = won && entry.gameResult == 0;
@@ -155,7 +158,8 @@ nlohmann::json LevelClearing(RouteContext& ctx) {
 
     int32_t gold = 0, exp = 0;
     if (kind == kMain) {
-        gold = won ? WithBonus(50 + 20 * level, goldBonus) : kills / 10;
+        // A defeat pays a coin per ten kills, never more than the level's win.
+        gold = won ? WithBonus(50 + 20 * level, goldBonus) : std::min(kills / 10, 50 + 20 * level);
         exp = won ? 20 + 5 * level : 5;
         if (won) {
             std::vector<char> chests = Chests(entry);
@@ -174,7 +178,7 @@ nlohmann::json LevelClearing(RouteContext& ctx) {
         gold = GoldChallengeCoins(level, kills, goldBonus);
         entry.box = fmt::format("K{}", std::max(BestKills(entry), kills));
     } else {
-        gold = won ? 100 + 30 * level : kills / 10;
+        gold = won ? 100 + 30 * level : std::min(kills / 10, 100 + 30 * level);  // as a main level's
         exp = won ? 30 + 5 * level : 5;
         // The first clearing earns the completion reward the level's info panel shows.
         if (firstWin) {

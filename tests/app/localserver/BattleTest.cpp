@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -178,7 +179,7 @@ TEST(LocalServerBattle, LockedLevelsAndChestsAreRefusedAndAChestOpensOnce) {
     EXPECT_NE(h.Call("receiveLevelAward", {{"level", "1"}, {"boxIndex", "1"}}).code, 0);
 
     ASSERT_EQ(h.Call("startGame", {{"gameType", "1"}, {"level", "1"}}).code, 0);
-    h.now += 10 * 1000;
+    h.now += 400 * 1000;
     ASSERT_EQ(h.Call("levelClearing", Clearing(1, 1, 10)).code, 0);
     const auto chest = h.Read<ReceiveLevelAwardData>(h.Call("receiveLevelAward", {{"level", "1"}, {"boxIndex", "1"}}));
     ASSERT_TRUE(chest && chest->body && chest->body->reward && chest->body->reward->backpack);
@@ -203,6 +204,7 @@ TEST(LocalServerBattle, ABattleEndCountsOnlyForTheBattleTheServerStartedAndOnlyO
 
     EXPECT_EQ(Coins(h, Clearing(1, 1)), -1);  // nothing started
     ASSERT_EQ(h.Call("startGame", Start(1)).code, 0);
+    h.now += 400 * 1000;
     granted += Coins(h, Clearing(1, 1));
     EXPECT_GT(granted, 0);
     EXPECT_EQ(Coins(h, Clearing(1, 1)), granted);  // the retry: answered again, paid once
@@ -249,26 +251,86 @@ TEST(LocalServerBattle, ReportedCountsAreHeldToTheLevelsContent) {
     ASSERT_GT(budgets, 0);
     ASSERT_EQ(h.Call("startGame", Start(1)).code, 0);
     h.now += 600 * 1000;
-    EXPECT_EQ(Coins(h, Clearing(1, 0, 600, budgets)), budgets / 10);  // a defeat pays a coin per ten kills
+    const int winGold = 50 + 20 * 1;
+    // A defeat pays a coin per ten kills, never more than a win.
+    EXPECT_EQ(Coins(h, Clearing(1, 0, 600, budgets)), std::min(budgets / 10, winGold));
+    EXPECT_GE(BattleContent::Get().MostKills(1, 1, 600), budgets);
 
-    // A million kills a minute after the start: held to the level's content.
+    // A million kills a minute after the start: held to the waves begun by then.
     ASSERT_EQ(h.Call("startGame", Start(1)).code, 0);
     h.now += 60 * 1000;
     const auto reply = h.Read<LevelClearingData>(h.Call("levelClearing", Clearing(1, 0, 600, 1000000)));
     ASSERT_TRUE(reply && reply->body && reply->body->reward && reply->body->levelData);
-    const int64_t most = BattleContent::Get().MostKills(1, 1, 60);
-    EXPECT_GE(most, budgets);
-    EXPECT_LT(most, 10 * budgets);
-    EXPECT_EQ(reply->body->reward->gold, most / 10);
+    const int64_t most = BattleContent::Get().MostKills(1, 1, 65);
+    EXPECT_GT(most, 0);
+    EXPECT_LT(most, budgets);
+    EXPECT_EQ(reply->body->reward->gold, std::min<int64_t>(most / 10, winGold));
 
-    // Ten minutes' survival reported after one: the later chests stay shut.
+    // Ten minutes' survival reported after seven: the last chest stays shut.
     ASSERT_EQ(h.Call("startGame", Start(1)).code, 0);
-    h.now += 60 * 1000;
+    h.now += 420 * 1000;
     const auto won = h.Read<LevelClearingData>(h.Call("levelClearing", Clearing(1, 1, 600, 100, 1, 1000000)));
     ASSERT_TRUE(won && won->body && won->body->levelData && won->body->reward);
-    EXPECT_EQ(won->body->levelData->at(0)->box, "1,0,0");
-    EXPECT_LE(won->body->levelData->at(0)->survivalTime, 600);
-    EXPECT_EQ(won->body->reward->gold, 2 * (50 + 20 * 1));  // the bonus percent stops at 100
+    EXPECT_EQ(won->body->levelData->at(0)->box, "1,1,0");
+    EXPECT_LE(won->body->levelData->at(0)->survivalTime, 600);  // the best of this level so far
+    EXPECT_EQ(won->body->reward->gold, 2 * winGold);            // the bonus percent stops at 100
+}
+
+// Battle ends posted at once or too soon: a win before the level's last boss
+// wave can have begun is refused (and leaves the battle open); kills and
+// bosses count only what the waves begun by then hold, so an instant defeat
+// or gold challenge pays next to nothing.
+TEST(LocalServerBattle, ABattleEndCountsOnlyWhatItsTimeOnOurClockCanHold) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    const BattleContent& content = BattleContent::Get();
+    const BattleContent::ModeLevel* gold = content.Find(BattleContent::kGold, 1);
+    ASSERT_TRUE(gold && !gold->tiers.empty());
+    ASSERT_TRUE(h.EditProfile([&](PlayerProfile& p) { p.level = gold->unlockLevel + 1; }));
+    const int64_t mainWin = content.EarliestWin(1, 1);
+    const int64_t goldWin = content.EarliestWin(BattleContent::kGold, 1);
+    ASSERT_GT(mainWin, 60);
+    ASSERT_GT(goldWin, 60);
+    const int64_t topTier = gold->tiers.back().second;
+    // An instant gold challenge cannot reach its top tier.
+    EXPECT_LT(content.MostKills(BattleContent::kGold, 1, 5), gold->tiers.back().first);
+
+    struct Case {
+        const char* what;
+        int kind;
+        int result;
+        int64_t seconds;  // after the start, on our clock
+        int kills;
+        int64_t mostCoins;  // -1: refused
+    };
+    const Case cases[] = {
+        {"an instant win", 1, 1, 0, 100, -1},
+        {"a win before the last boss wave", 1, 1, mainWin - 10, 100, -1},
+        {"an instant defeat with a million kills", 1, 0, 0, 1000000, content.MostKills(1, 1, 5) / 10},
+        {"an instant gold challenge won", BattleContent::kGold, 1, 0, 1000000, -1},
+        {"an instant gold challenge lost", BattleContent::kGold, 0, 0, 1000000,
+         BattleContent::TierCoins(*gold, content.MostKills(BattleContent::kGold, 1, 5))},
+        {"a win once the last boss wave can have begun", 1, 1, mainWin, 100, 50 + 20 * 1},
+        {"a gold challenge won in its time", BattleContent::kGold, 1, goldWin, 1000000, topTier},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(h.Call("startGame", Start(1, c.kind)).code, 0) << c.what;
+        h.now += c.seconds * 1000;
+        auto fields = Clearing(1, c.result, int(c.seconds), c.kills, c.kind);
+        fields[5].second = "1000";  // bosses
+        const auto reply = h.Read<LevelClearingData>(h.Call("levelClearing", fields));
+        ASSERT_TRUE(reply && reply->header) << c.what;
+        if (c.mostCoins < 0) {
+            EXPECT_EQ(reply->header->code, ReplyCode::NotAvailable) << c.what;
+            // Refused, the battle stays open for its real end.
+            EXPECT_EQ(Coins(h, Clearing(1, 0, int(c.seconds), 0, c.kind)), 0) << c.what;
+            continue;
+        }
+        ASSERT_EQ(reply->header->code, 0) << c.what;
+        ASSERT_TRUE(reply->body && reply->body->reward) << c.what;
+        EXPECT_LE(reply->body->reward->gold, c.mostCoins) << c.what;
+    }
 }
 
 // Gold challenges and elite levels open with their main level and pay what

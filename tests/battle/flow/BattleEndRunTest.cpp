@@ -139,6 +139,14 @@ protected:
     }
 
     LocalServer& server() { return *server_; }
+    // The server refuses a win before the level's bosses can have come: its
+    // clock runs ten minutes ahead from here on, as if the battle had lasted.
+    void BattleLastsOnTheServer() {
+        server().SetClock([] {
+            using namespace std::chrono;
+            return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + 600 * 1000;
+        });
+    }
 
 private:
     std::filesystem::path dir_;
@@ -185,6 +193,7 @@ TEST_F(BattleEndRun, FallCoinReviveFallCountDownDefeatOkLobby) {
 TEST_F(BattleEndRun, VictoryCollectOkLobby) {
     eng::LogCapture log;
     IntoTheFirstBattle();
+    BattleLastsOnTheServer();
     // The level's three bosses fall, each through the battle's boss-death handling.
     for (int boss = 0; boss < 3; ++boss) {
         GameManager::Instance->OnBossDead();
@@ -239,6 +248,7 @@ TEST_F(RefusedEnd, ARefusedReportStillEndsOnTheDefeatPageAndOkLeadsToTheLobby) {
 
 TEST_F(RefusedEnd, ARefusedProgressReportAfterAVictoryStillLeadsToTheLobby) {
     IntoTheFirstBattle();
+    BattleLastsOnTheServer();
     Refuse("updateArtifactProgress");
     for (int boss = 0; boss < 3; ++boss) GameManager::Instance->OnBossDead();
     ASSERT_TRUE(RunUntil([] { return Pressable("Canvas/gamewinGO/winPanel/BtnGet"); }));

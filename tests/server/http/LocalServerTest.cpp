@@ -83,7 +83,8 @@ TEST_F(LocalServerClientTest, LoginAndTheLobbyOperationsReadEveryReply) {
         {"seven-day tasks", [](A a, F f) { Account().GetNovice7TaskData(a, f); }},
         {"challenges", [](A a, F f) { Account().GetChallengeData(a, f); }},
         {"start", [](A a, F f) { Account().StartGame(1, 1, a, f); }},
-        {"clear", [](A a, F f) { Account().LevelClearing(1, 1, 1, 120, 30, 1, 0, a, f); }},
+        // A defeat: the server refuses a win the battle cannot have reached yet.
+        {"clear", [](A a, F f) { Account().LevelClearing(1, 1, 0, 120, 30, 1, 0, a, f); }},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(Run(c.send)) << c.name;
