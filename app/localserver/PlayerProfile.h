@@ -32,4 +32,6 @@ struct PlayerProfile {
     int64_t patrolTime = 0;  // ms when the running patrol began
     int32_t logins = 0;
     int32_t battlesStarted = 0;  // main-level battles started; the client's analytics level
+
+    bool operator==(const PlayerProfile&) const = default;
 };

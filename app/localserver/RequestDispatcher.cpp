@@ -43,7 +43,7 @@ std::optional<int64_t> ParseUid(const std::string& text) {
 
 }  // namespace
 
-RequestDispatcher::RequestDispatcher() : store_(db_), clock_(SystemNowMs) {
+RequestDispatcher::RequestDispatcher() : clock_(SystemNowMs) {
     LoginRoutes::Register(routes_);
     BattleRoutes::Register(routes_);
     StoreRoutes::Register(routes_);
@@ -61,29 +61,67 @@ RequestDispatcher::RequestDispatcher() : store_(db_), clock_(SystemNowMs) {
 }
 
 bool RequestDispatcher::Open(const std::string& dbFile, std::string& error) {
-    std::lock_guard lock(mutex_);
-    if (!db_.Open(dbFile, error)) return false;
+    std::lock_guard lock(writerMutex_);
+    if (!writer_.db.Open(dbFile, error)) return false;
     try {
-        store_.CreateSchema();
+        writer_.store.CreateSchema();
     } catch (const std::exception& e) {
         error = e.what();
-        db_.Close();
+        writer_.db.Close();
         return false;
     }
+    dbFile_ = dbFile;
+    open_ = true;
     return true;
 }
 
 void RequestDispatcher::Close() {
-    std::lock_guard lock(mutex_);
-    db_.Close();
+    std::lock_guard lock(writerMutex_);
+    open_ = false;
+    {
+        std::lock_guard readers(readersMutex_);
+        idleReaders_.clear();
+    }
+    writer_.db.Close();
 }
 
 void RequestDispatcher::SetClock(Clock clock) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(clockMutex_);
     clock_ = clock ? std::move(clock) : Clock(SystemNowMs);
 }
 
-int64_t RequestDispatcher::Now() const { return clock_(); }
+int64_t RequestDispatcher::Now() const { return ClockNow(); }
+
+int64_t RequestDispatcher::ClockNow() const {
+    std::lock_guard lock(clockMutex_);
+    return clock_();
+}
+
+std::unique_ptr<RequestDispatcher::Connection> RequestDispatcher::TakeReader() {
+    {
+        std::lock_guard lock(readersMutex_);
+        if (!idleReaders_.empty()) {
+            auto reader = std::move(idleReaders_.back());
+            idleReaders_.pop_back();
+            return reader;
+        }
+    }
+    // A throw-away database in memory exists for the writer's connection alone.
+    if (dbFile_ == ":memory:") return nullptr;
+    // One more reader; as many stay open as requests ever ran at once.
+    auto reader = std::make_unique<Connection>();
+    std::string error;
+    if (!reader->db.Open(dbFile_, error, /*readOnly=*/true)) {
+        eng::Log::Warn(fmt::format("localserver: no read connection ({}); the writer answers", error));
+        return nullptr;
+    }
+    return reader;
+}
+
+void RequestDispatcher::GiveBack(std::unique_ptr<Connection> reader) {
+    std::lock_guard lock(readersMutex_);
+    if (open_) idleReaders_.push_back(std::move(reader));
+}
 
 std::string RequestDispatcher::Envelope(int32_t code, const std::string& message, int64_t now, nlohmann::json body) {
     Header header;
@@ -96,53 +134,78 @@ std::string RequestDispatcher::Envelope(int32_t code, const std::string& message
     return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-nlohmann::json RequestDispatcher::Run(const RouteTable::Route& route, const Request& request, int64_t now) {
-    RouteContext ctx(request.fields, store_, now);
+nlohmann::json RequestDispatcher::Run(PlayerStore& store, const RouteTable::Route& route, const Request& request,
+                                      int64_t now) {
+    RouteContext ctx(request.fields, store, now);
+    std::optional<PlayerProfile> loaded;
     if (route.access == RouteTable::Access::Player) {
         const auto uid = request.uid ? ParseUid(*request.uid) : std::nullopt;
         if (!uid) throw Refusal(ReplyCode::NotLoggedIn, "Not logged in");
-        auto profile = store_.LoadProfile(*uid);
-        if (!profile) throw Refusal(ReplyCode::NotLoggedIn, "Unknown user");
-        PlayerRules::RegenerateEnergy(*profile, now);
-        ctx.SetPlayer(*profile);
+        loaded = store.LoadProfile(*uid);
+        if (!loaded) throw Refusal(ReplyCode::NotLoggedIn, "Unknown user");
+        PlayerProfile profile = *loaded;
+        PlayerRules::RegenerateEnergy(profile, now);
+        ctx.SetPlayer(std::move(profile));
     }
     nlohmann::json body = route.handler(ctx);
-    if (ctx.HasPlayer()) store_.SaveProfile(ctx.Player());
+    // Unchanged, the row is not written: a reply that only reads stays a read.
+    if (ctx.HasPlayer() && (!loaded || !(ctx.Player() == *loaded))) store.SaveProfile(ctx.Player());
     return body;
 }
 
+RequestDispatcher::Outcome RequestDispatcher::RunOn(Connection& c, const RouteTable::Route& route,
+                                                    const Request& request, int64_t now) {
+    Outcome out;
+    try {
+        c.db.Begin();
+        out.body = Run(c.store, route, request, now);
+        c.db.Commit();
+    } catch (const SqlReadOnly&) {
+        c.db.Rollback();
+        throw;
+    } catch (const Refusal& refusal) {
+        c.db.Rollback();
+        out.code = refusal.Code();
+        out.message = refusal.what();
+    } catch (const std::exception& e) {
+        c.db.Rollback();
+        out.code = ReplyCode::Internal;
+        out.message = "Server error";
+        eng::Log::Error(fmt::format("localserver: {} failed: {}", request.path, e.what()));
+    }
+    if (out.code != ReplyCode::Ok) out.body = nlohmann::json::object();
+    return out;
+}
+
 std::string RequestDispatcher::Handle(const Request& request, int32_t* code) {
-    std::lock_guard lock(mutex_);
-    const int64_t now = clock_();
-    int32_t result = ReplyCode::Ok;
-    std::string message;
-    nlohmann::json body = nlohmann::json::object();
+    const int64_t now = ClockNow();
+    Outcome out;
     const RouteTable::Route* route = routes_.Find(request.path);
     if (!route) {
-        result = ReplyCode::UnknownRoute;
-        message = "Unknown route";
-    } else if (!db_.IsOpen()) {
-        result = ReplyCode::Internal;
-        message = "Server not ready";
+        out = {ReplyCode::UnknownRoute, "Unknown route", {}};
+    } else if (!open_) {
+        out = {ReplyCode::Internal, "Server not ready", {}};
     } else {
-        try {
-            db_.Begin();
-            body = Run(*route, request, now);
-            db_.Commit();
-        } catch (const Refusal& refusal) {
-            db_.Rollback();
-            result = refusal.Code();
-            message = refusal.what();
-        } catch (const std::exception& e) {
-            db_.Rollback();
-            result = ReplyCode::Internal;
-            message = "Server error";
-            eng::Log::Error(fmt::format("localserver: {} failed: {}", request.path, e.what()));
+        bool answered = false;
+        if (auto reader = TakeReader()) {
+            try {
+                out = RunOn(*reader, *route, request, now);
+                answered = true;
+            } catch (const SqlReadOnly&) {
+                // It writes: the writer runs it again from the start.
+            }
+            GiveBack(std::move(reader));
         }
-        if (result != ReplyCode::Ok) body = nlohmann::json::object();
+        if (!answered) {
+            std::lock_guard lock(writerMutex_);
+            if (!writer_.db.IsOpen())
+                out = {ReplyCode::Internal, "Server not ready", {}};
+            else
+                out = RunOn(writer_, *route, request, now);
+        }
     }
     // Only the route and the outcome: fields may hold a token.
-    eng::Log::Debug(fmt::format("localserver: {} -> {} {}", request.path, result, message));
-    if (code) *code = result;
-    return Envelope(result, message, now, std::move(body));
+    eng::Log::Debug(fmt::format("localserver: {} -> {} {}", request.path, out.code, out.message));
+    if (code) *code = out.code;
+    return Envelope(out.code, out.message, now, std::move(out.body));
 }

@@ -4,7 +4,10 @@
 //   {"header":{"code":0,"msg":"","time":"<ms>"},"body":{...}}
 // Every refusal and failure becomes a non-zero code with a message (and no
 // change to the stored state); nothing a client sends can crash the server.
-// Requests are served one at a time, which is plenty for one local player.
+// A request first runs on a read-only connection of its own, beside the
+// others under WAL; the first write it tries sends it, from scratch, to the
+// one writer connection, where requests that write run one at a time (so two
+// racing requests of one player are applied one after the other).
 #pragma once
 
 #include "app/localserver/PlayerStore.h"
@@ -13,12 +16,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class RequestDispatcher {
 public:
@@ -44,11 +50,30 @@ public:
     int64_t Now() const;
 
 private:
-    nlohmann::json Run(const RouteTable::Route& route, const Request& request, int64_t now);
+    struct Connection {
+        SqliteDb db;
+        PlayerStore store{db};
+    };
+    struct Outcome {
+        int32_t code = 0;
+        std::string message;
+        nlohmann::json body;
+    };
 
-    std::mutex mutex_;
-    SqliteDb db_;
-    PlayerStore store_;
+    // Runs the request in one transaction on `c`; SqlReadOnly passes through.
+    Outcome RunOn(Connection& c, const RouteTable::Route& route, const Request& request, int64_t now);
+    nlohmann::json Run(PlayerStore& store, const RouteTable::Route& route, const Request& request, int64_t now);
+    std::unique_ptr<Connection> TakeReader();
+    void GiveBack(std::unique_ptr<Connection> reader);
+    int64_t ClockNow() const;
+
+    std::mutex writerMutex_;  // the writer's transactions, and opening and closing
+    Connection writer_;
+    std::string dbFile_;
+    std::atomic<bool> open_{false};
+    std::mutex readersMutex_;
+    std::vector<std::unique_ptr<Connection>> idleReaders_;  // guarded by readersMutex_
     RouteTable routes_;
+    mutable std::mutex clockMutex_;
     Clock clock_;
 };

@@ -8,7 +8,19 @@ SqlStatement::SqlStatement(sqlite3* db, std::string_view sql) : db_(db) {
     Check(sqlite3_prepare_v2(db_, sql.data(), int(sql.size()), &stmt_, nullptr), "prepare");
 }
 
-SqlStatement::~SqlStatement() { sqlite3_finalize(stmt_); }
+SqlStatement::SqlStatement(sqlite3* db, sqlite3_stmt* cached, bool* inUse) : db_(db), stmt_(cached), inUse_(inUse) {
+    *inUse_ = true;
+}
+
+SqlStatement::~SqlStatement() {
+    if (!inUse_) {
+        sqlite3_finalize(stmt_);
+        return;
+    }
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    *inUse_ = false;
+}
 
 bool SqlStatement::Step() {
     const int rc = sqlite3_step(stmt_);
@@ -42,5 +54,6 @@ void SqlStatement::BindOne(int index, std::string_view value) {
 
 void SqlStatement::Check(int rc, const char* what) const {
     if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
+    if ((rc & 0xff) == SQLITE_READONLY) throw SqlReadOnly(std::string("sqlite ") + what + ": read-only connection");
     throw SqlError(std::string("sqlite ") + what + ": " + (db_ ? sqlite3_errmsg(db_) : "no database"));
 }

@@ -1,6 +1,8 @@
 // One prepared SQLite statement. Values only ever reach SQL through Bind, never
-// through the statement text. Failures throw SqlError; the local server's
-// request dispatcher catches them and rolls the request's transaction back.
+// through the statement text. Failures throw SqlError (SqlReadOnly for a write
+// on a read-only connection); the local server's request dispatcher catches
+// them and rolls the request's transaction back. A statement lent from its
+// connection's cache is reset and unbound at the end instead of finalized.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +18,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class SqlReadOnly : public SqlError {
+public:
+    using SqlError::SqlError;
+};
+
 class SqlStatement {
 public:
     SqlStatement(sqlite3* db, std::string_view sql);
+    // Borrows a cached statement, marked in use through `inUse` until the end.
+    SqlStatement(sqlite3* db, sqlite3_stmt* cached, bool* inUse);
     ~SqlStatement();
     SqlStatement(const SqlStatement&) = delete;
     SqlStatement& operator=(const SqlStatement&) = delete;
@@ -50,4 +59,5 @@ private:
 
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    bool* inUse_ = nullptr;  // set for a borrowed statement
 };

@@ -9,9 +9,13 @@
 #include "core/records/ReplyRecords.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -176,6 +180,57 @@ TEST(LocalServerClaims, OnlyTheGamesTutorialsAndTheirPicksPay) {
     EXPECT_EQ(h.Call("guideReward", {{"guideId", "guide_2nd5pick1"}, {"id", "C003"}}).code, 0);
     EXPECT_EQ(h.Call("receiveCharacterMapAward", {{"id", "C005"}}).code, 0);
     EXPECT_EQ(WalletOf(h).gems, paid.gems + 50);
+}
+
+// Requests of one player at once, with reads running beside them: a claim
+// that may be taken once is taken once, and purchases never spend more gems
+// than there are.
+TEST(LocalServerClaims, RacingRequestsOfOnePlayerAreAppliedOneAfterTheOther) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    const ServerTables::GoldPack* pack = nullptr;
+    for (const auto& p : ServerTables::Get().GoldPacks())
+        if (p.gemCost > 0 && (!pack || p.gemCost > pack->gemCost)) pack = &p;
+    ASSERT_NE(pack, nullptr);
+    constexpr int kAffordable = 3;
+    ASSERT_TRUE(h.EditProfile([&](PlayerProfile& p) { p.diamond = kAffordable * pack->gemCost + pack->gemCost / 2; }));
+    struct Race {
+        const char* what;
+        std::string path;
+        std::string body;
+        int mostWins;
+    };
+    const Race races[] = {
+        {"purchases past the wallet", "/game/purchaseGold", "id=" + std::to_string(pack->id) + "&payType=4",
+         kAffordable},
+        {"a once-only claim", "/game/receiveCharacterMapAward", "id=C018", 1},
+    };
+    for (const Race& race : races) {
+        const Wallet2 before = WalletOf(h);
+        constexpr int kRacers = 32;
+        std::atomic<int> wins{0};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kRacers; ++i) {
+            threads.emplace_back([&, i, port = h.Server().Port()] {
+                httplib::Client client("127.0.0.1", port);
+                const httplib::Headers uid{{"uid", std::to_string(h.Uid())}};
+                // Every other racer reads first, so reads and writes overlap.
+                if (i % 2) client.Post("/game/getStoreData", uid, "", "application/x-www-form-urlencoded");
+                const auto res = client.Post(race.path.c_str(), uid, race.body, "application/x-www-form-urlencoded");
+                if (res && res->body.find("\"code\":0,") != std::string::npos) ++wins;
+            });
+        }
+        for (auto& t : threads) t.join();
+        const Wallet2 after = WalletOf(h);
+        EXPECT_EQ(wins.load(), race.mostWins) << race.what;
+        if (race.mostWins == 1) {
+            EXPECT_EQ(after.gems, before.gems + 50) << race.what;
+        } else {
+            EXPECT_EQ(after.gems, before.gems - wins.load() * pack->gemCost) << race.what;
+            EXPECT_GE(after.gems, 0) << race.what;
+        }
+    }
 }
 
 TEST(LocalServerClaims, OrdersDeliverOnceWithTheRefreshedStates) {
