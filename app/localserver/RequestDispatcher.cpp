@@ -41,6 +41,15 @@ std::optional<int64_t> ParseUid(const std::string& text) {
     return value;
 }
 
+// Whether the request changed the player's row. At the cap the energy clock
+// rests at the time of each request (every load sets it again), which is no
+// change worth a write.
+bool ProfileChanged(const PlayerProfile& loaded, PlayerProfile now) {
+    if (loaded.energy >= PlayerRules::kEnergyCap && now.energy >= PlayerRules::kEnergyCap)
+        now.energyTimer = loaded.energyTimer;
+    return !(now == loaded);
+}
+
 }  // namespace
 
 RequestDispatcher::RequestDispatcher() : clock_(SystemNowMs) {
@@ -149,7 +158,7 @@ nlohmann::json RequestDispatcher::Run(PlayerStore& store, const RouteTable::Rout
     }
     nlohmann::json body = route.handler(ctx);
     // Unchanged, the row is not written: a reply that only reads stays a read.
-    if (ctx.HasPlayer() && (!loaded || !(ctx.Player() == *loaded))) store.SaveProfile(ctx.Player());
+    if (ctx.HasPlayer() && (!loaded || ProfileChanged(*loaded, ctx.Player()))) store.SaveProfile(ctx.Player());
     return body;
 }
 
