@@ -73,28 +73,38 @@ void ServerTipPanel::EnsureTemplate() {
     eng::Templates::Register("UI/ServerTipPanel", [](eng::SceneObject& root) {
         root.SetName("ServerTipPanel");
         root.AddComp<eng::RectNode>()->Stretch();
+        // Light text on a dark box, Retry gold and Exit grey: as the start-up's own screens.
         eng::RectNode* dialog = eng::RectNode::Create("Dialog", &root);
         dialog->SetSizeDelta({560, 320});
-        dialog->Owner().AddComp<eng::Image>();
+        dialog->Owner().AddComp<eng::Image>()->SetColor({0.10f, 0.11f, 0.18f, 1});
 
         eng::RectNode* text = eng::RectNode::Create("Text", &dialog->Owner());
         text->SetSizeDelta({500, 120});
         text->SetAnchoredPosition({0, 60});
         eng::Label* label = text->Owner().AddComp<eng::Label>();
+        label->SetFontSize(30);
+        label->SetWrap(true);
+        label->SetAlignment(eng::TextAnchor::MiddleCenter);
+        label->SetColor({0.96f, 0.95f, 0.92f, 1});
 
-        auto makeButton = [&](const char* name, float x, const char* caption) {
+        auto makeButton = [&](const char* name, float x, const char* caption, eng::Color colour) {
             eng::RectNode* box = eng::RectNode::Create(name, &dialog->Owner());
             box->SetSizeDelta({200, 80});
             box->SetAnchoredPosition({x, -90});
-            box->Owner().AddComp<eng::Image>();
+            box->Owner().AddComp<eng::Image>()->SetColor(colour);
             eng::Button* button = box->Owner().AddComp<eng::Button>();
             eng::RectNode* captionBox = eng::RectNode::Create("Text", &box->Owner());
             captionBox->SetSizeDelta({200, 80});
-            captionBox->Owner().AddComp<eng::Label>()->SetText(caption);
+            eng::Label* captionLabel = captionBox->Owner().AddComp<eng::Label>();
+            captionLabel->SetText(caption);
+            captionLabel->SetFontSize(34);
+            captionLabel->SetAlignment(eng::TextAnchor::MiddleCenter);
+            captionLabel->SetColor(eng::kBlack);
+            captionLabel->SetRaycastTarget(false);
             return button;
         };
-        eng::Button* exit = makeButton("btn_Exit", -130, "Exit");
-        eng::Button* retry = makeButton("btn_Retry", 130, "Retry");
+        eng::Button* exit = makeButton("btn_Exit", -130, "Exit", {0.75f, 0.75f, 0.75f, 1});
+        eng::Button* retry = makeButton("btn_Retry", 130, "Retry", {1.0f, 0.84f, 0.35f, 1});
 
         ServerTipPanel* panel = root.AddComp<ServerTipPanel>();
         panel->text_tip = label;
