@@ -1,6 +1,7 @@
 #include "engine/host/JavaBridge.h"
 
 #include "engine/host/DeviceLogin.h"
+#include "engine/host/QuitDialog.h"
 #include "engine/log/Log.h"
 #include "engine/res/App.h"
 #include "engine/res/Settings.h"
@@ -66,7 +67,7 @@ JavaValue ActivityAnswers(const std::string& method, const std::vector<JavaValue
         return {};
     }
     if (method == "OnClickExitBtn") {
-        App::Quit();
+        QuitDialog::Open();  // the phone asks before it quits
         return {};
     }
     if (method == "OnPlayPayOrder") return {};

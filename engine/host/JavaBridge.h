@@ -8,7 +8,7 @@
 //                             per install; login.answer = "none" never answers,
 //                             login.text sends a raw text instead)
 //   "PayLaunch_FromPelko"  -> "OnPayResult_FromAndroid" with setting pay.result ("1")
-//   "OnClickExitBtn"       -> quits
+//   "OnClickExitBtn"       -> asks "Quit the game?" (QuitDialog); Quit quits
 // Answers are delivered at the start of the next frame, to the object named by
 // setting bridge.receiver ("AndroidAPI"). Every call is recorded for tests.
 #pragma once

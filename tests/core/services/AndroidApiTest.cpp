@@ -1,6 +1,7 @@
 #include "core/player/Order.h"
 #include "core/services/AndroidAPI.h"
 #include "engine/host/JavaBridge.h"
+#include "engine/host/QuitDialog.h"
 #include "engine/input/Input.h"
 #include "engine/res/App.h"
 #include "engine/res/Settings.h"
@@ -87,18 +88,20 @@ TEST_F(AndroidApiTest, PaymentRunsTheSuccessActionOnlyWhenPaid) {
     EXPECT_EQ(paid, 2);
 }
 
-TEST_F(AndroidApiTest, BackKeyQuitsOnlyWithAWindow) {
+TEST_F(AndroidApiTest, BackKeyAsksToQuitOnlyWithAWindow) {
     eng::App::SetHeadless(true);
     eng::Input::PressKey(eng::Key::Escape);
     eng::Loop::RunFrames(1);
     eng::Input::ReleaseKey(eng::Key::Escape);
     eng::Loop::RunFrames(1);
     EXPECT_FALSE(eng::App::QuitRequested());
+    EXPECT_FALSE(eng::QuitDialog::IsOpen());
     eng::App::SetHeadless(false);
     eng::Input::PressKey(eng::Key::Escape);
     eng::Loop::RunFrames(1);
     eng::Input::ReleaseKey(eng::Key::Escape);
-    EXPECT_TRUE(eng::App::QuitRequested());
+    EXPECT_TRUE(eng::QuitDialog::IsOpen());
+    EXPECT_FALSE(eng::App::QuitRequested());
 }
 
 TEST_F(AndroidApiTest, SurvivesSceneLoads) {

@@ -3,6 +3,7 @@
 #include "engine/host/DeviceLogin.h"
 #include "engine/host/Haptics.h"
 #include "engine/host/JavaBridge.h"
+#include "engine/host/QuitDialog.h"
 #include "engine/log/Log.h"
 #include "engine/res/App.h"
 #include "engine/res/Res.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -95,9 +97,21 @@ TEST_F(HostTest, PaymentAndExit) {
     eng::Loop::RunFrames(1);
     EXPECT_EQ(inbox->pays, (std::vector<std::string>{"1", "0"}));
     EXPECT_FALSE(eng::App::QuitRequested());
+    // Exit asks first: Stay leaves the game running, Quit ends it.
     eng::JavaBridge::CallStatic(cls, "OnClickExitBtn");
+    ASSERT_TRUE(eng::QuitDialog::IsOpen());
+    EXPECT_FALSE(eng::App::QuitRequested());
+    eng::QuitDialog* dialog = eng::SceneObject::FindAll<eng::QuitDialog>().at(0);
+    dialog->btn_Stay->Press();
+    EXPECT_FALSE(eng::QuitDialog::IsOpen());
+    EXPECT_FALSE(eng::App::QuitRequested());
+    eng::JavaBridge::CallStatic(cls, "OnClickExitBtn");
+    eng::JavaBridge::CallStatic(cls, "OnClickExitBtn");  // the dialog is up already: still one
+    EXPECT_EQ(eng::SceneObject::FindAll<eng::QuitDialog>().size(), 1u);
+    ASSERT_TRUE(eng::QuitDialog::IsOpen());
+    dialog->btn_Quit->Press();
     EXPECT_TRUE(eng::App::QuitRequested());
-    ASSERT_EQ(eng::JavaBridge::Calls().size(), 3u);
+    ASSERT_EQ(eng::JavaBridge::Calls().size(), 5u);
     EXPECT_EQ(eng::JavaBridge::Calls()[0].method, "PayLaunch_FromPelko");
     EXPECT_TRUE(eng::JavaBridge::Calls()[0].isStatic);
 }
