@@ -4,6 +4,7 @@
 #include "engine/res/Settings.h"
 
 #include <SDL2/SDL_ttf.h>
+#include <fmt/format.h>
 
 #include <cmath>
 #include <map>
@@ -14,13 +15,32 @@ namespace eng {
 namespace {
 
 constexpr const char* kDefaultFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+constexpr int kDefaultFace = 2;
 
 struct FontState {
     bool triedInit = false;
     bool ready = false;
+    bool chosen = false;  // path and face below settled by the first open
     bool warned = false;
+    std::string path;
+    int face = kDefaultFace;
     std::map<int, std::unique_ptr<Font>> bySize;
 };
+
+// The first open settles the face every size uses: the configured one, else
+// the shipped one, so a wrong setting never leaves the game without text.
+TTF_Font* OpenFirst(FontState& st, int pixelSize) {
+    st.chosen = true;
+    st.path = Settings::Get("ui.font", kDefaultFont);
+    st.face = Settings::GetInt("ui.font.face", kDefaultFace);
+    TTF_Font* f = TTF_OpenFontIndex(st.path.c_str(), pixelSize, st.face);
+    if (f || (st.path == kDefaultFont && st.face == kDefaultFace)) return f;
+    Log::Error(fmt::format("Font: cannot open face {} of {} ({}); using face {} of the shipped {}", st.face, st.path,
+                           TTF_GetError(), kDefaultFace, kDefaultFont));
+    st.path = kDefaultFont;
+    st.face = kDefaultFace;
+    return TTF_OpenFontIndex(st.path.c_str(), pixelSize, st.face);
+}
 
 FontState& State() {
     static FontState state;
@@ -55,11 +75,10 @@ Font* Font::Get(int pixelSize) {
     if (!st.ready) return nullptr;
     auto it = st.bySize.find(pixelSize);
     if (it != st.bySize.end()) return it->second.get();
-    std::string path = Settings::Get("ui.font", kDefaultFont);
-    int face = Settings::GetInt("ui.font.face", 2);
-    TTF_Font* f = TTF_OpenFontIndex(path.c_str(), pixelSize, face);
+    TTF_Font* f = st.chosen ? TTF_OpenFontIndex(st.path.c_str(), pixelSize, st.face) : OpenFirst(st, pixelSize);
     if (!f) {
-        if (!st.warned) Log::Error("Font: cannot open " + path + ": " + TTF_GetError());
+        if (!st.warned)
+            Log::Error(fmt::format("Font: cannot open face {} of {}: {}", st.face, st.path, TTF_GetError()));
         st.warned = true;
         st.bySize[pixelSize] = nullptr;
         return nullptr;
@@ -69,7 +88,12 @@ Font* Font::Get(int pixelSize) {
     return slot.get();
 }
 
-void Font::CloseAll() { State().bySize.clear(); }
+void Font::CloseAll() {
+    FontState& st = State();
+    st.bySize.clear();
+    st.chosen = false;
+    st.warned = false;
+}
 
 float Font::Measure(std::string_view utf8, int pixelSize) {
     if (utf8.empty()) return 0;

@@ -1,9 +1,10 @@
 // The UI's font: one CJK-capable face (Noto Sans CJK, Simplified Chinese face
 // of the .ttc) opened through SDL_ttf at each pixel size in use. It works
-// without a window, so headless runs measure text as the window does. When
-// the font file cannot be opened, measuring falls back to an estimate (half
-// the size per ASCII character, the full size otherwise) and nothing renders.
-// Settings: "ui.font" (path), "ui.font.face" (face index, 2).
+// without a window, so headless runs measure text as the window does.
+// Settings: "ui.font" (path), "ui.font.face" (face index, 2). A file or face
+// that does not open is logged and the shipped font's face 2 is used instead;
+// when even that fails, measuring falls back to an estimate (half the size per
+// ASCII character, the full size otherwise) and nothing renders.
 #pragma once
 
 #include <string_view>

@@ -10,7 +10,9 @@
 #include "engine/render/Window.h"
 #include "engine/render/WorldText.h"
 #include "engine/res/Res.h"
+#include "engine/res/Settings.h"
 #include "engine/ui/FadeGroup.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
 
@@ -301,6 +303,47 @@ TEST_F(WindowRender, CanvasWithChineseAndEnglishLabelsToPng) {
     EXPECT_EQ(w, 720);
     EXPECT_EQ(h, 1280);
     stbi_image_free(saved);
+}
+
+// A font setting that cannot be used still leaves the game with text: the
+// shipped face draws instead, and the log says why.
+TEST_F(WindowRender, FontSettingsThatDoNotOpenFallBackToTheShippedFace) {
+    ASSERT_TRUE(ok) << "no GL window (run under xvfb-run or with SDL_VIDEODRIVER=offscreen)";
+    const char* oneFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    ASSERT_TRUE(std::filesystem::exists(oneFace));
+    struct Case {
+        const char* what;
+        std::string font;
+        int face;
+        bool fallsBack;
+    };
+    const Case cases[] = {
+        {"missing file", (resDir / "no-such-font.ttf").string(), 0, true},
+        {"one-face font, default face 2", oneFace, 2, true},
+        {"one-face font, face 0", oneFace, 0, false},
+    };
+    auto* box = Box("Text", canvasObject, {0, 0}, {600, 120}, false);
+    auto* label = box->Owner().AddComp<eng::Label>();
+    label->SetFontSize(64);
+    label->SetAlignment(eng::TextAnchor::MiddleCenter);
+    int n = 0;
+    for (const Case& c : cases) {
+        eng::Settings::Set("ui.font", c.font);
+        eng::Settings::Set("ui.font.face", std::to_string(c.face));
+        eng::Font::CloseAll();
+        eng::LogCapture log;
+        label->SetText("Retry " + std::to_string(++n));  // a text no earlier frame drew
+        window.BeginFrame();
+        eng::Renderer::RenderFrame();
+        std::vector<std::uint8_t> px = window.ReadPixels();
+        window.Present();
+        EXPECT_GT(BrightIn(px, {160, 590, 400, 100}, 200), 300) << c.what;
+        EXPECT_EQ(log.Contains("using face 2 of the shipped"), c.fallsBack) << c.what;
+        if (c.fallsBack) EXPECT_TRUE(log.Contains(c.font)) << c.what;
+    }
+    eng::Settings::Remove("ui.font");
+    eng::Settings::Remove("ui.font.face");
+    eng::Font::CloseAll();
 }
 
 }  // namespace
