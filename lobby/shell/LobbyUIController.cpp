@@ -6,6 +6,8 @@
 #include "core/services/UIConst.h"
 #include "engine/ui/Label.h"
 
+#include <utility>
+
 void LobbyUIController::OnCreate() {
     instance_ = this;
     RegisterMethod("HideOtherTip", [this] {
@@ -15,6 +17,11 @@ void LobbyUIController::OnCreate() {
         otherTipAction_ = nullptr;
         if (action) action();
     });
+}
+
+void LobbyUIController::OnFirstFrame() {
+    if (arrivalTip_.empty()) return;
+    OpenOtherTip(std::exchange(arrivalTip_, std::string()), nullptr);
 }
 
 void LobbyUIController::OpenOtherTip(const std::string& info, std::function<void()> action) {

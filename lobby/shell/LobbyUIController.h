@@ -38,6 +38,9 @@ public:
     // Shows `info` in the short tip for 1.25 s, then runs `action`; ignored
     // while the tip is showing.
     void OpenOtherTip(const std::string& info, std::function<void()> action);
+    // Shows `info` in the short tip of the next lobby on its first frame
+    // (a refusal that came before there was a lobby); empty: nothing.
+    static void OpenOtherTipOnArrival(std::string info) { arrivalTip_ = std::move(info); }
     bool OtherTipShowing() const { return otherTipShowing_; }
     const std::string& LastOtherTip() const { return lastOtherTip_; }
 
@@ -46,9 +49,11 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnFirstFrame() override;
 
 private:
     static inline eng::Ref<LobbyUIController> instance_;
+    static inline std::string arrivalTip_;
     bool otherTipShowing_ = false;
     std::string lastOtherTip_;
     std::function<void()> otherTipAction_;

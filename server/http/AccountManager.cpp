@@ -86,6 +86,7 @@ void AccountManager::Fields(std::initializer_list<std::pair<const char*, std::st
 
 template <class R>
 void AccountManager::Send(Op op, std::function<void(const eng::Shared<R>&)> apply, Action action, Failure failure) {
+    LastRefusal.clear();
     auto request = std::make_shared<Request>();
     request->op = op;
     request->fields = m_TempDict;
@@ -152,6 +153,7 @@ void AccountManager::OnRefused(const std::shared_ptr<Request>& request, const st
     if (request->op.setsLock) Lock = false;
     CloseOverlay();
     const std::string text = msg.empty() ? std::string("The server refused the request") : msg;
+    LastRefusal = text;
     LobbyUIController* lobby = LobbyUIController::Instance();
     if (lobby)
         lobby->OpenOtherTip(text, nullptr);

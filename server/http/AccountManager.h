@@ -35,6 +35,8 @@ public:
     // operation's own exit kind: the start-up's data chain sets it, as the
     // start has no way on without the data it waits for.
     bool ExitQuits = false;
+    // The server's message of the last request it refused; cleared by each new request.
+    std::string LastRefusal;
     Action m_Action;
     Failure m_Failure;
     HttpFields m_TempDict;

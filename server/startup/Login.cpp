@@ -1,5 +1,7 @@
 #include "server/startup/Login.h"
 
+#include "lobby/shell/LobbyUIController.h"
+
 #include "core/player/GameData.h"
 #include "core/player/GlabolData.h"
 #include "core/player/PlayerData.h"
@@ -501,6 +503,8 @@ void Login::Go() {
             // A battle the server will not start must not leave the player on the
             // start screen for good: the lobby is the way on from there.
             GameDebug::LogError("Login: the first battle did not start; entering the lobby");
+            // The start screen has no short tip: the lobby shows the server's reason.
+            LobbyUIController::OpenOtherTipOnArrival(AccountManager::Instance()->LastRefusal);
             eng::Scenes::Load("Lobby");
         });
 }

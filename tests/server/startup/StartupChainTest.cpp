@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiDriver.h"
+#include "lobby/shell/LobbyUIController.h"
 #include "server/http/AccountManager.h"
 #include "server/http/HttpServerManager.h"
 #include "server/http/ServerTipPanel.h"
@@ -271,6 +272,28 @@ TEST_F(StartupChain, RefusedRequestsDoNotStopTheStart) {
         eng::Scenes::ResetAll();
         eng::JavaBridge::Reset();
     }
+}
+
+// A new player who quits the first battle at once, six times: each start pays
+// the first level's energy; the seventh is refused and the lobby says why.
+TEST_F(StartupChain, TheSeventhQuickStartShowsTheRefusalInTheLobby) {
+    for (int start = 1; start <= 6; ++start) {
+        eng::Scenes::LoadNow("Start");
+        ASSERT_TRUE(RunUntilReal([] { return SceneIs("Game"); })) << start << ": stuck in " << ActiveScene();
+        eng::Scenes::ResetAll();
+        eng::JavaBridge::Reset();
+        AccountManager::ResetInstance();
+    }
+    eng::Scenes::LoadNow("Start");
+    ASSERT_TRUE(RunUntilReal([] { return SceneIs("Lobby") || SceneIs("Game"); }));
+    ASSERT_EQ(ActiveScene(), "Lobby");
+    eng::Loop::RunFrames(2);
+    ASSERT_NE(LobbyUIController::Instance(), nullptr);
+    EXPECT_EQ(LobbyUIController::Instance()->LastOtherTip(), "Not enough energy");
+    EXPECT_TRUE(eng::UiDriver::IsActive("Canvas/OtherTip"));
+    EXPECT_EQ(eng::UiDriver::TextOf("Canvas/OtherTip/Text"), "Not enough energy");
+    RunSeconds(1.5);
+    EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/OtherTip"));  // a short tip
 }
 
 // During the data chain a failed request's tip is the only one, and its Exit
