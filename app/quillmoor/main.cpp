@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/res/App.h"
+#include "engine/res/SettingKeys.h"
 #include "engine/res/Settings.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
@@ -20,7 +21,10 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,6 +45,27 @@ struct Options {
 constexpr float kFixedStep = 1.0f / 60.0f;
 constexpr double kLongestFrame = 1.0 / 3.0;  // a stall must not fling the game forward
 constexpr int kDefaultWindowFps = 60;
+constexpr int kBadCommandLine = 2;
+
+// SIGINT or SIGTERM: the loop ends the game at the next frame, as a quit does.
+volatile std::sig_atomic_t gStopSignal = 0;
+void OnStopSignal(int sig) { gStopSignal = sig; }
+
+void CatchStopSignals() {
+    // SDL would turn them into a window close, which a headless run never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+}
+
+void HonourStopSignal() {
+    static bool logged = false;
+    if (gStopSignal == 0 || logged) return;
+    logged = true;
+    eng::Log::Info(
+        fmt::format("quillmoor: {} received, ending the game", gStopSignal == SIGINT ? "SIGINT" : "SIGTERM"));
+    eng::App::Quit();
+}
 
 bool ApplySettings(const Options& o) {
     eng::Settings::LoadFile(eng::App::UserDataFolder() / "settings.json");
@@ -51,7 +76,10 @@ bool ApplySettings(const Options& o) {
             eng::Log::Error(fmt::format("--set wants key=value, got '{}'", s));
             return false;
         }
-        eng::Settings::Set(s.substr(0, eq), s.substr(eq + 1));
+        const std::string key = s.substr(0, eq);
+        if (!eng::SettingKeys::IsKnown(key))
+            eng::Log::Warn(fmt::format("--set {}: no setting of that name is read", key));
+        eng::Settings::Set(key, s.substr(eq + 1));
     }
     eng::Log::SetDebugEnabled(eng::Settings::GetBool("log.debug", false));
     return true;
@@ -84,7 +112,7 @@ int Run(const Options& o) {
     if (!o.dataDir.empty()) eng::App::SetUserDataFolder(o.dataDir);
     std::error_code ec;
     std::filesystem::create_directories(eng::App::UserDataFolder(), ec);
-    if (!ApplySettings(o)) return 2;
+    if (!ApplySettings(o)) return kBadCommandLine;
     eng::App::SetHeadless(o.headless);
 
     eng::Window window;
@@ -110,6 +138,7 @@ int Run(const Options& o) {
     bool screenshotOk = o.screenshot.empty();
     auto last = std::chrono::steady_clock::now();
     for (long long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+        HonourStopSignal();
         float dt = kFixedStep;
         if (!o.headless) {
             dt = PaceFrame(last);
@@ -142,12 +171,38 @@ int main(int argc, char** argv) {
     Options o;
     CLI::App app{"Quillmoor"};
     app.add_flag("--headless", o.headless, "no window; a fixed 1/60 s step as fast as the machine goes");
-    app.add_option("--frames", o.frames, "stop after N frames")->check(CLI::NonNegativeNumber);
+    const CLI::Validator wholeCount(
+        [](const std::string& text) {
+            long long n = -1;
+            std::size_t used = 0;
+            try {
+                n = std::stoll(text, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            return used == text.size() && n >= 0 ? std::string() : "wants a whole number of 0 or more, got " + text;
+        },
+        "N");
+    app.add_option("--frames", o.frames, "stop after N frames")->check(wholeCount);
     app.add_option("--screenshot", o.screenshot, "save the last frame as a PNG");
     app.add_option("--data-dir", o.dataDir, "the user data folder");
     app.add_option("--server", o.server, "the game server's base URL (setting server.url)");
-    app.add_option("--set", o.sets, "change a setting for this run: key=value (repeatable)");
-    CLI11_PARSE(app, argc, argv);
+    const CLI::Validator keyValue(
+        [](const std::string& text) {
+            const auto eq = text.find('=');
+            return eq != std::string::npos && eq > 0 ? std::string() : "wants key=value, got '" + text + "'";
+        },
+        "key=value");
+    app.add_option("--set", o.sets, "change a setting for this run: key=value (repeatable)")->check(keyValue);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        return app.exit(e);  // --help
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "quillmoor: %s\n\n%s", e.what(), app.help().c_str());
+        return kBadCommandLine;
+    }
+    CatchStopSignals();
     try {
         return Run(o);
     } catch (const std::exception& e) {

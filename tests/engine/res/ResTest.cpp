@@ -1,11 +1,15 @@
 #include "engine/log/Log.h"
 #include "engine/res/Res.h"
+#include "engine/res/SettingKeys.h"
 #include "engine/res/Settings.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -73,6 +77,29 @@ TEST(SettingsTest, TypedReadsFallBackOnJunk) {
     EXPECT_TRUE(eng::Settings::GetBool("c", false));
     EXPECT_EQ(eng::Settings::Get("missing", "d"), "d");
     eng::Settings::Clear();
+}
+
+// `--set` warns about keys outside the known list: every key the game's code
+// reads must be on it, or a player's correct setting would be called a typo.
+TEST(SettingsTest, EveryKeyTheCodeReadsIsKnown) {
+    const std::filesystem::path root = std::filesystem::path(QM_TESTS_ROOT).parent_path();
+    const std::regex read(R"re(Settings::(?:Get|GetInt|GetFloat|GetBool|Has)\("([^"]+)")re");
+    std::set<std::string> keys;
+    for (const char* folder : {"app", "battle", "core", "engine", "lobby", "server"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            const auto ext = entry.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            std::stringstream text;
+            text << std::ifstream(entry.path()).rdbuf();
+            const std::string body = text.str();
+            for (std::sregex_iterator m(body.begin(), body.end(), read), end; m != end; ++m) keys.insert((*m)[1]);
+        }
+    EXPECT_GT(keys.size(), 10u);  // the scan found the code
+    for (const std::string& key : keys) EXPECT_TRUE(eng::SettingKeys::IsKnown(key)) << key;
+    for (const char* key : {"random.seed", "ui.font", "ui.font.face", "server.url"})
+        EXPECT_TRUE(eng::SettingKeys::IsKnown(key)) << key;
+    for (const char* key : {"", "server", "server.url.x", "ui.fonts", "random_seed"})
+        EXPECT_FALSE(eng::SettingKeys::IsKnown(key)) << key;
 }
 
 }  // namespace
