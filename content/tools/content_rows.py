@@ -8,7 +8,8 @@ Rules the data keeps for the code that reads it:
 - static_weapon_attribute keeps the card rows the weapon code reads by key
   (W001 3, W002 5, W003 7, W004 9, W006 11, W007 13, W008 31, W009 33,
   W010 35, W011 37, W015 45, W016 47, W017 76/77, W018 78/79), each card's
-  evolved (level 6) row right after its level 1 row;
+  evolved (level 6) row right after its level 1 row, and after the cards
+  one row per hero's skill (S001..S019) for the statistics' names;
 - every level director has rows 1 and 2 whose MapKind holds the arena kind
   and the background id.
 """
@@ -79,6 +80,7 @@ def fill(add):
     economy(add, t)
     lobby(add, t)
     unread(add)
+    skill_statistics(add, t)
     t.fill(add)
 
 
@@ -180,6 +182,18 @@ def weapons(add, t):
                 Quality=1, Dph=0, DphAdd=0, DpgRate='2', DpgMutiply='0', CD='20', ON='1', MoveSpeed='0',
                 Desc=t.key(f'{wid}_desc', 'Unleashes the hero\'s power.'), PjId=0, IconID=200 + hero,
                 CareerId=hero)
+
+
+def skill_statistics(add, t):
+    """Rows 91..109: the pause statistics name each hero's skill by its id S0nn."""
+    layout = weapon_layout()
+    for i, hero in enumerate(HEROES):
+        wid = f'S{hero:03d}'
+        skill_card = layout[HERO_SKILL_ROW[hero]][0]
+        add('static_weapon_attribute', OrderId=91 + i, Star=1, WeaponId=wid,
+            Name=t.key(f'{wid}_name', f'{HERO_NAMES[hero]}\'s skill'), EnglishName='skill', ChineseName='skill',
+            Quality=1, Desc=f'{skill_card}_desc',
+            CareerId=hero)
 
 
 PASSIVE_NAMES = {

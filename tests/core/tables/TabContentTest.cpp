@@ -139,4 +139,32 @@ TEST_F(TabContentTest, TextKeysResolve) {
     for (int id : {1097, 1116, 1125, 1128, 1133, 1157}) EXPECT_NE(static_language_list::Tables.Find(id), nullptr);
 }
 
+// The battle's panels find a card, a hero's skill or a hero by its id and show
+// the localised name of its first row; a missing row shows the raw id.
+TEST_F(TabContentTest, EveryCardSkillAndHeroIdHasANamedRow) {
+    const auto nameOf = [](const std::string& key) {
+        const auto* row = static_language_list::Tables.Find(TabGet::Get_static_language_list_ORDERID(key));
+        return row ? row->En : std::string();
+    };
+    const auto weaponName = [&](const std::string& id) {
+        for (const auto& r : static_weapon_attribute::Tables)
+            if (r.WeaponId == id) return nameOf(r.Name);
+        return std::string();
+    };
+    std::vector<std::string> ids;
+    for (const auto& r : static_weapon_attribute::Tables) ids.push_back(r.WeaponId);
+    for (const auto& hero : static_character_attribute::Tables) {
+        // The statistics' skill row: "S0" and the hero's number, padded to three digits.
+        const std::string number = hero.CharacterId.substr(1);
+        ids.push_back("S" + number);
+        EXPECT_FALSE(nameOf(hero.Name).empty()) << hero.CharacterId;
+    }
+    for (const auto& id : ids) {
+        const std::string name = weaponName(id);
+        EXPECT_FALSE(name.empty()) << id;
+        EXPECT_EQ(name.find(id), std::string::npos) << id << " is named by its id: " << name;
+    }
+    for (const auto& r : static_buff_data::Tables) EXPECT_FALSE(nameOf(r.Name).empty()) << r.WeaponId;
+}
+
 }  // namespace
