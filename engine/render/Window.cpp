@@ -15,6 +15,10 @@ namespace {
 
 Window* gCurrent = nullptr;
 
+// A hidden context only draws screenshots and tests: software GL would start a
+// drawing thread per core, each with its own memory, for a frame or two.
+constexpr const char* kOffscreenGlThreads = "2";
+
 // Largest size with the asked aspect that fits the usable screen area.
 void FitToScreen(int& width, int& height) {
     SDL_Rect usable;
@@ -32,6 +36,7 @@ bool Window::Open(const Options& options) {
     Close();
     if (options.offscreen && !std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (options.offscreen) setenv("LP_NUM_THREADS", kOffscreenGlThreads, 0);  // the user's value stays
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(fmt::format("window: no video: {}", SDL_GetError()));
         return false;

@@ -25,7 +25,9 @@ public:
         std::string title = "Quillmoor";
         int width = 720;  // the size asked for; a shown window is scaled to fit the screen
         int height = 1280;
-        bool offscreen = false;  // hidden, on the offscreen driver when there is no display
+        // Hidden, on the offscreen driver when there is no display; software GL
+        // then draws with two threads unless LP_NUM_THREADS says otherwise.
+        bool offscreen = false;
     };
 
     Window() = default;
