@@ -18,6 +18,7 @@ Window* gCurrent = nullptr;
 // A hidden context only draws screenshots and tests: software GL would start a
 // drawing thread per core, each with its own memory, for a frame or two.
 constexpr const char* kOffscreenGlThreads = "2";
+constexpr GLuint64 kFrameWaitNs = 2'000'000'000;  // a stuck driver must not hang the game
 
 // Largest size with the asked aspect that fits the usable screen area.
 void FitToScreen(int& width, int& height) {
@@ -64,6 +65,7 @@ bool Window::Open(const Options& options) {
     SDL_GL_MakeCurrent(window_, context_);
     SDL_GL_SetSwapInterval(0);  // the host paces frames itself
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    offscreen_ = options.offscreen;
     Log::Info(
         fmt::format("window: {}x{}, {}", width_, height_, reinterpret_cast<const char*>(glGetString(GL_VERSION))));
     return true;
@@ -71,6 +73,11 @@ bool Window::Open(const Options& options) {
 
 void Window::Close() {
     if (gCurrent == this) gCurrent = nullptr;
+    if (inFlight_ && context_) {
+        SDL_GL_MakeCurrent(window_, context_);
+        glDeleteSync(static_cast<GLsync>(inFlight_));
+    }
+    inFlight_ = nullptr;
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     if (context_ || window_ || SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -92,6 +99,17 @@ void Window::BeginFrame() {
 void Window::Present() {
     if (!IsOpen()) return;
     SDL_GL_SwapWindow(window_);
+    // A hidden window's swap waits for nothing: without this, a headless run
+    // queues frames faster than software GL draws them, each holding its own
+    // memory (over a gigabyte on the offscreen driver). One frame may draw
+    // while the next is made.
+    if (offscreen_) {
+        if (inFlight_) {
+            glClientWaitSync(static_cast<GLsync>(inFlight_), GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNs);
+            glDeleteSync(static_cast<GLsync>(inFlight_));
+        }
+        inFlight_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
     gCurrent = nullptr;
 }
 

@@ -26,7 +26,8 @@ public:
         int width = 720;  // the size asked for; a shown window is scaled to fit the screen
         int height = 1280;
         // Hidden, on the offscreen driver when there is no display; software GL
-        // then draws with two threads unless LP_NUM_THREADS says otherwise.
+        // then draws with two threads unless LP_NUM_THREADS says otherwise, and
+        // Present waits for the frame before.
         bool offscreen = false;
     };
 
@@ -58,6 +59,8 @@ private:
     void* context_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    bool offscreen_ = false;
+    void* inFlight_ = nullptr;  // the fence of the hidden window's last frame
     Color clear_ = kBlack;
 };
 
