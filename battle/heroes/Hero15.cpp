@@ -9,6 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 
 #include <glm/glm.hpp>
 
@@ -95,7 +97,7 @@ void Hero15::WeaponAttack() {
         if (!p) continue;
         const eng::Vec3 to = p->GetTransform().LocalPosition();
         if (lv == 6) {
-            if (eng::SceneObject* c = card("FX_Character15_P2", 0.4f, true)) StartRoutine(loopCard(c, to));
+            if (eng::SceneObject* c = card("FX_Character15_P2", 0.4f, true)) loopCard(*c, to);
         } else if (eng::SceneObject* c = card("FX_Character15_P1", 0.3f, true)) {
             StartRoutine(throwCard(c, to));
         }
@@ -108,20 +110,17 @@ eng::Routine Hero15::throwCard(eng::Ref<eng::SceneObject> c, eng::Vec3 to) {
     if (eng::SceneObject* o = c.Get()) eng::SceneObject::Destroy(o);
 }
 
-eng::Routine Hero15::loopCard(eng::Ref<eng::SceneObject> c, eng::Vec3 to) {
-    // Out and back along a cubic Bezier: start and end at the hero's centre.
-    const eng::Vec2 b{to.x, to.y};
-    const eng::Vec2 cp = CalculateCPoint({0, 0}, b, 5);
-    for (float t = 0; t < 1;) {
-        co_await eng::NextFrame();
-        eng::SceneObject* o = c.Get();
-        if (!o || o->DestroyPending()) co_return;
-        t = std::min(1.0f, t + eng::Time::Delta());
-        const float u = 1 - t;
-        const eng::Vec2 p = 3 * u * u * t * cp + 3 * u * t * t * b;  // both ends at the origin
-        o->GetTransform().SetLocalPosition({p.x, p.y, 0});
-    }
-    if (eng::SceneObject* o = c.Get()) eng::SceneObject::Destroy(o);
+void Hero15::loopCard(eng::SceneObject& c, eng::Vec3 to) {
+    // Out and back along a cubic Bezier from the hero's centre to it again,
+    // run by length at an even pace.
+    const eng::Vec2 cp = CalculateCPoint({0, 0}, {to.x, to.y}, 5);
+    const eng::Ref<eng::SceneObject> card(&c);
+    eng::TransformTweens::FollowPathLocal(c.GetTransform(), {{cp.x, cp.y, 0}, {to.x, to.y, 0}, {0, 0, 0}}, 1.0f,
+                                          eng::PathKind::CubicBezier, 10)
+        ->Eased(eng::Ease::Linear)
+        .WhenDone([card] {
+            if (eng::SceneObject* o = card.Get()) eng::SceneObject::Destroy(o);
+        });
 }
 
 void Hero15::LaunchSkill() {
@@ -161,9 +160,16 @@ void Hero15::OnFrame() {
     }
 }
 
-eng::Routine Hero15::homeCard(eng::Ref<eng::SceneObject> c) {
-    co_await Slide(c, {0, 0, 0}, 1);
-    if (eng::SceneObject* o = c.Get()) eng::SceneObject::Destroy(o);
+void Hero15::homeCard(eng::SceneObject& c) {
+    // Home on the tween library's default ease; the card goes with its tweens.
+    const eng::Ref<eng::SceneObject> card(&c);
+    eng::Tweens::StopOf(&c.GetTransform());
+    eng::TransformTweens::MoveLocal(c.GetTransform(), {0, 0, 0}, 1.0f)->WhenDone([card] {
+        if (eng::SceneObject* o = card.Get()) {
+            eng::Tweens::StopOf(&o->GetTransform());
+            eng::SceneObject::Destroy(o);
+        }
+    });
 }
 
 void Hero15::SkillFinish() {
@@ -172,7 +178,7 @@ void Hero15::SkillFinish() {
     turning = false;
     ++skillRound;  // the ring keeps the angle it reached
     for (const eng::Ref<eng::SceneObject>& c : skillCards)
-        if (c) StartRoutine(homeCard(c));
+        if (eng::SceneObject* o = c.Get()) homeCard(*o);
     skillCards.clear();
 }
 

@@ -34,9 +34,9 @@ protected:
 private:
     eng::SceneObject* card(const char* look, float range, bool main);
     eng::Routine throwCard(eng::Ref<eng::SceneObject> card, eng::Vec3 to);
-    eng::Routine loopCard(eng::Ref<eng::SceneObject> card, eng::Vec3 to);
+    void loopCard(eng::SceneObject& card, eng::Vec3 to);
     eng::Routine skillCard(eng::Ref<eng::SceneObject> card, int index);
-    eng::Routine homeCard(eng::Ref<eng::SceneObject> card);
+    void homeCard(eng::SceneObject& card);
     bool turning = false;
     int skillRound = 0;
 };

@@ -16,7 +16,10 @@
 namespace {
 
 constexpr int kWeaponId = 117;
-constexpr float kDrift = 0.7f;  // units a second toward the hero at level 6
+// Level 6: the chain sets off toward the hero at 0.7 units a second, and from
+// its first step on is re-aimed at the hero at 1 unit a second.
+constexpr float kDriftStart = 0.7f;
+constexpr float kDrift = 1.0f;
 
 }  // namespace
 
@@ -57,6 +60,7 @@ void Hero17::chain() {
 }
 
 eng::Routine Hero17::drift(eng::Ref<eng::SceneObject> chain) {
+    float speed = kDriftStart;
     for (;;) {
         eng::SceneObject* o = chain.Get();
         if (!o || o->DestroyPending()) co_return;
@@ -64,8 +68,14 @@ eng::Routine Hero17::drift(eng::Ref<eng::SceneObject> chain) {
         const eng::Vec3 at = o->GetTransform().Position();
         const eng::Vec3 to{hero.x - at.x, hero.y - at.y, -at.z};
         const float len = glm::length(to);
-        const float step = kDrift * eng::Time::Delta();
-        if (len > 0) o->GetTransform().SetPosition(len <= step ? at + to : at + to * (step / len));
+        const float step = speed * eng::Time::Delta();
+        // Reaching the hero ends the move; it is not aimed again.
+        if (len <= step) {
+            o->GetTransform().SetPosition(at + to);
+            co_return;
+        }
+        o->GetTransform().SetPosition(at + to * (step / len));
+        speed = kDrift;
         co_await eng::NextFrame();
     }
 }

@@ -58,8 +58,8 @@ eng::SceneObject* Hero4::showCopy(const std::string& path) {
 }
 
 void Hero4::hideFx() {
-    for (const auto* fx : {&lastStrike_, &lastWhirl_})
-        if (eng::SceneObject* o = fx->Get()) o->SetActive(false);
+    // Hides fx1 to fx3 themselves: templates, never shown. The copies made
+    // from them play on and end themselves, whatever starts meanwhile.
 }
 
 void Hero4::WeaponAttack() {
@@ -76,7 +76,6 @@ void Hero4::WeaponAttack() {
         if (weaponLv == 6) fx = &fx2;
     }
     eng::SceneObject* copy = showCopy(*fx);
-    lastStrike_ = copy;
     ++AtkCount;
     Angel = weaponLv == 6 ? 180.0f : 120.0f;
     if (copy) {
@@ -122,7 +121,6 @@ void Hero4::LaunchSkill() {
     HeroShot::LoopSound(71, manager->SkillSustainTime);
     PlayOver(skeletonAni.Get(), "Skill");
     if (eng::SceneObject* copy = showCopy(fx3)) {
-        lastWhirl_ = copy;
         if (eng::SceneObject* ring = copy->Child(0)) {
             skillFxRan = ring->GetTransform().LocalScale();
             const float k = 1 + (manager->isSkill49 ? 0.5f : 0.0f) + 0.17f * static_cast<float>(weaponLv - 1);

@@ -45,5 +45,4 @@ private:
     eng::Routine IESkill(float time);
     eng::SceneObject* showCopy(const std::string& path);
     float stickAngle() const;
-    eng::Ref<eng::SceneObject> lastStrike_, lastWhirl_;
 };

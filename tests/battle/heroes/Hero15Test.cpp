@@ -3,6 +3,9 @@
 #include "battle/heroes/Hero15.h"
 #include "battle/world/FollowSceneObjectTag.h"
 
+#include "engine/tween/Path.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -58,6 +61,51 @@ TEST_F(Hero15Test, LevelSixLoopsTwelveCardsBackToTheHero) {
     const eng::Vec2 same = Hero15::CalculateCPoint({1, 1}, {1, 1}, 5);
     EXPECT_NEAR(same.x, 1, 1e-5);
     EXPECT_NEAR(same.y, 1, 1e-5);
+}
+
+TEST_F(Hero15Test, LevelSixCardsRunTheirCurveByLength) {
+    hero->ChangeWeaponLv(6);
+    hero->WeaponAttack();
+    eng::SceneObject* first =
+        Entities().GetManaged<FollowSceneObjectTag>(WeaponEntities(115)[0])->TargetSceneObject.Get();
+    ASSERT_NE(first, nullptr);
+    const eng::Vec3 to = hero->points[6][0]->GetTransform().LocalPosition();
+    const eng::Vec2 cp = Hero15::CalculateCPoint({0, 0}, {to.x, to.y}, 5);
+    const auto curve = eng::Path::Make(eng::PathKind::CubicBezier, {0, 0, 0}, {{cp.x, cp.y, 0}, {to.x, to.y, 0}, {0, 0, 0}});
+    ASSERT_TRUE(curve);
+    const auto atParameter = [&](float t) {
+        const float u = 1 - t;
+        return 3 * u * u * t * eng::Vec2(cp) + 3 * u * t * t * eng::Vec2(to);
+    };
+    // Where the length and the parameter part most: the card is where the
+    // length says, give or take a frame, and not where the parameter would be.
+    int frames = 2;
+    for (int k = 2; k <= 58; ++k)
+        if (glm::length(eng::Vec2(curve->At(float(k) / 60)) - atParameter(float(k) / 60)) >
+            glm::length(eng::Vec2(curve->At(float(frames) / 60)) - atParameter(float(frames) / 60)))
+            frames = k;
+    RunSeconds(float(frames) / 60);
+    const eng::Vec2 at(first->GetTransform().LocalPosition());
+    float byLength = 1e9f, byParameter = 1e9f;
+    for (int k = frames - 1; k <= frames + 1; ++k) {
+        byLength = std::min(byLength, glm::length(at - eng::Vec2(curve->At(float(k) / 60))));
+        byParameter = std::min(byParameter, glm::length(at - atParameter(float(k) / 60)));
+    }
+    EXPECT_LT(byLength, 0.01f) << frames;
+    EXPECT_GT(byParameter, 0.3f) << frames;
+}
+
+TEST_F(Hero15Test, SkillCardsComeHomeOnTheDefaultEase) {
+    hero->LaunchSkill();
+    RunSeconds(1.5);
+    eng::SceneObject* card = hero->skillCards[0].Get();
+    ASSERT_NE(card, nullptr);
+    const float out = glm::length(card->GetTransform().LocalPosition());
+    ASSERT_GT(out, 0.5f);
+    hero->SkillFinish();
+    RunSeconds(0.5);
+    // Halfway through the second, an ease-out has covered three quarters of the way.
+    EXPECT_NEAR(glm::length(card->GetTransform().LocalPosition()), 0.25f * out, 0.03f * out);
 }
 
 TEST_F(Hero15Test, TheSkillRingTurnsWithoutMainShotsAndKeepsItsAngle) {

@@ -52,7 +52,7 @@ TEST_F(Hero17Test, TwoChainsOfNineteenBulletsFromPointOneTowardPointTwo) {
     EXPECT_EQ(Made("FX_Character17_P1"), 0);  // the chains ended themselves
 }
 
-TEST_F(Hero17Test, LevelSixChainsDriftTowardTheHero) {
+TEST_F(Hero17Test, LevelSixChainsDriftTowardTheHeroAtOneUnitASecond) {
     hero->ChangeWeaponLv(6);
     hero->WeaponAttack();
     std::vector<eng::SceneObject*> chains;
@@ -66,7 +66,7 @@ TEST_F(Hero17Test, LevelSixChainsDriftTowardTheHero) {
     RunSeconds(1.0);
     for (size_t i = 0; i < chains.size(); ++i) {
         const float now = glm::length(eng::Vec2(chains[i]->GetTransform().Position() - hero));
-        EXPECT_NEAR(now, std::max(0.0f, before[i] - 0.7f), 0.03f);
+        EXPECT_NEAR(now, std::max(0.0f, before[i] - 1.0f), 0.03f);  // re-aimed from the first step on
     }
     EXPECT_FLOAT_EQ(Entities().Get<WeaponComponent>(WeaponEntities(117)[0]).range, 0.2f);
 }

@@ -59,6 +59,24 @@ TEST_F(Hero4Test, GearSkill48StrikesTwiceEveryThirdAttack) {
     EXPECT_EQ(hero->AtkCount, 0);
 }
 
+TEST_F(Hero4Test, HidingTheEffectsLeavesEveryPlayingCopyShown) {
+    const auto shown = [](const std::string& name) {
+        int n = 0;
+        eng::SceneObject::ForEachLoaded(
+            [&](eng::SceneObject& o) { n += o.Name() == name && !o.DestroyPending() && o.ActiveSelf(); });
+        return n;
+    };
+    // A swing during the last one's effect, then the whirlwind ending.
+    hero->WeaponAttack();
+    RunSeconds(0.1);
+    hero->WeaponAttack();
+    EXPECT_EQ(shown("FX_J004_atkend_1(Clone)"), 2);
+    hero->LaunchSkill();
+    hero->SkillFinish();
+    EXPECT_EQ(shown("FX_J004_atkend_3(Clone)"), 1);
+    EXPECT_EQ(shown("FX_J004_atkend_1(Clone)"), 2);
+}
+
 TEST_F(Hero4Test, LevelsTwoToFiveChargeTenPercentFasterAndSixKeepsIt) {
     heroManager->TotalMana = 1;
     for (int lv = 2; lv <= 6; ++lv) hero->ChangeWeaponLv(lv);
