@@ -424,7 +424,7 @@ void LevelManager::StartZoomOut() {
             if (cam) cam->SetOrthoSize(v);
         },
         curCameraSize, 1.5f);
-    tween->Delayed(2).WhenStarted([hud] {
+    tween->Eased(eng::Ease::Linear).Delayed(2).WhenStarted([hud] {
         if (hud) hud->ControlWaring(false);
     });
     tween->WhenDone([self] {

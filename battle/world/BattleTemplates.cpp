@@ -16,6 +16,7 @@
 #include "battle/world/ExpFxTag.h"
 #include "battle/world/ExpTagAuthoring.h"
 #include "battle/world/FenceTag.h"
+#include "battle/world/FollowTag.h"
 #include "battle/world/HeroTag.h"
 #include "battle/world/ItemKind.h"
 #include "battle/world/ItemTag.h"
@@ -118,6 +119,8 @@ void RegisterEnemies() {
         EnemyComponent fence;
         fence.IsFence = true;
         AddValue(o, fence);
+        // Without it the hit test never sees the post, and the post never hurts.
+        AddValue<EnemyFxComponent>(o);
     });
     for (int i = 1; i <= 3; ++i)
         Entity(fmt::format("Entities/Trap{}", i), [](eng::SceneObject& o) { AddValue<TrapTag>(o); });
@@ -160,18 +163,24 @@ void RegisterDrops() {
     Entity("Entities/Text", [](eng::SceneObject& o) { AddValue<TextTag>(o); });
     Entity("Entities/Crit", [](eng::SceneObject& o) { AddValue<CritTag>(o); });
     Entity("Entities/Poison", [](eng::SceneObject& o) { AddValue<PoisonTag>(o); });
-    Entity("Entities/Coin", [](eng::SceneObject& o) { AddValue<CoinTag>(o); });
+    // The coin burst stays where the enemy fell; the spinning coin after it
+    // flies to the hero and is collected.
+    Entity("Entities/Coin");
+    Entity("Entities/CoinFx", [](eng::SceneObject& o) { AddValue<CoinTag>(o); });
     Entity("Entities/ExpFx", [](eng::SceneObject& o) { AddValue<ExpFxTag>(o); });
     Entity("Entities/DeadAni", [](eng::SceneObject& o) { AddValue<AniTag>(o); });
-    for (const char* plain : {"Entities/Bomb", "Entities/Blood", "Entities/Empty", "Entities/Stone", "Entities/Pickle",
-                              "Entities/Halo"})
+    for (const char* plain : {"Entities/Bomb", "Entities/Blood", "Entities/Empty", "Entities/Stone", "Entities/Pickle"})
         Entity(plain);
+    // Gear skill 8's halo hurts round the hero wherever the hero goes.
+    Entity("Entities/Halo", [](eng::SceneObject& o) { AddValue<FollowTag>(o); });
 }
 
 void RegisterWeapons() {
-    for (const char* card : {"W001", "W002", "W003", "W004", "W006", "W007", "W0077", "W007FireRoad", "W008Slow",
-                             "W009", "W0015", "W0015Inner", "W0016"})
+    for (const char* card : {"W001", "W003", "W004", "W006", "W007", "W0077", "W007FireRoad", "W008Slow", "W009",
+                             "W0015", "W0015Inner", "W0016"})
         Entity(fmt::format("Entities/{}", card));
+    // The aura rides on the hero, as its ring does.
+    Entity("Entities/W002", [](eng::SceneObject& o) { AddValue<FollowTag>(o); });
     // A flower's hit lands once and goes.
     Entity("Entities/W008", [](eng::SceneObject& o) { AddValue(o, Lifetime{0.1f}); });
     // The heroes' hit templates. No hero code ends its shots: each lives as

@@ -19,7 +19,6 @@
 #include "battle/world/MoveForward.h"
 #include "battle/world/OneTimeDmgTag.h"
 #include "battle/world/PickleTag.h"
-#include "battle/world/PoisonTag.h"
 #include "battle/world/Spawner.h"
 #include "battle/world/SpawnerDeadAni.h"
 #include "battle/world/SpawnerExp.h"
@@ -192,7 +191,7 @@ bool EnemyHpSystem::Die(Writer w, int key, eng::Entity e, eng::Vec3 pos, EnemyCo
                m.Get<SpawnerExp>(e).expEntity, deadAni, pos, fx.oriSize, fx.oriSize, ec.DeadBySystem);
     if (game) game->EnemyDead(ec.DeadBySystem, pos);
     if (GlabolData::CurMapKind == 2) insCoin(w, key, ec.coinEntity, pos);
-    if (ec.DeadWillBomb) insPoison(w, key, ec.poisonEntity, pos, ec.Damage);
+    if (ec.DeadWillBomb) insPoison(w, key, ec.poisonEntity, pos);
     HeroManager* hero = HeroManager::Instance.Get();
     if (hero && hero->AbilityBomb >= 1) insBombEnemy(w, key, ec.selfBombEntity, pos);
     if (ec.deadAppearTreasure) {
@@ -226,11 +225,10 @@ void EnemyHpSystem::insDeadAni(Writer w, int key, int bKey, int eKey, int len, i
     w.Add(key, e, a);
 }
 
-void EnemyHpSystem::insPoison(Writer w, int key, eng::Entity poisonTemplate, eng::Vec3 pos, int dmg) {
+void EnemyHpSystem::insPoison(Writer w, int key, eng::Entity poisonTemplate, eng::Vec3 pos) {
     const eng::Entity e = Place(w, key, poisonTemplate, {pos.x, pos.y, 2.0f});
     if (e.IsNull()) return;
     w.Add(key, e, Lifetime{3.0f});
-    w.Add(key, e, PoisonTag{3.0f, 0, dmg});
     w.Add(key, e, SpriteRecords::Make(1, 12, 6, 3, 4, 1, 0, 0, false, 0.75f, 2, -100, true));
 }
 

@@ -27,8 +27,8 @@ public:
 
     static void insDeadAni(Writer w, int key, int bKey, int eKey, int len, int flip, eng::Entity expTemplate,
                            eng::Entity deadAniTemplate, eng::Vec3 pos, float scaleX, float scaleY, bool deadBySystem);
-    // The puddle hurts with the damage of the enemy that left it.
-    static void insPoison(Writer w, int key, eng::Entity poisonTemplate, eng::Vec3 pos, int dmg);
+    // The puddle hurts with what its template's PoisonTag holds (the spawner writes it).
+    static void insPoison(Writer w, int key, eng::Entity poisonTemplate, eng::Vec3 pos);
     static void insBombFire(Writer w, int key, eng::Entity fireTemplate, eng::Vec3 pos, int dmg);
     static void insBombEnemy(Writer w, int key, eng::Entity bombTemplate, eng::Vec3 pos);
     static void insCoin(Writer w, int key, eng::Entity coinTemplate, eng::Vec3 pos);

@@ -61,6 +61,7 @@
 #include "battle/world/OneTimeDmgSystem.h"
 #include "battle/world/PickleSystem.h"
 #include "battle/world/PoisonSystem.h"
+#include "battle/world/PoisonTag.h"
 #include "battle/world/RotateAnySystem.h"
 #include "battle/world/RotateSelfSystem.h"
 #include "battle/world/SpawnerDeadAni.h"
@@ -236,6 +237,7 @@ void Spawner::ConvertTemplates(eng::Conversion& c) {
     emptyEntity = c.ConvertTemplate(emptyTemplate);
     stoneEntity = c.ConvertTemplate(stoneTemplate);
     coinEntity = c.ConvertTemplate(coinTemplate);
+    coinFxEnitty = c.ConvertTemplate(coinFxTemplate);
     expFxEntity = c.ConvertTemplate(expFxTemplate);
     deadAniEntity = c.ConvertTemplate(deadAniTemplate);
     pickleEntity = c.ConvertTemplate(pickleTemplate);
@@ -432,8 +434,12 @@ void Spawner::SpawnEnemy(const std::string& id, eng::Vec3 pos, glm::ivec2 normal
     EnemyComponent ec;
     switch (_monsterType) {
         case 3:
+            // Written on the shared template: every puddle hurts with the table
+            // damage of the latest poisoner spawned, before strength and difficulty.
+            if (!poisonEntity.IsNull() && !m.Set(poisonEntity, PoisonTag{3.0f, 0.0f, dmg}))
+                m.Add(poisonEntity, PoisonTag{3.0f, 0.0f, dmg});
             ec.DeadWillBomb = true;
-            ec.poisonEntity = poisonEntity;  // the puddle takes this enemy's damage when it dies
+            ec.poisonEntity = poisonEntity;
             break;
         case 4: {
             ec.shieldEntity = m.Instantiate(shieldEntity);

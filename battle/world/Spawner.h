@@ -72,6 +72,7 @@ public:
     std::string bloodTemplate = "Entities/Blood";
     std::string stoneTemplate = "Entities/Stone";
     std::string coinTemplate = "Entities/Coin";
+    std::string coinFxTemplate = "Entities/CoinFx";
     std::string emptyTemplate = "Entities/Empty";
     std::string expFxTemplate = "Entities/ExpFx";
     std::string pickleTemplate = "Entities/Pickle";

@@ -35,6 +35,7 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/TransformTweens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -1121,9 +1122,15 @@ eng::Routine Spawner::atkW017(int lv, eng::Ref<eng::SceneObject> visual, int dmg
     auto bladeHit = [&](float dt) {
         if (bladeClock.Tick(dt)) W017Hit(blade->GetTransform().Position(), lv, dmg, repelPower);
     };
+    // The shadow hits as long as a path of legs 1 to 3 carries it: its 1 s
+    // runs on through the corner hold and into the next leg.
+    std::vector<eng::TweenPtr> shadowPaths;
+    auto shadowMoving = [&shadowPaths] {
+        return std::any_of(shadowPaths.begin(), shadowPaths.end(), [](const eng::TweenPtr& p) { return p->Active(); });
+    };
     // Runs `seconds` of frames; each frame copies the hero's scale (unless
-    // told not to) and lets the blade and, while its path runs, the shadow hit.
-    auto phase = [&](float seconds, bool copyScale, bool bladeHits, eng::TweenPtr shadowPath) -> eng::Routine {
+    // told not to) and lets the blade and the moving shadow hit.
+    auto phase = [&](float seconds, bool copyScale) -> eng::Routine {
         float t = 0;
         while (t < seconds) {
             co_await eng::NextFrame();
@@ -1131,21 +1138,20 @@ eng::Routine Spawner::atkW017(int lv, eng::Ref<eng::SceneObject> visual, int dmg
             const float dt = eng::Time::Delta();
             t += dt;
             if (copyScale) copyHeroScale();
-            if (bladeHits) bladeHit(dt);
-            if (shadowPath && shadowPath->Active() && shadowClock.Tick(dt))
-                W017Hit(shadow->GetTransform().Position(), lv, dmg, repelPower);
+            bladeHit(dt);
+            if (shadowMoving() && shadowClock.Tick(dt)) W017Hit(shadow->GetTransform().Position(), lv, dmg, repelPower);
         }
     };
     auto corner = [&]() -> eng::Routine {
         ++leg;
         if (lv == 6) W017Hit(blade->GetTransform().Position(), lv, dmg, repelPower);
-        co_await phase(hold, leg != 1, true, nullptr);
+        co_await phase(hold, leg != 1);
     };
 
     // Leg 0: to corner 0.
     auto first = eng::TransformTweens::MoveLocal(blade->GetTransform(), w017Offests[0], 0.5f);
     first->LiveWith(*blade);
-    co_await phase(0.5f, true, true, nullptr);
+    co_await phase(0.5f, true);
     if (!live()) co_return;
     co_await corner();
     while (leg < 4 && live()) {
@@ -1155,7 +1161,8 @@ eng::Routine Spawner::atkW017(int lv, eng::Ref<eng::SceneObject> visual, int dmg
         bladePath->Eased(eng::Ease::Linear).LiveWith(*blade);
         auto shadowPath = eng::TransformTweens::FollowPathLocal(shadow->GetTransform(), points, 1.0f);
         shadowPath->Eased(eng::Ease::Linear).LiveWith(*shadow);
-        co_await phase(0.5f, true, true, shadowPath);
+        shadowPaths.push_back(shadowPath);
+        co_await phase(0.5f, true);
         if (!live()) co_return;
         co_await corner();
     }
@@ -1164,9 +1171,9 @@ eng::Routine Spawner::atkW017(int lv, eng::Ref<eng::SceneObject> visual, int dmg
     const auto back = Path(150, w017Offests[3], w017Offests[0], w017Center[3]);
     eng::TransformTweens::FollowPathLocal(blade->GetTransform(), back, 0.5f)->Eased(eng::Ease::Linear).LiveWith(*blade);
     eng::TransformTweens::FollowPathLocal(shadow->GetTransform(), back, 1.0f)->Eased(eng::Ease::Linear).LiveWith(*shadow);
-    co_await phase(0.5f, true, true, nullptr);
+    co_await phase(0.5f, true);
     if (!live()) co_return;
-    co_await phase(0.5f, true, true, nullptr);
+    co_await phase(0.5f, true);
     if (live()) eng::SceneObject::Destroy(visual.Get());
 }
 

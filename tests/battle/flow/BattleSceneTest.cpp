@@ -3,6 +3,9 @@
 #include "BattleSceneFixture.h"
 
 #include "battle/flow/HeroManager.h"
+#include "battle/flow/LevelManager.h"
+#include "battle/world/CoinTag.h"
+#include "battle/world/SpriteSheetAnimation_Data.h"
 #include "battle/flow/UIManager.h"
 #include "battle/world/ExpTag.h"
 #include "battle/world/ItemTag.h"
@@ -148,6 +151,32 @@ TEST_F(BattleSceneTest, ASecondBattleInOneRunStartsFromAFreshWorld) {
 namespace {
 
 using battletest::BattleSceneTest;
+
+TEST_F(BattleSceneTest, AGoldCoinEffectShowsWhereTheEnemyFellAndFliesToTheHero) {
+    StartBattle();
+    eng::EntityManager& m = eng::World::Default().Manager();
+    const auto coins = [&m] {
+        std::vector<eng::Entity> out;
+        for (const eng::Entity e : m.AllEntities())
+            if (m.Has<CoinTag>(e) && !m.Has<eng::Prototype>(e)) out.push_back(e);
+        return out;
+    };
+    ASSERT_FALSE(Spawner::Instance->coinFxEnitty.IsNull());
+    const eng::Vec3 fell = HeroManager::Instance->POS() + eng::Vec3(2, 0, 2);
+    LevelManager::Instance->InsCoin(fell);
+    EXPECT_TRUE(coins().empty());  // it waits a frame
+    eng::Loop::RunFrames(1);
+    const std::vector<eng::Entity> made = coins();
+    ASSERT_EQ(made.size(), 1u);
+    const SpriteSheetAnimation_Data look = m.Get<SpriteSheetAnimation_Data>(made[0]);
+    EXPECT_EQ(look.matIndex, 21);
+    EXPECT_EQ(look.frameCount, 9);
+    EXPECT_FLOAT_EQ(look.scaleX, 0.3f);
+    EXPECT_FALSE(look.isOneTime);
+    EXPECT_LT(glm::length(eng::Vec2(m.Get<eng::Translation>(made[0]).value - fell)), 0.5f);
+    eng::Loop::RunFrames(30);  // 2 units at 18 a second
+    EXPECT_TRUE(coins().empty());
+}
 
 TEST_F(BattleSceneTest, TheFirstMagnetLiesAboveTheHeroAndIsCollected) {
     StartBattle(1);

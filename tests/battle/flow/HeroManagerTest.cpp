@@ -1,6 +1,7 @@
 // HeroManager: the hero's creation order, its hits and petrification, the
 // main-weapon charge and the gear skills it reads at battle start.
 #include "BattleSceneFixture.h"
+#include "tests/fixtures/StillTargets.h"
 
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/LevelManager.h"
@@ -241,6 +242,22 @@ TEST_F(HeroManagerTest, SkillEightMakesTheHaloAtLevelOne) {
         EXPECT_EQ(w->self, e);
     }
     EXPECT_EQ(halos, 1);
+}
+
+TEST_F(HeroManagerTest, TheHaloHurtsRoundTheHeroWhereverItGoes) {
+    GlabolData::WeaponSkillList = {8};
+    StartBattle();
+    HeroManager& m = Manager();
+    m.FireSwitch = false;  // only the halo hits
+    eng::EntityManager& em = eng::World::Default().Manager();
+    const eng::Entity digit = Spawner::Instance->textEntity;
+    const eng::Vec3 start = m.POS();
+    const eng::Entity left = battletest::StillTarget(em, eng::Vec2(start) + eng::Vec2(0, 0.5f), digit);
+    const eng::Entity reached = battletest::StillTarget(em, eng::Vec2(start) + eng::Vec2(4, 0.5f), digit);
+    m.SyncPos2(start + eng::Vec3(4, 0, 0));  // the hero walks away from where the halo was made
+    eng::Loop::RunFrames(180);
+    EXPECT_GT(battletest::HpLost(em, reached), 0);
+    EXPECT_EQ(battletest::HpLost(em, left), 0);
 }
 
 }  // namespace

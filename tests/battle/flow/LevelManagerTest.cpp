@@ -6,6 +6,8 @@
 #include "battle/flow/UIManager.h"
 #include "core/player/GlabolData.h"
 #include "core/tables/Template/static_monster_attribute.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Loop.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -113,6 +115,27 @@ TEST_F(LevelManagerTest, MonsterLevelRisesFromTwoMinutesAndBossWavesStartTheEntr
     EXPECT_EQ(ui_->curBossID, 1);
     EXPECT_EQ(level_->BossIndex, 0);
     EXPECT_EQ(level_->curIndex, 5);
+}
+
+TEST_F(LevelManagerTest, TheZoomOutWidensTheCameraEvenlyAfterItsWarning) {
+    eng::SceneObject* cam = eng::SceneObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    eng::Camera* camera = cam->AddComp<eng::Camera>();
+    camera->SetOrthoSize(4);
+    level_->InitLogKeepers();
+    level_->curIndex = 4;  // level 1's first zoom-out wave
+    level_->BeginPlay();
+    ASSERT_TRUE(level_->isWaving);
+    EXPECT_FLOAT_EQ(level_->curCameraSize, 4.8f);
+    eng::Loop::RunFrames(120);  // the 2 s warning
+    // Then 1.5 s (90 frames) at an even pace.
+    int ran = 0;
+    for (int frames : {0, 22, 45, 68, 90}) {
+        eng::Loop::RunFrames(frames - ran);
+        ran = frames;
+        SCOPED_TRACE(frames);
+        EXPECT_NEAR(camera->OrthoSize(), 4 + 0.8f * float(frames) / 90, 0.012f);
+    }
 }
 
 TEST_F(LevelManagerTest, CircleAndLineFormations) {

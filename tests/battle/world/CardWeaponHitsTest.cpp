@@ -2,6 +2,11 @@
 // the battle's own hit test, weapon motion, links and lifetimes running: its
 // hits land, and what the enemies lost is what the card's record credits.
 #include "tests/fixtures/BattleFixture.h"
+#include "tests/fixtures/StillTargets.h"
+
+#include "battle/world/BattleTemplates.h"
+#include "battle/world/FollowPlayerSystem.h"
+#include "engine/ecs/Conversion.h"
 
 #include "battle/world/EnemyCheckerSystem.h"
 #include "battle/world/EnemyComponent.h"
@@ -112,6 +117,31 @@ TEST_P(CardWeaponHitsTest, HitsLandAndTheCardIsCreditedWithThem) {
         EXPECT_GE(Lost(), credited);
     else
         EXPECT_EQ(Lost(), credited);
+}
+
+// The aura card rides on the hero: built from its own template, it hurts
+// round wherever the hero has gone, and nothing where the card was taken.
+class AuraTest : public BattleFixture {};
+
+TEST_F(AuraTest, TheAuraHurtsRoundTheHeroWhereverItGoes) {
+    ASSERT_NE(MakeHero<HeroBase>(kBaseHero, 18, battletest::HeroStats{}), nullptr);
+    BattleTemplates::Register();
+    eng::Conversion conversion(Entities());
+    spawner->w002Entity = conversion.ConvertTemplate("Entities/W002");
+    eng::World& world = eng::World::Default();
+    world.AddSystem<FollowPlayerSystem>();
+    world.AddSystem<EnemyCheckerSystem>();
+    eng::EntityManager& em = Entities();
+    const eng::Entity digit = em.CreateWith(eng::Translation{}, eng::Prototype{});
+    const eng::Vec3 start = heroManager->POS();
+    const eng::Entity left = battletest::StillTarget(em, eng::Vec2(start) + eng::Vec2(0, 0.5f), digit);
+    const eng::Entity reached = battletest::StillTarget(em, eng::Vec2(start) + eng::Vec2(4, 0.5f), digit);
+    heroManager->HeroWeapons.push_back(std::make_shared<LvupItem>("W002", 1, 0));
+    spawner->mappingWeaponLv("W002", 1);
+    heroManager->heroGO->GetTransform().SetPosition(start + eng::Vec3(4, 0, 0));
+    RunSeconds(3);
+    EXPECT_GT(battletest::HpLost(em, reached), 0);
+    EXPECT_EQ(battletest::HpLost(em, left), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCard, CardWeaponHitsTest,

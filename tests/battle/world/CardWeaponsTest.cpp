@@ -548,6 +548,28 @@ TEST_F(CardWeaponsTest, BladeSweepsHoldAtEachCornerAndEnd) {
     }
 }
 
+TEST_F(CardWeaponsTest, TheBladeShadowHitsThroughTheCornerHolds) {
+    heroManager->hero4RangeEntity = Entities().CreateWith(eng::Translation{}, Lifetime{100}, eng::Prototype{});
+    // At level 1 the hold is 0.5 s: the hold at corner 1 runs from 1.5 s to
+    // 2 s, while the shadow's path of leg 1 (1 s to 2 s) still carries it.
+    Own("W017", 1);
+    spawner->insW0017();
+    RunSeconds(1.55);
+    eng::SceneObject* sweep = nullptr;
+    eng::SceneObject::ForEachLoaded([&](eng::SceneObject& o) {
+        if (o.Name() == "FX_W017_1(Clone)") sweep = &o;
+    });
+    ASSERT_NE(sweep, nullptr);
+    const eng::Vec3 blade = sweep->Child(1)->GetTransform().Position();
+    int atBlade = 0, elsewhere = 0;
+    for (eng::Entity e : battletest::CollectWeaponEntities(17, 0.4)) {
+        const eng::Vec3 p = Entities().Get<eng::Translation>(e).value;
+        (glm::length(eng::Vec2(p - blade)) < 0.01f ? atBlade : elsewhere) += 1;
+    }
+    EXPECT_GE(atBlade, 3);    // the blade holds still at the corner and hits
+    EXPECT_GE(elsewhere, 3);  // the shadow still moves along the curve and hits too
+}
+
 TEST_F(CardWeaponsTest, TeethGrowChaseAndBite) {
     spawner->w009Entity = Entities().CreateWith(eng::Translation{}, Lifetime{100}, eng::Prototype{});
     struct Case {

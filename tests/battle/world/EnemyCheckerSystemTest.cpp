@@ -1,5 +1,9 @@
 #include "BattleWorldFixture.h"
+#include "battle/world/BattleTemplates.h"
 #include "battle/world/EnemyCheckerSystem.h"
+#include "battle/world/FenceTag.h"
+#include "battle/world/Spawner.h"
+#include "engine/ecs/Conversion.h"
 #include "battle/world/EnemyRecoverSystem.h"
 #include "battle/world/WeaponReachGrid.h"
 #include "core/player/PlayerData.h"
@@ -237,6 +241,61 @@ TEST_F(EnemyCheckerTest, ReachIsStrictlyInsideTheRangeFromTheHitCentre) {
     Step();
     EXPECT_EQ(EC(edge).Hp, 100);
     EXPECT_EQ(EC(inside).Hp, 90);
+}
+
+TEST_F(EnemyCheckerTest, ContactHurtsTheHeroWithinTheAttackArea) {
+    GlabolData::ReductionDmg = 0;
+    struct Case {
+        float x;
+        bool weak;
+        int hp, lost;
+    };
+    // Damage 10, area 0.3; a weak enemy bites for 30 %, a dead one not at all.
+    for (const Case& c : {Case{0.3f, false, 50, 10}, Case{0.31f, false, 50, 0}, Case{-0.2f, true, 50, 3},
+                          Case{0.1f, false, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.x << " weak " << c.weak << " hp " << c.hp);
+        const eng::Entity e = Enemy({c.x, 0, 1}, 50);
+        M().Find<EnemyComponent>(e)->weakState = c.weak;
+        M().Find<EnemyComponent>(e)->Hp = c.hp;
+        heroBase_->curHp = 1000;
+        heroBase_->isDamaging = false;
+        Step();
+        EXPECT_EQ(1000 - heroBase_->curHp, c.lost);
+        M().Destroy(e);
+    }
+}
+
+TEST_F(EnemyCheckerTest, FencePostsHurtOnContactUnlessAWeaponReachesThem) {
+    GlabolData::ReductionDmg = 0;
+    BattleTemplates::Register();
+    Spawner* spawner = eng::SceneObject::Create("Spawner")->AddComp<Spawner>();
+    spawner->entityManager = &M();
+    spawner->textEntity = digit_;
+    eng::Conversion conversion(M());
+    spawner->fenceEntity = conversion.ConvertTemplate("Entities/Fence");
+    struct Case {
+        int mapKind;
+        float x;
+        bool weapon;
+        int lost;
+    };
+    // A post hurts 3 within 0.3, nothing in an elite level's arena, and
+    // nothing in a frame in which a weapon reaches it.
+    for (const Case& c : {Case{1, 0.25f, false, 3}, Case{1, 0.35f, false, 0}, Case{3, 0.25f, false, 0},
+                          Case{1, 0.25f, true, 0}}) {
+        SCOPED_TRACE(testing::Message() << "map " << c.mapKind << " at " << c.x << " weapon " << c.weapon);
+        GlabolData::CurMapKind = c.mapKind;
+        spawner->SpawnFence({c.x, 0, -1});
+        const eng::Entity post = M().MakeQuery(eng::QueryDesc().All<FenceTag, EnemyComponent>()).Entities().back();
+        const eng::Entity weapon = c.weapon ? AddWeapon({c.x, 0, 0}, Weapon(0.2f, 10)) : eng::kNullEntity;
+        heroBase_->curHp = 1000;
+        heroBase_->isDamaging = false;
+        Step();
+        EXPECT_EQ(1000 - heroBase_->curHp, c.lost);
+        EXPECT_EQ(EC(post).Hp, 9999999);  // posts take no damage
+        M().Destroy(post);
+        if (c.weapon) M().Destroy(weapon);
+    }
 }
 
 TEST_F(EnemyCheckerTest, TankHurtsCloseEnemiesEveryFrame) {

@@ -63,7 +63,7 @@ TEST_F(EnemyLifeTest, RemovedByTheBattleLeavesABodyWithoutAStone) {
     EXPECT_EQ(std::count(stones.begin(), stones.end(), eng::kNullEntity), 1);
 }
 
-TEST_F(EnemyLifeTest, CountOnlyNormalEnemiesAndGiveEachPuddleItsOwnDamage) {
+TEST_F(EnemyLifeTest, CountOnlyNormalEnemiesAndPuddlesHurtAsTheirTemplateSays) {
     Spawner* spawner = eng::SceneObject::Create("Spawner")->AddComp<Spawner>();
     spawner->CurMonsterNumber = 2;
     world_.AddSystem<EnemyHpSystem>();
@@ -85,7 +85,7 @@ TEST_F(EnemyLifeTest, CountOnlyNormalEnemiesAndGiveEachPuddleItsOwnDamage) {
     M().MakeQuery(eng::QueryDesc().All<PoisonTag>()).ForEach<const PoisonTag>([&](const PoisonTag& p) {
         damage = p.dmg;
     });
-    EXPECT_EQ(damage, 7);
+    EXPECT_EQ(damage, 999);  // the template's, not the enemy's scaled damage
 }
 
 TEST_F(EnemyLifeTest, StraightWalkersLeaveTheCountWhenTheirTimeIsUpOrTheyDieKnockedBack) {

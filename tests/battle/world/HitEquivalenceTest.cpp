@@ -1,6 +1,7 @@
 // The indexed hit test against the all-pairs walk: seeded random worlds of a
 // full crowd and every kind of weapon, run side by side for 120 frames, must
-// end in the same HP, flags, digits, counters and random draws.
+// end in the same HP (the enemies' and the hero's), flags, digits, counters
+// and random draws.
 #include "BattleWorldFixture.h"
 #include "battle/world/EnemyCheckerSystem.h"
 #include "battle/world/EnemyMovementSystem.h"
@@ -12,6 +13,8 @@
 
 namespace {
 
+constexpr int kHeroHp = 1000000;
+
 struct Outcome {
     std::vector<EnemyComponent> enemies;
     std::vector<EnemyFxComponent> fx;
@@ -22,6 +25,7 @@ struct Outcome {
     int skillTotal = 0;
     std::vector<int> cardTotals;
     int energy = 0;
+    int heroHp = 0;
     int nextDraw = 0;
     std::int64_t candidates = 0;
     std::int64_t touches = 0;
@@ -40,6 +44,8 @@ protected:
         heroBase_->dph = 90;
         heroBase_->dpgRate = 1;
         heroBase_->skillCost = 1 << 30;
+        heroBase_->curHp = kHeroHp;
+        heroBase_->maxHp = 2 * kHeroHp;  // room for the life steal to show
         hero_->HeroBaseProxy = heroBase_;
         hero_->Crit = 30;
         hero_->CritDmg = 1.5f;
@@ -126,6 +132,7 @@ protected:
         eng::Random::Seed(seed);
         Outcome run;
         for (int frame = 0; frame < 120; ++frame) {
+            heroBase_->isDamaging = false;  // no scene loop runs the unlock: one contact lands a frame
             Step(1.0f / 60);
             run.candidates += checker->LastCounters().candidates;
             run.touches += checker->LastCounters().touches;
@@ -145,6 +152,7 @@ protected:
         run.skillTotal = hero_->SkillTotalDmg;
         for (const auto& card : hero_->HeroWeapons) run.cardTotals.push_back(card->TotalDmg);
         run.energy = heroBase_->energy;
+        run.heroHp = heroBase_->curHp;
         run.nextDraw = eng::Random::Range(0, 1 << 30);
         return run;
     }
@@ -183,6 +191,8 @@ void ExpectSame(const Outcome& a, const Outcome& b) {
     EXPECT_EQ(a.skillTotal, b.skillTotal);
     EXPECT_EQ(a.cardTotals, b.cardTotals);
     EXPECT_EQ(a.energy, b.energy);
+    EXPECT_EQ(a.heroHp, b.heroHp);
+    EXPECT_NE(a.heroHp, kHeroHp);  // contact damage and life steal did reach the hero
     EXPECT_EQ(a.nextDraw, b.nextDraw);
     EXPECT_EQ(a.touches, b.touches);
 }

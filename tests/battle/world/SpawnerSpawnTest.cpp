@@ -5,6 +5,9 @@
 #include "battle/world/ExpTag.h"
 #include "battle/world/FireTimeComponent.h"
 #include "battle/world/ItemTag.h"
+#include "battle/world/Lifetime.h"
+#include "battle/world/PoisonTag.h"
+#include "battle/world/EnemyHpSystem.h"
 #include "battle/world/Spawner.h"
 #include "battle/world/Spawner_SpawnAndRemove.h"
 #include "battle/world/TrapTag.h"
@@ -129,6 +132,24 @@ TEST_F(SpawnerTest, TheFirstSlimeFiresLeftwardsAtOnceFromTheRight) {
     EXPECT_EQ(Spawner::mappingFxMat(0), 22);
     EXPECT_EQ(Spawner::mappingFxMat(3), 22);
     EXPECT_EQ(Spawner::mappingFxMat(2), 23);
+}
+
+TEST_F(SpawnerTest, PoisonPuddlesHurtWithTheTableDamageOfTheLatestPoisoner) {
+    spawner_->poisonEntity = Template(eng::Translation{}, PoisonTag{});
+    world_.AddSystem<EnemyHpSystem>();
+    // dmg 7 at strength 1.5: the enemy's own damage is 6, the puddle's stays 7.
+    const eng::Entity first = Spawn({1, 1, 0}, 3);
+    EXPECT_EQ(EC(first).Damage, 6);
+    EXPECT_EQ(M().Get<PoisonTag>(spawner_->poisonEntity).dmg, 7);
+    spawner_->SpawnEnemy("M102", {2, 2, 0}, {0, 2}, 4, {0, 3}, 6, 1.2f, 100, 20, "0|0|0|1", 0, 1, 3, 0, 2.0f);
+    M().Find<EnemyComponent>(first)->Hp = 0;
+    Step();
+    std::vector<int> puddles;
+    M().MakeQuery(eng::QueryDesc().All<PoisonTag, Lifetime>()).ForEach<const PoisonTag>([&](const PoisonTag& p) {
+        puddles.push_back(p.dmg);
+        EXPECT_FLOAT_EQ(p.keepTime, 3);
+    });
+    EXPECT_EQ(puddles, std::vector<int>{20});  // the template holds the latest poisoner's table damage
 }
 
 TEST_F(SpawnerTest, FarCheckRemovesStrictlyBeyondTheLimitAndNeverFences) {
