@@ -31,5 +31,5 @@ void BulletInstSystem::OnUpdate() {
             w.Add(i, b, eng::Rotation{BattleMath::RotationZ(BattleMath::FacingAngle({d.x, d.y}))});
             w.Add(i, b, BulletComponent{60, d, fire.dmg, false});
         },
-        128);
+        grain_);
 }

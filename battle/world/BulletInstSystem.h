@@ -4,6 +4,7 @@
 // the command buffer).
 #pragma once
 
+#include "engine/ecs/JobGrain.h"
 #include "engine/ecs/System.h"
 
 class BulletInstSystem : public eng::System {
@@ -16,4 +17,5 @@ protected:
 
 private:
     eng::Query query_;
+    eng::JobGrain grain_;
 };

@@ -52,5 +52,5 @@ void CritSystem::OnUpdate() {
             Step(tag, t.value, s.value, dt, gone);
             if (gone) w.Destroy(i, e);
         },
-        128);
+        grain_);
 }

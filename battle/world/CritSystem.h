@@ -2,6 +2,7 @@
 // then shrinks away (parallel job).
 #pragma once
 
+#include "engine/ecs/JobGrain.h"
 #include "engine/ecs/System.h"
 
 struct CritTag;
@@ -18,4 +19,5 @@ protected:
 
 private:
     eng::Query query_;
+    eng::JobGrain grain_;
 };

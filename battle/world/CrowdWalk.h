@@ -15,6 +15,7 @@
 #pragma once
 
 #include "engine/ecs/EntityManager.h"
+#include "engine/ecs/JobGrain.h"
 
 #include <algorithm>
 #include <array>
@@ -45,37 +46,28 @@ public:
     // one visited: it prefetches the lines the visit will read.
     template <class Fetch, class Visit>
     void Run(Fetch&& fetch, Visit&& visit) {
-        if (missing_ || std::apply([](auto*... pools) { return ((pools == nullptr) || ...); }, pools_)) return;
-        const auto* templates = m_.PoolIfAny<eng::Prototype>();
-        const auto* lead = std::get<0>(pools_);
-        const eng::Entity* dense = lead->Entities().data();
-        const std::int32_t n = lead->Size();
+        if (!Ready()) return;
+        const std::int32_t n = std::get<0>(pools_)->Size();
         m_.LockStructure();
         int ordinal = 0;
-        std::array<Places, kBatch> batch;
-        for (std::int32_t begin = 0; begin < n; begin += kBatch) {
-            const std::int32_t end = std::min(n, begin + kBatch);
-            int count = 0;
-            for (std::int32_t p = begin; p < end; ++p) {
-                const std::int32_t index = dense[p].index;
-                Places& at = batch[std::size_t(count)];
-                bool found = true;
-                [&]<std::size_t... I>(std::index_sequence<I...>) {
-                    ((at[I] = I == 0 ? p : std::get<I>(pools_)->PositionOf(index), found &= at[I] >= 0), ...);
-                }
-                (std::index_sequence_for<T...>{});
-                for (std::size_t k = 0; k < also_.size() && found; ++k) found = also_[k]->Has(index);
-                if (!found || (templates && templates->Has(index))) continue;
-                ++count;
+        for (std::int32_t begin = 0; begin < n; begin += kBatch)
+            Batch(begin, std::min(n, begin + kBatch), ordinal, fetch, visit);
+        m_.UnlockStructure();
+    }
+    // The same visits split over the job pool by `grain`, for a visit that
+    // touches only its own match and reads nothing another visit writes;
+    // the index it gets is -1.
+    template <class Fetch, class Visit>
+    void RunParallel(eng::JobGrain& grain, Fetch&& fetch, Visit&& visit) {
+        if (!Ready()) return;
+        const std::int32_t n = std::get<0>(pools_)->Size();
+        m_.LockStructure();
+        grain.Split((n + kBatch - 1) / kBatch, [&](std::int32_t from, std::int32_t to) {
+            for (std::int32_t b = from; b < to; ++b) {
+                int unused = -1;
+                Batch(b * kBatch, std::min(n, (b + 1) * kBatch), unused, fetch, visit, false);
             }
-            for (int k = 0; k < count; ++k) {
-                if (k + kAhead < count) Call(fetch, batch[std::size_t(k + kAhead)]);
-                const Places& at = batch[std::size_t(k)];
-                [&]<std::size_t... I>(std::index_sequence<I...>) { visit(dense[at[0]], ordinal, Hand<T, I>(at)...); }
-                (std::index_sequence_for<T...>{});
-                ++ordinal;
-            }
-        }
+        });
         m_.UnlockStructure();
     }
 
@@ -85,6 +77,38 @@ private:
     static constexpr int kBatch = 64;
     static constexpr int kAhead = 4;
     using Places = std::array<std::int32_t, sizeof...(T)>;  // packed positions in each pool
+
+    bool Ready() const {
+        return !missing_ && !std::apply([](auto*... pools) { return ((pools == nullptr) || ...); }, pools_);
+    }
+    // Visits the matches of the lead's positions [begin, end), numbering
+    // them from `ordinal` on when `count` is set.
+    template <class Fetch, class Visit>
+    void Batch(std::int32_t begin, std::int32_t end, int& ordinal, Fetch& fetch, Visit& visit, bool count = true) {
+        const auto* templates = m_.PoolIfAny<eng::Prototype>();
+        const eng::Entity* dense = std::get<0>(pools_)->Entities().data();
+        std::array<Places, kBatch> batch;
+        int found = 0;
+        for (std::int32_t p = begin; p < end; ++p) {
+            const std::int32_t index = dense[p].index;
+            Places& at = batch[std::size_t(found)];
+            bool all = true;
+            [&]<std::size_t... I>(std::index_sequence<I...>) {
+                ((at[I] = I == 0 ? p : std::get<I>(pools_)->PositionOf(index), all &= at[I] >= 0), ...);
+            }
+            (std::index_sequence_for<T...>{});
+            for (std::size_t k = 0; k < also_.size() && all; ++k) all = also_[k]->Has(index);
+            if (!all || (templates && templates->Has(index))) continue;
+            ++found;
+        }
+        for (int k = 0; k < found; ++k) {
+            if (k + kAhead < found) Call(fetch, batch[std::size_t(k + kAhead)]);
+            const Places& at = batch[std::size_t(k)];
+            [&]<std::size_t... I>(std::index_sequence<I...>) { visit(dense[at[0]], ordinal, Hand<T, I>(at)...); }
+            (std::index_sequence_for<T...>{});
+            if (count) ++ordinal;
+        }
+    }
 
     template <class U, std::size_t I>
     U& Hand(const Places& at) {

@@ -13,5 +13,6 @@ void EnemyDeadForceSystem::OnCreate() {
 void EnemyDeadForceSystem::OnUpdate() {
     const float dt = DeltaTime();
     query_.ForEachParallel<const EnemyDeadTag, eng::Translation>(
-        [dt](const EnemyDeadTag& tag, eng::Translation& t) { t.value += tag.repelDire * dt * tag.repelPower * 0.2f; });
+        [dt](const EnemyDeadTag& tag, eng::Translation& t) { t.value += tag.repelDire * dt * tag.repelPower * 0.2f; },
+        grain_);
 }

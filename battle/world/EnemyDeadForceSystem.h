@@ -2,6 +2,7 @@
 // their push, every frame (parallel job).
 #pragma once
 
+#include "engine/ecs/JobGrain.h"
 #include "engine/ecs/System.h"
 
 class EnemyDeadForceSystem : public eng::System {
@@ -14,4 +15,5 @@ protected:
 
 private:
     eng::Query query_;
+    eng::JobGrain grain_;
 };

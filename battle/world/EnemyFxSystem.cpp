@@ -81,6 +81,6 @@ void EnemyFxSystem::OnUpdate() {
         }
     };
     m.LockStructure();
-    eng::QueryWalk::Split(effects->Size(), 256, run);
+    grain_.Split(effects->Size(), run);
     m.UnlockStructure();
 }

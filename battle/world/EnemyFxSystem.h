@@ -3,6 +3,7 @@
 // and death animations. Parallel job over its own components.
 #pragma once
 
+#include "engine/ecs/JobGrain.h"
 #include "engine/ecs/System.h"
 
 struct EnemyFxComponent;
@@ -19,4 +20,5 @@ protected:
 
 private:
     eng::Query query_;
+    eng::JobGrain grain_;
 };

@@ -32,6 +32,6 @@ void EnemyRecoverSystem::OnUpdate() {
         }
     };
     m.LockStructure();
-    eng::QueryWalk::Split(effects->Size(), 512, run);
+    grain_.Split(effects->Size(), run);
     m.UnlockStructure();
 }

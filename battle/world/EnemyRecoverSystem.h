@@ -1,6 +1,7 @@
 // EnemyRecoverSystem: counts every enemy's hit cool-down down to 0 (parallel job).
 #pragma once
 
+#include "engine/ecs/JobGrain.h"
 #include "engine/ecs/System.h"
 
 class EnemyRecoverSystem : public eng::System {
@@ -13,4 +14,5 @@ protected:
 
 private:
     eng::Query query_;
+    eng::JobGrain grain_;
 };

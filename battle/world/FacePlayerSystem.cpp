@@ -29,13 +29,21 @@ void FacePlayerSystem::OnUpdate() {
         __builtin_prefetch(&d->ignoreFacePlayer);
         __builtin_prefetch(t);
     };
-    CrowdWalk<const EnemyTag, SpriteSheetAnimation_Data, const eng::Translation>(Manager()).Run(
-        fetch, [&](eng::Entity, int, const EnemyTag&, SpriteSheetAnimation_Data& d, const eng::Translation& t) {
-            if (d.ignoreFacePlayer) return;
-            if (onDecoy || decoyOut) target = EnemyMovementSystem::ChaseTarget(target, t.value, decoy, onDecoy);
-            if (d.frameCount == 1) return;
-            // Written only when it turns: the record's line stays clean.
-            const int flip = target.x > t.value.x ? 1 : -1;
-            if (d.flip != flip) d.flip = flip;
-        });
+    auto face = [&](eng::Entity, int, const EnemyTag&, SpriteSheetAnimation_Data& d, const eng::Translation& t) {
+        if (d.ignoreFacePlayer) return;
+        if (onDecoy || decoyOut) target = EnemyMovementSystem::ChaseTarget(target, t.value, decoy, onDecoy);
+        if (d.frameCount == 1) return;
+        // Written only when it turns: the record's line stays clean.
+        const int flip = target.x > t.value.x ? 1 : -1;
+        if (d.flip != flip) d.flip = flip;
+    };
+    CrowdWalk<const EnemyTag, SpriteSheetAnimation_Data, const eng::Translation> walk(Manager());
+    // Once an enemy reaches the decoy, the ones after it turn to the decoy
+    // too: only the walk in order knows which. Without one, each enemy's
+    // turn is its own.
+    if (decoyOut || eng::QueryWalk::OneThread()) {
+        walk.Run(fetch, face);
+    } else {
+        walk.RunParallel(grain_, fetch, face);
+    }
 }

@@ -26,5 +26,5 @@ void FenceCheckSystem::OnUpdate() {
         [&writer](eng::Entity e, int index, EnemyComponent& fence) {
             if (Check(fence)) writer.Destroy(index, e);
         },
-        256);
+        grain_);
 }

@@ -16,5 +16,5 @@ void FollowPlayerSystem::OnUpdate() {
     if (!hero) return;
     const eng::Vec3 pos = hero->POS();
     const eng::Vec3 at{pos.x, pos.y, kFollowerZ};
-    query_.ForEachParallel<eng::Translation>([at](eng::Translation& t) { t.value = at; }, 256);
+    query_.ForEachParallel<eng::Translation>([at](eng::Translation& t) { t.value = at; }, grain_);
 }

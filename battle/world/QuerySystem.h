@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/ecs/Components.h"
+#include "engine/ecs/JobGrain.h"
 #include "engine/ecs/QueryDesc.h"
 #include "engine/ecs/System.h"
 #include "engine/scene/SceneObject.h"
@@ -29,6 +30,7 @@ protected:
     }
 
     eng::Query query_;
+    eng::JobGrain grain_;  // its pass's split, when the pass runs on the job pool
 
 private:
     eng::QueryDesc desc_;

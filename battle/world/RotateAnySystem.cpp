@@ -18,5 +18,5 @@ eng::Quat RotateAnySystem::Spin(const eng::Quat& rotation, float dt) {
 
 void RotateAnySystem::OnUpdate() {
     const float dt = DeltaTime();
-    query_.ForEachParallel<eng::Rotation>([dt](eng::Rotation& r) { r.value = Spin(r.value, dt); }, 256);
+    query_.ForEachParallel<eng::Rotation>([dt](eng::Rotation& r) { r.value = Spin(r.value, dt); }, grain_);
 }

@@ -17,5 +17,5 @@ void RotateSelfSystem::OnUpdate() {
         [dt](const WeaponComponent& w, eng::Rotation& r) {
             if (Spins(w.weaponKind)) r.value = RotateAnySystem::Spin(r.value, dt);
         },
-        256);
+        grain_);
 }

@@ -271,8 +271,8 @@ void SpriteSheetAnimation_Animate::OnUpdate() {
     };
     const std::int32_t words = (n + 63) / 64, placeWords = (placeCount + 63) / 64;
     m.LockStructure();
-    eng::QueryWalk::Split(placeWords, 2, unstill);
-    eng::QueryWalk::Split(words, 2, run);
+    unstillGrain_.Split(placeWords, unstill);
+    stepGrain_.Split(words, run);
     m.UnlockStructure();
     records->ClearTouched();
     places->ClearTouched();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "battle/world/SpriteSheetAnimation_Data.h"
+#include "engine/ecs/JobGrain.h"
 #include "engine/ecs/System.h"
 #include "engine/scene/Math.h"
 
@@ -37,6 +38,7 @@ protected:
 
 private:
     eng::Query query_;
+    eng::JobGrain unstillGrain_, stepGrain_;  // by words of 64 positions
     // Per packed record position, what its next step has to do unless its
     // record has changed since its last step: all of it (an animation, a
     // record never stepped), nothing (a still picture, an elite), or only

@@ -97,27 +97,44 @@ void SpriteSheetRenderer::TakeInView(const Bounds& bounds, eng::ValuePool<Sprite
     // that read goes forward too). Most sprites lie outside the view and
     // which do is a coin toss along the pool: each is written down and kept
     // only when inside, without a branch that would guess wrong.
+    // The pool is culled in blocks of its own order, on the job pool when
+    // there are enough; each block keeps its sprites in its own part of the
+    // list, read back block by block, so the order stays the pool's.
     const std::int32_t n = records.Size();
     const eng::Entity* dense = records.Entities().data();
     const std::span<const std::int32_t> sparse = places.Sparse();
     const eng::Translation* spots = places.Data();
     near_.resize(std::size_t(n));
-    Near* out = near_.data();
-    std::size_t kept = 0;
-    for (std::int32_t p = 0; p < n; ++p) {
-        const auto index = std::size_t(dense[p].index);
-        const std::int32_t a = index < sparse.size() ? sparse[index] : -1;
-        if (a < 0) continue;
-        const eng::Vec3& t = spots[a].value;
-        out[kept] = {p, t.y};
-        kept += Inside(bounds, t);
-    }
+    // With one thread to run on, the whole pool is one block.
+    const std::int32_t block = eng::QueryWalk::OneThread() ? std::max(n, 1) : kCullBlock;
+    const std::int32_t blocks = (n + block - 1) / block;
+    keptIn_.resize(std::size_t(blocks));
+    auto cull = [&](std::int32_t fromBlock, std::int32_t toBlock) {
+        for (std::int32_t b = fromBlock; b < toBlock; ++b) {
+            const std::int32_t from = b * block, to = std::min(n, from + block);
+            Near* out = near_.data() + from;
+            std::int32_t kept = 0;
+            for (std::int32_t p = from; p < to; ++p) {
+                const auto index = std::size_t(dense[p].index);
+                const std::int32_t a = index < sparse.size() ? sparse[index] : -1;
+                if (a < 0) continue;
+                const eng::Vec3& t = spots[a].value;
+                out[kept] = {p, t.y};
+                kept += Inside(bounds, t);
+            }
+            keptIn_[std::size_t(b)] = kept;
+        }
+    };
+    cullGrain_.Split(blocks, cull);
     // The query leaves templates out: looked up only for the sprites in view.
     const SpriteSheetAnimation_Data* data = records.Data();
-    for (std::size_t k = 0; k < kept; ++k) {
-        const Near s = out[k];
-        if (templates && templates->Has(dense[s.at].index)) continue;
-        visible_.push_back({data + s.at, static_cast<std::uint32_t>(BandInside(bounds, s.y))});
+    for (std::int32_t b = 0; b < blocks; ++b) {
+        const Near* in = near_.data() + std::size_t(b) * std::size_t(block);
+        for (std::int32_t k = 0; k < keptIn_[std::size_t(b)]; ++k) {
+            const Near s = in[k];
+            if (templates && templates->Has(dense[s.at].index)) continue;
+            visible_.push_back({data + s.at, static_cast<std::uint32_t>(BandInside(bounds, s.y))});
+        }
     }
 }
 

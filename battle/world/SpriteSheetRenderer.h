@@ -18,6 +18,7 @@
 #include "battle/world/RenderData.h"
 #include "battle/world/SpriteSheetAnimation_Data.h"
 #include "engine/ecs/Components.h"
+#include "engine/ecs/JobGrain.h"
 #include "engine/ecs/System.h"
 #include "engine/render/InstancedMaterial.h"
 #include "engine/render/InstancedMesh.h"
@@ -201,6 +202,11 @@ private:
         float y;
     };
     std::vector<Near> near_;
+    // TakeInView culls the records in blocks of this many; keptIn_: how many
+    // of each block are in view (at the front of its part of near_).
+    static constexpr std::int32_t kCullBlock = 2048;
+    std::vector<std::int32_t> keptIn_;
+    eng::JobGrain cullGrain_;  // by blocks
     std::vector<Visible> visible_;
     std::vector<Cell> cells_;
     std::array<std::vector<std::uint32_t>, POSITION_SLICES> bandCells_;  // in order of first sight

@@ -94,6 +94,6 @@ void TextSystem::OnUpdate() {
         }
     };
     m.LockStructure();
-    eng::QueryWalk::Split(n, 128, run);
+    grain_.Split(n, run);
     m.UnlockStructure();
 }

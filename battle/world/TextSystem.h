@@ -2,6 +2,7 @@
 // 0.4 s, then shrink and fade and go (parallel job).
 #pragma once
 
+#include "engine/ecs/JobGrain.h"
 #include "engine/ecs/System.h"
 
 class TextSystem : public eng::System {
@@ -14,4 +15,5 @@ protected:
 
 private:
     eng::Query query_;
+    eng::JobGrain grain_;
 };

@@ -17,5 +17,5 @@ void TimeoutSystem::OnUpdate() {
             life.Value -= dt;
             if (life.Value <= 0.0f) writer.Destroy(index, e);
         },
-        256);
+        grain_);
 }

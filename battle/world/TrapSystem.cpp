@@ -19,5 +19,5 @@ void TrapSystem::OnCreate() {
 void TrapSystem::OnUpdate() {
     const float dt = DeltaTime();
     query_.ForEachParallel<const TrapTag, eng::Translation>(
-        [dt](const TrapTag& trap, eng::Translation& t) { t.value.y += Speed(trap.TrapID) * dt; });
+        [dt](const TrapTag& trap, eng::Translation& t) { t.value.y += Speed(trap.TrapID) * dt; }, grain_);
 }

@@ -2,6 +2,7 @@
 // 2 units a second; others stand (parallel job).
 #pragma once
 
+#include "engine/ecs/JobGrain.h"
 #include "engine/ecs/System.h"
 
 class TrapSystem : public eng::System {
@@ -16,4 +17,5 @@ protected:
 
 private:
     eng::Query query_;
+    eng::JobGrain grain_;
 };

@@ -45,9 +45,11 @@ public:
         tracking_ = true;
         touched_.assign(dense_.size(), 1);
     }
+    // A mark already set is left unwritten: jobs on other cores mark
+    // neighbouring bytes, and a write would take the line from them.
     void Touch(std::int32_t pos) {
-        if (tracking_) touched_[std::size_t(pos)] = 1;
-        if (watchers_) watched_[std::size_t(pos)] = watchers_;
+        if (tracking_ && touched_[std::size_t(pos)] == 0) touched_[std::size_t(pos)] = 1;
+        if (watchers_ && watched_[std::size_t(pos)] != watchers_) watched_[std::size_t(pos)] = watchers_;
     }
     bool Touched(std::int32_t pos) const { return touched_[std::size_t(pos)] != 0; }
     // The marks themselves, one byte per packed position (0: unchanged), for

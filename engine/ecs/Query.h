@@ -21,8 +21,10 @@
 // the callback makes a structural change. Nothing is allocated per call.
 //
 // ForEachParallel runs the callback on the job pool over chunks of about
-// `grain` matches and returns when all chunks are done; no structural change
-// may be made meanwhile (use a command buffer writer).
+// `grain` matches (or as a JobGrain measures them) and returns when all
+// chunks are done; no structural change may be made meanwhile (use a command
+// buffer writer). The callback sees the same entities with the same indices
+// on any number of threads.
 #pragma once
 
 #include "engine/ecs/EntityManager.h"
@@ -63,7 +65,17 @@ public:
         if (!manager_) return;
         QueryWalk::Filter filter;
         Resolve(filter);
-        QueryWalk::RunParallel<T...>(*manager_, filter, f, grain < 1 ? 1 : grain,
+        QueryWalk::RunParallel<T...>(*manager_, filter, f, grain < 1 ? 1 : grain, nullptr,
+                                     manager_->PoolIfAny<std::remove_const_t<T>>()...);
+    }
+    // The same, split by what the callback was measured to cost (see JobGrain):
+    // a walk too small to pay for the workers runs on the calling thread.
+    template <class... T, class F>
+    void ForEachParallel(F&& f, JobGrain& grain) const {
+        if (!manager_) return;
+        QueryWalk::Filter filter;
+        Resolve(filter);
+        QueryWalk::RunParallel<T...>(*manager_, filter, f, 1, &grain,
                                      manager_->PoolIfAny<std::remove_const_t<T>>()...);
     }
 

@@ -24,6 +24,7 @@
 #pragma once
 
 #include "engine/ecs/EntityManager.h"
+#include "engine/ecs/JobGrain.h"
 
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>
@@ -338,7 +339,7 @@ public:
     }
 
     template <class... T, class F>
-    static void RunParallel(EntityManager& m, const Filter& filter, F& f, int grain,
+    static void RunParallel(EntityManager& m, const Filter& filter, F& f, int grain, JobGrain* measured,
                             ValuePool<std::remove_const_t<T>>*... pools) {
         if (filter.empty || ((pools == nullptr) || ...)) return;
         m.LockStructure();
@@ -346,6 +347,26 @@ public:
             EntityManager& m;
             ~Unlock() { m.UnlockStructure(); }
         } unlock{m};
+        // Counted by candidates: what the walk reads, matched or not.
+        const std::int32_t candidates = filter.walk ? filter.walk->Size() : m.SlotCount();
+        if (measured) {
+            if (measured->Serial(candidates)) {
+                {
+                    const JobGrain::Stopwatch watch(measured);
+                    RunSerial<T...>(m, filter, f, pools...);
+                }
+                measured->Learn(candidates);
+                return;
+            }
+            grain = measured->Chunk(candidates);
+        }
+        struct Learn {
+            JobGrain* measured;
+            std::int32_t candidates;
+            ~Learn() {
+                if (measured) measured->Learn(candidates);
+            }
+        } learn{measured, candidates};
         const Mode mode = ModeOf(filter);
         const ComponentPool* lead = filter.lead;
         Ahead ahead;
@@ -361,6 +382,7 @@ public:
                 const Entity* dense = lead->Entities().data();
                 tbb::parallel_for(tbb::blocked_range<std::int32_t>(0, end, grain),
                                   [&](const tbb::blocked_range<std::int32_t>& r) {
+                                      const JobGrain::Stopwatch watch(measured);
                                       for (std::int32_t p = r.begin(); p != r.end(); ++p) {
                                           ahead.Before(dense, p, end);
                                           if (filter.Test(dense[p].index)) Visit<T...>(f, dense[p], 0, lead, p, pools...);
@@ -390,6 +412,7 @@ public:
         const auto chunk = std::size_t(std::max<long long>(1, (long long)grain * words / total));
         tbb::parallel_for(tbb::blocked_range<std::size_t>(0, std::size_t(words), chunk),
                           [&](const tbb::blocked_range<std::size_t>& r) {
+                              const JobGrain::Stopwatch watch(measured);
                               int ordinal = bits.before[r.begin()];
                               if (lead) {
                                   VisitBits(*lead, ahead, bits.words.data(), r.begin(), r.end(), [&](std::int32_t p) {

@@ -183,18 +183,20 @@ void World::Update(float dt) {
     for (System* s : running_) {
         const bool run = s->enabled_ && s->ShouldRun();
         const auto start = Clock::now();
-        const double cpu = timing_ && run ? ThreadCpuSeconds() : 0;
+        const bool cpuClock = timing_ && cpuTiming_ && run;
+        const double cpu = cpuClock ? ThreadCpuSeconds() : 0;
         if (run) RunGuarded(s->Name(), [s] { s->OnUpdate(); });
         if (timing_)
             times_.push_back(StepTime{s->Name(), std::chrono::duration<double>(Clock::now() - start).count(), run,
-                                      run ? ThreadCpuSeconds() - cpu : 0});
+                                      cpuClock ? ThreadCpuSeconds() - cpu : 0});
     }
     const auto start = Clock::now();
-    const double cpu = timing_ ? ThreadCpuSeconds() : 0;
+    const bool cpuClock = timing_ && cpuTiming_;
+    const double cpu = cpuClock ? ThreadCpuSeconds() : 0;
     RunGuarded("command buffer playback", [this] { PlayBack(); });
     if (timing_)
-        times_.push_back(StepTime{"CommandPlayback", std::chrono::duration<double>(Clock::now() - start).count(),
-                                  true, ThreadCpuSeconds() - cpu});
+        times_.push_back(StepTime{"CommandPlayback", std::chrono::duration<double>(Clock::now() - start).count(), true,
+                                  cpuClock ? ThreadCpuSeconds() - cpu : 0});
     updating_ = false;
 
     DefaultState& s = State();

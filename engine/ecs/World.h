@@ -83,14 +83,18 @@ public:
     // `cpuSeconds` is the calling thread's CPU time over the same span: on a
     // shared machine it leaves out the time other processes held the core
     // (and, with the job pool on, the workers' share); 0 for a system that
-    // did not run.
+    // did not run, or when `cpu` is off (reading that clock is a system call
+    // here, over a microsecond).
     struct StepTime {
         std::string name;
         double seconds = 0;
         bool ran = false;
         double cpuSeconds = 0;
     };
-    void SetTiming(bool on) { timing_ = on; }
+    void SetTiming(bool on, bool cpu = true) {
+        timing_ = on;
+        cpuTiming_ = cpu;
+    }
     const std::vector<StepTime>& LastTimes() const { return times_; }
 
 private:
@@ -111,6 +115,7 @@ private:
     std::vector<std::unique_ptr<CommandBuffer>> buffers_;
     std::vector<std::unique_ptr<CommandBuffer>> spare_;  // played back; handed out again with their room
     bool timing_ = false;
+    bool cpuTiming_ = true;
     std::vector<StepTime> times_;
 };
 
