@@ -63,11 +63,14 @@ Overlap Measure(const std::vector<eng::Vec2>& ps) {
 }
 
 class GridCrowd {
-public:
-    explicit GridCrowd(bool parallel) {
+    static eng::CrowdSolver::Settings SettingsFor(bool parallel) {
         eng::CrowdSolver::Settings s;
         s.parallel = parallel;
-        solver_ = eng::CrowdSolver(s);
+        return s;
+    }
+
+public:
+    explicit GridCrowd(bool parallel) : solver_(SettingsFor(parallel)) {
         bodies_.resize(kEnemies + 1);
         const auto start = StartPositions();
         for (int i = 0; i < kEnemies; ++i) {

@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numeric>
 
@@ -89,7 +90,7 @@ void CrowdSolver::Solve(std::vector<CrowdBody>& bodies) {
     for (int s = 0; s < substeps; ++s) {
         for (CrowdBody& b : bodies) b.position += b.motion * share;
         BuildGrid(bodies);
-        if (s == 0) pairs = gridded_ == n && !OnJobPool();
+        if (s == 0) pairs = gridded_ == n;
         if (pairs) ListNeighbours();
         for (int k = 0; k < settings_.iterations; ++k) {
             if (pairs) {
@@ -317,10 +318,6 @@ void CrowdSolver::Relax() {
     lastContacts_ = contacts / 2;
 }
 
-bool CrowdSolver::OnJobPool() const {
-    return settings_.parallel && tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism) > 1;
-}
-
 Vec2 CrowdSolver::Settle(int k, Vec2 c, Vec2 fixed) const {
     // What the crowd pushes a body by in one pass is held to what the
     // sweep allows a sub-step, so a squeezed crowd cannot throw one clean
@@ -338,115 +335,208 @@ void CrowdSolver::ListNeighbours() {
     // The cells a body is tested against stay those of the grid for all the
     // passes of a sub-step, so its candidates are listed once: its higher
     // neighbours (the rows below hold only lower indices; its own row from
-    // it on), in ascending order, as one run of indices per row.
+    // it on), in ascending order, as one run of indices per row. Each body
+    // gets room of its own for the pairs it finds, so bodies can be sifted
+    // on any thread.
     const int n = int(body_.size());
     const int range = int(std::ceil(2.0f * reach_ / cell_));
     rowsNear_ = range + 1;
     runs_.resize(std::size_t(n) * std::size_t(rowsNear_));
-    std::int32_t total = 0;
-    for (int k = 0; k < n; ++k) {
-        const int cx = cellOf_[std::size_t(k)] % columns_, cy = cellOf_[std::size_t(k)] / columns_;
-        const int x0 = std::max(cx - range, 0), x1 = std::min(cx + range, columns_ - 1);
-        Run* const run = &runs_[std::size_t(k) * std::size_t(rowsNear_)];
-        for (int r = 0; r < rowsNear_; ++r) {
-            const int y = cy + r;
-            run[r] = Run{0, 0};
-            if (y >= rows_) continue;
-            run[r].begin = cellStart_[std::size_t(y * columns_ + x0)];
-            run[r].end = cellStart_[std::size_t(y * columns_ + x1 + 1)];
-            if (r == 0) run[r].begin = std::max(run[r].begin, k + 1);
-            total += std::max(run[r].end - run[r].begin, 0);
+    pairStart_.resize(std::size_t(n) + 1);
+    auto list = [&](int from, int to) {
+        for (int k = from; k < to; ++k) {
+            const int cx = cellOf_[std::size_t(k)] % columns_, cy = cellOf_[std::size_t(k)] / columns_;
+            const int x0 = std::max(cx - range, 0), x1 = std::min(cx + range, columns_ - 1);
+            Run* const run = &runs_[std::size_t(k) * std::size_t(rowsNear_)];
+            std::int32_t total = 0;
+            for (int r = 0; r < rowsNear_; ++r) {
+                const int y = cy + r;
+                run[r] = Run{0, 0};
+                if (y >= rows_) continue;
+                run[r].begin = cellStart_[std::size_t(y * columns_ + x0)];
+                run[r].end = cellStart_[std::size_t(y * columns_ + x1 + 1)];
+                if (r == 0) run[r].begin = std::max(run[r].begin, k + 1);
+                total += std::max(run[r].end - run[r].begin, 0);
+            }
+            // The sift writes four at a time past the last pair found.
+            pairStart_[std::size_t(k) + 1] = total + kLanes;
         }
-    }
-    // The sift writes four at a time past the last pair found.
-    pairK_.resize(std::size_t(total) + kLanes);
-    pairJ_.resize(std::size_t(total) + kLanes);
+    };
+    Split(listGrain_, n, list);
+    pairStart_[0] = 0;
+    for (std::size_t k = 0; k < std::size_t(n); ++k) pairStart_[k + 1] += pairStart_[k];
+    const auto room = std::size_t(pairStart_[std::size_t(n)]);
+    pairK_.resize(room);
+    pairJ_.resize(room);
+    takes_.resize(room);
+    pairFound_.resize(std::size_t(n));
     contacts_.resize(std::size_t(n));
 }
 
-void CrowdSolver::RelaxPairs() {
-    // Each pair of gridded bodies is tested once, by the lower index, which
-    // hands both bodies their share: taken in ascending order of the lower
-    // index, then of the higher, every body's sums take its lower
-    // neighbours in ascending order and then its higher ones, so every sum
-    // runs in the order Gather's does and comes out the same. Every pair
-    // reads the positions the pass started with (a body is moved only once
-    // no pair reads it any more), so the pass runs in three sweeps, each
-    // short and with few branches: the touching rectangles, their pushes,
-    // and each body's correction.
-    const int n = int(body_.size());
-    const int found = SiftPairs();
-    low_.assign(std::size_t(n), Low{});
-    for (int p = 0; p < found; ++p) {
-        const int k = pairK_[std::size_t(p)], j = pairJ_[std::size_t(p)];
-        const float wk = shape_[std::size_t(k)].inverseMass;
-        const float wj = shape_[std::size_t(j)].inverseMass;
-        Push push;
-        if (!PairPush(k, j, push)) continue;  // both sides agree on a contact
-        if (wk > 0) {
-            Low& own = low_[std::size_t(k)];
-            Take(push.normalK, push.depthK, wk, wj, own.sum, own.fixed);
-            ++own.count;
-        }
-        if (wj > 0) {
-            Low& other = low_[std::size_t(j)];
-            Take(push.normalJ, push.depthJ, wj, wk, other.sum, other.fixed);
-            ++other.count;
-        }
-    }
-    int contacts = 0;
-    for (int k = 0; k < n; ++k) {
-        const Low& own = low_[std::size_t(k)];
-        const bool movable = shape_[std::size_t(k)].inverseMass > 0;
-        const Vec2 c = movable ? Settle(k, own.sum, own.fixed) : Vec2(0);
-        boxX_[std::size_t(k)] += c.x;
-        boxY_[std::size_t(k)] += c.y;
-        contacts_[std::size_t(k)] = movable ? own.count : 0;
-        contacts += contacts_[std::size_t(k)];
-    }
-    lastContacts_ = contacts / 2;
-}
-
-int CrowdSolver::SiftPairs() {
+__attribute__((always_inline)) inline int CrowdSolver::SiftPairs(int k, std::int32_t first) {
     // Most candidates' rectangles miss. Four are tested at once, and those
     // that overlap are packed to the front of four slots written whole, so
     // neither the tests nor the packing branch; a run's loop mostly ends
     // after one round.
-    const int n = int(body_.size());
     const float* const xs = boxX_.data();
     const float* const ys = boxY_.data();
     const float* const exs = boxEx_.data();
     const float* const eys = boxEy_.data();
-    std::int32_t* const outK = pairK_.data();
-    std::int32_t* const outJ = pairJ_.data();
+    std::int32_t* const outK = pairK_.data() + first;
+    std::int32_t* const outJ = pairJ_.data() + first;
     const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
     int found = 0;
-    for (int k = 0; k < n; ++k) {
-        const __m128 x = _mm_set1_ps(xs[k]), y = _mm_set1_ps(ys[k]);
-        const __m128 ex = _mm_set1_ps(exs[k]), ey = _mm_set1_ps(eys[k]);
-        const __m128i own = _mm_set1_epi32(k);
-        const Run* const run = &runs_[std::size_t(k) * std::size_t(rowsNear_)];
-        for (int r = 0; r < rowsNear_; ++r) {
-            const int end = run[r].end;
-            int j = run[r].begin;
-            do {
-                // The same tests as Overlap's, lane by lane.
-                const __m128 dx = _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(xs + j), x), magnitude);
-                const __m128 dy = _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(ys + j), y), magnitude);
-                const __m128 inX = _mm_cmplt_ps(dx, _mm_add_ps(ex, _mm_loadu_ps(exs + j)));
-                const __m128 inY = _mm_cmplt_ps(dy, _mm_add_ps(ey, _mm_loadu_ps(eys + j)));
-                const int lanes = std::clamp(end - j, 0, kLanes);
-                const int hit = _mm_movemask_ps(_mm_and_ps(inX, inY)) & ((1 << lanes) - 1);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(outK + found), own);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(outJ + found),
-                                 _mm_add_epi32(_mm_set1_epi32(j), kPacked[hit]));
-                // Counted in place: a table's load would stand in the way of the next write.
-                found += (hit & 1) + ((hit >> 1) & 1) + ((hit >> 2) & 1) + (hit >> 3);
-                j += kLanes;
-            } while (j < end);
-        }
+    const __m128 x = _mm_set1_ps(xs[k]), y = _mm_set1_ps(ys[k]);
+    const __m128 ex = _mm_set1_ps(exs[k]), ey = _mm_set1_ps(eys[k]);
+    const __m128i own = _mm_set1_epi32(k);
+    const Run* const run = &runs_[std::size_t(k) * std::size_t(rowsNear_)];
+    for (int r = 0; r < rowsNear_; ++r) {
+        const int end = run[r].end;
+        int j = run[r].begin;
+        do {
+            // The same tests as Overlap's, lane by lane.
+            const __m128 dx = _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(xs + j), x), magnitude);
+            const __m128 dy = _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(ys + j), y), magnitude);
+            const __m128 inX = _mm_cmplt_ps(dx, _mm_add_ps(ex, _mm_loadu_ps(exs + j)));
+            const __m128 inY = _mm_cmplt_ps(dy, _mm_add_ps(ey, _mm_loadu_ps(eys + j)));
+            const int lanes = std::clamp(end - j, 0, kLanes);
+            const int hit = _mm_movemask_ps(_mm_and_ps(inX, inY)) & ((1 << lanes) - 1);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(outK + found), own);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(outJ + found), _mm_add_epi32(_mm_set1_epi32(j), kPacked[hit]));
+            // Counted in place: a table's load would stand in the way of the next write.
+            found += (hit & 1) + ((hit >> 1) & 1) + ((hit >> 2) & 1) + (hit >> 3);
+            j += kLanes;
+        } while (j < end);
     }
     return found;
+}
+
+void CrowdSolver::RelaxPairs() {
+    // Each pair of gridded bodies is tested once, by the lower index, which
+    // works out both bodies' shares. Taken in ascending order of the lower
+    // index, then of the higher, every body's sums take its lower
+    // neighbours in ascending order and then its higher ones, so every sum
+    // runs in the order Gather's does and comes out the same. Every pair
+    // reads the positions the pass started with (a body is moved only once
+    // no pair reads it any more), so the pass runs in three sweeps: the
+    // touching rectangles and their pushes, body by body on any thread;
+    // the sums, in that one order on this thread (only additions); and each
+    // body's correction, on any thread. A pass too small for the job pool
+    // works the pushes straight into the sums.
+    const int n = int(body_.size());
+    low_.assign(std::size_t(n), Low{});
+    std::atomic<int> contacts{0};
+    auto settle = [&](int from, int to) {
+        int counted = 0;
+        for (int k = from; k < to; ++k) {
+            const Low& own = low_[std::size_t(k)];
+            const bool movable = shape_[std::size_t(k)].inverseMass > 0;
+            const Vec2 c = movable ? Settle(k, own.sum, own.fixed) : Vec2(0);
+            boxX_[std::size_t(k)] += c.x;
+            boxY_[std::size_t(k)] += c.y;
+            contacts_[std::size_t(k)] = movable ? own.count : 0;
+            counted += contacts_[std::size_t(k)];
+        }
+        contacts.fetch_add(counted, std::memory_order_relaxed);
+    };
+    if (!settings_.parallel || siftGrain_.Serial(n)) {
+        // On this thread alone the pushes go straight into the sums, in that order.
+        {
+            const JobGrain::Stopwatch watch(settings_.parallel ? &siftGrain_ : nullptr);
+            for (int k = 0; k < n; ++k) {
+                const std::int32_t first = pairStart_[std::size_t(k)];
+                const int found = SiftPairs(k, first);
+                const float wk = shape_[std::size_t(k)].inverseMass;
+                for (std::int32_t p = first; p < first + found; ++p) {
+                    const int j = pairJ_[std::size_t(p)];
+                    const float wj = shape_[std::size_t(j)].inverseMass;
+                    Push push;
+                    if (!PairPush(k, j, push)) continue;
+                    if (wk > 0) {
+                        Low& own = low_[std::size_t(k)];
+                        Take(push.normalK, push.depthK, wk, wj, own.sum, own.fixed);
+                        ++own.count;
+                    }
+                    if (wj > 0) {
+                        Low& other = low_[std::size_t(j)];
+                        Take(push.normalJ, push.depthJ, wj, wk, other.sum, other.fixed);
+                        ++other.count;
+                    }
+                }
+            }
+        }
+        settle(0, n);
+        lastContacts_ = contacts.load() / 2;
+        if (settings_.parallel) siftGrain_.Learn(n);
+        return;
+    }
+    auto sift = [&](int from, int to) {
+        for (int k = from; k < to; ++k) {
+            const std::int32_t first = pairStart_[std::size_t(k)];
+            const int found = SiftPairs(k, first);
+            pairFound_[std::size_t(k)] = found;
+            const float wk = shape_[std::size_t(k)].inverseMass;
+            for (std::int32_t p = first; p < first + found; ++p) {
+                const int j = pairJ_[std::size_t(p)];
+                const float wj = shape_[std::size_t(j)].inverseMass;
+                PairTake& take = takes_[std::size_t(p)];
+                Push push;
+                take.flags = 0;
+                if (!PairPush(k, j, push)) continue;  // both sides agree on a contact
+                // The terms Take would add, worked out here: the same products.
+                if (wk > 0) {
+                    take.flags |= kMovesK;
+                    if (wj == 0) {
+                        take.flags |= kFixedK;
+                        take.k = push.normalK * push.depthK;
+                    } else {
+                        take.k = push.normalK * (push.depthK * wk / (wk + wj));
+                    }
+                }
+                if (wj > 0) {
+                    take.flags |= kMovesJ;
+                    if (wk == 0) {
+                        take.flags |= kFixedJ;
+                        take.j = push.normalJ * push.depthJ;
+                    } else {
+                        take.j = push.normalJ * (push.depthJ * wj / (wj + wk));
+                    }
+                }
+            }
+        }
+    };
+    // Timed as one job: the sums below are what it costs the pass besides.
+    Split(siftGrain_, n, sift);
+
+    for (int k = 0; k < n; ++k) {
+        const std::int32_t first = pairStart_[std::size_t(k)];
+        const std::int32_t last = first + pairFound_[std::size_t(k)];
+        for (std::int32_t p = first; p < last; ++p) {
+            const PairTake& take = takes_[std::size_t(p)];
+            if (take.flags & kMovesK) {
+                Low& own = low_[std::size_t(k)];
+                (take.flags & kFixedK ? own.fixed : own.sum) -= take.k;
+                ++own.count;
+            }
+            if (take.flags & kMovesJ) {
+                Low& other = low_[std::size_t(pairJ_[std::size_t(p)])];
+                (take.flags & kFixedJ ? other.fixed : other.sum) -= take.j;
+                ++other.count;
+            }
+        }
+    }
+
+    Split(settleGrain_, n, settle);
+    lastContacts_ = contacts.load() / 2;
+}
+
+template <class J>
+void CrowdSolver::Split(JobGrain& grain, int n, J&& job) {
+    if (!settings_.parallel) {
+        job(0, n);
+        return;
+    }
+    grain.Split(n, [&](std::int32_t from, std::int32_t to) { job(int(from), int(to)); });
 }
 
 }  // namespace eng

@@ -25,6 +25,7 @@
 // a few passes cannot push it back out through many layers of bodies.
 #pragma once
 
+#include "engine/ecs/JobGrain.h"
 #include "engine/scene/Math.h"
 
 #include <cmath>
@@ -72,10 +73,13 @@ private:
     void RelaxPairs();
     // RelaxPairs' candidates of the current grid.
     void ListNeighbours();
-    // Lists the candidate pairs whose rectangles overlap, lower index first,
-    // in ascending order; returns how many.
-    int SiftPairs();
-    bool OnJobPool() const;
+    // Lists body k's candidate pairs whose rectangles overlap, in ascending
+    // order, from place `first` of the pair arrays on; returns how many.
+    int SiftPairs(int k, std::int32_t first);
+    // Runs job(from, to) over the bodies [0, n), split by `grain` when the
+    // solver may use the job pool.
+    template <class J>
+    void Split(JobGrain& grain, int n, J&& job);
     // Body k's correction from its pushes c (held to a sub-step's sweep) and
     // the fixed bodies' pushes.
     Vec2 Settle(int k, Vec2 c, Vec2 fixed) const;
@@ -157,8 +161,18 @@ private:
     };
     std::vector<Run> runs_;  // ListNeighbours: each body's candidates, a run per row
     int rowsNear_ = 0;       // rows a body's runs span
-    // RelaxPairs: the candidate pairs of a pass whose rectangles overlap.
+    // RelaxPairs: the candidate pairs of a pass whose rectangles overlap,
+    // body k's from pairStart_[k] on (pairFound_[k] of them), and what each
+    // touching pair pushes its bodies by.
     std::vector<std::int32_t> pairK_, pairJ_;
+    std::vector<std::int32_t> pairStart_, pairFound_;
+    enum : std::uint8_t { kMovesK = 1, kFixedK = 2, kMovesJ = 4, kFixedJ = 8 };
+    struct PairTake {
+        Vec2 k{0, 0}, j{0, 0};  // taken off the sums (kFixed*: off the fixed sums)
+        std::uint8_t flags = 0;
+    };
+    std::vector<PairTake> takes_;
+    JobGrain listGrain_, siftGrain_, settleGrain_;
     std::vector<Vec2> start_;  // positions handed in, by body
 };
 
