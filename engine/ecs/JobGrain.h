@@ -6,9 +6,11 @@
 // How the work is split never changes what it computes: a job must give the
 // same result for any chunks.
 //
-// The figures come from the battle bench on the build machine: a fork and
-// join of the pool costs some 10 to 30 us when its workers sleep, and below
-// about 10 us a chunk's share of the pool's bookkeeping shows.
+// The figures come from the battle bench on the build machine, its other
+// cores busy with other work: waking the pool's workers and joining them
+// costs tens of microseconds, more while the host keeps them waiting, and a
+// job under about a quarter of a millisecond lost to it; below some 50 us a
+// chunk's share of the pool's bookkeeping shows.
 #pragma once
 
 #include <oneapi/tbb/blocked_range.h>
@@ -24,8 +26,8 @@ namespace eng {
 
 class JobGrain {
 public:
-    static constexpr double kSerialSeconds = 60e-6;
-    static constexpr double kChunkSeconds = 15e-6;
+    static constexpr double kSerialSeconds = 250e-6;
+    static constexpr double kChunkSeconds = 50e-6;
 
     // Items per chunk for a run of `count`; `count` itself: one run on the
     // calling thread. Until measured, the first run is serial.
@@ -44,12 +46,13 @@ public:
             Learn(count);
             return;
         }
-        tbb::parallel_for(tbb::blocked_range<std::int32_t>(0, count, chunk),
-                          [&](const tbb::blocked_range<std::int32_t>& r) {
-                              const Stopwatch watch(this);
-                              job(r.begin(), r.end());
-                          },
-                          tbb::simple_partitioner());
+        tbb::parallel_for(
+            tbb::blocked_range<std::int32_t>(0, count, chunk),
+            [&](const tbb::blocked_range<std::int32_t>& r) {
+                const Stopwatch watch(this);
+                job(r.begin(), r.end());
+            },
+            tbb::simple_partitioner());
         Learn(count);
     }
 
