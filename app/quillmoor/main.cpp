@@ -2,6 +2,7 @@
 // with a fixed 1/60 s step as fast as the machine goes. Game code never knows
 // which: both drive the same eng::Loop.
 #include "battle/flow/GameScene.h"
+#include "core/tables/StaticDataManager.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
@@ -12,6 +13,7 @@
 #include "engine/res/SettingKeys.h"
 #include "engine/res/Settings.h"
 #include "engine/scene/Loop.h"
+#include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "server/startup/StartupScenes.h"
@@ -22,11 +24,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -85,6 +90,25 @@ bool ApplySettings(const Options& o) {
     return true;
 }
 
+// Every random source the game draws from starts from one seed, so a run
+// replays with --set random.seed=N. Unset, it comes from the clock and is
+// logged, so any run a player reports can be replayed too.
+void SeedRandom() {
+    std::uint32_t seed = 0;
+    const std::string text = eng::Settings::Get("random.seed", "");
+    const char* end = text.data() + text.size();
+    const bool given = !text.empty() && std::from_chars(text.data(), end, seed).ptr == end;
+    if (!text.empty() && !given)
+        eng::Log::Error(fmt::format("random.seed wants a number from 0 to 4294967295, got '{}'", text));
+    if (!given) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+        seed = std::uint32_t(std::uint64_t(now) ^ (std::uint64_t(now) >> 32));
+    }
+    eng::Random::Seed(seed);
+    StaticDataManager::Random = std::mt19937(seed);
+    eng::Log::Info(fmt::format("random seed {} ({})", seed, given ? "random.seed" : "drawn"));
+}
+
 // True when the window asked to close.
 bool PumpEvents() {
     bool closed = false;
@@ -113,6 +137,7 @@ int Run(const Options& o) {
     std::error_code ec;
     std::filesystem::create_directories(eng::App::UserDataFolder(), ec);
     if (!ApplySettings(o)) return kBadCommandLine;
+    SeedRandom();
     eng::App::SetHeadless(o.headless);
 
     eng::Window window;

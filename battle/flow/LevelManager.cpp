@@ -6,6 +6,7 @@
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/ReconnectionData.h"
 #include "battle/flow/UIManager.h"
+#include "battle/heroes/HeroBase.h"
 #include "battle/heroes/JoystickDriver.h"
 #include "battle/world/BattleMath.h"
 #include "battle/world/Spawner.h"
@@ -163,6 +164,18 @@ DirectorReader DirectorFor(int curMapKind, int curMapId) {
 eng::Vec3 HeroPos() { return HeroManager::Instance ? HeroManager::Instance->POS() : eng::Vec3(0, 0, 0); }
 
 int PassTime() { return UIManager::Instance ? UIManager::Instance->passTime : 0; }
+
+// One line per wave start, so two runs of one seed can be laid side by side
+// and show the wave where they part.
+void LogWaveState(int wave) {
+    const Spawner* spawner = Spawner::Instance.Get();
+    const GameManager* game = GameManager::Instance.Get();
+    const HeroBase* hero = HeroManager::Instance ? HeroManager::Instance->HeroBaseProxy.Get() : nullptr;
+    GameDebug::LogShowy(fmt::format("wave {} at {} s: {} enemies alive, {} kills, hero HP {}, level {}", wave,
+                                    PassTime(), spawner ? spawner->CurMonsterNumber : 0, game ? game->enemyDeadNum : 0,
+                                    hero ? hero->CurHp() : 0, hero ? hero->CurLv() : 0),
+                        LogKind::Fight);
+}
 
 eng::Vec3 RandomDirection() {
     const eng::Vec2 v = eng::Random::InsideUnitCircle();
@@ -364,6 +377,7 @@ void LevelManager::BeginPlay() {
         return;
     }
     logKeeper = logKeepers[std::size_t(curIndex)];
+    LogWaveState(curIndex);
     const eng::Vec3 hero = HeroPos();
     if (logKeeper.rogueSpin != 0) {
         if (Spawner* s = Spawner::Instance.Get()) s->SpawnTreasure({hero.x, hero.y + 0.5f, 0}, logKeeper.rogueSpin);
@@ -632,6 +646,7 @@ eng::Routine LevelManager::refreshRushRound(float dTime) {
         co_return;
     }
     logKeeperBossRush = logKeeperBossRunshes[std::size_t(curIndex)];
+    LogWaveState(curIndex);
     BossGet.clear();
     std::vector<BossRushUIData> datas;
     const auto entry = [&](int bossID, int slot) {
