@@ -4,6 +4,9 @@
 #include "engine/res/App.h"
 #include "engine/res/Res.h"
 #include "engine/res/Settings.h"
+#include "engine/text/Utf.h"
+
+#include <fmt/format.h>
 
 #include <filesystem>
 #include <fstream>
@@ -40,9 +43,23 @@ const Pair& Load() {
     const auto file = App::UserDataFolder() / "device_login";
     Pair p;
     if (auto text = ReadFileText(file)) {
-        std::istringstream in(*text);
-        std::getline(in, p.code);
-        std::getline(in, p.token);
+        if (IsValidUtf8(*text)) {
+            std::istringstream in(*text);
+            std::getline(in, p.code);
+            std::getline(in, p.token);
+        } else {
+            // The server refuses such a code on every login: keep the file for a
+            // look and let this install start over with a new code.
+            const std::string kept = KeptAsideName(file);
+            std::error_code ec;
+            std::filesystem::rename(file, kept, ec);
+            if (ec)
+                Log::Error(fmt::format("device login: {} is not UTF-8 and cannot be moved aside ({}); made anew",
+                                       file.string(), ec.message()));
+            else
+                Log::Warn(
+                    fmt::format("device login: {} is not UTF-8; kept as {}, a new login made", file.string(), kept));
+        }
     }
     if (p.code.empty() || p.token.empty()) {
         p.code = "dev-" + RandomHex(8);

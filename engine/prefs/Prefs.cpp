@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/res/App.h"
+#include "engine/res/Res.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -118,23 +119,8 @@ sqlite3* OpenAndLoad(const std::filesystem::path& file, std::map<std::string, Va
 
 constexpr const char* kStoreSuffixes[] = {"", "-wal", "-shm"};
 
-// prefs.db.bad-<seconds>, or with -2, -3 ... behind it when a store kept in
-// the same second already has that name: renaming onto it would lose it.
-std::string KeptName(const std::filesystem::path& file) {
-    const auto stamp =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const std::string base = fmt::format("{}.bad-{}", file.string(), stamp);
-    std::error_code ec;
-    for (int n = 1;; ++n) {
-        const std::string name = n == 1 ? base : fmt::format("{}-{}", base, n);
-        bool taken = false;
-        for (const char* suffix : kStoreSuffixes) taken = taken || std::filesystem::exists(name + suffix, ec);
-        if (!taken) return name;
-    }
-}
-
 void MoveAside(const std::filesystem::path& file) {
-    const std::string kept = KeptName(file);
+    const std::string kept = KeptAsideName(file, kStoreSuffixes);
     std::error_code ec;
     for (const char* suffix : kStoreSuffixes) {
         std::filesystem::path from = file.string() + suffix;

@@ -1,5 +1,6 @@
 #include "engine/res/Res.h"
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -93,5 +94,18 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
 }
 
 std::optional<std::string> ReadFileText(const std::filesystem::path& file) { return ReadWhole<std::string>(file); }
+
+std::string KeptAsideName(const std::filesystem::path& file, std::span<const char* const> suffixes) {
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::string base = file.string() + ".bad-" + std::to_string(stamp);
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        const std::string name = n == 1 ? base : base + "-" + std::to_string(n);
+        bool taken = suffixes.empty() && std::filesystem::exists(name, ec);
+        for (const char* suffix : suffixes) taken = taken || std::filesystem::exists(name + suffix, ec);
+        if (!taken) return name;
+    }
+}
 
 }  // namespace eng

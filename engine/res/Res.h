@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,5 +34,10 @@ public:
 // Reads a whole plain file; absent when it is not one or cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file);
 std::optional<std::string> ReadFileText(const std::filesystem::path& file);
+
+// Where an unreadable user file is kept aside: FILE.bad-<seconds>, or with
+// -2, -3 ... behind it when a file kept in the same second (or one of its
+// companions FILE<suffix>) already has that name: renaming onto it would lose it.
+std::string KeptAsideName(const std::filesystem::path& file, std::span<const char* const> suffixes = {});
 
 }  // namespace eng

@@ -83,6 +83,15 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
     return out;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        // U+FFFD itself is well-formed; only a sequence that decodes to it by error is not.
+        if (DecodeOne(text, i) == kReplacement && text.substr(at, i - at) != "\xEF\xBF\xBD") return false;
+    }
+    return true;
+}
+
 std::string Utf16ToUtf8(std::u16string_view utf16) {
     std::string out;
     out.reserve(utf16.size());

@@ -10,5 +10,8 @@ namespace eng {
 
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
+// False when some bytes are not well-formed UTF-8 (a stray byte, a cut or
+// overlong sequence, a surrogate).
+bool IsValidUtf8(std::string_view text);
 
 }  // namespace eng

@@ -54,6 +54,19 @@ void RefreshTopBar() {
 
 bool HasReward(const auto& record) { return record && record->body && record->body->reward; }
 
+// Why a reply that fits its record still cannot be used, or null. A login
+// that names no user leaves the game with no one to ask for.
+template <class R>
+const char* Unusable(const eng::Shared<R>&) {
+    return nullptr;
+}
+template <>
+const char* Unusable(const eng::Shared<::LoginData>& r) {
+    if (!r || !r->body) return "the reply has no body";
+    if (!r->body->user || r->body->user->id == 0) return "the reply names no user";
+    return nullptr;
+}
+
 }  // namespace
 
 // --- service -------------------------------------------------------------------------
@@ -112,6 +125,7 @@ void AccountManager::Send(Op op, std::function<void(const eng::Shared<R>&)> appl
                 return service->OnFailure(self, "the reply does not fit its record");
             }
             record = read.record;
+            if (const char* why = Unusable<R>(record)) return service->OnFailure(self, why);
         }
         if (self->op.order == LockOrder::First) service->Lock = false;
         if (apply) apply(record);

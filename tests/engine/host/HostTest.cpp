@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -84,6 +86,50 @@ TEST_F(HostTest, LoginSettingsChooseTheAnswer) {
     eng::JavaBridge::CallMethod(activity, "PelkoMethod");
     eng::Loop::RunFrames(3);
     EXPECT_EQ(inbox->logins, (std::vector<std::string>{"c1|t1", "broken"}));
+}
+
+// A device_login that is not UTF-8 would be refused on every login: it is kept
+// aside (a second one in the same second beside the first, not over it) and a
+// new login is made; a well-formed one, non-ASCII too, is used as it stands.
+TEST_F(HostTest, DeviceLoginThatIsNotUtf8IsKeptAsideAndMadeAnew) {
+    const auto file = dir_ / "device_login";
+    const struct {
+        const char* name;
+        std::string text;
+        bool kept;
+    } cases[] = {
+        {"stray byte", "dev-\xff\ntoken\n", true},        {"cut sequence", "c\xE4\xB8\nt\n", true},
+        {"overlong slash", "\xC0\xAF\nt\n", true},        {"surrogate", "\xED\xA0\x80\nt\n", true},
+        {"second in the same second", "\x80\nt\n", true}, {"well-formed", "c\xC3\xA9-\xEF\xBF\xBD\nt1\n", false},
+    };
+    std::vector<std::string> keptTexts;
+    for (const auto& c : cases) {
+        eng::DeviceLogin::Forget();
+        std::filesystem::create_directories(dir_);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;  // closed at the statement's end
+        eng::LogCapture log;
+        const std::string code = eng::DeviceLogin::Code();
+        const std::string token = eng::DeviceLogin::Token();
+        if (!c.kept) {
+            EXPECT_EQ(code + "\n" + token + "\n", c.text) << c.name;
+            EXPECT_FALSE(log.Contains("not UTF-8")) << c.name;
+            continue;
+        }
+        keptTexts.push_back(c.text);
+        EXPECT_EQ(code.rfind("dev-", 0), 0u) << c.name << ": " << code;
+        EXPECT_EQ(token.size(), 32u) << c.name;
+        EXPECT_TRUE(log.Contains("is not UTF-8; kept as")) << c.name;
+        EXPECT_EQ(eng::ReadFileText(file), code + "\n" + token + "\n") << c.name;
+        // Every bad file is still there, each under its own name.
+        std::vector<std::string> aside;
+        for (const auto& e : std::filesystem::directory_iterator(dir_))
+            if (e.path().filename().string().rfind("device_login.bad-", 0) == 0)
+                aside.push_back(eng::ReadFileText(e.path()).value_or(""));
+        std::sort(aside.begin(), aside.end());
+        std::vector<std::string> want = keptTexts;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(aside, want) << c.name;
+    }
 }
 
 TEST_F(HostTest, PaymentAndExit) {

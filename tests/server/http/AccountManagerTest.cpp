@@ -86,6 +86,41 @@ TEST_F(ClientTest, PlatformLoginSendsTheBridgeSecretsAndSetsUidWithoutLoggingThe
     AndroidAPI::Instance = nullptr;
 }
 
+// A login that fits its record but names no user is as unreadable as a garbled
+// one: the tip opens, nothing is kept, and Retry sends the same login again.
+TEST_F(ClientTest, LoginReplyWithoutItsUserOpensTheTipAndRetryLogsInAgain) {
+    const struct {
+        const char* name;
+        std::string reply;
+    } cases[] = {
+        {"no body", R"({"header":{"code":0,"msg":"","time":"1"}})"},
+        {"null body", Envelope("null")},
+        {"no user", Envelope(R"({"wallet":{}})")},
+        {"user without id", Envelope(R"({"user":{"nickName":"x"}})")},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Answer("/user/platformLogin", c.reply, 1);
+        Answer("/user/platformLogin", Envelope(R"({"user":{"id":41}})"));
+        int ran = 0, failed = 0;
+        Account().Init([&] { ++ran; }, [&] { ++failed; });
+        ASSERT_TRUE(PumpUntil([] { return OpenTips().size() == 1; })) << c.name;
+        EXPECT_EQ(ran, 0) << c.name;
+        EXPECT_FALSE(Account().LoginData) << c.name;
+        EXPECT_EQ(Account().GetUid(), 0) << c.name;
+
+        OpenTips()[0]->btn_Retry->Press();
+        ASSERT_TRUE(PumpUntil([&] { return ran == 1; })) << c.name;
+        EXPECT_EQ(failed, 0) << c.name;
+        EXPECT_EQ(Account().GetUid(), 41) << c.name;
+        const auto seen = server->Seen();
+        ASSERT_EQ(seen.size(), 2u) << c.name;
+        EXPECT_EQ(seen[1].path, "/user/platformLogin") << c.name;
+        EXPECT_EQ(seen[1].body, seen[0].body) << c.name;
+        TearDown();
+    }
+}
+
 // Operations 4-41 run the callback before clearing Lock; 46-69 after.
 TEST_F(ClientTest, CallbackAndLockOrderOfTheTwoGroups) {
     Answer("/game/startGame", Envelope(R"({"energyTimer":5})"));
