@@ -104,6 +104,26 @@ TEST_F(ContentTest, EveryEliteAskedForHasItsRowAndTemplate) {
     }
 }
 
+// Where boss 12 stood, the first boss above it that the level does not field
+// already came in; every other boss wave kept its boss.
+TEST_F(ContentTest, TheLevelsThatNamedBoss12KeepTheirOtherBosses) {
+    std::map<std::string, std::vector<int>> waves;
+    for (const auto& [id, where] : asked.bosses) waves[where.substr(0, where.find(' '))].push_back(id);
+    const struct {
+        const char* table;
+        std::vector<int> bosses;  // in wave order
+    } kCases[] = {
+        {"director4", {10, 11, 13}},  {"director10", {11, 14, 13}}, {"director16", {15, 13, 14}},
+        {"director21", {10, 11, 13}}, {"director27", {11, 14, 13}}, {"director33", {15, 13, 14}},
+        {"director38", {10, 11, 13}}, {"director5", {13, 14, 15}},  {"director15", {9, 10, 11}},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(waves[c.table], c.bosses) << c.table;
+    for (const auto& [table, bosses] : waves) {
+        if (table == "boss") continue;  // rush rounds repeat bosses across rounds
+        EXPECT_EQ(std::set<int>(bosses.begin(), bosses.end()).size(), bosses.size()) << table << " fields a boss twice";
+    }
+}
+
 TEST_F(ContentTest, EachRushStoryHasThreeRounds) {
     std::map<int, int> rounds;
     for (const auto& row : Template::static_boss_line::Tables.Rows()) ++rounds[row.StoryId];
