@@ -81,6 +81,10 @@ void World::UnregisterDefaultSystem(const std::string& key) {
     std::erase_if(factories, [&key](const auto& entry) { return entry.first == key; });
 }
 
+World::DefaultSystemList World::DefaultSystems() { return State().factories; }
+
+void World::RestoreDefaultSystems(DefaultSystemList systems) { State().factories = std::move(systems); }
+
 void World::Adopt(std::unique_ptr<System> system, int typeId) {
     system->world_ = this;
     system->typeId_ = typeId;

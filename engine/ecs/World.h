@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -45,6 +46,12 @@ public:
     // from code that runs (a static registrar in a library may be dropped).
     static void RegisterDefaultSystem(const std::string& key, SystemFactory factory);
     static void UnregisterDefaultSystem(const std::string& key);
+    // The registry as a whole, in registration order, to be put back as it was
+    // (a test that registers a scene's systems leaves the next one the
+    // registry it found).
+    using DefaultSystemList = std::vector<std::pair<std::string, SystemFactory>>;
+    static DefaultSystemList DefaultSystems();
+    static void RestoreDefaultSystems(DefaultSystemList systems);
 
     const std::string& Name() const { return name_; }
     EntityManager& Manager() { return manager_; }

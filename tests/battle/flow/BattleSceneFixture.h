@@ -37,6 +37,7 @@ namespace battletest {
 class BattleSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        defaultSystems_ = eng::World::DefaultSystems();
         eng::Scenes::ResetAll();
         eng::Scenes::ClearRegistry();
         eng::Tweens::Clear();
@@ -72,6 +73,8 @@ protected:
         eng::Scenes::ClearRegistry();
         eng::Tweens::Clear();
         eng::World::DisposeDefault();
+        // The scene's systems go with it: the next test finds the default world as this one did.
+        eng::World::RestoreDefaultSystems(defaultSystems_);
         eng::Settings::Clear();
         PlayerData::NoviceGuide["guide_control"] = 0;
         eng::Time::SetScale(1);
@@ -91,6 +94,7 @@ protected:
 private:
     static constexpr std::uint32_t kSeed = 17;
     std::filesystem::path dir_;
+    eng::World::DefaultSystemList defaultSystems_;
     static inline int serial_ = 0;
 };
 

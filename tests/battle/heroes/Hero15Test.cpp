@@ -41,6 +41,7 @@ TEST_F(Hero15Test, LevelThreeThrowsFourCardsOutAndBackGoneAtOneSecond) {
         EXPECT_TRUE(w.isMainWeapon);
     }
     RunSeconds(0.5);
+    ASSERT_FALSE(WeaponEntities(115).empty());
     eng::SceneObject* out = Entities().GetManaged<FollowSceneObjectTag>(WeaponEntities(115)[0])->TargetSceneObject.Get();
     ASSERT_NE(out, nullptr);
     EXPECT_NEAR(glm::length(out->GetTransform().LocalPosition()), 2.5f, 0.1f);
@@ -52,6 +53,7 @@ TEST_F(Hero15Test, LevelSixLoopsTwelveCardsBackToTheHero) {
     hero->ChangeWeaponLv(6);
     hero->WeaponAttack();
     EXPECT_EQ(Made("FX_Character15_P2"), 12);
+    ASSERT_FALSE(Weapons(115).empty());
     EXPECT_FLOAT_EQ(Weapons(115)[0].range, 0.4f);
     RunSeconds(1.05);
     EXPECT_EQ(Made("FX_Character15_P2"), 0);

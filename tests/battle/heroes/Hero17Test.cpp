@@ -68,6 +68,7 @@ TEST_F(Hero17Test, LevelSixChainsDriftTowardTheHeroAtOneUnitASecond) {
         const float now = glm::length(eng::Vec2(chains[i]->GetTransform().Position() - hero));
         EXPECT_NEAR(now, std::max(0.0f, before[i] - 1.0f), 0.03f);  // re-aimed from the first step on
     }
+    ASSERT_FALSE(WeaponEntities(117).empty());
     EXPECT_FLOAT_EQ(Entities().Get<WeaponComponent>(WeaponEntities(117)[0]).range, 0.2f);
 }
 

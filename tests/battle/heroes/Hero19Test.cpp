@@ -92,6 +92,7 @@ TEST_F(Hero19Test, LevelSixOpensEightSpreadHolesFifthsOfASecondApart) {
     ASSERT_EQ(opened.size(), 8u);
     for (int i = 0; i < 8; ++i) EXPECT_NEAR(opened[i] / 60.0, 0.2 * i + 0.2, 0.02) << i;
     EXPECT_EQ(Made("FX_Character19_P2"), 0);
+    ASSERT_FALSE(Weapons(119).empty());
     EXPECT_FLOAT_EQ(Weapons(119)[0].range, 0.75f);
 }
 

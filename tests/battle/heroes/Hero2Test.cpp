@@ -66,6 +66,7 @@ TEST_F(Hero2Test, LevelSixStreamsEvery002sWithItsOwnDamage) {
     EXPECT_GE(angles.front(), -0.2f - 1e-5f);
     EXPECT_LE(angles.back(), 0.2f + 1e-5f);
     EXPECT_GT(angles.back() - angles.front(), 0.2f);  // spread at random
+    ASSERT_FALSE(Weapons(102).empty());
     const WeaponComponent w = Weapons(102).front();
     EXPECT_EQ(w.dmg, Hero2::StreamDmg(6, 100, 40));
     EXPECT_EQ(w.dmg, 168);  // trunc(6 x 140 x 0.2)
