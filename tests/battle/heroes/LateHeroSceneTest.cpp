@@ -1,4 +1,4 @@
-// Heroes 9 to 19 (not 13 or 18) in the real battle scene: HeroManager's
+// Heroes 9 to 19 (not 13) in the real battle scene: HeroManager's
 // templates, the hit tests and every battle system at work, enemies made by
 // the spawner. Attacks are fired by hand (the fire switch off, so the charge
 // adds none) and skills cast through the energy.
@@ -14,6 +14,7 @@
 #include "battle/heroes/Hero15.h"
 #include "battle/heroes/Hero16.h"
 #include "battle/heroes/Hero17.h"
+#include "battle/heroes/Hero18.h"
 #include "battle/heroes/Hero19.h"
 #include "battle/heroes/Hero9.h"
 #include "battle/world/EnemyFxComponent.h"
@@ -293,6 +294,46 @@ TEST_F(LateHeroSceneTest, Hero17SendsTwoChainsOfNineteenAndItsSkillHitsTheWholeS
     for (eng::Entity e : onScreen) EXPECT_EQ(Lost(e), 0);
     RunSeconds(0.2);
     for (eng::Entity e : onScreen) EXPECT_GE(Lost(e), dmg);
+}
+
+// Level 1: a wave 2 up and one 2 down, each hitting what it crosses and
+// splitting into five that fly on 4 more; nothing beside the hero is touched.
+// The skill's orb stands as the decoy 7.3 s, then bursts over 1.5 units.
+TEST_F(LateHeroSceneTest, Hero18sWavesSplitInFiveAndItsOrbDecoysThenBursts) {
+    Hero18* hero = Begin<Hero18>(18);
+    ASSERT_NE(hero, nullptr);
+    Manager().Crit = 0;
+    const eng::Vec3 h = HeroAt();
+    const eng::Entity up = Still(h.x, h.y + 1.5f), down = Still(h.x, h.y - 1.5f);
+    const eng::Entity farUp = Still(h.x, h.y + 5), aside = Still(h.x + 1.5f, h.y);
+    const int dmg = hero->WeaponFinalDmg();
+    const std::vector<Shot> shots = Fired(
+        118, [hero] { hero->WeaponAttack(); }, 1.8);
+    ASSERT_EQ(shots.size(), 12u);
+    int followUps = 0;
+    for (const Shot& s : shots) {
+        EXPECT_TRUE(s.w.isMainWeapon);
+        followUps += s.w.weaponKind == 888;
+    }
+    EXPECT_EQ(followUps, 10);
+    // Knocked outward by the main wave, each runs into its follow-ups too.
+    EXPECT_GE(Lost(up), dmg);
+    EXPECT_GE(Lost(down), dmg);
+    EXPECT_GT(Lost(farUp), 0);  // the straight follow-up from 2 up flies on to 6
+    EXPECT_EQ(Lost(aside), 0);
+
+    GameManager* game = GameManager::Instance.Get();
+    Cast();
+    ASSERT_TRUE(RunUntil([game] { return game->ironyPos.x != GameManager::kNoDecoy; }, 4));
+    const eng::Vec3 q = game->ironyPos;
+    EXPECT_NEAR(q.y, HeroAt().y + 2, 1e-3);
+    const eng::Entity near = Still(q.x + 1.2f, q.y), past = Still(q.x + 2.5f, q.y);
+    RunSeconds(7.0);
+    EXPECT_EQ(Lost(near), 0);
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(game->ironyPos.x, GameManager::kNoDecoy);
+    EXPECT_GT(Lost(near), 0);
+    EXPECT_EQ(Lost(past), 0);
 }
 
 TEST_F(LateHeroSceneTest, Hero19sHoleHurtsThenPullsAndTheSkillStopsEnemiesTenSeconds) {
