@@ -152,16 +152,26 @@ TEST_F(Boss16Fight, AnotherStateStandsWhereToldAndOnlyDrifts) {
     ExpectDeathSequence(1);
 }
 
-// Pure geometry of the flight path: no fight needed.
+// Pure geometry of the flight path: no fight needed. The points are those of
+// the quadratic curve over the control point at t = k/N for k = 1..N, written
+// out here from its closed form: the start itself is not on the path.
 TEST(Boss16Path, IsTheBezierWithoutItsStart) {
     const eng::Vec3 s{0, 0, 0}, c{0, 1, 0}, e{2, 0, 0};
     const std::vector<eng::Vec3> path = Boss16::Path(s, e, c, 50);
     ASSERT_EQ(path.size(), 50u);
+    for (int k = 1; k <= 50; ++k) {
+        const float t = float(k) / 50;
+        // x = 2t², y = 2t(1 - t) for these three points.
+        const eng::Vec3 want{2 * t * t, 2 * t * (1 - t), 0};
+        EXPECT_NEAR(path[std::size_t(k - 1)].x, want.x, 1e-5f) << k;
+        EXPECT_NEAR(path[std::size_t(k - 1)].y, want.y, 1e-5f) << k;
+        EXPECT_EQ(path[std::size_t(k - 1)].z, 0.0f) << k;
+    }
+    EXPECT_NE(path.front(), s);
     EXPECT_EQ(path.back(), e);
-    const eng::Vec3 mid = Boss16::GetBezierPoint(0.5f, s, c, e);
-    EXPECT_EQ(path[24], mid);
-    EXPECT_FLOAT_EQ(mid.x, 0.5f);
-    EXPECT_FLOAT_EQ(mid.y, 0.5f);
+    EXPECT_FLOAT_EQ(path[24].x, 0.5f);  // halfway
+    EXPECT_FLOAT_EQ(path[24].y, 0.5f);
+    EXPECT_TRUE(Boss16::Path(s, e, c, 0).empty());
 }
 
 }  // namespace

@@ -66,11 +66,12 @@ TEST_F(FieldFixture, EliteOnTheHeroStaysAndLevelWithItKeepsItsFacing) {
     Elite2* above = MakeElite<Elite2>("E107", {0, 3, 1}, 50);
     ASSERT_TRUE(onHero && above);
     above->GetTransform().SetLocalScale({-1, 1, 1});
+    onHero->GetTransform().SetLocalScale({-1, 1, 1});
     eng::Loop::RunFrames(10);
-    EXPECT_EQ(Pos(onHero), eng::Vec3(0, 0, 1));
-    EXPECT_TRUE(std::isfinite(Pos(onHero).x));
+    EXPECT_EQ(Pos(onHero), eng::Vec3(0, 0, 1));  // no step toward a hero it stands on (no NaN either)
     EXPECT_LT(Pos(above).y, 3.0f);
     EXPECT_FLOAT_EQ(above->GetTransform().LocalScale().x, -1);  // at the hero's x: unchanged
+    EXPECT_FLOAT_EQ(onHero->GetTransform().LocalScale().x, -1);
 }
 
 TEST_F(FieldFixture, DeathByTheHpSystemThenTheEntityCheckGivesOneDieOneChestOneDestruction) {

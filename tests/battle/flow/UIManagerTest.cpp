@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiDriver.h"
 
 namespace {
 
@@ -38,20 +39,28 @@ TEST_F(BattleSceneTest, TheClockCountsBattleSecondsAndStopsAtTenMinutes) {
     EXPECT_FALSE(ui->IsCalling("countDownOneSec"));
 }
 
-TEST_F(BattleSceneTest, ALevelUpWaitsForTheOpenPanelAndOpensWithTimeRunning) {
+// The pause panel closes through its own OK, which would give the time back;
+// the level-up that waited behind it opens and keeps the battle stopped until
+// a card is chosen.
+TEST_F(BattleSceneTest, ALevelUpWaitsForThePausePanelAndOpensWithTheBattleStoppedUntilACardIsChosen) {
     StartBattle();
     UIManager* ui = UIManager::Instance.Get();
-    ui->pausePanelGO->SetActive(true);
+    ui->CallPauseWindow();
+    eng::Loop::RunFrames(20);
     ui->AddExp(10, 10, 2, 0, true);
     EXPECT_EQ(eng::Time::Scale(), 0.0f);
     eng::Loop::RunFrames(5);
-    EXPECT_EQ(eng::Time::Scale(), 0.0f);  // still waiting behind the pause panel
-    ui->pausePanelGO->SetActive(false);
-    eng::Loop::RunFrames(2);
-    EXPECT_TRUE(ui->lvupGO->ActiveSelf());  // the card panel is up, time still stopped
+    EXPECT_FALSE(ui->lvupGO->ActiveSelf());  // still waiting behind the pause panel
+    EXPECT_EQ(eng::Time::Scale(), 0.0f);
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/pausePanelGO/Root/OkBtn"));
+    eng::Loop::RunFrames(20);
+    EXPECT_FALSE(ui->pausePanelGO->ActiveSelf());
+    EXPECT_TRUE(ui->lvupGO->ActiveSelf());
     EXPECT_EQ(eng::Time::Scale(), 0.0f);
     EXPECT_EQ(ui->lvText->Text(), "2");
-    eng::Loop::RunFrames(40);
+    const int clock = ui->passTime;
+    eng::Loop::RunFrames(90);
+    EXPECT_EQ(ui->passTime, clock);  // no battle second passes while the cards are up
     for (const auto& card : LvupController::Instance->cardItems)
         if (card && card->Owner().ActiveSelf()) {
             card->OnClickCard();

@@ -80,15 +80,15 @@ TEST_F(HeroProgressionTest, TheSkillStartsAtItsCostAndIgnoresHitsWhileItRuns) {
     EXPECT_EQ(hero->launched, 0);
     hero->AddEnergy();
     EXPECT_EQ(hero->launched, 1);
-    EXPECT_TRUE(hero->energying || hero->finished == 1);
-    if (hero->energying) {
-        hero->AddEnergy();  // a main-weapon hit during the skill
-        EXPECT_EQ(hero->energy, 3);
-        EXPECT_EQ(hero->RecordEnergy(), 3);
-        hero->isSkilling = true;  // hero 9's skill stores no energy
-        EXPECT_EQ(hero->RecordEnergy(), 0);
-        hero->isSkilling = false;
-    }
+    ASSERT_TRUE(hero->energying);  // the skill runs until the gauge has drained
+    EXPECT_EQ(hero->finished, 0);
+    hero->AddEnergy();  // a main-weapon hit during the skill
+    EXPECT_EQ(hero->energy, 3);
+    EXPECT_EQ(hero->launched, 1);
+    EXPECT_EQ(hero->RecordEnergy(), 3);
+    hero->isSkilling = true;  // hero 9's skill stores no energy
+    EXPECT_EQ(hero->RecordEnergy(), 0);
+    hero->isSkilling = false;
     RunSeconds(heroManager->SkillSustainTime + 0.5);
     EXPECT_EQ(hero->finished, 1);
     EXPECT_FALSE(hero->energying);

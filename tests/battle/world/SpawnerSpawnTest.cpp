@@ -2,6 +2,7 @@
 #include "BattleWorldFixture.h"
 #include "battle/flow/LevelManager.h"
 #include "battle/world/BulletComponent.h"
+#include "battle/world/ExpSystem.h"
 #include "battle/world/ExpTag.h"
 #include "battle/world/FireTimeComponent.h"
 #include "battle/world/ItemTag.h"
@@ -227,17 +228,36 @@ TEST_F(SpawnerTest, PickupsComeBackIntoTheGoldCorridor) {
 }
 
 TEST_F(SpawnerTest, ExpShowerStartsAtThePointAndFliesOut) {
-    spawner_->InsExpStone({1, 1, 0}, 200);
-    int stones = 0;
-    M().ForEach<ExpTag, eng::Translation>([&](ExpTag& tag, eng::Translation& t) {
-        ++stones;
-        EXPECT_EQ(t.value, eng::Vec3(1, 1, 0));
+    for (eng::Entity t : spawner_->expEntitys) M().Find<ExpTag>(t)->AppearAni = true;
+    const eng::Vec3 at{3, 3, 0};  // out of the hero's reach at the origin
+    spawner_->InsExpStone(at, 200);
+    std::vector<eng::Entity> stones;
+    int total = 0;
+    M().ForEach<ExpTag, eng::Translation>([&](eng::Entity e, ExpTag& tag, eng::Translation& t) {
+        if (M().Has<eng::Prototype>(e)) return;
+        stones.push_back(e);
+        total += tag.ExpValue;
+        EXPECT_EQ(t.value, at);
         EXPECT_FLOAT_EQ(tag.checkDist, 0.72f);
-        const float d = glm::length(eng::Vec2(tag.AppearPos) - eng::Vec2(1, 1));
-        EXPECT_TRUE(d == 0 || (d >= 1 - 1e-5f && d <= 2 + 1e-5f)) << d;
+        EXPECT_EQ(tag.AppearPos.z, 5.0f);
+        const float d = glm::length(eng::Vec2(tag.AppearPos) - eng::Vec2(at));
+        EXPECT_GE(d, 1 - 1e-5f);
+        EXPECT_LE(d, 2 + 1e-5f);
     });
-    EXPECT_GE(stones, 5);   // 200 in pieces of at most 40
-    EXPECT_LE(stones, 25);  // and at least 8
+    // 200 in stones of 8 to 32 here: at least 7, at most 25, and never more than was dropped.
+    EXPECT_GE(stones.size(), 7u);
+    EXPECT_LE(stones.size(), 25u);
+    EXPECT_LE(total, 200);
+
+    world_.AddSystem<ExpSystem>();
+    for (int f = 0; f < 40; ++f) Step();  // 15 units a second, up to z 5 too: 22 frames at most
+    for (eng::Entity e : stones) {
+        const ExpTag& tag = M().Get<ExpTag>(e);
+        const eng::Vec3 p = M().Get<eng::Translation>(e).value;
+        EXPECT_FALSE(tag.AppearAni);  // landed
+        EXPECT_LT(glm::length(eng::Vec2(p) - eng::Vec2(tag.AppearPos)), 0.1f);
+        EXPECT_GT(glm::length(eng::Vec2(p) - eng::Vec2(at)), 0.9f);
+    }
 }
 
 }  // namespace
