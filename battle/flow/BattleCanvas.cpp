@@ -70,9 +70,15 @@ void BuildTop(eng::SceneObject* main) {
     eng::Image* exp = W::Bar("expBar", "Fill", t, {0, -20}, {680, 18}, kExpColor, 0);
     exp->SetMaterial(std::make_shared<eng::Material>("ExpBar"));
     Hidden(&W::Picture("Exp_Fx", exp->Owner().Parent(), {0, 0}, {700, 30}, {1, 1, 0.6f, 0.5f})->Owner());
-    W::Text("lvText", t, {-300, -55}, {120, 40}, 28, "0");
-    W::Text("timeText", t, {0, -55}, {200, 40}, 32, "00:00");
-    W::Text("deadText", t, {280, -55}, {160, 40}, 28, "0");
+    // Each counter in a group of its own, so the boss fight hides these and
+    // nothing else of the top bar (the exp bar's group is its track).
+    const auto grouped = [t](const char* group, const char* name, eng::Vec2 at, eng::Vec2 size, int font,
+                             const char* text) {
+        W::Text(name, &W::Node(group, t, at, size)->Owner(), {0, 0}, size, font, text);
+    };
+    grouped("lvGroup", "lvText", {-300, -55}, {120, 40}, 28, "0");
+    grouped("timeGroup", "timeText", {0, -55}, {200, 40}, 32, "00:00");
+    grouped("deadGroup", "deadText", {280, -55}, {160, 40}, 28, "0");
     W::Bar("manaBar", "Fill", t, {0, -95}, {300, 14}, kSkillColor, 0);
     W::Button("pauseBtn", t, {310, -100}, {70, 50}, "II", {0.3f, 0.3f, 0.35f, 0.9f});
     // Below the boss HP bar, which shows during a boss fight.

@@ -300,10 +300,17 @@ void UIManager::ControlJoystickShow(bool show) {
         joystickScriptTrans->GetTransform().SetLocalScale(show ? eng::Vec3{3, 3, 1} : eng::Vec3{0, 0, 0});
 }
 
-// The clock, the kill counter and the exp bar step aside for the boss bar.
+// The kill counter, exp bar, level and clock groups step aside for the boss
+// bar; an elite level is all boss fight and keeps them hidden.
 void UIManager::ControlTopUI(bool show) {
-    if (timeText) timeText->Owner().SetActive(show);
-    if (deadText) deadText->Owner().SetActive(show);
+    const bool shown = show && GlabolData::CurMapKind != 3;
+    const auto group = [shown](const auto& widget) {
+        if (eng::SceneObject* parent = widget ? widget->Owner().Parent() : nullptr) parent->SetActive(shown);
+    };
+    group(deadText);
+    group(expBar);
+    group(lvText);
+    group(timeText);
     // The boss's name is filled in but never shown.
     if (nameText) nameText->Owner().SetActive(false);
 }

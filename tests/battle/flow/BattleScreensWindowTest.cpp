@@ -109,7 +109,7 @@ TEST_F(BattleScreens, TheHudTheReviveWindowTheDefeatPageAndTheVictoryRewardPage)
     Shoot(window, 2, "battle_hud");
     EXPECT_TRUE(Shows("Canvas/MainPanel/Top/expBar", {0.45f, 0.9f, 0.35f, 1}));
     EXPECT_TRUE(Shows("Canvas/MainPanel/Top/manaBar", {1.0f, 0.8f, 0.2f, 1}));
-    EXPECT_NE(eng::UiDriver::TextOf("Canvas/MainPanel/Top/timeText"), "00:00");  // the clock runs
+    EXPECT_NE(eng::UiDriver::TextOf("Canvas/MainPanel/Top/timeGroup/timeText"), "00:00");  // the clock runs
     EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/chancePanelGO"));
 
     // The revive window over the paused battle.

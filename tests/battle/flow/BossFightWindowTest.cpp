@@ -66,7 +66,9 @@ TEST_F(BattleSceneTest, TheBossFightWindowShowsTheBossBarsTheMarksAndTheFences) 
 
     // The UI as a finger would find it.
     EXPECT_TRUE(eng::UiDriver::IsActive("Canvas/MainPanel/bossHpGO"));
-    EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/MainPanel/Top/timeText"));
+    for (const char* group : {"deadGroup", "expBar", "lvGroup", "timeGroup"})
+        EXPECT_FALSE(eng::UiDriver::IsActive(std::string("Canvas/MainPanel/Top/") + group)) << group;
+    EXPECT_TRUE(eng::UiDriver::IsActive("Canvas/MainPanel/Top/pauseBtn"));  // the rest of the top bar stays
     EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/MainPanel/bossHpGO/nameText"));
     EXPECT_EQ(eng::UiDriver::TextOf("Canvas/MainPanel/bossHpGO/nameText"), "Boss 1");
     EXPECT_FLOAT_EQ(eng::UiDriver::ImageOf("Canvas/MainPanel/bossHpGO/Bar/hpBar/hpImage")->FillAmount(), 1);

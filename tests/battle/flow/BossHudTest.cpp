@@ -21,6 +21,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectNode.h"
@@ -461,6 +462,55 @@ TEST_F(BattleSceneTest, TheSmallBarFollowsItsBossAndGoesWithIt) {
     eng::Loop::RunFrames(2);
     EXPECT_FALSE(barObject);
 }
+
+// The top bar in a boss fight, by map kind: the kill counter, exp bar, level
+// and clock groups go for the fight and come back after it, except in an
+// elite level, which keeps them hidden; the rest of the bar stays.
+struct TopBarCase {
+    const char* name;
+    int mapKind;
+    bool shownAfterTheFight;
+};
+
+class TopBarTest : public BattleSceneTest, public testing::WithParamInterface<TopBarCase> {};
+
+TEST_P(TopBarTest, OnlyTheFourGroupsStepAsideForTheBoss) {
+    GlabolData::CurMapKind = GetParam().mapKind;
+    StartBattle();
+    UIManager* ui = UIManager::Instance.Get();
+    ASSERT_NE(ui, nullptr);
+    eng::SceneObject* top = eng::SceneObject::Find("Canvas/MainPanel/Top");
+    ASSERT_NE(top, nullptr);
+    const std::vector<eng::SceneObject*> groups = {ui->deadText->Owner().Parent(), ui->expBar->Owner().Parent(),
+                                                   ui->lvText->Owner().Parent(), ui->timeText->Owner().Parent()};
+    for (eng::SceneObject* group : groups) {
+        ASSERT_NE(group, top) << "a counter shares the top bar's group";
+        EXPECT_EQ(group->Parent(), top);
+    }
+    const auto groupsShown = [&] {
+        std::vector<bool> shown;
+        for (eng::SceneObject* group : groups) shown.push_back(group->ActiveInHierarchy());
+        return shown;
+    };
+    const auto restStays = [&] {
+        EXPECT_TRUE(top->ActiveInHierarchy());
+        EXPECT_TRUE(ui->pauseBtn->Owner().ActiveInHierarchy());
+        EXPECT_TRUE(ui->manaBar->Owner().ActiveInHierarchy());
+        EXPECT_TRUE(ui->GameBossBar->Owner().ActiveInHierarchy());
+        EXPECT_FALSE(ui->nameText->Owner().ActiveSelf());
+    };
+    ui->ControlTopUI(false);
+    EXPECT_EQ(groupsShown(), std::vector<bool>(4, false));
+    restStays();
+    ui->ControlTopUI(true);
+    EXPECT_EQ(groupsShown(), std::vector<bool>(4, GetParam().shownAfterTheFight));
+    restStays();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMapKind, TopBarTest,
+                         testing::Values(TopBarCase{"MainLevel", 1, true}, TopBarCase{"GoldChallenge", 2, true},
+                                         TopBarCase{"EliteLevel", 3, false}),
+                         [](const testing::TestParamInfo<TopBarCase>& info) { return info.param.name; });
 
 class RushEntranceTest : public BattleSceneTest {
 protected:
