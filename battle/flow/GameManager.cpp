@@ -182,8 +182,7 @@ void GameManager::resetGOs() {
 void GameManager::AutoSave(int reTimes) {
     const HeroBase* hero = HeroManager::Instance ? HeroManager::Instance->HeroBaseProxy.Get() : nullptr;
     if (GameStateProxy == GameState::Over || !hero || hero->CurHp() < 1) return;
-    // Only a main level resumes; a gold challenge would only be dropped later.
-    if (GlabolData::CurMapKind != 1) return;
+    if (GlabolData::CurMapKind == 3) return;  // an elite level never saves
     const LevelManager* level = LevelManager::Instance.Get();
     const UIManager* ui = UIManager::Instance.Get();
     using R = ReconnectEnum;

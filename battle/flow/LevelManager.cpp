@@ -193,10 +193,10 @@ void LevelManager::OnCreate() {
     RegisterMethod("secondClock", [this] { secondClock(); });
     RegisterMethod("reconnect", [this] { reconnect(); });
     RegisterMethod("insMonsters", [this] { insMonsters(); });
-    // The snapshot is written once a second from 2 s on; only a main level
-    // resumes, so an elite level or a gold challenge drops any pending one and
-    // saves nothing.
-    if (GlabolData::CurMapKind != 1) {
+    // The snapshot is written once a second from 2 s on, by a main level and a
+    // gold challenge (which restarts from its beginning when taken up); an
+    // elite level drops any pending one and saves nothing.
+    if (GlabolData::CurMapKind == 3) {
         ReconnectionData::CancleReconnect();
         return;
     }

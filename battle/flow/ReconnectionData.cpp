@@ -290,8 +290,9 @@ std::optional<ReconnectionData::Snapshot> ReconnectionData::OfferResume() {
             GameDebug::LogShowy(fmt::format("已续关 {} 次, 不再续关", s->Get(R::ReConnectTimes) - 1));
         } else {
             if (s) {
+                // A gold challenge is offered too; it restarts from its beginning.
                 const int kind = s->Get(R::ReMapKind);
-                if (kind != 1)
+                if (kind != 1 && kind != 2)
                     reason = fmt::format("关卡类型 {} 不能续关", kind);
                 else if (auto bad = Check(*s, kind, s->Get(R::ReLevel)))
                     reason = *bad;

@@ -63,7 +63,8 @@ public:
     static void BeginBattle();
 
     // The lobby's offer: the checked snapshot when one may be resumed (pending,
-    // a main level, resumed at most three times before); otherwise the
+    // a main level or a gold challenge, resumed at most three times before;
+    // a gold challenge then starts again from its beginning); otherwise the
     // snapshot is dropped (a bad one with its error line) and "TryHERO" reset.
     static std::optional<Snapshot> OfferResume();
     // Accepting the offer: ReConnect 1 and the battle to load (the level and

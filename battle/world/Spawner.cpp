@@ -8,6 +8,7 @@
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/LevelManager.h"
 #include "battle/flow/ReconnectionData.h"
+#include "battle/flow/UIManager.h"
 #include "battle/heroes/HeroBase.h"
 #include "battle/heroes/JoystickDriver.h"
 #include "battle/world/AniFinishSystem.h"
@@ -250,13 +251,13 @@ void Spawner::ConvertTemplates(eng::Conversion& c) {
 
 void Spawner::OnFirstFrame() {
     WriteExpTags();
-    // The card timers' periods are fixed as a fresh battle starts, before any
-    // card is owned; a resumed battle's replayed cards must not change them.
-    insWeaponChecker();
     if (ReconnectionData::ChooseReconnect())
         ReplayResumedCards();
     else if (GlabolData::CurMapKind != 3)
         InsOpeningStones(HeroManager::Instance ? HeroManager::Instance->POS() : eng::Vec3{0, 0, 0});
+    // After the replay: the periods take the attack speed a resumed battle's
+    // cards have set (none in a fresh one), and keep it for the battle.
+    insWeaponChecker();
     CheckFarFromPlayer();
 }
 
@@ -293,9 +294,19 @@ void Spawner::ReplayResumedCards() {
     CardPoolData::ClearList();
     CardPoolData::InitList();
     for (const auto& card : std::vector(hero->HeroWeapons)) mappingWeaponLv(card->WeaponID, card->Lv);
-    for (const auto& card : std::vector(hero->HeroBuffs)) ReplayBuffLv(card->WeaponID, card->Lv);
+    // Each passive card once, at the level it had: the cards that add up with
+    // each pick (the charge cut, the crit) add their owned level only.
+    for (const auto& card : std::vector(hero->HeroBuffs)) mappingBuffLv(card->WeaponID, card->Lv);
     // The max-HP card kept the HP fraction as it was replayed; the stored HP holds.
     if (HeroBase* h = hero->HeroBaseProxy.Get()) h->SetResumedHp(saved->Get(ReconnectEnum::ReCurHp));
+    const HeroBase* h = hero->HeroBaseProxy.Get();
+    const UIManager* ui = UIManager::Instance.Get();
+    const LevelManager* level = LevelManager::Instance.Get();
+    GameDebug::LogShowy(fmt::format("续关: 关卡 {} 英雄等级 {} 波次 {} 时钟 {} 恢复卡牌 {} 张 {}", GlabolData::CurMapID,
+                                    h ? h->CurLv() : 0, level ? level->curIndex : 0,
+                                    UIManager::MappingTimeString(ui ? ui->passTime : 0),
+                                    hero->HeroWeapons.size() + hero->HeroBuffs.size(), hero->GetOwnerWeaponData()),
+                        LogKind::Fight);
 }
 
 void Spawner::InsOpeningStones(eng::Vec3 hero) {

@@ -146,8 +146,6 @@ public:
     void mappingBuffLv(const std::string& id, int lv);
     // The hero's max HP with the max-HP card (F012) at `lv` over its starting `baseMaxHp`.
     static int MushroomMaxHp(int baseMaxHp, int lv);
-    // A resumed battle's passive card: levels 1 to lv in turn, as the picks went.
-    void ReplayBuffLv(const std::string& id, int lv);
     // Starts the twelve card-weapon timers: first call after 1 s, period fixed then.
     void insWeaponChecker();
     // The timer period for base period v (each attack-speed level cuts a tenth).

@@ -189,12 +189,6 @@ void Spawner::mappingBuffLv(const std::string& id, int lv) {
     if (museum != 0) MuseumData::AddMuseumExp(museum);
 }
 
-void Spawner::ReplayBuffLv(const std::string& id, int lv) {
-    // The picks of a fresh battle came one level at a time; F002 and F013
-    // compound, so the resumed battle takes the same steps.
-    for (int l = 1; l <= lv; ++l) mappingBuffLv(id, l);
-}
-
 float Spawner::finalAttackCD(float v) {
     return v + static_cast<float>(GlabolData::MoreAckSpdLv) * -0.1f * v;
 }

@@ -90,6 +90,20 @@ protected:
     static void StoreSnapshot(const std::string& cards) {
         ReconnectionData::Write(snapshottest::ValidSnapshot(2, cards));
     }
+    // The process ends with the battle on screen (no teardown, no drop) and a
+    // new one opens the same store.
+    static void Crash() {
+        const auto file = eng::Prefs::File();
+        eng::Scenes::ResetAll();
+        eng::Tweens::Clear();
+        eng::World::DisposeDefault();
+        eng::Time::SetScale(1);
+        GlabolData::RefreshData();
+        GlabolData::CurMapKind = 2;  // a new run's lobby may have played anything
+        GlabolData::CurMapID = 3;
+        eng::Prefs::Close();
+        ASSERT_TRUE(eng::Prefs::Open(file));
+    }
 
 private:
     static constexpr std::uint32_t kSeed = 17;

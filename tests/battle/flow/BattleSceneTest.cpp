@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace {
@@ -108,6 +109,39 @@ TEST_F(BattleSceneTest, AResumedBattleReplaysItsCardsAndDropsNoStones) {
     EXPECT_EQ(GlabolData::MagnetLv, 3);  // the passive card is applied again
     const Stones s = CountStones();
     EXPECT_EQ(s.small + s.large, 0);
+}
+
+// The card timers start after the resumed cards are replayed, at the attack
+// speed the last of F002 and F009 in the card text left; a fresh battle's
+// picks leave them at their base. F002 cuts the charge once, at its level.
+TEST_F(BattleSceneTest, AResumedBattlesTimersStartAtTheAttackSpeedOfItsCards) {
+    StartBattle();
+    const std::map<std::string, float, std::less<>> base = Spawner::Instance->timerPeriods;
+    ASSERT_EQ(base.size(), 12u);
+    EXPECT_FLOAT_EQ(base.at("insW003"), 8);
+    const float mana = HeroManager::Instance->TotalMana;
+    Spawner::Instance->mappingBuffLv("F009", 5);
+    EXPECT_EQ(Spawner::Instance->timerPeriods, base);
+    struct Case {
+        const char* cards;
+        int attackSpeed;
+        int chargeCut;  // the level F002 cut the charge at
+    };
+    for (const Case& c : {Case{"J018-1-0:F009-5-0:", 5, 0}, Case{"J018-1-0:F002-3-0:", 3, 3},
+                          Case{"J018-1-0:F002-3-0:F009-5-0:", 5, 3}, Case{"J018-1-0:F009-5-0:F002-2-0:", 2, 2},
+                          Case{"J018-1-0:F009-5-0:F002-5-0:", 5, 0}, Case{"J018-1-0:W003-2-150:", 0, 0}}) {
+        SCOPED_TRACE(c.cards);
+        Crash();
+        GlabolData::CurMapKind = 1;
+        GlabolData::CurMapID = 1;
+        StoreSnapshot(c.cards);
+        StartBattle();
+        ASSERT_TRUE(ReconnectionData::ChooseReconnect());
+        EXPECT_EQ(GlabolData::MoreAckSpdLv, c.attackSpeed);
+        for (const auto& [name, period] : Spawner::Instance->timerPeriods)
+            EXPECT_FLOAT_EQ(period, base.at(name) * (1 - 0.1f * float(c.attackSpeed))) << name;
+        EXPECT_FLOAT_EQ(HeroManager::Instance->TotalMana, mana * (1 - 0.1f * float(c.chargeCut)));
+    }
 }
 
 TEST_F(BattleSceneTest, AMalformedSnapshotPlaysAsAFreshBattle) {

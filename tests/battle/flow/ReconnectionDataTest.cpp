@@ -4,6 +4,7 @@
 
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/LevelManager.h"
+#include "battle/flow/UIManager.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 
@@ -168,15 +169,40 @@ TEST_F(BattleSceneTest, OnlyAMainLevelResumes) {
     EXPECT_FALSE(ReconnectionData::ChooseReconnect());
 }
 
-TEST_F(BattleSceneTest, AGoldChallengeWritesNoSnapshotAndDropsAPendingOne) {
+TEST_F(BattleSceneTest, AGoldChallengeSavesAndIsTakenUpFromItsBeginning) {
     StoreSnapshot("J018-1-0:");
     GlabolData::CurMapKind = 2;
     StartBattle();
-    EXPECT_EQ(ReconnectionData::GetValue(R::ReConnect), 0);
-    LevelManager::Instance->curIndex = 1;
-    LevelManager::Instance->reconnect();
-    GameManager::Instance->AutoSave(0);
-    EXPECT_EQ(ReconnectionData::GetValue(R::ReConnect), 0);
+    // Only an elite level drops a pending snapshot as it starts; none restores here.
+    EXPECT_EQ(ReconnectionData::GetValue(R::ReConnect), 1);
+    EXPECT_FALSE(ReconnectionData::ChooseReconnect());
+    EXPECT_EQ(LevelManager::Instance->curIndex, 0);
+    HeroManager::Instance->InvincibleSwitch = true;
+    HeroManager::Instance->HeroWeapons.push_back(std::make_shared<LvupItem>("W003", 2, 150));
+    LevelManager::Instance->curIndex = 1;  // past the first wave: the timer saves
+    ASSERT_TRUE(eng::Loop::RunUntil([] { return ReconnectionData::GetValue(R::ReMapKind) == 2; }, 60 * 4));
+    const auto saved = ReconnectionData::Load();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Get(R::ReLevel), 1);
+    EXPECT_EQ(saved->Get(R::ReConnectTimes), 2);  // the count it found, plus one
+    EXPECT_NE(saved->cards.find("W003-2-150:"), std::string::npos);
+
+    // After a crash the lobby offers it, and the gold challenge starts again.
+    Crash();
+    const auto offer = ReconnectionData::OfferResume();
+    ASSERT_TRUE(offer);
+    ReconnectionData::AcceptResume(*offer);
+    EXPECT_EQ(GlabolData::CurMapKind, 2);
+    EXPECT_EQ(GlabolData::CurMapID, 1);
+    StartBattle();
+    EXPECT_FALSE(ReconnectionData::ChooseReconnect());
+    EXPECT_EQ(LevelManager::Instance->curIndex, 0);
+    EXPECT_LE(UIManager::Instance->passTime, 1);  // its clock started again, with its first tick
+    for (const auto& card : HeroManager::Instance->HeroWeapons) EXPECT_NE(card->WeaponID, "W003");
+    // It counts as a resume: its saves carry one more.
+    EXPECT_EQ(LevelManager::Instance->ReConnectTimes, 2);
+    GameManager::Instance->AutoSave(LevelManager::Instance->ReConnectTimes);
+    EXPECT_EQ(ReconnectionData::GetValue(R::ReConnectTimes), 3);
 }
 
 TEST_F(BattleSceneTest, AFailedCommitKeepsTheSnapshotBefore) {

@@ -2,7 +2,9 @@
 // a build of cards is saved at several waves, one of them inside a boss fight;
 // each save, dropped as a crash would leave it and taken up again through the
 // lobby's accept, starts its wave as the first run did (a boss wave with its
-// entrance and the same boss) and holds what the first run held when it saved.
+// entrance and the same boss) and holds what the first run held when it saved,
+// but for what the replay of the cards does on its own terms: each passive card
+// applied once at its level, the weapon timers started after it.
 #include "BattleSceneFixture.h"
 
 #include "battle/bosses/BossBase.h"
@@ -14,13 +16,18 @@
 #include "battle/flow/RewardPanel.h"
 #include "battle/flow/UIManager.h"
 #include "battle/world/Spawner.h"
+#include "core/player/MuseumData.h"
 #include "engine/input/Joystick.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Random.h"
 #include "engine/ui/Button.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -128,19 +135,6 @@ protected:
                 wheel->OnClickExit();
         }
     }
-    // The process ends with the battle on screen: no teardown, no drop.
-    static void Crash() {
-        const auto file = eng::Prefs::File();
-        eng::Scenes::ResetAll();
-        eng::Tweens::Clear();
-        eng::World::DisposeDefault();
-        eng::Time::SetScale(1);
-        GlabolData::RefreshData();
-        GlabolData::CurMapKind = 2;  // a new run's lobby may have played anything
-        GlabolData::CurMapID = 3;
-        eng::Prefs::Close();
-        ASSERT_TRUE(eng::Prefs::Open(file));
-    }
 };
 
 TEST_F(ResumeEqualsFresh, EachSavedWaveResumesAsTheFreshBattleHadIt) {
@@ -150,11 +144,18 @@ TEST_F(ResumeEqualsFresh, EachSavedWaveResumesAsTheFreshBattleHadIt) {
     LevelManager* level = LevelManager::Instance.Get();
     ASSERT_TRUE(hero && level && UIManager::Instance);
     hero->InvincibleSwitch = true;
+    ASSERT_EQ(MuseumData::LevelOf(209), 0);
+    ASSERT_EQ(MuseumData::LevelOf(213), 0);
+    const float manaAtStart = hero->TotalMana;
+    // The cards that add up with each pick go to their top level, so the
+    // level-ups of the run cannot take them further.
     Pick("F012", 2);
-    Pick("F009");
-    Pick("F013", 2);
+    Pick("F002", 5);
+    Pick("F009", 5);
+    Pick("F013", 5);
     Pick("W009", 6);
     ASSERT_EQ(CardItem::OwnedWeaponLv("W009"), 6);
+    ASSERT_EQ(GlabolData::MoreAckSpdLv, 5);
     hero->HeroBaseProxy->HpSet(0.6f);  // HP not at its maximum
 
     // Level 1: waves of 40 s; wave 4 zooms out, wave 5 is the first boss.
@@ -200,11 +201,31 @@ TEST_F(ResumeEqualsFresh, EachSavedWaveResumesAsTheFreshBattleHadIt) {
         const auto offer = ReconnectionData::OfferResume();
         ASSERT_TRUE(offer);
         ReconnectionData::AcceptResume(*offer);
+        eng::LogCapture log;
         StartBattle();
         ASSERT_TRUE(ReconnectionData::ChooseReconnect());
         EXPECT_EQ(LevelManager::Instance->curIndex, s.wave);
         EXPECT_EQ(TakeAtWaveBegin(), s.atBegin);
-        EXPECT_EQ(TakeAtSave(), s.atSave);
+        // Each passive card is applied once, at the level it had, and the
+        // timers start after that: at attack speed 5 every period is half its
+        // base, the charge is cut once at F002's level 5, and F013 adds the
+        // crit of its level 5 alone (a fresh battle added levels 1 to 5).
+        AtSave resumed = TakeAtSave();
+        AtSave fresh = s.atSave;
+        ASSERT_EQ(resumed.periods.size(), 12u);
+        for (auto& [name, period] : resumed.periods) {
+            EXPECT_FLOAT_EQ(period, fresh.periods[name] / 2) << name;
+            period = fresh.periods[name];
+        }
+        EXPECT_FLOAT_EQ(resumed.totalMana, manaAtStart * 0.5f);
+        EXPECT_FLOAT_EQ(resumed.crit, fresh.crit - (6 + 12 + 18 + 24));
+        resumed.totalMana = fresh.totalMana;
+        resumed.crit = fresh.crit;
+        EXPECT_EQ(resumed, fresh);
+        const std::string line = fmt::format("续关: 关卡 1 英雄等级 {} 波次 {} 时钟 {} 恢复卡牌 {} 张 {}", fresh.level,
+                                             s.wave, UIManager::MappingTimeString(s.atBegin.passTime),
+                                             std::count(fresh.cards.begin(), fresh.cards.end(), ':'), fresh.cards);
+        EXPECT_TRUE(log.Contains(line)) << line << "\n" << testing::PrintToString(log.Lines());
         if (!s.bossFight) continue;
         // The boss wave starts again with its entrance, and the boss comes back as it first came.
         EXPECT_TRUE(LevelManager::Instance->isBossFight);

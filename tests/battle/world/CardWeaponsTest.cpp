@@ -130,10 +130,6 @@ TEST_F(CardWeaponsTest, MushroomKeepsTheHpFractionAndRedPillAddsEachTime) {
     const float crit = heroManager->Crit;
     for (int lv = 1; lv <= 3; ++lv) spawner->mappingBuffLv("F013", lv);
     EXPECT_FLOAT_EQ(heroManager->Crit - crit, 6 + 12 + 18);
-    // A resumed battle takes the same steps.
-    heroManager->Crit = crit;
-    spawner->ReplayBuffLv("F013", 3);
-    EXPECT_FLOAT_EQ(heroManager->Crit - crit, 36);
 }
 
 TEST_F(CardWeaponsTest, OrbitingBallsAreRebuiltForEachLevel) {
