@@ -6,9 +6,16 @@
 #include "battle/world/BossBulletTag.h"
 #include "battle/world/TemplateTag.h"
 #include "engine/ecs/World.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 
 #include <glm/gtc/quaternion.hpp>
+
+namespace {
+// How far past the arena and the view a bullet flies before it goes: more
+// than a bullet's size, so none vanishes in sight.
+constexpr float kPast = 1;
+}  // namespace
 
 BossBulletSystem::BossBulletSystem() : eng::System("BossBulletSystem") {}
 
@@ -45,15 +52,26 @@ void BossBulletSystem::Fly(BossBulletTag& b, eng::Vec3& pos, eng::Quat* rotation
     pos.x += b.direction.x * v;
     pos.y += b.direction.y * v;
     pos.z = 0;
-    if (!b.rebound) return;
-    if (pos.x > limit2.x || pos.x < limit1.x) {
-        b.direction.x = -b.direction.x;
+    if (!b.rebound || b.bounces >= kMaxBounces) return;
+    const bool x = pos.x > limit2.x || pos.x < limit1.x;
+    const bool y = pos.y < limit1.y || pos.y > limit2.y;
+    if (x) b.direction.x = -b.direction.x;
+    if (y) b.direction.y = -b.direction.y;
+    if (x || y) {
         b.direction.z = 0;
+        ++b.bounces;  // a corner is one turn
     }
-    if (pos.y < limit1.y || pos.y > limit2.y) {
-        b.direction.y = -b.direction.y;
-        b.direction.z = 0;
-    }
+}
+
+bool BossBulletSystem::Gone(eng::Vec3 pos, eng::Vec2 limit1, eng::Vec2 limit2, const eng::Camera* camera) {
+    const auto outside = [&](eng::Vec2 lo, eng::Vec2 hi) {
+        return pos.x < lo.x - kPast || pos.x > hi.x + kPast || pos.y < lo.y - kPast || pos.y > hi.y + kPast;
+    };
+    if (!(limit2.x > limit1.x && limit2.y > limit1.y) || !outside(limit1, limit2)) return false;
+    if (!camera) return true;
+    const eng::Vec3 at = camera->GetTransform().Position();
+    const eng::Vec2 half(camera->OrthoSize() * camera->Aspect(), camera->OrthoSize());
+    return outside(eng::Vec2(at) - half, eng::Vec2(at) + half);
 }
 
 void BossBulletSystem::OnUpdate() {
@@ -63,6 +81,7 @@ void BossBulletSystem::OnUpdate() {
     const UIManager* ui = UIManager::Instance.Get();
     const eng::Vec2 limit1 = ui ? ui->Limit1 : eng::Vec2(0, 0);
     const eng::Vec2 limit2 = ui ? ui->Limit2 : eng::Vec2(0, 0);
+    const eng::Camera* camera = eng::Camera::Main();
     const float dt = DeltaTime();
     eng::CommandBuffer::Writer w = NewCommandBuffer().AsWriter();
 
@@ -79,13 +98,18 @@ void BossBulletSystem::OnUpdate() {
         Fly(b, pos, rot ? &rot->value : nullptr, h, dt, limit1, limit2);
         m.Set(e, b);
         m.Set(e, eng::Translation{pos});
-        if (!(b.Range > BattleMath::Dist2D(pos, h))) continue;
-        if (hero) hero->BeHit(b.Damage, b.isPetrifactionBullet);
-        if (!b.touchDes) continue;
-        w.Destroy(int(i), e);
-        if (b.isPetrifactionBullet) {
+        const auto end = [&] {
+            w.Destroy(int(i), e);
+            if (!b.isPetrifactionBullet) return;
             const auto link = eng::World::Default().Manager().GetManaged<TemplateTag>(e);
             if (link && link->template_) eng::SceneObject::Destroy(link->template_.Get());
+        };
+        if (!b.isTrackingBullet && Gone(pos, limit1, limit2, camera)) {
+            end();
+            continue;
         }
+        if (!(b.Range > BattleMath::Dist2D(pos, h))) continue;
+        if (hero) hero->BeHit(b.Damage, b.isPetrifactionBullet);
+        if (b.touchDes) end();
     }
 }

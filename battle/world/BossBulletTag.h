@@ -1,5 +1,6 @@
 // A boss bullet. Until `hasInit` the first step aims at the hero, turned by
-// `offset` x 45 degrees; it flies at `spd` + 3 units a second.
+// `offset` x 45 degrees; it flies at `spd` + 3 units a second. `bounces`
+// counts a rebounding bullet's turns at the arena's walls.
 // Value component.
 #pragma once
 
@@ -19,4 +20,5 @@ struct BossBulletTag {
     bool isPetrifactionBullet = false;
     bool touchDes = false;
     bool stopRot = false;
+    std::int32_t bounces = 0;
 };

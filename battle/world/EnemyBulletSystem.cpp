@@ -5,6 +5,7 @@
 #include "battle/world/BattleMath.h"
 #include "battle/world/BulletComponent.h"
 #include "battle/world/BulletEnemyTag.h"
+#include "battle/world/Spawner.h"
 #include "battle/world/WeaponComponent.h"
 #include "engine/ecs/World.h"
 
@@ -28,18 +29,21 @@ void EnemyBulletSystem::OnUpdate() {
     grid_.BuildPoints(centres_, kBlockReach);
     HeroManager* hero = HeroManager::Instance.Get();
     const eng::Vec3 h = hero ? hero->POS() : eng::Vec3(0, 0, 0);
+    const float far = Spawner::FarFromHero();
     eng::CommandBuffer::Writer w = NewCommandBuffer().AsWriter();
 
     // Damage is dealt after the pass: taking a hit may touch the world.
     std::vector<int> hits;
     query_.ForEach<const BulletComponent, const eng::Translation>(
         [&](eng::Entity e, int i, const BulletComponent& b, const eng::Translation& t) {
-            if (BattleMath::Dist2D(t.value, h) <= kHeroReach) {
+            const float d = BattleMath::Dist2D(t.value, h);
+            if (d <= kHeroReach) {
                 w.Destroy(i, e);
                 hits.push_back(b.dmg / 3);
                 return;
             }
-            if (grid_.AnyWithin({t.value.x, t.value.y}, false)) w.Destroy(i, e);
+            // A shot that missed flies on straight: once off screen it never comes back.
+            if (d > far || grid_.AnyWithin({t.value.x, t.value.y}, false)) w.Destroy(i, e);
         });
     HeroBase* hb = hero ? hero->HeroBaseProxy.Get() : nullptr;
     for (int dmg : hits)

@@ -1,6 +1,7 @@
 // EnemyBulletSystem: an enemy bullet within 0.3 of the hero hurts it for a
 // third of its damage, straight through HeroBase::HpChange, and goes; one
-// within 0.2 of any weapon goes unharmed. Main thread.
+// within 0.2 of any weapon, or a screen height from the hero, goes unharmed.
+// Main thread.
 #pragma once
 
 #include "engine/ecs/System.h"

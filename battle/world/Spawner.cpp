@@ -639,9 +639,11 @@ eng::Routine Spawner::delayInsTrap(int n, float time, eng::Entity entity) {
     if (now) eng::SceneObject::Destroy(now);
 }
 
+float Spawner::FarFromHero() { return LevelManager::Instance ? LevelManager::Instance->GetMaxDist() : 10.0f; }
+
 void Spawner::CheckFarFromPlayer() {
     if (entityManager) {
-        const float limit = LevelManager::Instance ? LevelManager::Instance->GetMaxDist() : 10.0f;
+        const float limit = FarFromHero();
         const eng::Vec3 hero = HeroPos();
         entityManager->ForEach<EnemyComponent, eng::Translation>([&](EnemyComponent& ec, eng::Translation& t) {
             if (!ec.IsFence && BattleMath::Dist2D(t.value, hero) > limit) ec.DeadBySystem = true;

@@ -206,6 +206,8 @@ public:
     eng::Routine atkW018(int count, float keepTime, float range, std::string visual, int dmg, int lv);
     // Every 3 s: far-away enemies are removed by the system.
     void CheckFarFromPlayer();
+    // How far from the hero an enemy or an enemy bullet is surely off screen: one screen height.
+    static float FarFromHero();
     void ClearAllEnemies();
     void ClearAllEnemiesWithoutFence();
     void ClearAllBullet();

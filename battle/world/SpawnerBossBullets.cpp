@@ -50,7 +50,11 @@ const Row kBoss2{.source = &Spawner::bossBullet2Entity, .name = "InsBoss2Bullet"
 const Row kBoss3{.source = &Spawner::bossBullet3Entity, .name = "InsBoss3Bullet", .sound = true, .range = 0.2f,
                  .rebound = true};
 const Row kBoss4{.source = &Spawner::bossBullet4Entity, .name = "InsBoss4Bullet", .range = 0.5f};
-const Row kBoss5{.source = &Spawner::bossBullet5Entity, .name = "InsBoss5Bullet", .range = 0.5f, .tracking = true};
+// Homing bullets follow the hero and never leave the arena: they end as boss 15's do.
+constexpr float kHomingLife = 5;
+
+const Row kBoss5{.source = &Spawner::bossBullet5Entity, .name = "InsBoss5Bullet", .range = 0.5f, .tracking = true,
+                 .lifetime = kHomingLife};
 const Row kBoss6{.source = &Spawner::bossBullet6Entity, .name = "InsBoss6Bullet", .range = 0.5f};
 const Row kBoss7{.source = &Spawner::bossBullet7Entity, .name = "InsBoss7Bullet", .sound = true, .hasInit = true,
                  .spd = 1, .range = 0.25f, .touchDes = true};
@@ -66,7 +70,7 @@ const Row kBoss14a{.source = &Spawner::bossBullet4Entity, .name = "InsBoss14Bull
 const Row kBoss14{.source = &Spawner::bossBullet14Entity, .name = "InsBoss14Bullet", .sound = true, .spd = 1,
                   .range = 0.3f};
 const Row kBoss15{.source = &Spawner::bossBullet15Entity, .name = "InsBoss15Bullet", .range = 0.5f, .tracking = true,
-                  .lifetime = 5};
+                  .lifetime = kHomingLife};
 const Row kBoss16{.source = &Spawner::bossBullet16Entity, .name = "InsBoss16Bullet", .range = 0.5f,
                   .turn = Turn::None};
 const Row kBoss17{.source = &Spawner::bossBullet17Entity, .name = "InsBoss17Bullet", .hasInit = true, .range = 0.2f,

@@ -67,7 +67,7 @@ TEST_F(BossBulletMakersTest, EveryMakerFillsItsRow) {
         {"2", [&](Spawner& s) { s.InsBoss2Bullet(p, d, 0, 7); }, false, 0, 0.2f, -1, false, false, false, false, false, true, 0},
         {"3", [&](Spawner& s) { s.InsBoss3Bullet(p, d, 2, 7); }, false, 0, 0.2f, 1, true, false, false, false, false, true, 0},
         {"4", [&](Spawner& s) { s.InsBoss4Bullet(p, 7); }, false, 0, 0.5f, 0, false, false, false, false, false, true, 0},
-        {"5", [&](Spawner& s) { s.InsBoss5Bullet(p, 7); }, false, 0, 0.5f, 0, false, true, false, false, false, true, 0},
+        {"5", [&](Spawner& s) { s.InsBoss5Bullet(p, 7); }, false, 0, 0.5f, 0, false, true, false, false, false, true, 5},
         {"6", [&](Spawner& s) { s.InsBoss6Bullet(p, 7); }, false, 0, 0.5f, 0, false, false, false, false, false, true, 0},
         {"7", [&](Spawner& s) { s.InsBoss7Bullet(p, d, 7, 2.5f); }, true, 1, 0.25f, 0, false, false, false, true, false, true, 2.5f},
         {"7b", [&](Spawner& s) { s.InsBoss7Bullet2(p, -1, 7, 1); }, false, 1, 0.25f, -1, false, false, true, true, false, true, 1},

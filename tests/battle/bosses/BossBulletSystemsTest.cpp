@@ -9,6 +9,9 @@
 #include "battle/world/BulletComponent.h"
 #include "battle/world/BulletEnemyTag.h"
 #include "battle/world/EnemyBulletSystem.h"
+#include "battle/world/Spawner.h"
+#include "engine/render/Camera.h"
+#include "engine/res/App.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -105,6 +108,73 @@ TEST_F(BossBulletTest, TouchDestroysOnlyWhenTheBulletSaysSo) {
     EXPECT_EQ(heroBase_->curHp, 100000 - 30);  // the second hit meets the hero's damage lock
 }
 
+// A camera on the arena's right wall: its view (1.125 x 2 each way) and the
+// arena (5 x 4 each way) are left behind a bullet's size further on.
+class BossBulletExitTest : public BossBulletTest {
+protected:
+    BossBulletExitTest() {
+        eng::App::SetScreenSize(720, 1280);
+        eng::SceneObject* o = eng::SceneObject::Create("MainCamera");
+        o->GetTransform().SetPosition({6, 0, -10});
+        o->AddComp<eng::Camera>()->SetOrthoSize(2);
+    }
+};
+
+TEST_F(BossBulletExitTest, ABulletGoesOncePastTheArenaAndTheView) {
+    PlaceHero({0, 0, 0});
+    BossBulletTag still;
+    still.hasInit = true;
+    still.spd = -3;  // stands where it is put
+    BossBulletTag homing;
+    homing.isTrackingBullet = true;
+    const struct {
+        const char* what;
+        eng::Vec3 at;
+        BossBulletTag tag;
+        bool stays;
+    } cases[] = {
+        {"in the arena, out of view", {-4.5f, 3, 0}, still, true},
+        {"past the wall, in view", {7, 0, 0}, still, true},
+        {"past the wall and the view", {9.5f, 0, 0}, still, false},
+        {"past the far wall, out of view", {-6.5f, 0, 0}, still, false},
+        {"past the wall, at the view's edge", {8, 0, 0}, still, true},
+        {"past the top and the view", {6, 7.5f, 0}, still, false},
+        {"homing, past both", {-9, 9, 0}, homing, true},
+    };
+    std::vector<eng::Entity> made;
+    for (const auto& c : cases) made.push_back(Bullet(c.at, c.tag));
+    Step();
+    for (std::size_t i = 0; i < made.size(); ++i) EXPECT_EQ(M().Exists(made[i]), cases[i].stays) << cases[i].what;
+
+    // Without an arena nothing ends by where it is.
+    ui_->Limit1 = ui_->Limit2 = {0, 0};
+    const eng::Entity far = Bullet({50, 0, 0}, still);
+    Step();
+    EXPECT_TRUE(M().Exists(far));
+}
+
+TEST_F(BossBulletExitTest, AReboundingBulletTurnsThreeTimesThenFliesOutAndGoes) {
+    PlaceHero({0, -3, 0});
+    BossBulletTag t;
+    t.hasInit = true;
+    t.rebound = true;
+    t.direction = {1, 0, 0};
+    const eng::Entity e = Bullet({4.99f, 0, 0}, t);
+    // Out at the right wall, back at the left, out at the right again: 10 s
+    // at 3 units a second, then on through the left wall.
+    for (int i = 0; i < 600; ++i) Step();
+    ASSERT_TRUE(M().Exists(e));
+    EXPECT_EQ(Tag(e).bounces, BossBulletSystem::kMaxBounces);
+    EXPECT_LT(Tag(e).direction.x, 0);
+    eng::Vec3 last = Pos(e);
+    for (int i = 0; i < 120 && M().Exists(e); ++i) {
+        last = Pos(e);
+        Step();
+    }
+    EXPECT_FALSE(M().Exists(e));
+    EXPECT_NEAR(last.x, -6, 0.06f);  // a bullet's size past the left wall
+}
+
 TEST_F(BattleWorldFixture, BladesShareOneCoolDown) {
     BladeSystem* blades = world_.AddSystem<BladeSystem>();
     heroBase_->curHp = 1000;
@@ -145,6 +215,17 @@ TEST_F(BattleWorldFixture, EnemyBulletsHurtAThirdAndWeaponsBlockThem) {
     Step();
     EXPECT_EQ(heroBase_->curHp, 990);
     EXPECT_EQ(Count(eng::QueryDesc().All<BulletEnemyTag>()), 1);
+}
+
+TEST_F(BattleWorldFixture, AnEnemyBulletAScreenHeightFromTheHeroGoes) {
+    world_.AddSystem<EnemyBulletSystem>();
+    PlaceHero({0, 0, 0});
+    const float far = Spawner::FarFromHero();
+    const eng::Entity near = M().CreateWith(eng::Translation{{0, far - 0.1f, 0}}, BulletComponent{}, BulletEnemyTag{});
+    const eng::Entity gone = M().CreateWith(eng::Translation{{-far - 0.1f, 0, 0}}, BulletComponent{}, BulletEnemyTag{});
+    Step();
+    EXPECT_TRUE(M().Exists(near));
+    EXPECT_FALSE(M().Exists(gone));
 }
 
 }  // namespace

@@ -99,6 +99,16 @@ struct Anim {
     int track;
     std::string name;
 };
+// Something that happened in the fight at time t (see ExpectTimeline).
+struct Beat {
+    double t;
+    std::string what;
+};
+// Where the boss stood at time t.
+struct PathPoint {
+    double t;
+    eng::Vec3 at;
+};
 // A boss bullet as it was made.
 struct Shot {
     double t;
@@ -233,6 +243,9 @@ protected:
         boss_ = found;
         t_ = 0;
         lastAnim_.clear();
+        beats.clear();
+        path.clear();
+        if (found) path.push_back({0, found->Tra().Position()});
         return found;
     }
 
@@ -405,6 +418,46 @@ protected:
     }
     void AllowLogLine(const std::string& line) { allowed_.insert(line); }
 
+    // The beats before `until` of the kinds `table` names match the table,
+    // each at its time within `within` seconds (the closest one not yet taken).
+    void ExpectTimeline(const std::vector<Beat>& table, double until, double within = 3.5 / 60) const {
+        std::set<std::string> kinds;
+        for (const Beat& b : table) kinds.insert(b.what);
+        std::vector<Beat> got;
+        for (const Beat& b : beats)
+            if (b.t < until && kinds.count(b.what)) got.push_back(b);
+        std::vector<bool> used(got.size(), false);
+        std::string missing, extra;
+        for (const Beat& want : table) {
+            std::size_t best = got.size();
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                if (used[i] || got[i].what != want.what || std::abs(got[i].t - want.t) > within) continue;
+                if (best == got.size() || std::abs(got[i].t - want.t) < std::abs(got[best].t - want.t)) best = i;
+            }
+            if (best < got.size()) {
+                used[best] = true;
+            } else {
+                missing += "  " + std::to_string(want.t) + " " + want.what + "\n";
+            }
+        }
+        for (std::size_t i = 0; i < got.size(); ++i)
+            if (!used[i]) extra += "  " + std::to_string(got[i].t) + " " + got[i].what + "\n";
+        EXPECT_TRUE(missing.empty() && extra.empty()) << "expected but not seen:\n"
+                                                      << missing << "seen but not expected:\n"
+                                                      << extra;
+    }
+    // Where the boss stood at time t (the last frame at or before it).
+    eng::Vec3 At(double t) const {
+        eng::Vec3 at = path.empty() ? eng::Vec3(0, 0, 0) : path.front().at;
+        for (const PathPoint& s : path)
+            if (s.t <= t + 1e-6) at = s.at;
+        return at;
+    }
+    static float Dist2(eng::Vec3 a, eng::Vec3 b) { return glm::length(eng::Vec2(a) - eng::Vec2(b)); }
+
+    std::vector<Beat> beats;
+    std::vector<PathPoint> path;
+
     std::vector<Anim> anims;
     std::vector<Shot> bullets;
     int lasers = 0, blades = 0;
@@ -444,7 +497,10 @@ private:
             for (int track = 0; track < 2; ++track) {
                 const std::string name = boss_->spin->State().CurrentName(track);
                 auto item = boss_->spin->State().Current(track);
-                if (item != lastAnim_[track] && !name.empty()) anims.push_back({t_, track, name});
+                if (item != lastAnim_[track] && !name.empty()) {
+                    anims.push_back({t_, track, name});
+                    if (track == 0) beats.push_back({t_, "anim " + name});
+                }
                 lastAnim_[track] = std::move(item);  // held, so a new one never reuses its address
             }
         }
@@ -454,13 +510,34 @@ private:
             const BulletOrigin* o = m.Find<BulletOrigin>(e);
             const eng::Translation* at = m.Find<eng::Translation>(e);
             bullets.push_back({t_, o ? o->boss : 0, tag, at ? at->value : eng::Vec3(0, 0, 0)});
+            beats.push_back({t_, "bullet"});
         });
-        m.ForEach<LaserTag>([&](eng::Entity e, LaserTag&) {
-            if (seenLasers_.insert({e.index, e.version}).second) ++lasers;
+        Live<LaserTag>(m, seenLasers_, liveLasers_, lasers, "laser");
+        Live<BladeTag>(m, seenBlades_, liveBlades_, blades, "blade");
+        if (!boss_) return;
+        path.push_back({t_, boss_->Tra().Position()});
+        const bool invincible = BossInvincible();
+        if (invincible != invincible_) beats.push_back({t_, invincible ? "invincible" : "vulnerable"});
+        invincible_ = invincible;
+        const bool hidden = boss_->Tra().LocalScale() == eng::Vec3(0, 0, 0);
+        if (hidden != hidden_) beats.push_back({t_, hidden ? "hidden" : "shown"});
+        hidden_ = hidden;
+    }
+    // Counts the new entities with a T and beats `what` for each new one and "`what` end" for each gone.
+    template <class T>
+    void Live(eng::EntityManager& m, std::set<std::pair<int, int>>& seen, std::set<std::pair<int, int>>& live,
+              int& count, const std::string& what) {
+        std::set<std::pair<int, int>> now;
+        m.ForEach<T>([&](eng::Entity e, T&) {
+            now.insert({e.index, e.version});
+            if (seen.insert({e.index, e.version}).second) {
+                ++count;
+                beats.push_back({t_, what});
+            }
         });
-        m.ForEach<BladeTag>([&](eng::Entity e, BladeTag&) {
-            if (seenBlades_.insert({e.index, e.version}).second) ++blades;
-        });
+        for (const auto& e : live)
+            if (now.count(e) == 0) beats.push_back({t_, what + " end"});
+        live = std::move(now);
     }
 
     KeyedTable<std::int32_t, Template::static_level_director40> levelBackup_;
@@ -468,7 +545,8 @@ private:
     std::set<std::string> allowed_;
     std::set<int> seen_;  // boss objects by instance id
     std::map<int, eng::SkeletonState::ItemPtr> lastAnim_;
-    std::set<std::pair<int, int>> seenBullets_, seenLasers_, seenBlades_;
+    std::set<std::pair<int, int>> seenBullets_, seenLasers_, seenBlades_, liveLasers_, liveBlades_;
+    bool invincible_ = false, hidden_ = false;
     double t_ = 0;
     int chestsSeen_ = 0;
 };

@@ -6,6 +6,10 @@
 #include "battle/bosses/AltarLogic.h"
 #include "battle/bosses/FlowerLogic.h"
 #include "core/services/SoundManager.h"
+#include "engine/scene/Loop.h"
+#include "engine/scene/Time.h"
+
+#include <functional>
 
 namespace {
 
@@ -34,6 +38,38 @@ TEST_F(FieldFixture, ChestUnderTheHeroOpensOnTheFirstFrameAfterArming) {
     EXPECT_FALSE(glow->ActiveSelf());
     EXPECT_FALSE(chest->beginCheck);
     EXPECT_EQ(Plays(SoundManager::ClipOf(53)), 1);
+}
+
+// Both arm half a second after they are placed: a hero standing on one takes
+// it on the first frame after that, not before.
+TEST_F(FieldFixture, ChestAndAltarUnderTheHeroAreTakenHalfASecondAfterTheyArePlaced) {
+    struct Case {
+        const char* path;
+        double armed;
+    };
+    for (const Case& c : {Case{FieldTemplates::kChest, 0.5}, Case{FieldTemplates::kAltar, 0.5}}) {
+        PlaceHero({0.1f, 0, 0});
+        eng::SceneObject* o = Place(c.path, {0, 0, 0});
+        ASSERT_NE(o, nullptr) << c.path;
+        const eng::Ref<eng::SceneObject> go(o);
+        std::function<bool()> taken = [&] { return !go; };
+        if (auto* chest = o->GetComp<TreasureLogic>()) {
+            chest->InitTreasure(1);
+            eng::SceneObject* glow = o->ChildByName("guang");
+            taken = [glow] { return !glow->ActiveSelf(); };
+        } else {
+            o->GetComp<AltarLogic>()->InitTreasure();
+        }
+        double t = 0;
+        while (t < 2 && !taken()) {
+            eng::Loop::RunFrames(1, 1.0f / 60);
+            t += eng::Time::Delta();
+        }
+        EXPECT_GE(t, c.armed) << c.path;
+        EXPECT_LT(t, c.armed + 1.5 / 60) << c.path;
+        if (go) eng::SceneObject::DestroyNow(go.Get());
+        eng::Loop::RunFrames(1);
+    }
 }
 
 TEST_F(FieldFixture, PickupRadiiAreStrict) {

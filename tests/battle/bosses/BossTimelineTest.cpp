@@ -1,0 +1,482 @@
+// Each boss's fight as a timeline: when each skill starts, warns and ends,
+// how far a rush or a chase goes in a given time, and at which HP each
+// threshold gives way, against a table of what the boss is meant to do.
+#include "LateBossFight.h"
+
+#include "battle/bosses/Boss10.h"
+#include "battle/bosses/Boss11.h"
+#include "battle/bosses/Boss13.h"
+#include "battle/bosses/Boss14.h"
+#include "battle/bosses/Boss15.h"
+#include "battle/bosses/Boss17.h"
+#include "battle/bosses/Boss2.h"
+#include "battle/bosses/Boss3.h"
+#include "battle/bosses/Boss4.h"
+#include "battle/bosses/Boss5.h"
+#include "battle/bosses/Boss9.h"
+
+#include <glm/geometric.hpp>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using bossfight::Beat;
+
+class BossTimeline : public bossfight::LateBossFight {
+protected:
+    // `n` beats of `what` at t, t + step, ...
+    static void Add(std::vector<Beat>& table, double t, const char* what, int n = 1, double step = 0) {
+        for (int i = 0; i < n; ++i) table.push_back({t + i * step, what});
+    }
+    static eng::Vec2 Low() { return UIManager::Instance->Limit1; }
+    static eng::Vec2 High() { return UIManager::Instance->Limit2; }
+    // When a rush from `from` at the hero `hero` (z -1) at 5 units a second
+    // stops, in seconds after it starts: once it has covered the distance to
+    // the hero, at the first frame within `margin` of an arena edge.
+    static double RushLength(eng::Vec3 from, eng::Vec3 hero, float margin) {
+        const float covers = glm::length(eng::Vec3(hero.x, hero.y, -1) - from);
+        const eng::Vec2 d = glm::normalize(eng::Vec2(hero) - eng::Vec2(from));
+        eng::Vec2 p(from);
+        for (int frame = 1; frame < 600; ++frame) {
+            p += d * (5.0f / 60);
+            const bool edge =
+                p.x > High().x - margin || p.x < Low().x + margin || p.y < Low().y + margin || p.y > High().y - margin;
+            if (glm::length(p - eng::Vec2(from)) >= covers && edge) return frame / 60.0;
+        }
+        return -1;
+    }
+    // Boss 2's and 3's first rush, from 4 s at the hero at 5 units a second to
+    // `margin` of an edge; then the hero goes far, so that the chase after it
+    // runs its whole 1.5 s. When the rush ended.
+    double FirstRush(float margin) {
+        const eng::Vec3 hero = HeroManager::Instance->POS();
+        RunTo(4);
+        const double ends = 4 + RushLength(At(4), hero, margin);
+        RunTo(4.5);
+        EXPECT_NEAR(Dist2(At(4.5), At(4)), 2.5, 0.05);
+        RunTo(ends);
+        PlaceHero(Low().x + 0.5f, High().y - 0.5f);
+        return ends;
+    }
+    // Runs to `t` of the fight.
+    void RunTo(double t) { RunSeconds(t - T()); }
+    // The length of the animation now on track 0.
+    double AnimLength() const {
+        const auto item = boss_->spin->State().Current(0);
+        return item ? item->Duration() : 0;
+    }
+    // Puts the hero in the arena's corner farthest from the boss.
+    void HeroToTheFarCorner() {
+        const eng::Vec3 b = boss_->Tra().Position();
+        PlaceHero(b.x < (Low().x + High().x) / 2 ? High().x - 0.5f : Low().x + 0.5f,
+                  b.y < (Low().y + High().y) / 2 ? High().y - 0.5f : Low().y + 0.5f);
+    }
+    // The time of the first beat `what` at or after `from` (-1: none yet).
+    double First(const std::string& what, double from = 0) const {
+        for (const Beat& b : beats)
+            if (b.t >= from && b.what == what) return b.t;
+        return -1;
+    }
+};
+
+TEST_F(BossTimeline, Boss1) {
+    ASSERT_NE(EnterBoss<BossBase>(1), nullptr);
+    RunTo(28.6);
+    std::vector<Beat> table;
+    for (const double fan : {2.0, 18.0}) {
+        Add(table, fan, "anim Attack");
+        Add(table, fan, "bullet", 3);
+    }
+    for (const double burst : {10.0, 26.0}) {
+        Add(table, burst, "anim Attack", 6, 0.3);
+        Add(table, burst, "bullet", 6, 0.3);
+    }
+    ExpectTimeline(table, 28.6);
+}
+
+// The warning at 2 s fires fans at 2 and 3 s, the rush at 4 s runs at 5 units
+// a second to 0.8 of an edge past the hero, 2 s of rest, a chase of 1.5 s at
+// 1.1 units a second, then at once the next warning.
+TEST_F(BossTimeline, Boss2) {
+    ASSERT_NE(EnterBoss<Boss2>(2), nullptr);
+    const double rushEnds = FirstRush(0.8f);
+    RunTo(rushEnds + 3.6);
+    EXPECT_NEAR(Dist2(At(rushEnds + 3.4), At(rushEnds + 2.4)), 1.1, 0.03);
+
+    std::vector<Beat> table;
+    Add(table, 2, "anim Attack_Ready");
+    Add(table, 2, "bullet", 3);
+    Add(table, 3, "bullet", 3);
+    Add(table, 4, "anim Attack_Rush");
+    Add(table, rushEnds, "anim Idle");
+    Add(table, rushEnds + 2, "anim Move");
+    Add(table, rushEnds + 3.5, "anim Attack_Ready");
+    Add(table, rushEnds + 3.5, "bullet", 3);
+    ExpectTimeline(table, rushEnds + 3.6);
+}
+
+// As boss 2 with one bullet per fire, no warning animation, a rush ending 1
+// from the edge and the chase at once after it.
+TEST_F(BossTimeline, Boss3) {
+    ASSERT_NE(EnterBoss<Boss3>(3), nullptr);
+    const double rushEnds = FirstRush(1);
+    RunTo(rushEnds + 3.6);
+    EXPECT_NEAR(Dist2(At(rushEnds + 1.4), At(rushEnds + 0.4)), 1.1, 0.03);
+
+    std::vector<Beat> table;
+    Add(table, 2, "bullet");
+    Add(table, 3, "bullet");
+    Add(table, 4, "anim Attack_Rush");
+    Add(table, rushEnds, "anim Move");
+    Add(table, rushEnds + 1.5, "anim Idle");
+    Add(table, rushEnds + 1.5, "bullet");
+    Add(table, rushEnds + 2.5, "bullet");
+    Add(table, rushEnds + 3.5, "anim Attack_Rush");
+    ExpectTimeline(table, rushEnds + 3.6);
+}
+
+// Stage 1: hidden, rising from 0.1 s (untouchable 0.8 s), its first step at
+// 1.4 s: a chase at 2 units a second, or a jump (down at the end of
+// "Jump_in", out 2 s later on the hero's spot, the hit 0.3 s after, the
+// next step 1 s after "Jump_out").
+TEST_F(BossTimeline, Boss4) {
+    Boss4* boss = EnterBoss<Boss4>(4);
+    ASSERT_NE(boss, nullptr);
+    std::vector<Beat> table;
+    Add(table, 0, "hidden");
+    Add(table, 0.1, "invincible");
+    Add(table, 0.9, "shown");
+    Add(table, 0.9, "vulnerable");
+    // Whichever comes first, each step's kind is the boss's draw; the hero
+    // is moved away from every landing so that a chase has ground to cover.
+    HeroToTheFarCorner();
+    double step = 1.4, chase = -1;
+    while (step < 40 && chase < 0) {
+        RunTo(step + 1.0 / 60);
+        if (First("anim Move", step - 0.05) >= 0) {
+            chase = step;
+            Add(table, step, "anim Move");
+            RunTo(step + 0.5);
+            break;
+        }
+        ASSERT_GE(First("anim Jump_in", step - 0.05), 0) << "no step at " << step;
+        Add(table, step, "invincible");
+        Add(table, step, "anim Jump_in");
+        const double down = step + AnimLength();
+        Add(table, down, "hidden");
+        Add(table, down + 2, "shown");
+        Add(table, down + 2, "anim Jump_out");
+        Add(table, down + 2.3, "bullet");
+        RunTo(down + 2 + 1.0 / 60);
+        const double up = down + 2 + AnimLength();
+        Add(table, up, "vulnerable");
+        Add(table, up, "anim Idle");
+        RunTo(up + 0.1);
+        HeroToTheFarCorner();
+        step = up + 1;
+    }
+    ASSERT_GT(chase, 0) << "no chase in 40 s";
+    EXPECT_NEAR(Dist2(At(chase + 0.5), At(chase)), 1, 0.04);
+    ExpectTimeline(table, chase + 0.5);
+}
+
+// The walk from 1 s at 1 unit a second to where the hero stood, 1 s of
+// rest, the summon, 2 s after its animation the barrage of six shots 1.2 s
+// apart, "Idle" 7 s and the next walk 13 s after the barrage began.
+TEST_F(BossTimeline, Boss5) {
+    Boss5* boss = EnterBoss<Boss5>(5);
+    ASSERT_NE(boss, nullptr);
+    const eng::Vec3 from = boss->Tra().Position();
+    PlaceHero(from.x + 2, from.y);
+    const double walk = glm::length(HeroManager::Instance->POS() - from);
+    RunTo(2 + walk + 1.0 / 60);
+    const double barrage = 2 + walk + AnimLength() + 2;
+    RunTo(barrage + 14.1);
+    std::vector<Beat> table;
+    Add(table, 0, "anim Move");
+    Add(table, 1, "anim Move");
+    Add(table, 1 + walk, "anim Idle");
+    Add(table, 2 + walk, "anim Attack");
+    Add(table, barrage - 2, "anim Idle");
+    Add(table, barrage, "anim Attack", 6, 1.2);
+    Add(table, barrage, "bullet", 6, 1.2);
+    Add(table, barrage + 7, "anim Idle");
+    // The next walk is to where the hero still stands, under the boss: done at once.
+    Add(table, barrage + 13, "anim Idle");
+    Add(table, barrage + 14, "anim Attack");
+    ExpectTimeline(table, barrage + 14.1);
+}
+
+// From 1 s: 6 s of punching after the hero at 1 unit a second, 2 s of rest,
+// the jump (untouchable; the take-off strike 0.8 s in, strikes 3 s and 6 s
+// after "Jump_in", out 9 s after it with a strike 0.15 s later and one as
+// "Jump_out" ends), 2 s of rest, the tornado pulling the hero at 1.6 units a
+// second for 9 s, 2 s of rest, punching again.
+TEST_F(BossTimeline, Boss13) {
+    ASSERT_NE(EnterBoss<Boss13>(13), nullptr);
+    PlaceHero(Low().x + 0.5f, Low().y + 0.5f);
+    RunTo(9 + 1.0 / 60);
+    EXPECT_NEAR(Dist2(At(5), At(2)), 3, 0.03);
+    const double in = 9 + AnimLength();
+    // Off each marked spot: a strike that finds nobody there shows as a bullet.
+    for (const double marked : {in + 2, in + 5, in + 8}) {
+        RunTo(marked + 0.1);
+        const eng::Vec2 h = HeroXY();
+        PlaceHero(h.x < (Low().x + High().x) / 2 ? h.x + 1.5f : h.x - 1.5f, h.y);
+    }
+    RunTo(in + 9 + 1.0 / 60);
+    const double out = in + 9 + AnimLength(), storm = out + 2;
+    RunTo(out + 1);
+    HeroToTheFarCorner();
+    RunTo(storm + 1);
+    const eng::Vec2 pulled = HeroXY();
+    RunTo(storm + 2);
+    EXPECT_NEAR(glm::length(HeroXY() - pulled), 1.6, 0.03);
+    RunTo(storm + 11.1);
+
+    std::vector<Beat> table;
+    Add(table, 0, "anim Idle");
+    Add(table, 1, "anim Punch");
+    Add(table, 7, "anim Idle");
+    Add(table, 9, "invincible");
+    Add(table, 9, "anim Jump_in");
+    Add(table, 9.8, "bullet");
+    Add(table, in + 3, "bullet");
+    Add(table, in + 6, "bullet");
+    Add(table, in + 9, "anim Jump_out");
+    Add(table, in + 9.15, "bullet");
+    Add(table, out, "bullet");
+    Add(table, out, "vulnerable");
+    Add(table, out, "anim Idle");
+    Add(table, storm, "anim Tornado");
+    Add(table, storm + 9, "anim Idle");
+    Add(table, storm + 11, "anim Punch");
+    ExpectTimeline(table, storm + 11.1);
+}
+
+// A drawn skill from 1 s, each step after the last: the volley (five fans
+// of five 0.2 s apart from 0.5 s, "Idle" 0.2 s after the last, the next
+// step at 4 s); the walk (3 s at 0.85 units a second, 1 s running, the next
+// step 2.5 s later); the jump (untouchable from "Jump Out" to 1 s before
+// the landing, 2.5 s after "Jump Out" ends; eight shards burst 0.5 s after
+// it; the next step 2.5 s after "Junp Down"). Each of the three is seen.
+TEST_F(BossTimeline, Boss9) {
+    ASSERT_NE(EnterBoss<Boss9>(9), nullptr);
+    std::vector<Beat> table;
+    std::set<std::string> seen;
+    double step = 1, walked = -1;
+    while (seen.size() < 3 && step < 120) {
+        HeroToTheFarCorner();
+        RunTo(step + 1.0 / 60);
+        if (First("anim Attack", step - 0.05) >= 0) {
+            seen.insert("volley");
+            Add(table, step, "anim Attack");
+            for (int fan = 0; fan < 5; ++fan) Add(table, step + 0.5 + 0.2 * fan, "bullet", 5);
+            Add(table, step + 1.5, "anim Idle");
+            step += 4;
+        } else if (First("anim Move", step - 0.05) >= 0) {
+            seen.insert("walk");
+            if (walked < 0) walked = step;
+            Add(table, step, "anim Move");
+            Add(table, step + 3, "anim Move Fast");
+            Add(table, step + 4, "anim Idle");
+            step += 6.5;
+        } else {
+            ASSERT_GE(First("anim Jump Out", step - 0.05), 0) << "no step at " << step;
+            seen.insert("jump");
+            const double away = step + AnimLength();
+            Add(table, step, "invincible");
+            Add(table, step, "anim Jump Out");
+            Add(table, away + 1.5, "vulnerable");
+            Add(table, away + 2.5, "anim Junp Down");
+            Add(table, away + 3, "bullet", 8);
+            RunTo(away + 2.5 + 1.0 / 60);
+            const double down = away + 2.5 + AnimLength();
+            Add(table, down, "anim Idle");
+            step = down + 2.5;
+        }
+        RunTo(step - 0.1);
+    }
+    EXPECT_EQ(seen.size(), 3u);
+    ASSERT_GT(walked, 0);
+    EXPECT_NEAR(Dist2(At(walked + 2.5), At(walked + 0.5)), 0.85 * 2, 0.03);
+    EXPECT_NEAR(Dist2(At(walked + 3.9), At(walked + 3.1)), 1.1 * 0.8, 0.03);
+    ExpectTimeline(table, step - 0.1);
+}
+
+// Skill 2 at 1 s, skill 1 at 14 s, skill 2 at 25 s: five blades 0.5 s apart,
+// 4.5 s on skill 2's path and 4 s on skill 1's. A hit that leaves 60 % (30 %)
+// releases the following (rushing) blade on the hit after it, 0.1 s later.
+TEST_F(BossTimeline, Boss10) {
+    ASSERT_NE(EnterBoss<Boss10>(10), nullptr);
+    std::vector<Beat> table;
+    for (const auto& [start, path] : {std::pair{1.0, 4.5}, std::pair{14.0, 4.0}, std::pair{25.0, 4.5}}) {
+        Add(table, start, "blade", 5, 0.5);
+        Add(table, start + path, "blade end", 5, 0.5);
+    }
+    RunTo(8);
+    const int max = BossHp();
+    const auto hitTo = [&](int hp) {
+        HitTo(hp);
+        return T();
+    };
+    // The HP the tests see is that of the hit before.
+    const struct {
+        int hp;
+        bool releases;
+    } hits[] = {{max * 6 / 10 + 1, false}, {max * 6 / 10, false}, {max * 6 / 10 - 1, true},
+                {max * 3 / 10 + 1, false}, {max * 3 / 10, false}, {max * 3 / 10 - 1, true}};
+    for (const auto& h : hits) {
+        const double at = hitTo(h.hp);
+        if (h.releases) Add(table, at - 1.0 / 60 + 0.1, "blade");
+        RunSeconds(0.3);
+    }
+    RunTo(37.9);
+    ExpectTimeline(table, 37.9);
+}
+
+// Skill 1 at 1 s: three beams after a 0.8 s warning, burning 5 s; skill 2 at
+// 12 s, the first tick after skill 1's 10.8 s: two sweeps of 10 s and 3 s of
+// burning.
+TEST_F(BossTimeline, Boss11) {
+    ASSERT_NE(EnterBoss<Boss11>(11), nullptr);
+    PlaceHero(Low().x + 0.5f, Low().y + 0.5f);
+    RunTo(27.9);
+    std::vector<Beat> table;
+    Add(table, 1, "anim Skill");
+    Add(table, 1.8, "laser", 3);
+    Add(table, 6.8, "laser end", 3);
+    Add(table, 12, "anim Skill");
+    Add(table, 12, "laser", 2);
+    Add(table, 25, "laser end", 2);
+    ExpectTimeline(table, 27.9);
+}
+
+// Three rushes, each after a 2 s aim from 2 s on and 0.5 s of rest, at 5
+// units a second past the hero to 0.8 of an edge; the eggs laid on the way
+// burst 0.05 s apart when the third ends; 1 s later two fans 1 s apart,
+// "Idle" at 2 s, the next aim 2 s after that.
+TEST_F(BossTimeline, Boss14) {
+    Boss14* boss = EnterBoss<Boss14>(14);
+    ASSERT_NE(boss, nullptr);
+    const eng::Vec3 hero = HeroManager::Instance->POS();
+    std::vector<Beat> table;
+    double aim = 2;
+    for (int rush = 0; rush < 3; ++rush) {
+        RunTo(aim + 2);
+        const double ends = aim + 2 + RushLength(At(aim + 2), hero, 0.8f);
+        Add(table, aim, "anim Rush_Ready");
+        Add(table, aim + 2, "anim Rush");
+        Add(table, ends, "anim Idle");
+        if (rush == 0) {
+            RunTo(aim + 2.5);
+            EXPECT_NEAR(Dist2(At(aim + 2.5), At(aim + 2)), 2.5, 0.05);
+        }
+        ASSERT_TRUE(RunUntil([&] { return CurrentAnim() == "Idle"; }, 10));
+        aim = ends + 0.5;
+    }
+    const double third = T();                    // the chain runs from the frame the rush stopped
+    const int eggs = int(boss->allEggs.size());  // all laid, none burst yet
+    EXPECT_GT(eggs, 10);
+    Add(table, third, "bullet", eggs, 0.05);
+    const double fans = third + 1;
+    Add(table, fans, "anim Shoot");
+    Add(table, fans + 1, "anim Shoot");
+    Add(table, fans, "bullet", 3);
+    Add(table, fans + 1, "bullet", 3);
+    Add(table, fans + 2, "anim Idle");
+    Add(table, fans + 4, "anim Rush_Ready");
+    RunTo(fans + 4.1);
+    ExpectTimeline(table, fans + 4.1);
+}
+
+// The chase from 1 s at 0.5 units a second with two bullets 0.1 s apart per
+// 2.5 s of chasing. A hit that sees the HP in a 15 % band teleports the boss
+// (gone 0.5 s later, back 0.1 s after that with six bullets, chasing again
+// 1.2 s after the hit); one band skipped is one more teleport on the next
+// hit. The hit that sees 10 % makes it untouchable for 3 s.
+TEST_F(BossTimeline, Boss15) {
+    ASSERT_NE(EnterBoss<Boss15>(15), nullptr);
+    PlaceHero(Low().x + 0.5f, Low().y + 0.5f);  // out of reach for the whole test
+    RunTo(9);
+    EXPECT_NEAR(Dist2(At(8), At(2)), 3, 0.02);
+    std::vector<Beat> table;
+    Add(table, 1, "anim Move");
+    for (const double pair : {3.5, 6.0, 8.5}) Add(table, pair, "bullet", 2, 0.1);
+
+    // The hit's own frame: HitTo runs one more.
+    const auto hitTo = [&](int hp) {
+        HitTo(hp);
+        return T() - 1.0 / 60;
+    };
+    const int max = BossHp();
+    hitTo(max / 2);                            // the first hit: nothing to compare yet
+    const double first = hitTo(max / 2 - 1);   // sees 50 %: band 3, one of three owed
+    const double second = hitTo(max / 10);     // still sees band 3: two of three
+    const double guard = hitTo(max / 10 - 1);  // sees 10 %: below every band
+    for (const double flash : {first, second}) {
+        Add(table, flash, "anim Skill1_Disappear");
+        Add(table, flash + 0.6, "anim Skill1_Show");
+        Add(table, flash + 0.7, "bullet", 6, 0.1);
+        Add(table, flash + 1.2, "anim Move");
+    }
+    // The two teleports overlap: gone at the first's 0.5 s, back at its 0.6 s.
+    Add(table, first + 0.5, "hidden");
+    Add(table, first + 0.6, "shown");
+    Add(table, guard, "invincible");
+    Add(table, guard + 3, "vulnerable");
+    // The chasing counted before the teleport goes on from where it was.
+    Add(table, first + 1.2 + 2.5 - (first - 8.5), "bullet", 2, 0.1);
+    RunTo(guard + 3.5);
+    ExpectTimeline(table, guard + 3.5);
+}
+
+// Skill 1's telegraph from 1 s, its rush at 5 units a second from 3 s off
+// all four sides (1.2 in), a ring of eight 0.2 s after each bounce of its
+// first 6 s, stunned at the next; skill 2 2 s later: the telegraph, then up
+// and down at 10 units a second.
+TEST_F(BossTimeline, Boss17) {
+    ASSERT_NE(EnterBoss<Boss17>(17), nullptr);
+    const eng::Vec3 hero = HeroManager::Instance->POS();
+    std::vector<Beat> table;
+    // The bounces of a rush from `from` along `v`, as the boss makes them frame by frame.
+    const auto rush = [&](double start, eng::Vec2 from, eng::Vec2 v, float speed, bool sides) {
+        const float in = 1.2f;
+        const eng::Vec2 lo = Low() + in, hi = High() - in;
+        eng::Vec2 p = from;
+        double t = 0;
+        for (int frame = 1; frame < 6000; ++frame) {
+            p += v * (speed / 60);
+            t += 1.0 / 60;
+            int bounces = 0;
+            if (sides && p.x > hi.x) p.x = hi.x, v.x = -v.x, ++bounces;
+            if (sides && p.x < lo.x) p.x = lo.x, v.x = -v.x, ++bounces;
+            if (p.y < lo.y) p.y = lo.y, v.y = -v.y, ++bounces;
+            if (p.y > hi.y) p.y = hi.y, v.y = -v.y, ++bounces;
+            for (int b = 0; b < bounces; ++b) {
+                if (t >= 6) {
+                    Add(table, start + t, "anim Stuned");
+                    return start + t;
+                }
+                Add(table, start + t + 0.2, "bullet", 8);
+            }
+        }
+        return -1.0;
+    };
+    Add(table, 1, "anim Idle");
+    RunTo(3);
+    const double stun = rush(3, At(3), glm::normalize(eng::Vec2(hero) - eng::Vec2(At(3))), 5, true);
+    ASSERT_GT(stun, 0);
+    Add(table, stun + 2, "anim Idle");
+    RunTo(stun + 4);
+    const double stun2 = rush(stun + 4, At(stun + 4), {0, 1}, 10, false);
+    ASSERT_GT(stun2, 0);
+    Add(table, stun2 + 2, "anim Idle");
+    RunTo(stun2 + 2.1);
+    ExpectTimeline(table, stun2 + 2.1);
+}
+
+}  // namespace
