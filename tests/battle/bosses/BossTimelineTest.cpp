@@ -8,6 +8,7 @@
 #include "battle/bosses/Boss13.h"
 #include "battle/bosses/Boss14.h"
 #include "battle/bosses/Boss15.h"
+#include "battle/bosses/Boss16.h"
 #include "battle/bosses/Boss17.h"
 #include "battle/bosses/Boss2.h"
 #include "battle/bosses/Boss3.h"
@@ -432,6 +433,31 @@ TEST_F(BossTimeline, Boss15) {
     Add(table, first + 1.2 + 2.5 - (first - 8.5), "bullet", 2, 0.1);
     RunTo(guard + 3.5);
     ExpectTimeline(table, guard + 3.5);
+}
+
+// Hidden, shown 0.6 s in (untouchable from 0.1 s), drifting from 1.1 s at
+// 0.55 units a second; after 4 s of drifting a dash at 1.54 units a second
+// for 2.5 s, then sixteen shots 0.1 s apart, each blast 0.4 s after its
+// shot, and the drift again; the next dash 4 s after that.
+TEST_F(BossTimeline, Boss16) {
+    ASSERT_NE(EnterBoss<Boss16>(16), nullptr);
+    HeroToTheFarCorner();
+    const double dash = 1.1 + 4 + 0.1, volley = dash + 2.5, drift = volley + 1.6;
+    RunTo(volley + 1.55);  // the last shot is away: the drift has ground to cover
+    HeroToTheFarCorner();
+    RunTo(drift + 4.2);
+    EXPECT_NEAR(Dist2(At(4.5), At(1.5)), 0.55 * 3, 0.03);
+    EXPECT_NEAR(Dist2(At(dash + 2.2), At(dash + 0.2)), 1.54 * 2, 0.03);
+
+    std::vector<Beat> table;
+    Add(table, 0, "hidden");
+    Add(table, 0.1, "invincible");
+    Add(table, 0.6, "shown");
+    Add(table, 0.6, "vulnerable");
+    for (const double move : {1.1, dash, drift, drift + 4.1}) Add(table, move, "anim Move");
+    Add(table, volley, "anim Shoot");
+    Add(table, volley + 0.4, "bullet", 16, 0.1);
+    ExpectTimeline(table, drift + 4.2);
 }
 
 // Skill 1's telegraph from 1 s, its rush at 5 units a second from 3 s off
