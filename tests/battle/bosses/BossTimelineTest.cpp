@@ -14,6 +14,7 @@
 #include "battle/bosses/Boss3.h"
 #include "battle/bosses/Boss4.h"
 #include "battle/bosses/Boss5.h"
+#include "battle/bosses/Boss8.h"
 #include "battle/bosses/Boss9.h"
 
 #include <glm/geometric.hpp>
@@ -256,6 +257,31 @@ TEST_F(BossTimeline, Boss13) {
     Add(table, storm + 9, "anim Idle");
     Add(table, storm + 11, "anim Punch");
     ExpectTimeline(table, storm + 11.1);
+}
+
+// "Skill1" at 1 s, "Move" when it ends, the chase 1 s later at 0.6 units a
+// second; the frame after a hit leaves 80 % "Skill1" again (at one HP more,
+// nothing), then "Move".
+TEST_F(BossTimeline, Boss8) {
+    ASSERT_NE(EnterBoss<Boss8>(8), nullptr);
+    HeroToTheFarCorner();
+    RunTo(1 + 1.0 / 60);
+    const double skill = AnimLength();
+    RunTo(2 + skill + 3);
+    EXPECT_NEAR(Dist2(At(2 + skill + 3), At(2 + skill + 1)), 0.6 * 2, 0.03);
+    std::vector<Beat> table;
+    Add(table, 1, "anim Skill1");
+    Add(table, 1 + skill, "anim Move");
+
+    const int max = BossHp();
+    HitTo(max * 8 / 10 + 1);
+    RunSeconds(0.5);
+    HitTo(max * 8 / 10);
+    const double second = T() - 1.0 / 60;
+    Add(table, second, "anim Skill1");
+    Add(table, second + skill, "anim Move");
+    RunTo(second + skill + 0.5);
+    ExpectTimeline(table, second + skill + 0.5);
 }
 
 // A drawn skill from 1 s, each step after the last: the volley (five fans
