@@ -14,6 +14,7 @@
 #include "battle/bosses/Boss3.h"
 #include "battle/bosses/Boss4.h"
 #include "battle/bosses/Boss5.h"
+#include "battle/bosses/Boss7.h"
 #include "battle/bosses/Boss8.h"
 #include "battle/bosses/Boss9.h"
 
@@ -257,6 +258,46 @@ TEST_F(BossTimeline, Boss13) {
     Add(table, storm + 9, "anim Idle");
     Add(table, storm + 11, "anim Punch");
     ExpectTimeline(table, storm + 11.1);
+}
+
+// Creeping from 1 s at 0.5 units a second with a cross of four bullets per
+// 0.75 s of it; the hit that sees half the HP (at one HP more, nothing)
+// stops it, untouchable; 1 s later it walks to the arena's centre at 3
+// units a second and plays "Skill3" there.
+TEST_F(BossTimeline, Boss7) {
+    ASSERT_NE(EnterBoss<Boss7>(7), nullptr);
+    HeroToTheFarCorner();
+    RunTo(6);
+    EXPECT_NEAR(Dist2(At(5), At(2)), 0.5 * 3, 0.03);
+    std::vector<Beat> table;
+    Add(table, 1, "anim Move");
+    // The frame time adds up to 0.75 in 45 or 46 frames.
+    float fireTime = 0;
+    std::vector<double> crosses;
+    for (int frame = 1; crosses.size() < 6; ++frame) {
+        fireTime += kDt;
+        if (fireTime < 0.75f) continue;
+        fireTime = 0;
+        crosses.push_back(1 + frame / 60.0);
+        Add(table, crosses.back(), "bullet", 4);
+    }
+
+    const int max = BossHp();
+    HitTo(max / 2 + 1);  // the first hit: nothing to compare yet
+    HitTo(max / 2);      // sees one more than half
+    const double rage = T() - 1.0 / 60;
+    const eng::Vec3 from = At(rage);
+    HitFor(1);  // sees half
+    const double stops = T() - 1.0 / 60;
+    EXPECT_LT(rage, crosses.back() + 0.7);
+    Add(table, stops, "anim Idle");
+    Add(table, stops, "invincible");
+    Add(table, stops + 1, "anim Move");
+    const eng::Vec2 centre = (Low() + High()) * 0.5f;
+    const double there = stops + 1 + glm::length(centre - eng::Vec2(from)) / 3;
+    Add(table, there, "anim Skill3");
+    RunTo(there + 0.05);
+    ExpectTimeline(table, there + 0.05);
 }
 
 // "Skill1" at 1 s, "Move" when it ends, the chase 1 s later at 0.6 units a
