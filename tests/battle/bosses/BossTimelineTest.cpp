@@ -14,6 +14,7 @@
 #include "battle/bosses/Boss3.h"
 #include "battle/bosses/Boss4.h"
 #include "battle/bosses/Boss5.h"
+#include "battle/bosses/Boss6.h"
 #include "battle/bosses/Boss7.h"
 #include "battle/bosses/Boss8.h"
 #include "battle/bosses/Boss9.h"
@@ -258,6 +259,22 @@ TEST_F(BossTimeline, Boss13) {
     Add(table, storm + 9, "anim Idle");
     Add(table, storm + 11, "anim Punch");
     ExpectTimeline(table, storm + 11.1);
+}
+
+// "Idle" at 1 s, the charge's "Skill1_Ready" 1 s later and, as it ends,
+// "Skill1_Moving" at 2 units a second after the hero.
+TEST_F(BossTimeline, Boss6) {
+    ASSERT_NE(EnterBoss<Boss6>(6), nullptr);
+    HeroToTheFarCorner();
+    RunTo(2 + 1.0 / 60);
+    const double moving = 2 + AnimLength();
+    RunTo(moving + 0.6);
+    EXPECT_NEAR(Dist2(At(moving + 0.5), At(moving + 0.1)), 2 * 0.4, 0.03);
+    std::vector<Beat> table;
+    Add(table, 1, "anim Idle");
+    Add(table, 2, "anim Skill1_Ready");
+    Add(table, moving, "anim Skill1_Moving");
+    ExpectTimeline(table, moving + 0.6);
 }
 
 // Creeping from 1 s at 0.5 units a second with a cross of four bullets per
