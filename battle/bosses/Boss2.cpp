@@ -40,7 +40,7 @@ Boss2::Boss2() {
 void Boss2::AddRedLine(eng::SceneObject& root) {
     eng::SceneObject* line = eng::SceneObject::Create(kRedLine, &root);
     auto* sprite = line->AddComp<eng::SpriteRenderer>();
-    sprite->SetSprite(eng::Sprite::Placeholder(kRedLine, {kLineWidth * eng::Sprite::kPixelsPerUnit, 100}));
+    sprite->SetSprite(eng::Sprite::Picture(kRedLine, {kLineWidth * eng::Sprite::kPixelsPerUnit, 100}));
     sprite->SetColor({1, 0.15f, 0.15f, 0.8f});
     sprite->SetSortingOrder(-1);
     sprite->SetDrawnSize({kLineWidth, 0.001f});

@@ -24,7 +24,7 @@ eng::SceneObject* MakeBall(const std::string& name, eng::SceneObject* parent, en
     ball->GetTransform().SetLocalPosition(local);
     ball->GetTransform().SetLocalScale({0, 0, 0});  // hidden until armed
     auto* sprite = ball->AddComp<eng::SpriteRenderer>();
-    sprite->SetSprite(eng::Sprite::Placeholder("LightBall", {kBallSize * 100, kBallSize * 100}));
+    sprite->SetSprite(eng::Sprite::Picture("LightBall", {kBallSize * 100, kBallSize * 100}));
     sprite->SetColor({1, 1, 0.6f, 1});
     sprite->SetSortingOrder(5);
     ball->AddComp<LightBallBullet>();

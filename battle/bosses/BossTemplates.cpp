@@ -74,7 +74,7 @@ void RegisterBoss(int id, std::string path = {}) {
         eng::SceneObject* body = eng::SceneObject::Create(name, &root);
         const float pixels = 2 * BossTemplates::kCollisionRange * eng::Sprite::kPixelsPerUnit;
         auto* sprite = body->AddComp<eng::SpriteRenderer>();
-        sprite->SetSprite(eng::Sprite::Placeholder(name, {pixels, pixels}));
+        sprite->SetSprite(eng::Sprite::Picture(name, {pixels, pixels}));
         // A little behind the quad, so the animation's label shows on it.
         body->GetTransform().SetLocalPosition({0, 0, 0.1f});
         root.AddComp<eng::Skeleton>(name);
@@ -88,7 +88,7 @@ void RegisterFx(const std::string& path, float size, float life) {
     eng::Templates::Register(path, [path, size, life](eng::SceneObject& root) {
         const float pixels = size * eng::Sprite::kPixelsPerUnit;
         auto* sprite = root.AddComp<eng::SpriteRenderer>();
-        sprite->SetSprite(eng::Sprite::Placeholder(path.substr(path.rfind('/') + 1), {pixels, pixels}));
+        sprite->SetSprite(eng::Sprite::Picture(path.substr(path.rfind('/') + 1), {pixels, pixels}));
         sprite->SetSortingOrder(kFxOrder);
         root.AddComp<FxAutoDestroy>(life);
     });
@@ -100,7 +100,7 @@ void RegisterMark(const std::string& path, float size) {
     eng::Templates::Register(path, [path, size](eng::SceneObject& root) {
         const float pixels = size * eng::Sprite::kPixelsPerUnit;
         auto* sprite = root.AddComp<eng::SpriteRenderer>();
-        sprite->SetSprite(eng::Sprite::Placeholder(path.substr(path.rfind('/') + 1), {pixels, pixels}));
+        sprite->SetSprite(eng::Sprite::Picture(path.substr(path.rfind('/') + 1), {pixels, pixels}));
         sprite->SetSortingOrder(kFxOrder);
     });
 }

@@ -33,7 +33,7 @@ constexpr float kEliteBody = 0.6f;
 eng::SpriteRenderer* Look(eng::SceneObject& o, const std::string& label, float size, int order = kFieldOrder) {
     auto* renderer = o.AddComp<eng::SpriteRenderer>();
     const float pixels = size * eng::Sprite::kPixelsPerUnit;
-    renderer->SetSprite(eng::Sprite::Placeholder(label, {pixels, pixels}));
+    renderer->SetSprite(eng::Sprite::Picture(label, {pixels, pixels}));
     renderer->SetSortingOrder(order);
     return renderer;
 }

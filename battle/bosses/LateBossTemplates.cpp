@@ -28,8 +28,7 @@ constexpr int kFxOrder = 20;
 // A labelled placeholder sprite of `w` x `h` units on `o`.
 void Label(eng::SceneObject& o, const std::string& label, float w, float h) {
     auto* sprite = o.AddComp<eng::SpriteRenderer>();
-    sprite->SetSprite(
-        eng::Sprite::Placeholder(label, {w * eng::Sprite::kPixelsPerUnit, h * eng::Sprite::kPixelsPerUnit}));
+    sprite->SetSprite(eng::Sprite::Picture(label, {w * eng::Sprite::kPixelsPerUnit, h * eng::Sprite::kPixelsPerUnit}));
     sprite->SetSortingOrder(kFxOrder);
 }
 
@@ -44,7 +43,7 @@ void RegisterBoss(int id, float w, float h, std::function<void(eng::SceneObject&
         eng::SceneObject* body = eng::SceneObject::Create(name, &root);
         auto* sprite = body->AddComp<eng::SpriteRenderer>();
         sprite->SetSprite(
-            eng::Sprite::Placeholder(name, {w * eng::Sprite::kPixelsPerUnit, h * eng::Sprite::kPixelsPerUnit}));
+            eng::Sprite::Picture(name, {w * eng::Sprite::kPixelsPerUnit, h * eng::Sprite::kPixelsPerUnit}));
         body->GetTransform().SetLocalPosition({0, 0, 0.1f});
         root.AddComp<eng::Skeleton>(name);
         build(root);

@@ -616,7 +616,7 @@ void UIManager::InsBonusItems(eng::Vec3 pos) {
             // No effect art yet: a labelled sprite stands in.
             fx = eng::SceneObject::Create(path);
             fx->GetTransform().SetPosition(pos);
-            fx->AddComp<eng::SpriteRenderer>()->SetSprite(eng::Sprite::Placeholder(path, {40, 40}));
+            fx->AddComp<eng::SpriteRenderer>()->SetSprite(eng::Sprite::Picture(path, {40, 40}));
         }
         return fx;
     };

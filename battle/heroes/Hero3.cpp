@@ -23,7 +23,7 @@ void Hero3::OnCreate() {
         allMats.emplace_back(drone->GetComp<eng::SpriteRenderer>());
     }
     mat2 = std::make_shared<eng::Material>("Mats/Plane2");
-    sprite2 = eng::Sprite::Placeholder("Plane2", {40, 40});
+    sprite2 = eng::Sprite::Picture("Plane2", {40, 40});
     lastPos = GetTransform().Position();
     if (HeroManager* manager = HeroShot::Manager()) manager->StopRenderManaUI();
 }

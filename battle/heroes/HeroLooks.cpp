@@ -185,7 +185,7 @@ void HeroLooks::RegisterEffect(const std::string& path, eng::Vec2 pixels, eng::C
 
 void HeroLooks::AddQuad(eng::SceneObject& o, const std::string& label, eng::Vec2 pixels, eng::Color tint, int order) {
     auto* renderer = o.AddComp<eng::SpriteRenderer>();
-    renderer->SetSprite(eng::Sprite::Placeholder(label, pixels));
+    renderer->SetSprite(eng::Sprite::Picture(label, pixels));
     renderer->SetColor(tint);
     renderer->SetSortingOrder(order);
 }

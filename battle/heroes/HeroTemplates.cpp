@@ -19,7 +19,7 @@ constexpr int kHeroOrder = 10;
 
 void AddSprite(eng::SceneObject& o, const std::string& label, eng::Vec2 pixels, int order) {
     auto* renderer = o.AddComp<eng::SpriteRenderer>();
-    renderer->SetSprite(eng::Sprite::Placeholder(label, pixels));
+    renderer->SetSprite(eng::Sprite::Picture(label, pixels));
     renderer->SetSortingOrder(order);
 }
 

@@ -293,6 +293,6 @@ void BattleTemplates::Placeholder(const std::string& path, float size) {
     eng::Templates::Register(path, [path, size](eng::SceneObject& root) {
         auto* sprite = root.AddComp<eng::SpriteRenderer>();
         const float pixels = size * eng::Sprite::kPixelsPerUnit;
-        sprite->SetSprite(eng::Sprite::Placeholder(path, {pixels, pixels}));
+        sprite->SetSprite(eng::Sprite::Picture(path, {pixels, pixels}));
     });
 }

@@ -40,7 +40,7 @@ constexpr FxSpec kFx[] = {
 
 void AddSprite(eng::SceneObject& o, const std::string& label, eng::Vec2 pixels) {
     auto* renderer = o.AddComp<eng::SpriteRenderer>();
-    renderer->SetSprite(eng::Sprite::Placeholder(label, pixels));
+    renderer->SetSprite(eng::Sprite::Picture(label, pixels));
     renderer->SetSortingOrder(kFxOrder);
 }
 

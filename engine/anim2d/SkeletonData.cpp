@@ -53,6 +53,18 @@ std::optional<SkeletonData> SkeletonData::Parse(std::string_view name, std::stri
                 info.events.push_back(std::move(event));
             }
         }
+        if (anim.contains("motion")) {
+            static const std::pair<const char*, Motion> kMotions[] = {
+                {"none", Motion::None}, {"bob", Motion::Bob},   {"lean", Motion::Lean},  {"flash", Motion::Flash},
+                {"glow", Motion::Glow}, {"fade", Motion::Fade}, {"pulse", Motion::Pulse}};
+            const auto& m = anim["motion"];
+            const auto* found = std::find_if(std::begin(kMotions), std::end(kMotions), [&](const auto& k) {
+                return m.is_string() && m.get<std::string>() == k.first;
+            });
+            if (found == std::end(kMotions))
+                return fail("motion of \"" + animName + "\" is not one of none, bob, lean, flash, glow, fade, pulse");
+            info.motion = found->second;
+        }
         std::stable_sort(info.events.begin(), info.events.end(),
                          [](const AnimEvent& a, const AnimEvent& b) { return a.time < b.time; });
         data.animations_.push_back(std::move(info));
@@ -83,6 +95,41 @@ const AnimationInfo* SkeletonData::Find(std::string_view animation) const {
     for (const AnimationInfo& info : animations_)
         if (info.name == animation) return &info;
     return nullptr;
+}
+
+MotionPose PoseOf(Motion motion, float phase) {
+    constexpr float kTau = 6.2831853f;
+    const float wave = std::sin(phase * kTau);
+    MotionPose p;
+    switch (motion) {
+        case Motion::None:
+            break;
+        case Motion::Bob:  // breathing up and down
+            p.dy = 0.04f * wave;
+            p.scale = 1 + 0.02f * wave;
+            break;
+        case Motion::Lean:  // a stride: tilting side to side with a hop
+            p.lean = 0.12f * wave;
+            p.dy = 0.05f * std::fabs(wave);
+            break;
+        case Motion::Flash:  // a strike: a lunge and a bright flash at its middle
+            p.scale = 1 + 0.12f * std::sin(phase * kTau / 2);
+            p.bright = 1 + 0.8f * std::sin(phase * kTau / 2);
+            break;
+        case Motion::Glow:  // a skill: swelling and glowing
+            p.scale = 1 + 0.18f * std::sin(phase * kTau / 2);
+            p.bright = 1 + 0.5f * std::sin(phase * kTau / 2);
+            break;
+        case Motion::Fade:  // dying: shrinking and fading out
+            p.scale = 1 - 0.6f * std::clamp(phase, 0.0f, 1.0f);
+            p.alpha = 1 - std::clamp(phase, 0.0f, 1.0f);
+            break;
+        case Motion::Pulse:  // showing off: a slow, large pulse
+            p.scale = 1 + 0.08f * wave;
+            p.bright = 1 + 0.2f * std::fabs(wave);
+            break;
+    }
+    return p;
 }
 
 }  // namespace eng

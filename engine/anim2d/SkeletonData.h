@@ -2,7 +2,9 @@
 // seconds and key events at set times. Read from the small JSON file
 // "Skeletons/<name>" under the resources:
 //   {"animations": {"Idle": {"duration": 1.0},
-//                   "Attack": {"duration": 0.6, "events": [{"name": "hit", "time": 0.3}]}}}
+//                   "Attack": {"duration": 0.6, "events": [{"name": "hit", "time": 0.3}],
+//                              "motion": "lean"}}}
+// "motion" says how the stand-in figure moves while the animation plays.
 #pragma once
 
 #include <memory>
@@ -18,11 +20,23 @@ struct AnimEvent {
     float time = 0;
 };
 
+// How a stand-in figure moves while an animation plays.
+enum class Motion { None, Bob, Lean, Flash, Glow, Fade, Pulse };
+
 struct AnimationInfo {
     std::string name;
     float duration = 0;
     std::vector<AnimEvent> events;  // by time
+    Motion motion = Motion::None;
 };
+
+// The figure's look at `phase` (0..1 through the animation) under `motion`:
+// an offset in units of the figure's height, a scale, a lean in radians, a
+// brightness (1 unchanged) and an alpha.
+struct MotionPose {
+    float dy = 0, scale = 1, lean = 0, bright = 1, alpha = 1;
+};
+MotionPose PoseOf(Motion motion, float phase);
 
 class SkeletonData {
 public:

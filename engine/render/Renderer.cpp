@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/anim2d/Skeleton.h"
+#include "engine/anim2d/SkeletonData.h"
 #include "engine/anim2d/UiSkeleton.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlBackend.h"
@@ -18,6 +19,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace eng {
@@ -45,13 +47,42 @@ struct WorldItem {
     const Component* comp;
 };
 
-// Skeletons have no art here: a tinted unit quad with the animation playing.
+// A skeleton draws its stand-in figure, "Figures/<skeleton>", moved by the
+// playing animation's motion, so a change of state shows; with no figure, a
+// labelled tinted quad (logged once).
 void DrawSkeleton(DrawList& list, const Skeleton& skeleton) {
     const Transform& t = skeleton.GetTransform();
-    SpriteRef tint = Sprite::Placeholder(skeleton.Owner().Name());
-    AddWorldQuad(list, t, {1, 1}, {0, 0}, tint->PlaceholderColor() * Color(1, 1, 1, 0.85f), nullptr);
-    std::string name = skeleton.State().CurrentName(0);
-    AddWorldLabel(list, t, name.empty() ? skeleton.Owner().Name() : name, 0.22f, {0.1f, 0.1f, 0.1f, 1});
+    const SkeletonData* data = skeleton.State().Data();
+    const std::string name = data ? data->Name() : skeleton.Owner().Name();
+    SpriteRef figure = Sprite::LoadOrPlaceholder("Figures/" + name);
+    if (!figure->IsPlaceholder()) {
+        MotionPose pose;
+        if (auto item = skeleton.State().Current(0); item && !item->IsEmpty()) {
+            const AnimationInfo* info = data ? data->Find(item->Name()) : nullptr;
+            const float d = item->Duration();
+            float phase = d > 0 ? item->Time() / d : 0;
+            phase = item->Loop() ? phase - std::floor(phase) : std::min(phase, 1.0f);
+            if (info) pose = PoseOf(info->motion, phase);
+        }
+        const Vec2 base = figure->Size() / Sprite::kPixelsPerUnit;
+        // The figure stands on its feet: it grows from the bottom, and a lean
+        // slides its top sideways.
+        auto quad = [&](float scale, Color c) {
+            const Vec2 size = base * scale;
+            DrawCommand& cmd = AddWorldQuad(list, t, size, {0, base.y * pose.dy + (size.y - base.y) * 0.5f}, c, figure);
+            const float slide = std::sin(pose.lean) * size.y;
+            cmd.vertices[1].position.x += slide;
+            cmd.vertices[2].position.x += slide;
+        };
+        // A strike or a skill lights the figure up: a larger, fainter copy behind it.
+        if (pose.bright > 1)
+            quad(pose.scale * 1.18f, Color(1, 1, 1, std::min(1.0f, (pose.bright - 1) * 0.6f) * pose.alpha));
+        quad(pose.scale, Color(1, 1, 1, pose.alpha));
+        return;
+    }
+    AddWorldQuad(list, t, {1, 1}, {0, 0}, figure->PlaceholderColor() * Color(1, 1, 1, 0.85f), nullptr);
+    std::string anim = skeleton.State().CurrentName(0);
+    AddWorldLabel(list, t, anim.empty() ? skeleton.Owner().Name() : anim, 0.22f, {0.1f, 0.1f, 0.1f, 1});
 }
 
 void CollectWorld(DrawList& list) {

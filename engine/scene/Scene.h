@@ -87,6 +87,8 @@ public:
     static void Register(std::string path, Builder builder);
     static bool Has(std::string_view path);
     static void Clear();
+    // The registered paths, sorted (tests that walk every template).
+    static std::vector<std::string> Paths();
 
     // Absent (with an error line) when no template has that path.
     static SceneObject* Instantiate(std::string_view path, SceneObject* parent = nullptr);

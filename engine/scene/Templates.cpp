@@ -45,6 +45,11 @@ SceneObject* Build(std::string_view path, std::optional<InstantiateAt> at, Scene
 void Templates::Register(std::string path, Builder builder) { Registry()[std::move(path)] = std::move(builder); }
 bool Templates::Has(std::string_view path) { return Registry().find(path) != Registry().end(); }
 void Templates::Clear() { Registry().clear(); }
+std::vector<std::string> Templates::Paths() {
+    std::vector<std::string> paths;
+    for (const auto& entry : Registry()) paths.push_back(entry.first);
+    return paths;
+}
 
 SceneObject* Templates::Instantiate(std::string_view path, SceneObject* parent) { return Build(path, {}, parent); }
 

@@ -6,29 +6,43 @@
 //                       across the grid so animations show;
 //   Sheets/Mat1.png     the damage digits: 12 x 1 cells, 0-9, "k", blank,
 //                       white so the digit's colour tints them;
-//   Sprite/JoystickBase.png, Sprite/JoystickKnob.png  the on-screen stick.
-// A file of the same name shipped under res/ wins: it is left alone.
+//   Sprite/JoystickBase.png, Sprite/JoystickKnob.png  the on-screen stick;
+//   every picture the art table names, drawn from the icon set: a row with a
+//   plain path writes that file, a row with a pattern writes Art/Patterns/<n>
+//   and lists it in Art/index.json, which the game reads to find a picture
+//   for each name the pattern matches. A table row for a sheet slot puts its
+//   icon into the slot's cells.
+// A file of the same name shipped under res/ wins: it is left alone. Without
+// the icon set (or librsvg) the table's pictures are plain discs, said once.
+#include "ArtTable.h"
+#include "IconSet.h"
+
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Rgba {
-    float r, g, b, a;
-};
+using artgen::ArtRow;
+using artgen::Image;
+using artgen::Rgba;
 
 class Canvas {
 public:
@@ -49,6 +63,14 @@ public:
         mix(1, c.g);
         mix(2, c.b);
         p[3] = std::uint8_t(oa * 255 + 0.5f);
+    }
+    // Lays `img` over the canvas with its top left at (x0, y0), its alpha times `alpha`.
+    void Stamp(const Image& img, int x0, int y0, float alpha) {
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                const std::uint8_t* q = &img.rgba[(std::size_t(y) * img.width + x) * 4];
+                if (q[3]) Blend(x0 + x, y0 + y, {q[0] / 255.0f, q[1] / 255.0f, q[2] / 255.0f, q[3] / 255.0f * alpha});
+            }
     }
     bool Save(const fs::path& file) const {
         return stbi_write_png(file.string().c_str(), w_, h_, 4, px_.data(), w_ * 4) != 0;
@@ -271,6 +293,117 @@ Canvas JoystickKnob() {
     return cv;
 }
 
+// A soft round glow, brightest in the middle.
+void Glow(Canvas& cv, float cx, float cy, float radius, Rgba c) {
+    const int x0 = int(cx - radius - 1), x1 = int(cx + radius + 1);
+    const int y0 = int(cy - radius - 1), y1 = int(cy + radius + 1);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+            const float k = 1 - std::sqrt(dx * dx + dy * dy) / radius;
+            if (k > 0) cv.Blend(x, y, {c.r, c.g, c.b, c.a * k * k});
+        }
+}
+
+// A framed panel: a border of `c` darkened round a fill of `c`, corners cut round.
+void Frame(Canvas& cv, int x0, int y0, int w, int h, Rgba c) {
+    const float r = std::min(w, h) * 0.12f, border = std::max(2.0f, std::min(w, h) * 0.05f);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // The distance inside the rounded rectangle.
+            const float qx = std::max(std::fabs(x + 0.5f - w / 2.0f) - (w / 2.0f - r), 0.0f);
+            const float qy = std::max(std::fabs(y + 0.5f - h / 2.0f) - (h / 2.0f - r), 0.0f);
+            const float out = std::sqrt(qx * qx + qy * qy) - r;
+            const float cover = std::clamp(0.5f - out, 0.0f, 1.0f);
+            if (cover <= 0) continue;
+            Rgba p = -out < border ? Shade(c, 0.5f) : c;
+            p.a *= cover;
+            cv.Blend(x0 + x, y0 + y, p);
+        }
+}
+
+// What lies behind a picture, in the box (x0, y0, w, h).
+void Back(Canvas& cv, const ArtRow& row, int x0, int y0, int w, int h, float alpha) {
+    Rgba c = row.backColour;
+    c.a *= alpha;
+    const float cx = x0 + w / 2.0f, cy = y0 + h / 2.0f, half = std::min(w, h) / 2.0f;
+    if (row.back == "disc") {
+        Disc(cv, cx, cy, half * 0.92f, c);
+    } else if (row.back == "ring") {
+        Ring(cv, cx, cy, half * 0.96f, std::max(2.0f, half * 0.14f), c);
+        Glow(cv, cx, cy, half * 0.85f, {c.r, c.g, c.b, c.a * 0.35f});
+    } else if (row.back == "glow") {
+        Glow(cv, cx, cy, half, c);
+    } else if (row.back == "frame") {
+        Frame(cv, x0, y0, w, h, c);
+    } else if (row.back == "line") {
+        // A band along the long side, soft at its edges.
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float v =
+                    w >= h ? std::fabs(y + 0.5f - h / 2.0f) / (h / 2.0f) : std::fabs(x + 0.5f - w / 2.0f) / (w / 2.0f);
+                cv.Blend(x0 + x, y0 + y, {c.r, c.g, c.b, c.a * std::clamp(1.2f - v, 0.0f, 1.0f)});
+            }
+    } else if (row.back == "shadow") {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float dx = (x + 0.5f - cx) / (w * 0.42f), dy = (y + 0.5f - (y0 + h * 0.82f)) / (h * 0.12f);
+                const float k = 1 - (dx * dx + dy * dy);
+                if (k > 0) cv.Blend(x0 + x, y0 + y, {c.r, c.g, c.b, c.a * std::min(1.0f, k * 2)});
+            }
+    }
+}
+
+// Draws the row's picture into the box (x0, y0, w, h), its icon at `scale` of
+// the box and `alpha`. Without icons the icon is a plain disc.
+void DrawRow(Canvas& cv, const ArtRow& row, const artgen::IconSet* icons, int x0, int y0, int w, int h, float scale,
+             float alpha) {
+    if (!row.back.empty()) Back(cv, row, x0, y0, w, h, alpha);
+    if (row.icon.empty()) return;
+    const int size = std::max(1, int(std::min(w, h) * scale + 0.5f));
+    const int ix = x0 + (w - size) / 2, iy = y0 + (h - size) / 2;
+    if (icons) {
+        if (auto img = icons->Render(row.icon, size, row.fill, row.outline ? &*row.outline : nullptr)) {
+            cv.Stamp(*img, ix, iy, alpha);
+            return;
+        }
+    }
+    Rgba c = row.fill;
+    c.a *= alpha;
+    Disc(cv, ix + size / 2.0f, iy + size / 2.0f, size * 0.42f, c);
+}
+
+// The icon's scale and alpha in frame `t` (0..1) of a sheet.
+std::pair<float, float> FrameLook(const std::string& anim, float t) {
+    const float wave = std::sin(t * 6.2831853f);
+    if (anim == "loop") return {0.85f + 0.12f * wave, 1};
+    if (anim == "burst") return {0.45f + 0.55f * t, 1 - 0.7f * t};
+    if (anim == "ring") return {0.9f, 0.65f + 0.35f * wave};
+    if (anim == "pulse") return {0.8f + 0.2f * std::fabs(wave), 0.8f + 0.2f * wave};
+    return {0.9f, 1};
+}
+
+// A sheet slot's cells drawn from table rows: `all` for every cell, `cells`
+// for single ones.
+Canvas TableSheet(const SheetSpec& s, const ArtRow* all, const std::map<int, const ArtRow*>& cells,
+                  const artgen::IconSet* icons) {
+    Canvas cv(s.columns * s.cell, s.rows * s.cell);
+    const int count = s.columns * s.rows;
+    for (int i = 0; i < count; ++i) {
+        const auto it = cells.find(i);
+        const ArtRow* row = it != cells.end() ? it->second : all;
+        const int col = i % s.columns, r = i / s.columns;
+        if (!row) {
+            DrawEffectCell(cv, s, i);
+            continue;
+        }
+        const float t = count > 1 ? float(i) / float(count - 1) : 0.0f;
+        const auto [scale, alpha] = FrameLook(row->anim, t);
+        DrawRow(cv, *row, icons, col * s.cell, r * s.cell, s.cell, s.cell, scale, alpha);
+    }
+    return cv;
+}
+
 // Writes `canvas` as <out>/<rel>.png unless <shipped>/<rel>.png exists.
 bool Write(const Canvas& canvas, const fs::path& out, const fs::path& shipped, const std::string& rel, int& written) {
     const std::string file = rel + ".png";
@@ -284,24 +417,136 @@ bool Write(const Canvas& canvas, const fs::path& out, const fs::path& shipped, c
     return true;
 }
 
+// Runs `jobs` on the machine's cores; each job writes its own files.
+bool RunAll(const std::vector<std::function<bool()>>& jobs) {
+    const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> ok{true};
+    std::vector<std::thread> pool;
+    for (unsigned k = 0; k < n; ++k)
+        pool.emplace_back([&] {
+            for (std::size_t i; (i = next++) < jobs.size();)
+                if (!jobs[i]()) ok = false;
+        });
+    for (auto& t : pool) t.join();
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Writes the battle's stand-in sprite sheets and sprites"};
-    std::string outDir, shippedDir;
+    CLI::App app{"Writes the stand-in sprite sheets, sprites and pictures"};
+    std::string outDir, shippedDir, tablePath, iconsPath;
     app.add_option("--out", outDir, "the build's res folder")->required();
     app.add_option("--shipped", shippedDir, "the sources' res folder, whose files win");
+    app.add_option("--table", tablePath, "the art table (CSV)");
+    app.add_option("--icons", iconsPath, "the icon set's icons.json");
     CLI11_PARSE(app, argc, argv);
 
     const fs::path out(outDir), shipped(shippedDir);
-    int written = 0;
-    for (std::size_t slot = 0; slot < Sheets().size(); ++slot) {
-        if (!Write(Sheet(Sheets()[slot], int(slot)), out, shipped, "Sheets/Mat" + std::to_string(slot), written))
+    artgen::ArtTable table;
+    if (!tablePath.empty()) {
+        std::ifstream in(tablePath, std::ios::binary);
+        if (!in) {
+            std::cerr << "artgen: cannot read the art table " << tablePath << "\n";
             return 1;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        std::vector<std::string> errors;
+        table = artgen::ArtTable::Parse(text.str(), errors);
+        for (const auto& e : errors) std::cerr << "artgen: " << tablePath << " " << e << "\n";
+        if (!errors.empty()) return 1;
     }
-    if (!Write(JoystickBase(), out, shipped, "Sprite/JoystickBase", written)) return 1;
-    if (!Write(JoystickKnob(), out, shipped, "Sprite/JoystickKnob", written)) return 1;
+    artgen::IconSet iconSet;
+    const artgen::IconSet* icons = nullptr;
+    std::string why;
+    if (!table.Rows().empty()) {
+        if (iconSet.Open(iconsPath, why)) {
+            icons = &iconSet;
+            for (const ArtRow& row : table.Rows())
+                if (!row.icon.empty() && !iconSet.Has(row.icon))
+                    std::cerr << "artgen: " << tablePath << " line " << row.line << ": no icon '" << row.icon
+                              << "', drawing a disc\n";
+        } else {
+            std::cout << "artgen: " << why
+                      << "; the pictures are plain shapes (scripts/install-deps.sh fetches the icon set)\n";
+        }
+    }
+
+    // Sheet slots the table dresses, by slot and cell.
+    std::map<int, const ArtRow*> sheetAll;
+    std::map<int, std::map<int, const ArtRow*>> sheetCells;
+    std::vector<const ArtRow*> pictures, patterns;
+    for (const ArtRow& row : table.Rows()) {
+        int slot = -1, cell = -1;
+        if (row.path.rfind("Sheets/Mat", 0) == 0) {
+            const std::string rest = row.path.substr(10);
+            const std::size_t hash = rest.find('#');
+            try {
+                slot = std::stoi(rest.substr(0, hash));
+                if (hash != std::string::npos) cell = std::stoi(rest.substr(hash + 1));
+            } catch (const std::exception&) {
+                slot = -2;
+            }
+            if (slot < 2 || slot >= int(Sheets().size())) {
+                std::cerr << "artgen: " << tablePath << " line " << row.line << ": no sheet slot in " << row.path
+                          << "\n";
+                return 1;
+            }
+            if (cell < 0)
+                sheetAll[slot] = &row;
+            else
+                sheetCells[slot][cell] = &row;
+        } else {
+            (row.IsPattern() ? patterns : pictures).push_back(&row);
+        }
+    }
+
+    std::atomic<int> writtenAll{0};
+    std::vector<std::function<bool()>> jobs;
+    auto job = [&](std::function<Canvas()> draw, std::string rel) {
+        jobs.push_back([&, draw = std::move(draw), rel = std::move(rel)] {
+            int written = 0;
+            const bool ok = Write(draw(), out, shipped, rel, written);
+            writtenAll += written;
+            return ok;
+        });
+    };
+    for (std::size_t slot = 0; slot < Sheets().size(); ++slot) {
+        const int n = int(slot);
+        const bool dressed = sheetAll.count(n) || sheetCells.count(n);
+        job(
+            [&, n, dressed] {
+                return dressed
+                           ? TableSheet(Sheets()[std::size_t(n)], sheetAll.count(n) ? sheetAll.at(n) : nullptr,
+                                        sheetCells.count(n) ? sheetCells.at(n) : std::map<int, const ArtRow*>{}, icons)
+                           : Sheet(Sheets()[std::size_t(n)], n);
+            },
+            "Sheets/Mat" + std::to_string(slot));
+    }
+    job(JoystickBase, "Sprite/JoystickBase");
+    job(JoystickKnob, "Sprite/JoystickKnob");
+    auto picture = [&](const ArtRow& row) {
+        return [&row, icons] {
+            Canvas cv(row.width, row.height);
+            DrawRow(cv, row, icons, 0, 0, row.width, row.height, 0.9f, 1);
+            return cv;
+        };
+    };
+    for (const ArtRow* row : pictures) job(picture(*row), row->path);
+    nlohmann::json index = nlohmann::json::array();
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+        const std::string file = "Art/Patterns/" + std::to_string(i);
+        job(picture(*patterns[i]), file);
+        index.push_back({{"match", patterns[i]->path}, {"file", file}});
+    }
+    if (!RunAll(jobs)) return 1;
+
+    // The patterns in table order: the first that matches a name wins.
+    fs::create_directories(out / "Art");
+    std::ofstream(out / "Art" / "index.json", std::ios::binary) << index.dump(1) << "\n";
     fs::create_directories(out / "Sheets");
-    std::ofstream(out / "Sheets" / ".artgen.stamp") << written << "\n";
+    std::ofstream(out / "Sheets" / ".artgen.stamp") << writtenAll << (icons ? " icons" : " shapes") << "\n";
     return 0;
 }

@@ -46,22 +46,22 @@ TEST_F(BattleSceneTest, TheWindowShowsTheHeroTheStonesAndTheBars) {
 
     const eng::Camera* camera = eng::Camera::Main();
     ASSERT_NE(camera, nullptr);
-    const eng::Color background = camera->Background();
 
-    // The hero: its sprite's colour around the centre of the screen.
+    // The hero: drawn around the centre of the screen.
     HeroManager* heroes = HeroManager::Instance.Get();
     ASSERT_TRUE(heroes && heroes->heroGO);
     const auto* sprite = heroes->heroGO->GetCompInChildren<eng::SpriteRenderer>();
     ASSERT_NE(sprite, nullptr) << "the hero shows no sprite";
     ASSERT_TRUE(sprite->GetSprite());
-    const eng::Color heroColor = sprite->GetSprite()->IsPlaceholder() ? sprite->GetSprite()->PlaceholderColor() : sprite->GetColor();
     const auto [cx, cy] = Pixel(eng::Vec2(camera->WorldToScreen(heroes->heroGO->GetTransform().Position())));
     EXPECT_NEAR(cx, kWidth / 2, 2);
     EXPECT_NEAR(cy, kHeight / 2, 2);
+    // The hero's figure covers the centre of the screen.
+    const eng::Color background = camera->Background();
     int heroPixels = 0;
     for (int dy = -12; dy <= 12; dy += 4)
-        for (int dx = -12; dx <= 12; dx += 4) heroPixels += Near(picture.At(cx + dx, cy + dy), heroColor);
-    EXPECT_GT(heroPixels, 10) << "no hero colour at the centre";
+        for (int dx = -12; dx <= 12; dx += 4) heroPixels += !Near(picture.At(cx + dx, cy + dy), background, 12);
+    EXPECT_GT(heroPixels, 10) << "no hero drawn at the centre";
 
     // The stones: drawn (not the background) where each one lies.
     eng::EntityManager& m = eng::World::Default().Manager();

@@ -2,6 +2,7 @@
 // paths, each drawn on its card background over the dimmed battle. Skipped
 // where no GL window opens.
 #include "BattleSceneFixture.h"
+#include "WindowPicture.h"
 #include "tests/fixtures/OffscreenWindow.h"
 
 #include "battle/flow/CardItem.h"
@@ -95,7 +96,7 @@ TEST_F(BattleSceneTest, TheLevelUpPanelShowsThreeCardsOnTheirBackgrounds) {
         EXPECT_FALSE(name->Text().empty());
         const eng::Image* bg = card->GetComp<eng::Image>();
         ASSERT_TRUE(bg && bg->GetSprite());
-        const eng::Color tint = bg->GetSprite()->IsPlaceholder() ? bg->GetSprite()->PlaceholderColor() : eng::kWhite;
+        const eng::Color tint = battletest::MostlyShown(*bg->GetSprite());
         // Sample a grid over the card's lower band (below the description):
         // most samples show its background, none the bare or shaded field.
         const eng::UiRect box = card->GetComp<eng::RectNode>()->WorldBox();

@@ -2,6 +2,7 @@
 // page is saved as a picture and sampled where its parts are laid out.
 // Skipped where no GL window opens.
 #include "BattleSceneFixture.h"
+#include "WindowPicture.h"
 #include "tests/fixtures/OffscreenWindow.h"
 
 #include "battle/flow/AltarPanel.h"
@@ -81,7 +82,7 @@ protected:
         eng::Image* image = eng::UiDriver::ImageOf(path);
         if (!image) return {};
         const auto& sprite = image->GetSprite();
-        return sprite && sprite->IsPlaceholder() ? sprite->PlaceholderColor() : image->GetColor();
+        return sprite ? battletest::MostlyShown(*sprite) * image->GetColor() : image->GetColor();
     }
 
 private:

@@ -2,9 +2,13 @@
 // tests sample it with.
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
+#include "engine/res/Res.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Math.h"
+
+#include <stb/stb_image.h>
 
 #include <algorithm>
 #include <array>
@@ -37,6 +41,29 @@ inline bool Near(std::array<int, 3> a, eng::Color c, int tolerance = 24) {
     for (int i = 0; i < 3; ++i)
         if (std::abs(a[std::size_t(i)] - want[i]) > tolerance) return false;
     return true;
+}
+
+// The colour a sprite mostly shows: a placeholder's tint, or the middle
+// colour, channel by channel, of a picture's opaque pixels.
+inline eng::Color MostlyShown(const eng::Sprite& sprite) {
+    if (sprite.IsPlaceholder()) return sprite.PlaceholderColor();
+    const auto bytes = eng::Res::Bytes(sprite.Path());
+    int w = 0, h = 0, n = 0;
+    std::uint8_t* px = bytes ? stbi_load_from_memory(bytes->data(), int(bytes->size()), &w, &h, &n, 4) : nullptr;
+    if (!px) return eng::kWhite;
+    std::array<std::vector<int>, 3> channels;
+    for (int i = 0; i < w * h; ++i)
+        if (px[i * 4 + 3] > 200)
+            for (std::size_t c = 0; c < 3; ++c) channels[c].push_back(px[i * 4 + int(c)]);
+    stbi_image_free(px);
+    if (channels[0].empty()) return eng::kWhite;
+    eng::Color out{1, 1, 1, 1};
+    for (std::size_t c = 0; c < 3; ++c) {
+        auto& v = channels[c];
+        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+        out[int(c)] = float(v[v.size() / 2]) / 255.0f;
+    }
+    return out;
 }
 
 // Runs `frames` frames of 1/60 s drawn in `window`, `beforeStep(frame)` first

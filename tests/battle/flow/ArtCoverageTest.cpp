@@ -1,0 +1,87 @@
+// Every picture the battle names has a file, generated or shipped: the
+// sprites of every template's objects, the figure of every skeleton and the
+// card and portrait icons the tables name. A name with none would show as a
+// labelled placeholder.
+#include "BattleSceneFixture.h"
+
+#include "core/tables/Template/static_buff_data.h"
+#include "core/tables/Template/static_character_attribute.h"
+#include "core/tables/Template/static_weapon_attribute.h"
+#include "engine/anim2d/Skeleton.h"
+#include "engine/anim2d/SkeletonData.h"
+#include "engine/res/Res.h"
+
+#include <set>
+
+namespace {
+
+using battletest::BattleSceneTest;
+
+std::string Missing(const std::set<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += "\n  " + n;
+    return out;
+}
+
+TEST_F(BattleSceneTest, EveryTemplateSkeletonAndTableNamesAPicture) {
+    StartBattle(2);
+    std::set<std::string> missing;
+    std::set<std::string> skeletons;
+    const std::vector<std::string> paths = eng::Templates::Paths();
+    ASSERT_GT(paths.size(), 100u);
+    for (const std::string& path : paths) {
+        eng::SceneObject* o = eng::Templates::Instantiate(path);
+        ASSERT_NE(o, nullptr) << path;
+        for (const auto* r : o->GetCompsInChildren<eng::SpriteRenderer>(true))
+            if (r->GetSprite() && r->GetSprite()->IsPlaceholder()) missing.insert(path + ": " + r->GetSprite()->Path());
+        for (const auto* s : o->GetCompsInChildren<eng::Skeleton>(true))
+            if (s->State().Data()) skeletons.insert(s->State().Data()->Name());
+        eng::SceneObject::DestroyNow(o);
+    }
+    // Skeletons on the shelf that no template plays yet get a figure too.
+    for (const auto& f : std::filesystem::directory_iterator(eng::Res::Roots().back() / "Skeletons"))
+        skeletons.insert(f.path().stem().string());
+    for (const std::string& name : skeletons)
+        if (!eng::Sprite::Resolve("Figures/" + name)) missing.insert("skeleton " + name);
+
+    std::set<std::string> icons;
+    for (const auto& row : Template::static_weapon_attribute::Tables.Rows())
+        for (const char* suffix : {"A", "B"}) icons.insert("Icons/" + row.WeaponId + suffix);
+    for (const auto& row : Template::static_buff_data::Tables.Rows()) icons.insert("Icons/" + row.WeaponId);
+    for (const auto& row : Template::static_character_attribute::Tables) icons.insert("Icons/" + row.CharacterId);
+    ASSERT_GT(icons.size(), 40u);
+    for (const std::string& icon : icons)
+        if (!eng::Sprite::Resolve(icon)) missing.insert(icon);
+
+    EXPECT_TRUE(missing.empty()) << missing.size() << " names without a picture:" << Missing(missing);
+}
+
+// The picture patterns: the first that matches wins, an exact file beats
+// them all, and a name no pattern matches has none.
+TEST_F(BattleSceneTest, PicturePatternsResolveInTableOrder) {
+    const struct {
+        const char* path;
+        const char* file;  // empty: none
+    } cases[] = {
+        {"Art/FX_hit", "Art/Patterns/"},     // a pattern's file
+        {"Art/FX_flower", "Art/FX_flower"},  // its own file
+        {"Figures/Hero1", "Figures/Hero1"}, {"Icons/W001A", "Art/Patterns/"},
+        {"Art/NoSuchThingAnywhere", ""},    {"Sprite/NoSuchSprite", ""},
+    };
+    for (const auto& c : cases) {
+        const auto file = eng::Sprite::Resolve(c.path);
+        if (!*c.file) {
+            EXPECT_FALSE(file) << c.path << " -> " << file.value_or("");
+            continue;
+        }
+        ASSERT_TRUE(file) << c.path;
+        EXPECT_EQ(file->rfind(c.file, 0), 0u) << c.path << " -> " << *file;
+    }
+    // A picture keeps the size its caller draws it at; a missing one is a placeholder.
+    const auto hit = eng::Sprite::Picture("Fx/FX_hit", {40, 30});
+    EXPECT_FALSE(hit->IsPlaceholder());
+    EXPECT_EQ(hit->Size(), eng::Vec2(40, 30));
+    EXPECT_TRUE(eng::Sprite::Picture("NoSuchThingAnywhere", {10, 10})->IsPlaceholder());
+}
+
+}  // namespace
