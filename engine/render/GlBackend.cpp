@@ -149,22 +149,22 @@ void GlBackend::Clear(Color background) {
 }
 
 const GlBackend::Texture& GlBackend::SpriteTexture(const Sprite& sprite) {
-    auto it = sprites_.find(sprite.Path());
+    auto it = sprites_.find(sprite.File());
     if (it != sprites_.end()) {
         it->second.usedFrame = frame_;
         return it->second;
     }
     Texture t{white_, 1, 1, frame_};
-    if (auto bytes = Res::Bytes(sprite.Path())) {
+    if (auto bytes = Res::Bytes(sprite.File())) {
         int w = 0, h = 0, n = 0;
         if (stbi_uc* px = stbi_load_from_memory(bytes->data(), int(bytes->size()), &w, &h, &n, 4)) {
             t = {Upload(px, w, h, w), w, h, frame_};
             stbi_image_free(px);
         } else {
-            Log::Error("GlBackend: cannot decode " + sprite.Path());
+            Log::Error("GlBackend: cannot decode " + sprite.File());
         }
     }
-    return sprites_.emplace(sprite.Path(), t).first->second;
+    return sprites_.emplace(sprite.File(), t).first->second;
 }
 
 const GlBackend::Texture* GlBackend::TextTexture(const std::string& text, int size) {

@@ -19,6 +19,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <memory>
 
@@ -34,6 +35,8 @@ struct State {
     int glFrames = 0;
     int nullFrames = 0;
     int lightingRefreshes = 0;
+    // Skeleton figures by skeleton name, held so they are read once.
+    std::map<std::string, SpriteRef, std::less<>> figures;
 };
 
 State& S() {
@@ -49,13 +52,19 @@ struct WorldItem {
 
 // A skeleton draws its stand-in figure, "Figures/<skeleton>", moved by the
 // playing animation's motion, so a change of state shows; with no figure, a
-// labelled tinted quad (logged once).
+// labelled tinted quad (a missing figure is logged once).
 void DrawSkeleton(DrawList& list, const Skeleton& skeleton) {
     const Transform& t = skeleton.GetTransform();
     const SkeletonData* data = skeleton.State().Data();
-    const std::string name = data ? data->Name() : skeleton.Owner().Name();
-    SpriteRef figure = Sprite::LoadOrPlaceholder("Figures/" + name);
-    if (!figure->IsPlaceholder()) {
+    SpriteRef figure;
+    if (data) {
+        auto& figures = S().figures;
+        auto found = figures.find(data->Name());
+        if (found == figures.end())
+            found = figures.emplace(data->Name(), Sprite::LoadOrPlaceholder("Figures/" + data->Name())).first;
+        figure = found->second;
+    }
+    if (figure && !figure->IsPlaceholder()) {
         MotionPose pose;
         if (auto item = skeleton.State().Current(0); item && !item->IsEmpty()) {
             const AnimationInfo* info = data ? data->Find(item->Name()) : nullptr;
@@ -80,7 +89,8 @@ void DrawSkeleton(DrawList& list, const Skeleton& skeleton) {
         quad(pose.scale, Color(1, 1, 1, pose.alpha));
         return;
     }
-    AddWorldQuad(list, t, {1, 1}, {0, 0}, figure->PlaceholderColor() * Color(1, 1, 1, 0.85f), nullptr);
+    SpriteRef tint = Sprite::Placeholder(skeleton.Owner().Name());
+    AddWorldQuad(list, t, {1, 1}, {0, 0}, tint->PlaceholderColor() * Color(1, 1, 1, 0.85f), nullptr);
     std::string anim = skeleton.State().CurrentName(0);
     AddWorldLabel(list, t, anim.empty() ? skeleton.Owner().Name() : anim, 0.22f, {0.1f, 0.1f, 0.1f, 1});
 }

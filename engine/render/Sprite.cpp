@@ -108,7 +108,7 @@ std::optional<std::string> Sprite::Resolve(std::string_view path) {
 std::shared_ptr<const Sprite> Sprite::Picture(std::string_view label, Vec2 size) {
     const auto slash = label.rfind('/');
     const std::string path = "Art/" + std::string(slash == std::string_view::npos ? label : label.substr(slash + 1));
-    if (auto file = Resolve(path)) return std::make_shared<const Sprite>(*file, size, false);
+    if (auto file = Resolve(path)) return std::make_shared<const Sprite>(path, *file, size);
     ReportPlaceholder(path);
     return Placeholder(label, size);
 }
@@ -126,7 +126,7 @@ std::shared_ptr<const Sprite> Sprite::Load(std::string_view path) {
         Log::Error("Sprite: not an image: " + std::string(path));
         return nullptr;
     }
-    auto sprite = std::make_shared<const Sprite>(*file, Vec2(w, h), false);
+    auto sprite = std::make_shared<const Sprite>(std::string(path), *file, Vec2(w, h));
     cache[std::string(path)] = sprite;
     return sprite;
 }

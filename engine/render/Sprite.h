@@ -37,6 +37,8 @@ public:
     static void ClearCache();
 
     const std::string& Path() const { return path_; }
+    // The resource its pixels come from: its path, or the picture that answers it.
+    const std::string& File() const { return file_; }
     // The last path segment ("C001"): what a placeholder shows.
     std::string Name() const;
     Vec2 Size() const { return size_; }
@@ -46,10 +48,13 @@ public:
     Color PlaceholderColor() const;
 
     Sprite(std::string path, Vec2 size, bool placeholder)
-        : path_(std::move(path)), size_(size), placeholder_(placeholder) {}
+        : path_(std::move(path)), file_(path_), size_(size), placeholder_(placeholder) {}
+    Sprite(std::string path, std::string file, Vec2 size)
+        : path_(std::move(path)), file_(std::move(file)), size_(size), placeholder_(false) {}
 
 private:
     std::string path_;
+    std::string file_;
     Vec2 size_{0, 0};
     Vec2 pivot_{0.5f, 0.5f};
     bool placeholder_ = false;

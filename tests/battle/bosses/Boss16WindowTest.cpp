@@ -20,7 +20,7 @@ protected:
     static bool TintNear(const battletest::WindowPicture& picture, eng::Vec3 world, const eng::SceneObject& o) {
         const auto* sprite = o.GetComp<eng::SpriteRenderer>();
         if (!sprite || !sprite->GetSprite()) return false;
-        const eng::Color tint = sprite->GetSprite()->PlaceholderColor();
+        const eng::Color tint = battletest::MostlyShown(*sprite->GetSprite());
         const auto [x, y] = picture.Pixel(eng::Vec2(eng::Camera::Main()->WorldToScreen(world)));
         for (int dy = -3; dy <= 3; ++dy)
             for (int dx = -3; dx <= 3; ++dx)

@@ -9,6 +9,7 @@
 #include "core/tables/Template/static_weapon_attribute.h"
 #include "engine/anim2d/Skeleton.h"
 #include "engine/anim2d/SkeletonData.h"
+#include "engine/log/Log.h"
 #include "engine/res/Res.h"
 
 #include <set>
@@ -82,6 +83,18 @@ TEST_F(BattleSceneTest, PicturePatternsResolveInTableOrder) {
     EXPECT_FALSE(hit->IsPlaceholder());
     EXPECT_EQ(hit->Size(), eng::Vec2(40, 30));
     EXPECT_TRUE(eng::Sprite::Picture("NoSuchThingAnywhere", {10, 10})->IsPlaceholder());
+
+    // Each path that falls back to a placeholder is logged once.
+    eng::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(eng::Sprite::LoadOrPlaceholder("Sprite/NeverDrawnBefore")->IsPlaceholder());
+        EXPECT_TRUE(eng::Sprite::Picture("Fx/NeverDrawnEither", {10, 10})->IsPlaceholder());
+    }
+    int lines = 0;
+    for (const std::string& line : log.Lines())
+        lines += line.find("NeverDrawn") != std::string::npos && line.find("no picture for") != std::string::npos;
+    EXPECT_EQ(lines, 2);
+    EXPECT_TRUE(log.Contains("no picture for 'Art/NeverDrawnEither'"));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ inline bool Near(std::array<int, 3> a, eng::Color c, int tolerance = 24) {
 // colour, channel by channel, of a picture's opaque pixels.
 inline eng::Color MostlyShown(const eng::Sprite& sprite) {
     if (sprite.IsPlaceholder()) return sprite.PlaceholderColor();
-    const auto bytes = eng::Res::Bytes(sprite.Path());
+    const auto bytes = eng::Res::Bytes(sprite.File());
     int w = 0, h = 0, n = 0;
     std::uint8_t* px = bytes ? stbi_load_from_memory(bytes->data(), int(bytes->size()), &w, &h, &n, 4) : nullptr;
     if (!px) return eng::kWhite;

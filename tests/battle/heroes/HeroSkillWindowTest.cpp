@@ -2,6 +2,7 @@
 // effect where it stands, in its own tint, sampled at points of its quad.
 // Each picture is saved as hero<N>_skill.png. Skipped where no GL window opens.
 #include "tests/battle/heroes/HeroSceneFixture.h"
+#include "tests/battle/flow/WindowPicture.h"
 #include "tests/fixtures/OffscreenWindow.h"
 
 #include "engine/render/Camera.h"
@@ -34,7 +35,7 @@ std::ostream& operator<<(std::ostream& os, const SkillLook& s) { return os << "h
 // The colour a placeholder quad is drawn in: its tint times the label's colour.
 eng::Color Drawn(const eng::SpriteRenderer& r) {
     eng::Color c = r.GetColor();
-    if (r.GetSprite() && r.GetSprite()->IsPlaceholder()) c *= r.GetSprite()->PlaceholderColor();
+    if (r.GetSprite()) c *= battletest::MostlyShown(*r.GetSprite());
     return c;
 }
 

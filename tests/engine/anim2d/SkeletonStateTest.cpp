@@ -161,10 +161,43 @@ TEST(SkeletonDataTest, ParsesAndRefusesMalformedFiles) {
     for (const char* bad : {"nope", "{}", R"({"animations": []})", R"({"animations": {"A": {}}})",
                             R"({"animations": {"A": {"duration": -1}}})",
                             R"({"animations": {"A": {"duration": 1, "events": [{"name": "e", "time": 2}]}}})",
-                            R"({"animations": {"A": {"duration": 1, "events": [{"time": 0.5}]}}})"}) {
+                            R"({"animations": {"A": {"duration": 1, "events": [{"time": 0.5}]}}})",
+                            R"({"animations": {"A": {"duration": 1, "motion": "spin"}}})",
+                            R"({"animations": {"A": {"duration": 1, "motion": 3}}})"}) {
         std::string error;
         EXPECT_FALSE(SkeletonData::Parse("X", bad, &error)) << bad;
         EXPECT_NE(error.find("skeleton X"), std::string::npos);
+    }
+}
+
+// Each motion moves the figure the way its state reads: a state change shows.
+TEST(SkeletonDataTest, MotionsMoveTheFigureByPhase) {
+    auto data = SkeletonData::Parse(
+        "X", R"({"animations": {"Die": {"duration": 1, "motion": "fade"}, "Idle": {"duration": 1}}})");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->Find("Die")->motion, eng::Motion::Fade);
+    EXPECT_EQ(data->Find("Idle")->motion, eng::Motion::None);
+    using eng::Motion;
+    const struct {
+        Motion motion;
+        float phase;
+        float dy, scale, lean, bright, alpha;
+    } cases[] = {
+        {Motion::None, 0.3f, 0, 1, 0, 1, 1},          {Motion::Bob, 0.25f, 0.04f, 1.02f, 0, 1, 1},
+        {Motion::Bob, 0.75f, -0.04f, 0.98f, 0, 1, 1}, {Motion::Lean, 0.25f, 0.05f, 1, 0.12f, 1, 1},
+        {Motion::Flash, 0.5f, 0, 1.12f, 0, 1.8f, 1},  {Motion::Glow, 0.5f, 0, 1.18f, 0, 1.5f, 1},
+        {Motion::Fade, 0.5f, 0, 0.7f, 0, 1, 0.5f},    {Motion::Fade, 1.0f, 0, 0.4f, 0, 1, 0},
+        {Motion::Pulse, 0.25f, 0, 1.08f, 0, 1.2f, 1},
+    };
+    for (const auto& c : cases) {
+        const eng::MotionPose p = eng::PoseOf(c.motion, c.phase);
+        SCOPED_TRACE(int(c.motion));
+        SCOPED_TRACE(c.phase);
+        EXPECT_NEAR(p.dy, c.dy, 1e-3f);
+        EXPECT_NEAR(p.scale, c.scale, 1e-3f);
+        EXPECT_NEAR(p.lean, c.lean, 1e-3f);
+        EXPECT_NEAR(p.bright, c.bright, 1e-3f);
+        EXPECT_NEAR(p.alpha, c.alpha, 1e-3f);
     }
 }
 
