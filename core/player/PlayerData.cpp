@@ -98,6 +98,8 @@ PlayerData::InitResult PlayerData::InitPlayerData(const LoginBody& login, const 
         }
     }
 
+    // A second start-up fill (a login again in the same run) replaces the worn set, not adds to it.
+    NowUseTreasure.clear();
     if (artifact.artifact) {
         for (const auto& a : *artifact.artifact) {
             if (a->status != 1) continue;

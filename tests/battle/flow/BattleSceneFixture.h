@@ -56,6 +56,7 @@ protected:
         GlabolData::RefreshData();
         PlayerData::NowSelectLevel = 1;
         PlayerData::LockLevelCount = 1;
+        PlayerData::NowUseTreasure.clear();  // a new player wears no artifact
         GameManager::GameStateProxy = GameState::Playing;
         // A player past the first tutorial step: no guide tip pauses the start.
         PlayerData::NoviceGuide["guide_control"] = 1;
@@ -77,6 +78,9 @@ protected:
         eng::World::RestoreDefaultSystems(defaultSystems_);
         eng::Settings::Clear();
         PlayerData::NoviceGuide["guide_control"] = 0;
+        // Tests of other map kinds set their own; later suites find a main level, as a fresh run has.
+        GlabolData::CurMapKind = 1;
+        GlabolData::CurMapID = 1;
         eng::Time::SetScale(1);
         eng::Prefs::Close();
         std::filesystem::remove_all(dir_);

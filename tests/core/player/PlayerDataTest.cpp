@@ -218,6 +218,18 @@ TEST_F(PlayerDataTest, StartUpFillFromTheRecordedReplies) {
     EXPECT_TRUE(GlabolData::WeaponSkillList.empty());
 }
 
+// A login again in the same run (a lost session, the start screen once more)
+// fills the worn artifacts anew: doubled, the battle would offer a worn card
+// past its top level.
+TEST_F(PlayerDataTest, ASecondStartUpFillReplacesTheWornArtifacts) {
+    PlayerData player;
+    ASSERT_TRUE(Init(player));
+    ASSERT_TRUE(Init(player));
+    ASSERT_EQ(PlayerData::NowUseTreasure.size(), 3u);
+    EXPECT_EQ(PlayerData::NowUseTreasure[0].id, 1);
+    EXPECT_EQ(PlayerData::NowUseTreasure[2].charId, "W012");
+}
+
 TEST_F(PlayerDataTest, GameDataHoldsThePlayerObject) {
     GameData::PlayerData = std::make_shared<PlayerData>();
     ASSERT_TRUE(Init(*GameData::PlayerData));
