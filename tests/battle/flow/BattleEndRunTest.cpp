@@ -68,6 +68,10 @@ protected:
         AccountManager::ResetInstance();
         HttpServerManager::Uid.clear();
         for (const char* key : PlayerData::NoviceGuideKeys) PlayerData::NoviceGuide[key] = 0;
+        // A fresh run's map: the first battle is main level 1, whatever an earlier test played.
+        GlabolData::CurMapKind = 1;
+        GlabolData::CurMapID = 1;
+        PlayerData::NowSelectLevel = 1;
         GameManager::GameStateProxy = GameState::Playing;
         server_ = std::make_unique<LocalServer>(
             LocalServer::Options{.port = 0, .dbFile = (dir_ / "server.db").string()});
@@ -187,7 +191,9 @@ TEST_F(BattleEndRun, FallCoinReviveFallCountDownDefeatOkLobby) {
     ASSERT_TRUE(eng::UiDriver::Tap("Canvas/gameoverGO/BtnOk"));
     ASSERT_TRUE(RunUntil([] { return SceneIs("Lobby"); }));
     EXPECT_EQ(eng::Time::Scale(), 1.0f);
-    EXPECT_EQ(AccountManager::Instance()->LevelClearingData->body->levelData->at(0)->gameResult, 0);
+    const auto& clearing = AccountManager::Instance()->LevelClearingData;
+    ASSERT_TRUE(clearing && clearing->body && clearing->body->levelData && !clearing->body->levelData->empty());
+    EXPECT_EQ(clearing->body->levelData->at(0)->gameResult, 0);
 }
 
 TEST_F(BattleEndRun, VictoryCollectOkLobby) {
