@@ -128,6 +128,10 @@ protected:
         if (HasFatalFailure()) return;
         levelBackup_ = Template::static_level_director40::Tables;
         storyBackup_ = Template::static_boss_line::Tables;
+        stateBackup_ = GameManager::GameStateProxy;
+        mapKindBackup_ = GlabolData::CurMapKind;
+        mapIdBackup_ = GlabolData::CurMapID;
+        selectBackup_ = PlayerData::NowSelectLevel;
         eng::Log::StartCapture();
         eng::Random::Seed(20261227);
         GlabolData::CurMapID = kTestLevel;
@@ -149,8 +153,11 @@ protected:
         battletest::BattleSceneTest::TearDown();
         Template::static_level_director40::Tables = levelBackup_;
         Template::static_boss_line::Tables = storyBackup_;
-        GlabolData::CurMapKind = 1;
-        GlabolData::CurMapID = 1;
+        // A won or lost fight ends the game state; the next test's panels must still open.
+        GameManager::GameStateProxy = stateBackup_;
+        GlabolData::CurMapKind = mapKindBackup_;
+        GlabolData::CurMapID = mapIdBackup_;
+        PlayerData::NowSelectLevel = selectBackup_;
     }
 
     // The test level: three boss waves of `bossID`. With quietStart they
@@ -542,6 +549,8 @@ private:
 
     KeyedTable<std::int32_t, Template::static_level_director40> levelBackup_;
     KeyedTable<std::int32_t, Template::static_boss_line> storyBackup_;
+    GameState stateBackup_ = GameState::Playing;
+    int mapKindBackup_ = 1, mapIdBackup_ = 1, selectBackup_ = 1;
     std::set<std::string> allowed_;
     std::set<int> seen_;  // boss objects by instance id
     std::map<int, eng::SkeletonState::ItemPtr> lastAnim_;
