@@ -18,6 +18,7 @@
 #include "battle/bosses/Boss7.h"
 #include "battle/bosses/Boss8.h"
 #include "battle/bosses/Boss9.h"
+#include "battle/bosses/LightBallBullet.h"
 
 #include <glm/geometric.hpp>
 
@@ -28,6 +29,7 @@
 namespace {
 
 using bossfight::Beat;
+using bossfight::Shot;
 
 class BossTimeline : public bossfight::LateBossFight {
 protected:
@@ -318,18 +320,48 @@ TEST_F(BossTimeline, Boss7) {
 }
 
 // "Skill1" at 1 s, "Move" when it ends, the chase 1 s later at 0.6 units a
-// second; the frame after a hit leaves 80 % "Skill1" again (at one HP more,
-// nothing), then "Move".
+// second; the ring's balls armed 0.5 s after "Skill1" ends; one the hero
+// steps on clings to it and strikes 2 s later where the hero then is, and is
+// armed again 3.5 s after. The frame after a hit leaves 80 % "Skill1" again
+// (at one HP more, nothing), then "Move", the four drifting balls armed 0.5 s
+// later, one striking as soon as the hero touches it.
 TEST_F(BossTimeline, Boss8) {
-    ASSERT_NE(EnterBoss<Boss8>(8), nullptr);
+    Boss8* boss = EnterBoss<Boss8>(8);
+    ASSERT_NE(boss, nullptr);
     HeroToTheFarCorner();
     RunTo(1 + 1.0 / 60);
     const double skill = AnimLength();
+    const auto armed = [](const eng::Ref<eng::SceneObject>& ball) {
+        return ball && ball->GetComp<LightBallBullet>()->launch;
+    };
+    RunTo(1 + skill + 0.45);
+    EXPECT_FALSE(armed(boss->fireGroup1[0]));
+    RunTo(1 + skill + 0.55);
+    EXPECT_TRUE(armed(boss->fireGroup1[0]));
     RunTo(2 + skill + 3);
     EXPECT_NEAR(Dist2(At(2 + skill + 3), At(2 + skill + 1)), 0.6 * 2, 0.03);
     std::vector<Beat> table;
     Add(table, 1, "anim Skill1");
     Add(table, 1 + skill, "anim Move");
+
+    const eng::Vec3 ball = boss->fireGroup1[0]->GetTransform().Position();
+    PlaceHero(ball.x, ball.y);
+    const double touched = T();
+    RunSeconds(1);
+    HeroToTheFarCorner();
+    const eng::Vec2 moved = HeroXY();
+    // It arrives on the first frame of its flight, the one after the touch.
+    const double strike = touched + 1.0 / 60 + 2;
+    Add(table, strike, "bullet");
+    RunTo(strike + 0.1);
+    const std::vector<Shot> strikes = ShotsBetween(strike - 0.1, strike + 0.1);
+    ASSERT_EQ(strikes.size(), 1u);
+    EXPECT_LT(glm::length(eng::Vec2(strikes[0].at) - moved), 0.05f);
+    RunTo(strike + 3.45);
+    EXPECT_FALSE(armed(boss->fireGroup1[0]));
+    RunTo(strike + 3.55);
+    EXPECT_TRUE(armed(boss->fireGroup1[0]));
+    HeroToTheFarCorner();
 
     const int max = BossHp();
     HitTo(max * 8 / 10 + 1);
@@ -338,8 +370,16 @@ TEST_F(BossTimeline, Boss8) {
     const double second = T() - 1.0 / 60;
     Add(table, second, "anim Skill1");
     Add(table, second + skill, "anim Move");
-    RunTo(second + skill + 0.5);
-    ExpectTimeline(table, second + skill + 0.5);
+    RunTo(second + skill + 0.45);
+    EXPECT_FALSE(armed(boss->fireGroup2[0]));
+    RunTo(second + skill + 0.55);
+    EXPECT_TRUE(armed(boss->fireGroup2[0]));
+    const eng::Vec3 drifting = boss->fireGroup2[0]->GetTransform().Position();
+    PlaceHero(drifting.x, drifting.y);
+    Add(table, T() + 1.0 / 60, "bullet");
+    RunSeconds(0.1);
+    EXPECT_FALSE(armed(boss->fireGroup2[0]));
+    ExpectTimeline(table, T());
 }
 
 // A drawn skill from 1 s, each step after the last: the volley (five fans
