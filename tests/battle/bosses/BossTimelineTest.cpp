@@ -282,7 +282,9 @@ TEST_F(BossTimeline, Boss6) {
 // Creeping from 1 s at 0.5 units a second with a cross of four bullets per
 // 0.75 s of it; the hit that sees half the HP (at one HP more, nothing)
 // stops it, untouchable; 1 s later it walks to the arena's centre at 3
-// units a second and plays "Skill3" there.
+// units a second and plays "Skill3" there while the hero is pulled below it
+// at 4; once it is there the boss is touchable and fires its cross every
+// 0.2 s and its fan of three every 5 s.
 TEST_F(BossTimeline, Boss7) {
     ASSERT_NE(EnterBoss<Boss7>(7), nullptr);
     HeroToTheFarCorner();
@@ -315,8 +317,44 @@ TEST_F(BossTimeline, Boss7) {
     const eng::Vec2 centre = (Low() + High()) * 0.5f;
     const double there = stops + 1 + glm::length(centre - eng::Vec2(from)) / 3;
     Add(table, there, "anim Skill3");
-    RunTo(there + 0.05);
-    ExpectTimeline(table, there + 0.05);
+    RunTo(there + 1.0 / 60);
+    const double show = AnimLength();
+    // Nothing counts during the show: the rage's counts start from these.
+    const Boss7* boss = dynamic_cast<Boss7*>(boss_.Get());
+    float cross = boss->fireTime, fan = boss->fireTime2;
+    // The hero is pulled from where it stood to 1.5 below the centre (at depth -2) at 4 units a second.
+    const eng::Vec2 hold(centre.x, centre.y - 1.5f);
+    const eng::Vec3 pulledFrom = HeroManager::Instance->heroGO->GetTransform().Position();
+    const double held = there + glm::length(eng::Vec3(hold, -2) - pulledFrom) / 4;
+    RunTo(held - 0.1);
+    EXPECT_GT(glm::length(hold - HeroXY()), 0.3f);
+    RunTo(held + 0.05);
+    EXPECT_LT(glm::length(hold - HeroXY()), 0.05f);
+    ASSERT_EQ(CurrentAnim(), "Skill1");
+    const double skill1 = AnimLength();
+    Add(table, held, "vulnerable");
+    // The rage fire: the cross's count goes on from where the creeping left it,
+    // every 0.2 s now; the fan's has counted since the start and comes at once,
+    // then every 5 s, each with "Skill1" and "Move" after its first loop.
+    RunTo(held + 10.5);
+    const double end = T();
+    for (int frame = 1; held + frame / 60.0 < end - 0.5 / 60; ++frame) {
+        const double t = held + frame / 60.0;
+        cross += kDt;
+        fan += kDt;
+        if (cross >= 0.2f) {
+            cross = 0;
+            Add(table, t, "bullet", 4);
+        }
+        if (fan >= 5) {
+            fan = 0;
+            Add(table, t, "bullet", 3);
+            Add(table, t, "anim Skill1");
+            if (t + skill1 < end) Add(table, t + skill1, "anim Move");
+        }
+    }
+    if (there + show < held) Add(table, there + show, "anim Idle");
+    ExpectTimeline(table, end);
 }
 
 // "Skill1" at 1 s, "Move" when it ends, the chase 1 s later at 0.6 units a
