@@ -15,7 +15,8 @@
 //   frame: the animation on each track of the boss's skeleton when it
 //   changes (`anims`), every new boss bullet by its template's boss
 //   (`bullets`, with where each was first seen), the lasers, the blades and
-//   the hits on the hero.
+//   the hits on the hero, and when the boss turns untouchable, hides or
+//   raises a shield.
 // - HitFor (dmg) is one hit of `dmg` through a weapon entity and
 //   BossCheckSystem (HitTo (hp) one that leaves `hp`); Kill () hits so until
 //   the boss dies, never by calling Dead; ExpectDeathSequence () then checks
@@ -526,6 +527,9 @@ private:
         const bool invincible = BossInvincible();
         if (invincible != invincible_) beats.push_back({t_, invincible ? "invincible" : "vulnerable"});
         invincible_ = invincible;
+        const bool shielding = BossData().isShielding;
+        if (shielding != shielding_) beats.push_back({t_, shielding ? "shield" : "shield down"});
+        shielding_ = shielding;
         const bool hidden = boss_->Tra().LocalScale() == eng::Vec3(0, 0, 0);
         if (hidden != hidden_) beats.push_back({t_, hidden ? "hidden" : "shown"});
         hidden_ = hidden;
@@ -555,7 +559,7 @@ private:
     std::set<int> seen_;  // boss objects by instance id
     std::map<int, eng::SkeletonState::ItemPtr> lastAnim_;
     std::set<std::pair<int, int>> seenBullets_, seenLasers_, seenBlades_, liveLasers_, liveBlades_;
-    bool invincible_ = false, hidden_ = false;
+    bool invincible_ = false, hidden_ = false, shielding_ = false;
     double t_ = 0;
     int chestsSeen_ = 0;
 };

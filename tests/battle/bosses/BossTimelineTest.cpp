@@ -264,7 +264,9 @@ TEST_F(BossTimeline, Boss13) {
 }
 
 // "Idle" at 1 s, the charge's "Skill1_Ready" 1 s later and, as it ends,
-// "Skill1_Moving" at 2 units a second after the hero.
+// "Skill1_Moving" at 2 units a second after the hero, until a stone stuns
+// it or it strikes the hero; the next skill 1 s after: the earth shield,
+// broken by thirty counted hits (stunned 5 s); then the power wave.
 TEST_F(BossTimeline, Boss6) {
     ASSERT_NE(EnterBoss<Boss6>(6), nullptr);
     HeroToTheFarCorner();
@@ -276,7 +278,62 @@ TEST_F(BossTimeline, Boss6) {
     Add(table, 1, "anim Idle");
     Add(table, 2, "anim Skill1_Ready");
     Add(table, moving, "anim Skill1_Moving");
-    ExpectTimeline(table, moving + 0.6);
+
+    // The charge ends at the hero (a strike, the next skill as "Skill1_Hit"
+    // ends) or at a stone (3 s of "Vertigo").
+    ASSERT_TRUE(RunUntil([&] { return CurrentAnim() != "Skill1_Moving"; }, 30));
+    const double stop = T();
+    double earth = 0;
+    if (CurrentAnim() == "Skill1_Hit") {
+        Add(table, stop, "anim Skill1_Hit");
+        Add(table, stop, "bullet");
+        earth = stop + AnimLength();
+    } else {
+        ASSERT_EQ(CurrentAnim(), "Vertigo");
+        Add(table, stop, "anim Vertigo");
+        earth = stop + 3;
+    }
+    Add(table, earth, "anim Idle");
+    Add(table, earth + 1, "anim Skill2");
+    Add(table, earth + 1, "shield");
+    RunTo(earth + 1 + 1.0 / 60);
+    const double shieldAnim = AnimLength();
+    // Thirty hits 0.2 s apart, each also in the 0.1 s after the one before,
+    // which counts for nothing: the thirtieth counted breaks the shield.
+    const int hp = BossHp();
+    for (int hit = 0; hit < 30; ++hit) {
+        HitFor(1);
+        if (hit < 29) {
+            RunSeconds(0.05);
+            HitFor(1);
+            RunSeconds(0.1);
+        }
+    }
+    const double broken = T() - 1.0 / 60;
+    EXPECT_EQ(BossHp(), hp);
+    EXPECT_LT(broken, earth + 1 + shieldAnim);
+    Add(table, broken, "shield down");
+    Add(table, broken, "anim Vertigo");
+    Add(table, broken + 5, "anim Idle");
+    Add(table, broken + 6, "anim Skill3");
+    RunTo(broken + 6 + 1.0 / 60);
+    const double wave = AnimLength();
+    // One stone is safe through the wave: no strike is warned within 1 of its marker.
+    const Boss6* boss = dynamic_cast<Boss6*>(boss_.Get());
+    ASSERT_TRUE(boss->safeShieldGO);
+    const eng::Vec3 safe = boss->safeShieldGO->GetTransform().Position();
+    // The wave's strikes, from 0.25 s every 0.06 s while "Skill3" plays, each
+    // landing 1 s after its warning; then the cycle starts again.
+    const double waveStarts = broken + 6, waveEnds = waveStarts + wave;
+    for (double warned = waveStarts + 0.25; warned < waveEnds; warned += 0.06) Add(table, warned + 1, "bullet");
+    Add(table, waveEnds, "anim Idle");
+    Add(table, waveEnds + 1, "anim Skill1_Ready");
+    RunTo(waveEnds + 1.5);
+    const std::vector<Shot> strikes = ShotsBetween(waveStarts, waveEnds + 1.5);
+    EXPECT_FALSE(strikes.empty());
+    // A strike is first seen one frame after it is made, heading for the hero at 3.
+    for (const Shot& strike : strikes) EXPECT_GT(Dist2(strike.at, safe), 1 - 3 * kDt);
+    ExpectTimeline(table, waveEnds + 1.5);
 }
 
 // Creeping from 1 s at 0.5 units a second with a cross of four bullets per
