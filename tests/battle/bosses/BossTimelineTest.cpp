@@ -147,7 +147,8 @@ TEST_F(BossTimeline, Boss3) {
 // Stage 1: hidden, rising from 0.1 s (untouchable 0.8 s), its first step at
 // 1.4 s: a chase at 2 units a second, or a jump (down at the end of
 // "Jump_in", out 2 s later on the hero's spot, the hit 0.3 s after, the
-// next step 1 s after "Jump_out").
+// next step 1 s after "Jump_out"). Its death splits it into two bodies that
+// rise as it did.
 TEST_F(BossTimeline, Boss4) {
     Boss4* boss = EnterBoss<Boss4>(4);
     ASSERT_NE(boss, nullptr);
@@ -187,6 +188,41 @@ TEST_F(BossTimeline, Boss4) {
     ASSERT_GT(chase, 0) << "no chase in 40 s";
     EXPECT_NEAR(Dist2(At(chase + 0.5), At(chase)), 1, 0.04);
     ExpectTimeline(table, chase + 0.5);
+
+    // Its death splits it 1 s after "Die" ends: two bodies, one where it died
+    // and one 1 beside it on the side of where it first stood, each hidden,
+    // untouchable from 0.1 s, shown and touchable at 0.9 s.
+    const float firstX = GlabolData::Boss4FirstPosX;
+    Kill();
+    const eng::Vec3 died = boss->Tra().Position();
+    const auto die = boss->spin->State().Current(1);
+    ASSERT_TRUE(die && die->Name() == "Die");
+    RunSeconds(die->Duration() - die->Time() + 0.9);
+    const auto bodies = [&] {
+        std::vector<Boss4*> out;
+        for (Boss4* b : eng::SceneObject::FindAll<Boss4>())
+            if (b->state == 2) out.push_back(b);
+        return out;
+    };
+    ASSERT_TRUE(RunUntil([&] { return bodies().size() == 2; }, 0.3));
+    const std::vector<Boss4*> split = bodies();
+    const float side = died.x > firstX ? -1.0f : 1.0f;
+    EXPECT_LT(Dist2(split[0]->Tra().Position(), died), 0.01f);
+    EXPECT_LT(Dist2(split[1]->Tra().Position(), died + eng::Vec3(side, 0, 0)), 0.01f);
+    const auto expect = [&](bool hidden, bool invincible) {
+        eng::EntityManager& m = eng::World::Default().Manager();
+        for (Boss4* b : split) {
+            EXPECT_EQ(b->Tra().LocalScale() == eng::Vec3(0, 0, 0), hidden) << T();
+            EXPECT_EQ(m.Get<BossComponent>(b->entity).isInvincible, invincible) << T();
+        }
+    };
+    expect(true, false);
+    RunSeconds(0.15);
+    expect(true, true);
+    RunSeconds(0.7);
+    expect(true, true);
+    RunSeconds(0.1);
+    expect(false, false);
 }
 
 // The walk from 1 s at 1 unit a second to where the hero stood, 1 s of
