@@ -31,6 +31,8 @@ TEST_F(BattleSceneTest, EveryTemplateSkeletonAndTableNamesAPicture) {
     const std::vector<std::string> paths = eng::Templates::Paths();
     ASSERT_GT(paths.size(), 100u);
     for (const std::string& path : paths) {
+        // Templates a test registered for itself ship with nothing to draw.
+        if (path.rfind("Tests/", 0) == 0) continue;
         eng::SceneObject* o = eng::Templates::Instantiate(path);
         ASSERT_NE(o, nullptr) << path;
         for (const auto* r : o->GetCompsInChildren<eng::SpriteRenderer>(true))
