@@ -29,7 +29,7 @@ void ParticleSystem::OnEnabled() {
 }
 
 void ParticleSystem::OnFrame() {
-    float dt = Time::Delta();
+    float dt = unscaled_ ? Time::UnscaledDelta() : Time::Delta();
     for (Particle& p : particles_) {
         p.age += dt;
         p.offset += p.velocity * dt;

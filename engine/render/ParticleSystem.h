@@ -1,7 +1,7 @@
 // A particle effect, drawn as a placeholder: while playing it gives off
 // small tinted quads that drift outwards and fade over their lifetime, on
-// scaled time. Stop ends the emission and lets the live particles finish;
-// Clear removes them at once.
+// scaled time (or unscaled, to go on while the game is paused). Stop ends
+// the emission and lets the live particles finish; Clear removes them at once.
 #pragma once
 
 #include "engine/render/Material.h"
@@ -35,6 +35,8 @@ public:
     const MaterialRef& GetMaterial() const { return material_; }
     void SetMaterial(MaterialRef m) { material_ = std::move(m); }
     int SortingOrder() const { return order_; }
+    bool UnscaledTime() const { return unscaled_; }
+    void SetUnscaledTime(bool on) { unscaled_ = on; }
     void SetSortingOrder(int order) { order_ = order; }
 
     void EmitDraw(DrawList& list) const;
@@ -53,6 +55,7 @@ private:
     bool playOnEnable_ = false;
     float duration_ = 1;
     bool loop_ = false;
+    bool unscaled_ = false;
     float played_ = 0;
     float owed_ = 0;
     unsigned seed_ = 1;

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Layout.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace eng {
 namespace {
@@ -61,6 +63,20 @@ void Canvas::SetMatch(float m) {
     Refresh();
 }
 
+void Canvas::SetScaleFactor(float factor) {
+    if (!std::isfinite(factor) || factor <= 0) {
+        Log::Error("Canvas: scale factor " + std::to_string(factor) + " ignored");
+        return;
+    }
+    fixedScale_ = factor;
+    Refresh();
+}
+
+void Canvas::ClearScaleFactor() {
+    fixedScale_ = 0;
+    Refresh();
+}
+
 void Canvas::Refresh() {
     if (!IsRoot()) {
         rect_->rootCanvas_ = nullptr;
@@ -69,7 +85,7 @@ void Canvas::Refresh() {
     rect_->rootCanvas_ = this;
     Vec2 screen = Camera::ScreenSize();
     float logW = std::log2(screen.x / reference_.x), logH = std::log2(screen.y / reference_.y);
-    float scale = std::exp2(logW + (logH - logW) * match_);
+    float scale = fixedScale_ > 0 ? fixedScale_ : std::exp2(logW + (logH - logW) * match_);
     Vec2 size = screen / scale;
     Transform& t = GetTransform();
     t.SetPosition({screen.x * 0.5f, screen.y * 0.5f, t.Position().z});

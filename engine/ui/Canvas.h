@@ -3,7 +3,8 @@
 // reference resolution (720x1280, portrait) onto the real screen, matching
 // width and height by `Match` (0 width, 1 height, 0.5 between, on a log scale).
 // It matches the width by default: the portrait layout always fits across,
-// and taller screens give the anchors more height.
+// and taller screens give the anchors more height. A set scale factor
+// replaces the matched one until it is cleared.
 // Canvases draw in `SortingOrder` (then creation) order, later ones on top.
 #pragma once
 
@@ -26,6 +27,11 @@ public:
     float Match() const { return match_; }
     void SetMatch(float m);
     float ScaleFactor() const { return scale_; }
+    // Holds the scale at `factor` (finite, above 0; anything else is logged and ignored).
+    void SetScaleFactor(float factor);
+    // Back to the factor the reference resolution and match give.
+    void ClearScaleFactor();
+    bool HasSetScaleFactor() const { return fixedScale_ > 0; }
     // The canvas's size in reference units (the screen divided by the scale).
     Vec2 Size() const { return size_; }
     int SortingOrder() const { return sortingOrder_; }
@@ -45,6 +51,7 @@ private:
     Vec2 reference_{720, 1280};
     float match_ = 0;
     float scale_ = 1;
+    float fixedScale_ = 0;  // 0: matched to the reference
     Vec2 size_{720, 1280};
     int sortingOrder_ = 0;
     long serial_ = 0;
