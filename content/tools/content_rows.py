@@ -26,9 +26,9 @@ EN_TEXTS = {
     702: 'Achievements', 703: 'Claim', 704: 'Claimed', 721: 'UID: ', 731: 'Sign in', 732: 'Day {0}',
     733: 'Signed', 744: 'Mail', 753: 'Energy', 772: 'Patrol', 788: 'Quick patrol', 789: 'Free',
     791: 'Buy', 801: 'Shop', 817: 'Gold challenge', 818: 'Elite levels', 819: 'Talents', 838: ' to unlock',
-    840: 'Level up! Lv.{0}', 841: 'Artifacts', 842: 'Heroes', 860: 'Coming soon', 892: 'Monthly card',
+    840: 'Level up! Lv.', 841: 'Artifacts', 842: 'Heroes', 860: 'Coming soon', 892: 'Monthly card',
     893: 'Growth fund', 894: 'First purchase', 1019: 'Not enough coins or exp bottles',
-    1035: 'Try again', 1036: 'Play again', 1037: 'Next level', 1040: 'Already at the level cap',
+    1035: 'Try again', 1036: 'Open x1', 1037: 'Open x10', 1040: 'Already at the level cap',
     1082: 'Victory', 1083: 'Defeat', 1097: 'd', 1098: 'h', 1099: 'm', 1100: 's', 1101: 'Gift code',
     1102: 'ID ', 1103: 'Upgrade done', 1104: 'Merge done', 1105: 'Nothing to merge',
     1116: 'Common', 1117: 'Superior', 1118: 'Excellent', 1119: 'Outstanding', 1120: 'Outstanding+1',
@@ -423,16 +423,16 @@ def levels(add, t):
 
 # --- items, rewards and the shop ------------------------------------------
 
-ITEMS = [  # (name, type, subtype, quality, pic)
-    ('Gold', 1, 0, 10, 'gold'), ('Gem', 1, 1, 30, 'gem'), ('Energy', 1, 2, 20, 'energy'),
-    ('Exp', 1, 3, 10, 'exp'), ('Gene', 2, 0, 40, 'gene'), ('Exp bottle', 4, 0, 20, 'expbottle'),
-    ('Revive coin', 2, 1, 30, 'revive'), ('Silver key', 2, 2, 20, 'key0'), ('Gold key', 2, 3, 40, 'key1'),
+ITEMS = [  # (name, type, subtype, quality, pic), by item id from 1: the ids rewards and replies name
+    ('Reserved', 0, 0, 10, 'reserved'), ('Gem', 1, 1, 30, 'gem'), ('Gold', 1, 0, 10, 'gold'),
+    ('Gene', 2, 0, 40, 'gene'), ('Exp bottle', 4, 0, 20, 'expbottle'),
     ('Necklace blueprint', 3, 2, 20, 'bp2'), ('Gloves blueprint', 3, 3, 20, 'bp3'),
     ('Cuirass blueprint', 3, 4, 20, 'bp4'), ('Belt blueprint', 3, 5, 20, 'bp5'), ('Shoes blueprint', 3, 6, 20, 'bp6'),
-    ('Random blueprint', 3, 0, 20, 'bp0'), ('Small gold chest', 5, 1, 10, 'chest1'), ('Gold chest', 5, 2, 20, 'chest2'),
-    ('Big gold chest', 5, 3, 30, 'chest3'), ('Small exp chest', 5, 4, 10, 'chest4'), ('Exp chest', 5, 5, 20, 'chest5'),
-    ('Big exp chest', 5, 6, 30, 'chest6'), ('Gear chest', 5, 7, 40, 'chest7'), ('Patrol gold', 6, 1, 20, 'patrolgold'),
-    ('Patrol exp', 6, 2, 20, 'patrolexp'),
+    ('Revive coin', 2, 1, 30, 'revive'), ('White key', 2, 2, 20, 'key0'), ('Black key', 2, 3, 40, 'key1'),
+    ('Exp', 1, 3, 10, 'exp'), ('Energy', 1, 2, 20, 'energy'), ('Random blueprint', 3, 0, 20, 'bp0'),
+    ('Weapon', 5, 1, 20, 'equip1'), ('Necklace', 5, 2, 20, 'equip2'), ('Gloves', 5, 3, 20, 'equip3'),
+    ('Cuirass', 5, 4, 20, 'equip4'), ('Belt', 5, 5, 20, 'equip5'), ('Shoes', 5, 6, 20, 'equip6'),
+    ('Patrol gold', 6, 1, 20, 'patrolgold'), ('Patrol exp', 6, 2, 20, 'patrolexp'),
 ]
 
 
@@ -442,23 +442,24 @@ def economy(add, t):
             ItemDesc=t.key(f'item_{i}_desc', f'{name}.'), ItemDescDESC=name, Type=typ, SubType=sub, Quality=q,
             Pic=pic, Reward=0, PatrolGold=120 if i == 23 else 0, PatrolExp=60 if i == 24 else 0)
     # Rewards: id -> [(RewardType, ItemType, ItemId, quality, min, max)]
+    gold, gem, exp, energy = '3', '2', '14', '15'
     rewards = {}
     for n in range(1, 41):
-        rewards[100 + n] = [(1, 1, '1', 10, 200 + 50 * n, 200 + 50 * n), (1, 1, '4', 10, 100 + 20 * n, 100 + 20 * n)]
+        rewards[100 + n] = [(1, 1, gold, 10, 200 + 50 * n, 200 + 50 * n), (1, 1, exp, 10, 100 + 20 * n, 100 + 20 * n)]
     for r in range(1, 4):
-        rewards[200 + r] = [(1, 1, '1', 10, 1000 * r, 1000 * r)]
+        rewards[200 + r] = [(1, 1, gold, 10, 1000 * r, 1000 * r)]
     for e in range(1, 7):
-        rewards[300 + e] = [(1, 1, '2', 30, 20 * e, 20 * e), (1, 2, 'E201', 30, 1, 1)]
-    rewards[400] = [(1, 1, '2', 30, 50, 50)]
+        rewards[300 + e] = [(1, 1, gem, 30, 20 * e, 20 * e), (1, 2, 'E201', 30, 1, 1)]
+    rewards[400] = [(1, 1, gem, 30, 50, 50)]
     # Item types: 1 item, 2 gear, 3 hero.
-    rewards[511] = [(1, 1, '1', 10, 2000, 2000), (1, 3, 'C004', 40, 1, 1), (1, 1, '2', 30, 100, 100)]
+    rewards[511] = [(1, 1, gold, 10, 2000, 2000), (1, 3, 'C004', 40, 1, 1), (1, 1, gem, 30, 100, 100)]
     for d in range(1, 31):
-        rewards[600 + d] = [(1, 1, '1' if d % 2 else '2', 10, 500 if d % 2 else 20, 500 if d % 2 else 20)]
+        rewards[600 + d] = [(1, 1, gold if d % 2 else gem, 10, 500 if d % 2 else 20, 500 if d % 2 else 20)]
     rewards[700] = [(2, 2, f'E{s}01', 20, 1, 1) for s in range(1, 7)]
     rewards[701] = [(2, 2, f'E{s}02', 30, 1, 1) for s in range(1, 7)]
     rewards[702] = [(2, 3, f'C{h:03d}', 30, 1, 1) for h in PLAYABLE[:6]]
-    rewards[800] = [(1, 1, '1', 10, 5000, 5000)]
-    rewards[801] = [(1, 1, '3', 20, 30, 30)]
+    rewards[800] = [(1, 1, gold, 10, 5000, 5000)]
+    rewards[801] = [(1, 1, energy, 20, 30, 30)]
     key = 1
     for rid in sorted(rewards):
         for rtype, itype, item, q, lo, hi in rewards[rid]:
@@ -482,7 +483,7 @@ def economy(add, t):
             add('static_product_data', OrderId=key, ProductId=1000 + key, ProductType=ptype, ProductSubtype=sub,
                 Index=i, UnlockChapter=1, ProductName=t.key(f'product_{key}', f'Offer {key}'),
                 ProductDESC=t.key(f'product_{key}_desc', 'A good deal.'), FreeTimes=1 if i == 1 else 0,
-                FreeAdsTimes=1 if i == 2 else 0, CostId=2 if ptype != 2 else 1, CostNum=50 * i,
+                FreeAdsTimes=1 if i == 2 else 0, CostId=2 if ptype != 2 else 3, CostNum=50 * i,
                 ShowBasePrice=str(100 * i), ShowPrice=str(50 * i), Limit=1 if ptype == 3 else 5, RefreshTime=24,
                 Rebate='50', Reward=800 if ptype == 2 else 400, Icon=f'shop{ptype}', RewardShow='',
                 ProductPriority=i, PurchaseId=12 + i if ptype == 3 else 0, Duration=86400)
@@ -503,7 +504,7 @@ def economy(add, t):
             Cost=0 if i == 1 else 50 * i, RewardHours=2 * i)
     for i in range(1, 4):
         add('static_drawbox_data', OrderId=i, Id=i, Name=t.key(f'box_{i}', ['White box', 'Black box', 'Hero box'][i - 1]),
-            Desc=t.key(f'box_{i}_desc', 'Open for gear.'), Type=i, CostKey=8 if i == 1 else 9, CostId=2,
+            Desc=t.key(f'box_{i}_desc', 'Open for gear.'), Type=i, CostKey=12 if i == 1 else 13, CostId=2,
             OneCostNum=100 * i, TenCostNum=900 * i, ImageId=f'box{i}', FreeInterval=24 if i == 1 else 0,
             FreeTimes=1 if i == 1 else 0, FreeAdsTimes=1 if i < 3 else 0, DrawTimes=0, ResetTime=24,
             Reward=700 + i - 1, GuaranteesTimes=10, GuaranteesReward=701, GuaranteesType=1, GuaranteesQuality=30,
@@ -623,7 +624,7 @@ def unread(add):
     add('static_guide_list', OrderId=1, GuideId='guide_control', GuideDesc='Move with the joystick')
     add('static_monster_skill', OrderId=1, CharacterId='M109', EnglishName='Archer', Behavior1='shoot',
         Behavior2='', Skill='', Hps='0')
-    add('static_paper_data', OrderId=1, PaperName='Random blueprint', PaperId=15)
+    add('static_paper_data', OrderId=1, PaperName='Random blueprint', PaperId=16)
     add('static_patrol_data', OrderId=1, LevelPassed=1, LevelChallenge=1, PatrolGold=100, PatrolExp=50,
         RandomPaper=1, RandomGear=1)
     add('static_reason_ad', OrderId=1, ReasonDesc='revive')

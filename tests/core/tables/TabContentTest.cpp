@@ -2,6 +2,7 @@
 // gaps where code scans by number, the fixed rows named in code, text keys
 // that resolve, and numbers where code parses text.
 #include "TabTestUtil.h"
+#include "tests/fixtures/ShippedTables.h"
 
 #include "core/tables/TabGet.h"
 #include "core/tables/TabText.h"
@@ -39,15 +40,7 @@ namespace {
 
 using namespace Template;
 
-class TabContentTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        TabManager::ResetForTests();
-        eng::Res::ResetRoots();
-        ASSERT_TRUE(TabManager::ThreadLoad(nullptr)) << TabManager::LoadError();
-    }
-    static void TearDownTestSuite() { TabManager::ResetForTests(); }
-};
+using TabContentTest = ShippedTablesTest;
 
 template <class T>
 std::string GapIn() {
