@@ -7,10 +7,11 @@
 
 #include <cmath>
 
-void GridLayoutFit::FindAndFit() {
-    if (!canvas)
-        if (eng::SceneObject* found = eng::SceneObject::Find("Canvas"))
-            canvas = eng::Ref<eng::RectNode>(found->GetComp<eng::RectNode>());
+void GridLayoutFit::FindAndFit(bool find) {
+    if (find || !canvas) {
+        eng::SceneObject* found = eng::SceneObject::Find("Canvas");
+        canvas = eng::Ref<eng::RectNode>(found ? found->GetComp<eng::RectNode>() : nullptr);
+    }
     FitColumns();
 }
 

@@ -27,10 +27,11 @@ public:
     void FitHeight(int columns);
 
 protected:
-    void OnEnabled() override { FindAndFit(); }
-    void OnFirstFrame() override { FindAndFit(); }
+    // Shown: finds "Canvas" only when it has none.
+    void OnEnabled() override { FindAndFit(false); }
+    void OnFirstFrame() override { FindAndFit(true); }
     void OnFrame() override;
 
 private:
-    void FindAndFit();
+    void FindAndFit(bool find);
 };
