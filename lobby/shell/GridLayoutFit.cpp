@@ -5,6 +5,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/RectNode.h"
 
+#include <algorithm>
 #include <cmath>
 
 void GridLayoutFit::FindAndFit(bool find) {
@@ -21,7 +22,8 @@ void GridLayoutFit::FitColumns() {
         return;
     }
     const float width = canvas->Size().x, cell = gridLayout->CellSize().x;
-    const float fits = cell > 0 ? std::floor(width / cell) : 0;
+    // Bounded so that no width turns into more columns than an int holds.
+    const float fits = cell > 0 ? std::min(std::floor(width / cell), 1e6f) : 0;
     // Under three cells' width there is no gap to share between columns:
     // one column, and the spacing stays as it is.
     if (!(fits >= 3)) {

@@ -9,6 +9,7 @@
 #include "lobby/shell/GridLayoutGroupFit.h"
 #include "lobby/shell/VerticalLayoutGroupFit.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -60,7 +61,7 @@ TEST_F(GridLayoutFitTest, UnderThreeCellWidthsOneColumnKeepsTheSpacing) {
     const Case cases[] = {
         {600, 200, 2, 160},  // three cells: two columns, (600 - 400 - 40) / 1
         {599, 200, 1, 15},   // two whole cells: one column, the spacing as set
-        {399, 200, 1, 15},  {100, 200, 1, 15}, {600, 0, 1, 15}, {600, -50, 1, 15},
+        {399, 200, 1, 15},  {100, 200, 1, 15}, {600, 0, 1, 15}, {600, -50, 1, 15}, {600, std::nanf(""), 1, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("canvas " + std::to_string(c.canvasWidth) + ", cell " + std::to_string(c.cellWidth));
