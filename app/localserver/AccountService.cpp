@@ -1,11 +1,12 @@
 #include "app/localserver/AccountService.h"
 
+#include "app/localserver/OfferRoutes.h"
 #include "app/localserver/PlayerRules.h"
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyBuild.h"
 #include "app/localserver/ReplyCode.h"
-#include "core/player/SaturatingAdd.h"
 #include "app/localserver/TokenHash.h"
+#include "core/player/SaturatingAdd.h"
 
 #include <memory>
 #include <string>
@@ -25,9 +26,9 @@ void AccountService::Login(RouteContext& ctx, const std::string& uniqueCode, con
             throw Refusal(ReplyCode::LoginRefused, "Login refused");
         auto profile = store.LoadProfile(account->uid);
         if (!profile) throw Refusal(ReplyCode::Internal, "Account without player state");
-        PlayerRules::RegenerateEnergy(*profile, ctx.Now());
-        profile->logins = SaturatingAdd(profile->logins, 1);
         ctx.SetPlayer(*profile);
+        PlayerRules::RegenerateEnergy(ctx.Player(), ctx.Now(), OfferRoutes::EnergyRule(ctx));
+        ctx.Player().logins = SaturatingAdd(ctx.Player().logins, 1);
         return;
     }
     const std::string salt = TokenHash::NewSalt();

@@ -2,6 +2,7 @@
 
 #include "app/localserver/ArtifactRoutes.h"
 #include "app/localserver/BattleContent.h"
+#include "app/localserver/OfferRoutes.h"
 #include "app/localserver/PlayerRules.h"
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyBuild.h"
@@ -252,7 +253,7 @@ void BattleRoutes::Register(RouteTable& routes) {
         if (kind == kElite && StoredLevel(ctx, kElite, level).gameResult == 1)
             throw Refusal(ReplyCode::AlreadyDone, "Level already cleared");
         const int32_t cost = kind == kMain ? ServerTables::Get().LevelEnergyCost(level) : 0;
-        PlayerRules::SpendEnergy(ctx.Player(), cost, ctx.Now());
+        PlayerRules::SpendEnergy(ctx.Player(), cost, ctx.Now(), OfferRoutes::EnergyRule(ctx));
         OpenBattle(ctx, kind, level);
         if (kind == kMain) ctx.Player().battlesStarted = SaturatingAdd(ctx.Player().battlesStarted, 1);
         TaskProgress::Add(ctx, TaskProgress::Battles, 1);

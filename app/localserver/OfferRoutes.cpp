@@ -140,6 +140,10 @@ eng::Shared<MonthCard> OfferRoutes::CardState(RouteContext& ctx) {
     return card;
 }
 
+PlayerRules::EnergyRule OfferRoutes::EnergyRule(RouteContext& ctx) {
+    return {PlayerRules::EnergyCap(CardEnd(ctx, 2) > ctx.Now()), ServerTables::Get().EnergyPeriodMs()};
+}
+
 eng::Shared<DiscountsGiftPackage> OfferRoutes::DealState(RouteContext& ctx) {
     auto deals = std::make_shared<DiscountsGiftPackage>();
     deals->dailyGiftPackage = DealList<DailyGiftPackage>(ctx, 1);

@@ -5,6 +5,7 @@
 // Deliver and answers with the same states.
 #pragma once
 
+#include "app/localserver/PlayerRules.h"
 #include "app/localserver/RouteTable.h"
 #include "core/records/ReplyCommon.h"
 
@@ -20,6 +21,8 @@ public:
 
     static eng::Shared<GrowthFund> FundState(RouteContext& ctx);
     static eng::Shared<MonthCard> CardState(RouteContext& ctx);
+    // The player's energy clock now: the cap is raised while the premium card runs.
+    static PlayerRules::EnergyRule EnergyRule(RouteContext& ctx);
     static eng::Shared<DiscountsGiftPackage> DealState(RouteContext& ctx);
     static eng::Shared<PopupGiftPack> PopupState(RouteContext& ctx);
 

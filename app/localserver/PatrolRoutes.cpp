@@ -1,5 +1,6 @@
 #include "app/localserver/PatrolRoutes.h"
 
+#include "app/localserver/OfferRoutes.h"
 #include "app/localserver/PlayerRules.h"
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyBuild.h"
@@ -75,7 +76,8 @@ void PatrolRoutes::Register(RouteTable& routes) {
     routes.Add("receiveQuickPatrolAward", Access::Player, [](RouteContext& ctx) {
         const int32_t quickType = ctx.IntIn("quickType", kFree, kEnergy);
         ctx.UseLimited("quickPatrol" + std::to_string(quickType), ctx.Day(), kQuickLimits[quickType]);
-        if (quickType == kEnergy) PlayerRules::SpendEnergy(ctx.Player(), kQuickEnergyCost, ctx.Now());
+        if (quickType == kEnergy)
+            PlayerRules::SpendEnergy(ctx.Player(), kQuickEnergyCost, ctx.Now(), OfferRoutes::EnergyRule(ctx));
         GrantIncome(ctx, IncomeOf(ctx.Player(), kQuickMinutes));
         receiveQuickPatrolBody body;
         body.reward = ctx.Grant().Record();

@@ -7,28 +7,28 @@
 #include <algorithm>
 #include <string>
 
-void PlayerRules::RegenerateEnergy(PlayerProfile& p, int64_t now) {
-    if (p.energy >= kEnergyCap || p.energyTimer <= 0 || now < p.energyTimer) {
-        if (p.energy >= kEnergyCap || p.energyTimer <= 0) p.energyTimer = now;
+void PlayerRules::RegenerateEnergy(PlayerProfile& p, int64_t now, const EnergyRule& rule) {
+    if (p.energy >= rule.cap || p.energyTimer <= 0 || now < p.energyTimer || rule.periodMs <= 0) {
+        if (p.energy >= rule.cap || p.energyTimer <= 0) p.energyTimer = now;
         return;
     }
-    const int64_t ticks = (now - p.energyTimer) / kEnergyPeriodMs;
-    const int64_t missing = kEnergyCap - p.energy;
+    const int64_t ticks = (now - p.energyTimer) / rule.periodMs;
+    const int64_t missing = rule.cap - p.energy;
     if (ticks >= missing) {
-        p.energy = kEnergyCap;
+        p.energy = rule.cap;
         p.energyTimer = now;
     } else {
         p.energy += int32_t(ticks);
-        p.energyTimer += ticks * kEnergyPeriodMs;
+        p.energyTimer += ticks * rule.periodMs;
     }
 }
 
-void PlayerRules::SpendEnergy(PlayerProfile& p, int32_t amount, int64_t now) {
-    RegenerateEnergy(p, now);
+void PlayerRules::SpendEnergy(PlayerProfile& p, int32_t amount, int64_t now, const EnergyRule& rule) {
+    RegenerateEnergy(p, now, rule);
     if (amount < 0 || p.energy < amount) throw Refusal(ReplyCode::NotEnough, "Not enough energy");
-    const bool wasFull = p.energy >= kEnergyCap;
+    const bool wasFull = p.energy >= rule.cap;
     p.energy -= amount;
-    if (wasFull && p.energy < kEnergyCap) p.energyTimer = now;
+    if (wasFull && p.energy < rule.cap) p.energyTimer = now;
 }
 
 void PlayerRules::Pay(PlayerProfile& p, int32_t gold, int32_t diamond) {
@@ -56,7 +56,7 @@ PlayerProfile PlayerRules::NewPlayer(int64_t uid, int64_t now) {
     p.nickName = "Player" + std::to_string(uid);
     p.gold = 500;
     p.diamond = 100;
-    p.energy = kEnergyCap;
+    p.energy = EnergyCap(false);
     p.energyTimer = now;
     p.resurrection = 1;
     p.created = now;

@@ -9,16 +9,22 @@
 
 class PlayerRules {
 public:
-    static constexpr int32_t kEnergyCap = 30;
-    static constexpr int64_t kEnergyPeriodMs = 5 * 60 * 1000;
     static constexpr int32_t kMaxAccountLevel = 60;
     static constexpr int64_t kDayMs = 24LL * 3600 * 1000;
 
+    // One player's energy clock: the cap and the time one energy takes to come back.
+    struct EnergyRule {
+        int32_t cap = 0;
+        int64_t periodMs = 0;
+    };
+    // The premium month card raises the cap.
+    static constexpr int32_t EnergyCap(bool premiumCard) { return premiumCard ? 50 : 30; }
+
     // Adds the energy regained since the clock last ticked (one per period up
     // to the cap); at or above the cap the clock rests at `now`.
-    static void RegenerateEnergy(PlayerProfile& p, int64_t now);
+    static void RegenerateEnergy(PlayerProfile& p, int64_t now, const EnergyRule& rule);
     // Takes energy after regenerating; Refusal NotEnough when there is too little.
-    static void SpendEnergy(PlayerProfile& p, int32_t amount, int64_t now);
+    static void SpendEnergy(PlayerProfile& p, int32_t amount, int64_t now, const EnergyRule& rule);
     // Takes coins and gems together, or neither (Refusal NotEnough).
     static void Pay(PlayerProfile& p, int32_t gold, int32_t diamond);
 

@@ -43,10 +43,10 @@ std::optional<int64_t> ParseUid(const std::string& text) {
 
 // Whether the request changed the player's row. At the cap the energy clock
 // rests at the time of each request (every load sets it again), which is no
-// change worth a write.
-bool ProfileChanged(const PlayerProfile& loaded, PlayerProfile now) {
-    if (loaded.energy >= PlayerRules::kEnergyCap && now.energy >= PlayerRules::kEnergyCap)
-        now.energyTimer = loaded.energyTimer;
+// change worth a write. `cap` is the one after the request: a cap raised by a
+// premium card bought now starts the clock from this request.
+bool ProfileChanged(const PlayerProfile& loaded, PlayerProfile now, int32_t cap) {
+    if (loaded.energy >= cap && now.energy >= cap) now.energyTimer = loaded.energyTimer;
     return !(now == loaded);
 }
 
@@ -152,13 +152,13 @@ nlohmann::json RequestDispatcher::Run(PlayerStore& store, const RouteTable::Rout
         if (!uid) throw Refusal(ReplyCode::NotLoggedIn, "Not logged in");
         loaded = store.LoadProfile(*uid);
         if (!loaded) throw Refusal(ReplyCode::NotLoggedIn, "Unknown user");
-        PlayerProfile profile = *loaded;
-        PlayerRules::RegenerateEnergy(profile, now);
-        ctx.SetPlayer(std::move(profile));
+        ctx.SetPlayer(*loaded);
+        PlayerRules::RegenerateEnergy(ctx.Player(), now, OfferRoutes::EnergyRule(ctx));
     }
     nlohmann::json body = route.handler(ctx);
     // Unchanged, the row is not written: a reply that only reads stays a read.
-    if (ctx.HasPlayer() && (!loaded || ProfileChanged(*loaded, ctx.Player()))) store.SaveProfile(ctx.Player());
+    if (ctx.HasPlayer() && (!loaded || ProfileChanged(*loaded, ctx.Player(), OfferRoutes::EnergyRule(ctx).cap)))
+        store.SaveProfile(ctx.Player());
     return body;
 }
 

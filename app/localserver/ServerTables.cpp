@@ -4,6 +4,7 @@
 #include "core/tables/Template/static_artifact_data.h"
 #include "core/tables/Template/static_checkin_cum.h"
 #include "core/tables/Template/static_checkin_newbie.h"
+#include "core/tables/Template/static_config_value.h"
 #include "core/tables/Template/static_drawbox_data.h"
 #include "core/tables/Template/static_fund_level.h"
 #include "core/tables/Template/static_gold_purchase.h"
@@ -43,6 +44,7 @@ ServerTables::ServerTables() {
     LoadSignIns();
     LoadFund();
     LoadArtifacts();
+    LoadConfig();
 }
 
 void ServerTables::LoadMissions() {
@@ -183,4 +185,15 @@ void ServerTables::LoadLevels() {
 int32_t ServerTables::LevelEnergyCost(int32_t level) const {
     if (level < 1 || level > MainLevelCount()) return 0;
     return levelCosts_[std::size_t(level - 1)];
+}
+
+void ServerTables::LoadConfig() {
+    auto parsed = StaticDataManager::LoadData<std::string, Template::static_config_value>("static_config_value");
+    const Template::static_config_value* period = parsed.ok ? parsed.table.Find("2") : nullptr;
+    const int32_t minutes = period ? Number(period->Value) : 0;
+    if (minutes > 0) {
+        energyPeriodMs_ = int64_t(minutes) * 60 * 1000;
+        return;
+    }
+    eng::Log::Warn(fmt::format("localserver: no energy period in config value 2; {} minutes", energyPeriodMs_ / 60000));
 }

@@ -1,7 +1,8 @@
 // The few config tables the local server follows, so that the ids it sends are
 // the rows the client looks up: the missions (daily, weekly, achievements and
 // the seven-day tasks), the shop's daily goods, the sign-in boxes and novice
-// days, the growth fund's levels and the artifacts with their missions. Read once from the packed
+// days, the growth fund's levels, the artifacts with their missions and the
+// energy period. Read once from the packed
 // tables into the server's own copies; when they cannot be read the server
 // falls back to a small built-in set and says so on the log.
 #pragma once
@@ -79,6 +80,9 @@ public:
     // The goal that raises an artifact from `level` to the next (the next
     // level's mission); nothing past the highest level.
     std::optional<Goal> ArtifactGoal(const std::string& id, int32_t level) const;
+    // The time one energy takes to come back: the whole minutes of config value "2",
+    // as the client counts it down.
+    int64_t EnergyPeriodMs() const { return energyPeriodMs_; }
 
 private:
     ServerTables();
@@ -89,6 +93,7 @@ private:
     void LoadSignIns();
     void LoadFund();
     void LoadArtifacts();
+    void LoadConfig();
 
     std::vector<Mission> missions_;
     std::vector<Goods> goods_;
@@ -101,4 +106,5 @@ private:
     std::vector<int32_t> fundLevels_;
     std::vector<std::string> artifactIds_;
     std::map<std::pair<std::string, int32_t>, int32_t> artifactMissions_;  // (id, level) -> mission
+    int64_t energyPeriodMs_ = 6 * 60 * 1000;
 };

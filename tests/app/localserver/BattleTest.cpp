@@ -6,6 +6,7 @@
 #include "app/localserver/ServerTables.h"
 #include "app/localserver/SqliteDb.h"
 #include "core/records/LoginRecords.h"
+#include "core/records/OfferRecords.h"
 #include "core/records/ReplyRecords.h"
 #include "core/tables/StaticDataManager.h"
 #include "core/tables/Template/static_level_director.h"
@@ -29,6 +30,7 @@ ServerHarness::Fields Clearing(int level, int result, int seconds = 400, int kil
 }
 
 int32_t LevelOneCost() { return ServerTables::Get().LevelEnergyCost(1); }
+int64_t Period() { return ServerTables::Get().EnergyPeriodMs(); }
 
 ServerHarness::Fields Start(int level, int kind = 1) {
     return {{"gameType", std::to_string(kind)}, {"level", std::to_string(level)}};
@@ -163,7 +165,7 @@ TEST(LocalServerBattle, EnergyRunsOutAndComesBackWithTime) {
     for (int i = 0; i < 30 / LevelOneCost(); ++i)
         ASSERT_EQ(h.Call("startGame", {{"gameType", "1"}, {"level", "1"}}).code, 0);
     EXPECT_NE(h.Call("startGame", {{"gameType", "1"}, {"level", "1"}}).code, 0);
-    h.now += LevelOneCost() * PlayerRules::kEnergyPeriodMs;
+    h.now += LevelOneCost() * Period();
     const auto energy = h.Read<RecoverEnergyData>(h.Call("recoverEnergy"));
     ASSERT_TRUE(energy && energy->body);
     EXPECT_EQ(energy->body->energy, LevelOneCost());
@@ -378,18 +380,59 @@ TEST(LocalServerBattle, ChallengeLevelsOpenAndPayByTheirRows) {
 }
 
 TEST(LocalServerRules, EnergyClockTicksOnePerPeriodUpToTheCap) {
-    PlayerProfile p;
-    p.energy = 10;
-    p.energyTimer = 1000;
-    PlayerRules::RegenerateEnergy(p, 1000 + 3 * PlayerRules::kEnergyPeriodMs + 5);
-    EXPECT_EQ(p.energy, 13);
-    EXPECT_EQ(p.energyTimer, 1000 + 3 * PlayerRules::kEnergyPeriodMs);
-    PlayerRules::RegenerateEnergy(p, p.energyTimer + 100 * PlayerRules::kEnergyPeriodMs);
-    EXPECT_EQ(p.energy, PlayerRules::kEnergyCap);
-    p.energy = 50;  // rewards may go past the cap; the clock rests
-    PlayerRules::RegenerateEnergy(p, 99999999);
-    EXPECT_EQ(p.energy, 50);
-    EXPECT_EQ(p.energyTimer, 99999999);
+    for (const bool card : {false, true}) {
+        SCOPED_TRACE(card ? "premium card" : "no card");
+        const PlayerRules::EnergyRule rule{PlayerRules::EnergyCap(card), Period()};
+        PlayerProfile p;
+        p.energy = 10;
+        p.energyTimer = 1000;
+        PlayerRules::RegenerateEnergy(p, 1000 + 3 * rule.periodMs + 5, rule);
+        EXPECT_EQ(p.energy, 13);
+        EXPECT_EQ(p.energyTimer, 1000 + 3 * rule.periodMs);
+        PlayerRules::RegenerateEnergy(p, p.energyTimer + 100 * rule.periodMs, rule);
+        EXPECT_EQ(p.energy, card ? 50 : 30);
+        p.energy = 60;  // rewards may go past the cap; the clock rests
+        PlayerRules::RegenerateEnergy(p, 99999999, rule);
+        EXPECT_EQ(p.energy, 60);
+        EXPECT_EQ(p.energyTimer, 99999999);
+    }
+}
+
+// One energy per period of config value "2" (6 minutes in the shipped table,
+// so 5 minutes give nothing), and up to 50 while the premium card runs, counted
+// from the purchase, not from the last time the row was written at the cap.
+TEST(LocalServerBattle, EnergyFollowsTheConfiguredPeriodAndThePremiumCardsCap) {
+    ASSERT_EQ(Period(), 6 * 60 * 1000);
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    const auto energy = [&h] {
+        const auto reply = h.Read<RecoverEnergyData>(h.Call("recoverEnergy"));
+        return reply && reply->body ? reply->body->energy : -1;
+    };
+    ASSERT_EQ(h.Call("startGame", Start(1)).code, 0);
+    const int32_t afterStart = 30 - LevelOneCost();
+    h.now += 5 * 60 * 1000;
+    EXPECT_EQ(energy(), afterStart);
+    h.now += Period() - 5 * 60 * 1000;
+    EXPECT_EQ(energy(), afterStart + 1);
+
+    h.now += 100 * Period();
+    EXPECT_EQ(energy(), 30);  // full without the card
+    // A first money purchase writes the row; the card's order then changes
+    // nothing in it but the cap, after a long rest at the cap.
+    ASSERT_EQ(h.Call("purchaseDiamond", {{"id", "1"}, {"payType", "5"}}).code, 0);
+    h.now += 10 * Period();
+    const auto order =
+        h.Read<OrderIdData>(h.Call("getOrderId", {{"goodsType", "2"}, {"goodsId", "2"}, {"amount", "1"}}));
+    ASSERT_TRUE(order && order->body);
+    ASSERT_EQ(h.Call("getOrderUpdatedData", {{"cpOrderId", order->body->cp_order_id}}).code, 0);
+    EXPECT_EQ(energy(), 30);
+    h.now += 3 * Period() + 1;
+    EXPECT_EQ(energy(), 33);
+    h.now += 100 * Period();
+    EXPECT_EQ(energy(), 50);
+    EXPECT_EQ(Relogin(h)->body->wallet->curEnergy, 50);
 }
 
 }  // namespace
