@@ -19,8 +19,6 @@ class UIConst {
 public:
     using Sprites = std::vector<eng::SpriteRef>;
 
-    static constexpr int MaxEnergy = 30;
-
     static const eng::Color Common;
     static const eng::Color Superior;
     static const eng::Color Excellent;

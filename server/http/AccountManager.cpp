@@ -1104,6 +1104,7 @@ std::optional<std::string> AccountManager::ToTimeFormat(float time, bool isHaveE
 }
 
 int64_t AccountManager::GetNowTime() {
+    if (Clock) return Clock();
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }

@@ -187,6 +187,8 @@ public:
     void UpdataBackpack(const eng::List<eng::Shared<Backpack>>& backpack, bool reset);
     // Absent for a negative remainder of seconds.
     static std::optional<std::string> ToTimeFormat(float time, bool isHaveE, bool toSecond);
+    // The clock GetNowTime reads (ms since 1970): the system's unless a test sets one.
+    static inline std::function<int64_t()> Clock;
     static int64_t GetNowTime();
     static int32_t GetResidueTime(int64_t starttime, int64_t endtime);
     static int32_t TimeToDiamond(float time);

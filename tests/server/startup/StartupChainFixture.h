@@ -3,8 +3,9 @@
 // Frames run on real time while the server answers.
 #pragma once
 
-#include "tests/fixtures/FreshDir.h"
 #include "StartupFixture.h"
+#include "tests/fixtures/FreshDir.h"
+#include "tests/fixtures/RealTimeFrames.h"
 
 #include "app/localserver/LocalServer.h"
 #include "core/player/PlayerData.h"
@@ -65,13 +66,7 @@ protected:
     }
     // Frames of 1/60 s with the server answering in real time.
     static bool RunUntilReal(const std::function<bool()>& pred, double seconds = 20) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            if (pred()) return true;
-            eng::Loop::Step(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return pred();
+        return realtime::RunUntilReal(pred, seconds);
     }
     // The request paths in the order the Network channel logged them.
     static std::vector<std::string> Requests(const eng::LogCapture& log) {

@@ -1,0 +1,114 @@
+// The energy "+" against the in-process local server, tapped as a finger
+// would: the overlay blocks the lobby until the server's answer (held back
+// here, as a slow server would), then the energy dialog opens with the
+// purchases the server says are left.
+#include "TopbarFixture.h"
+
+#include "app/localserver/LocalServer.h"
+#include "core/services/AndroidAPI.h"
+#include "engine/net/HttpClient.h"
+#include "engine/res/Settings.h"
+#include "server/http/HttpServerManager.h"
+#include "tests/fixtures/FreshDir.h"
+#include "tests/fixtures/RealTimeFrames.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace {
+
+class TopbarServerTest : public topbartest::TopbarTest {
+protected:
+    void SetUp() override {
+        TopbarTest::SetUp();
+        AccountManager::Clock = nullptr;  // the server's own clock, as in play
+        dir = testdirs::Fresh("qm_topbar_", ++serial);
+        server = std::make_unique<LocalServer>(LocalServer::Options{.port = 0, .dbFile = (dir / "server.db").string()});
+        ASSERT_TRUE(server->Start());
+        eng::Settings::Set("server.url", server->BaseUrl());
+        HttpServerManager::Uid.clear();
+        bridge = eng::SceneObject::Create(AndroidAPI::kObjectName)->AddComp<AndroidAPI>();
+        AndroidAPI::Instance = bridge;
+        bridge->UniqueCode = "topbar-test";
+        bridge->Token = "topbar-token";
+        bool loggedIn = false;
+        AccountManager::Instance()->Init([&loggedIn] { loggedIn = true; });
+        ASSERT_TRUE(RunUntilReal([&loggedIn] { return loggedIn; }));
+    }
+    void TearDown() override {
+        AndroidAPI::Instance = nullptr;
+        eng::HttpClient::Drain(2000);
+        server->Stop();
+        eng::Settings::Remove("server.url");
+        HttpServerManager::Uid.clear();
+        TopbarTest::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    static bool RunUntilReal(const std::function<bool()>& pred) { return realtime::RunUntilReal(pred, 10); }
+
+    std::filesystem::path dir;
+    std::unique_ptr<LocalServer> server;
+    AndroidAPI* bridge = nullptr;
+    static inline int serial = 0;
+};
+
+TEST_F(TopbarServerTest, EnergyPlusBlocksInputUntilTheReplyThenOpensTheDialog) {
+    eng::Loop::RunFrames(2);
+    server->Faults().Set("getPurchaseEnergyData",
+                         {.kind = RouteFault::Kind::Delay, .code = 0, .message = {}, .delayMs = 400, .times = 1});
+    const std::string toggle = "Canvas/TopInfos/OpenShow";
+
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/TopInfos/Energy/Add"));
+    EXPECT_TRUE(lobby->LoadingPanel->Owner().ActiveSelf());
+    EXPECT_FALSE(eventSystem->ActiveSelf());
+    EXPECT_FALSE(eng::UiDriver::Tap(toggle)) << "the overlay lets no tap through";
+
+    // Until the answer is in, the lobby stays blocked and the dialog shut.
+    int blockedFrames = 0;
+    const bool opened = RunUntilReal([&] {
+        if (dialog->Owner().ActiveSelf()) return true;
+        ++blockedFrames;
+        EXPECT_TRUE(lobby->LoadingPanel->Owner().ActiveSelf());
+        EXPECT_FALSE(eventSystem->ActiveSelf());
+        return false;
+    });
+    ASSERT_TRUE(opened);
+    EXPECT_GT(blockedFrames, 1);
+    EXPECT_FALSE(lobby->LoadingPanel->Owner().ActiveSelf());
+    EXPECT_TRUE(eventSystem->ActiveSelf());
+    EXPECT_EQ(dialog->text_title->Text(), "Energy");
+    EXPECT_EQ(dialog->text_currencyPay->Text(), "5");
+    EXPECT_EQ(dialog->text_watchAds->Text(), "3");
+    EXPECT_EQ(EventCount("gt_all_button_click"), 1);
+    const auto events = eng::Attribution::Recorded();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().name, "gt_all_button_click");
+    EXPECT_EQ(events.back().values, (eng::TextPairs{{"level_int", "0"}, {"button_name", "23"}}));
+
+    // The lobby takes taps again: the dialog's own close button shuts it.
+    eng::Loop::RunFrames(30);
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/BuyTipPanel/Body/Close"));
+    EXPECT_FALSE(dialog->Owner().ActiveSelf());
+}
+
+// A refusal closes the overlay and opens no dialog; the bar can be used again.
+TEST_F(TopbarServerTest, ARefusedRequestLeavesTheLobbyUsable) {
+    eng::Loop::RunFrames(2);
+    server->Faults().Set(
+        "getPurchaseEnergyData",
+        {.kind = RouteFault::Kind::Refuse, .code = 7, .message = "Try later", .delayMs = 0, .times = 1});
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/TopInfos/Energy/Add"));
+    ASSERT_TRUE(RunUntilReal([this] { return !lobby->LoadingPanel->Owner().ActiveSelf(); }));
+    EXPECT_TRUE(eventSystem->ActiveSelf());
+    EXPECT_FALSE(dialog->Owner().ActiveSelf());
+    EXPECT_EQ(EventCount("gt_all_button_click"), 0);
+
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/TopInfos/Energy/Add"));
+    ASSERT_TRUE(RunUntilReal([this] { return dialog->Owner().ActiveSelf(); }));
+    EXPECT_EQ(EventCount("gt_all_button_click"), 1);
+}
+
+}  // namespace
