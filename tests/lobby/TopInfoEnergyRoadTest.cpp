@@ -112,3 +112,29 @@ TEST_F(TopbarServerTest, ARefusedRequestLeavesTheLobbyUsable) {
 }
 
 }  // namespace
+
+namespace {
+
+// The one-shot sync asks once per lobby, only below the cap, and the server's
+// energy replaces the predicted one.
+TEST_F(TopbarServerTest, TheEnergySyncRunsOnceAndTakesTheServersValue) {
+    PlayerData::Energy = 30;
+    top->checkEnergy();
+    EXPECT_TRUE(top->done) << "at the cap there is nothing to ask";
+    EXPECT_FALSE(top->checking);
+
+    PlayerData::Energy = 12;  // a stale local value; the new account has 30
+    top->checkEnergy();
+    EXPECT_TRUE(top->checking);
+    EXPECT_FALSE(top->done);
+    ASSERT_TRUE(RunUntilReal([this] { return !top->checking; }));
+    EXPECT_EQ(PlayerData::Energy, 30);
+    EXPECT_EQ(top->text_energy->Text(), "30/30");
+
+    PlayerData::Energy = 12;
+    top->checkEnergy();
+    EXPECT_FALSE(top->checking) << "once per lobby";
+    EXPECT_EQ(AccountManager::Instance()->Lock, false);
+}
+
+}  // namespace
