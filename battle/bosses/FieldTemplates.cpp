@@ -10,10 +10,13 @@
 #include "battle/bosses/FlowerLogic.h"
 #include "battle/bosses/TreasureLogic.h"
 #include "battle/bosses/TutoBoard.h"
+#include "core/services/LanguageTextComp.h"
+#include "core/tables/TabGet.h"
 #include "engine/anim2d/Skeleton.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -29,6 +32,10 @@ using Build = std::function<void(eng::SceneObject&)>;
 constexpr int kFieldOrder = 5;
 // The elite's hit area (the elite entity's attackArea) as a radius.
 constexpr float kEliteBody = 0.6f;
+// The tutorial board's words: the first tutorial's text, over the hero and the crowd.
+constexpr const char* kBoardText = "guide_control";
+constexpr float kBoardTextHeight = 0.34f;
+constexpr int kBoardTextOrder = 40;
 
 eng::SpriteRenderer* Look(eng::SceneObject& o, const std::string& label, float size, int order = kFieldOrder) {
     auto* renderer = o.AddComp<eng::SpriteRenderer>();
@@ -101,7 +108,15 @@ void FieldTemplates::Register() {
     });
     Field(kAltar, "FX_jitan", 0.8f, [](eng::SceneObject& o) { o.AddComp<AltarLogic>(); });
     if (!eng::Templates::Has(kFlower)) eng::Templates::Register(kFlower, Flower);
-    Field(kBoard, "TutoBoard", 2.0f, [](eng::SceneObject& o) { o.AddComp<TutoBoard>(); });
+    Field(kBoard, "TutoBoard", 2.0f, [](eng::SceneObject& o) {
+        // The words of the first tutorial, in the player's language.
+        eng::SceneObject* words = eng::SceneObject::Create(TutoBoard::kTextName, &o);
+        auto* text = words->AddComp<eng::WorldText>();
+        text->SetHeight(kBoardTextHeight);
+        text->SetSortingOrder(kBoardTextOrder);
+        words->AddComp<LanguageTextComp>()->contentID = TabGet::Get_static_language_list_ORDERID(kBoardText);
+        o.AddComp<TutoBoard>();
+    });
 
     if (!eng::Templates::Has(kLevelOneMap))
         eng::Templates::Register(kLevelOneMap, [](eng::SceneObject& root) {

@@ -3,9 +3,9 @@
 // behaviour class, the "Elite" skeleton and a labelled body the size of its
 // hit area, drawn with a material of its own for the hit flash), the chest
 // with its glow "guang", the altar "Fx/FX_jitan", the healing flower, the
-// level-1 map with its two flowers, and the tutorial board. Until real art
-// exists every look is a labelled placeholder. A path already registered is
-// left as it is.
+// level-1 map with its two flowers, and the tutorial board with the first
+// tutorial's words. Each look is the art table's picture of its name. A path
+// already registered is left as it is.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "battle/bosses/TutoBoard.h"
 
 #include "battle/bosses/HeroProximity.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 
 void TutoBoard::OnFirstFrame() {
@@ -10,4 +11,9 @@ void TutoBoard::OnFirstFrame() {
 void TutoBoard::OnFrame() {
     const eng::Vec3 hero = HeroProximity::HeroPos();
     GetTransform().SetPosition({hero.x, hero.y + kLift, kZ});
+    eng::SceneObject* text = Owner().FindChild(kTextName);
+    const eng::Vec3 scale = GetTransform().LocalScale();
+    if (!text || scale.x <= 0 || scale.y <= 0) return;
+    text->GetTransform().SetLocalScale({1 / scale.x, 1 / scale.y, 1});
+    text->GetTransform().SetLocalPosition({0, kTextLift / scale.y, 0});
 }

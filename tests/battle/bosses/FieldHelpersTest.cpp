@@ -8,6 +8,7 @@
 #include "battle/bosses/ScaleSync.h"
 #include "battle/bosses/TutoBoard.h"
 #include "engine/log/Log.h"
+#include "engine/render/WorldText.h"
 
 namespace {
 
@@ -43,7 +44,15 @@ TEST_F(FieldFixture, FollowPlayerAndTheBoardKeepToTheHero) {
     eng::Loop::RunFrames(1);
     EXPECT_EQ(marker->GetTransform().Position(), eng::Vec3(2, -3, -1));
     EXPECT_EQ(board->GetTransform().Position(), eng::Vec3(2, -2.4f, -5));
-    RunSeconds(1);
+    // The words stand still and keep their size while the hand pulses (a
+    // frame behind the pulse, as the tweens step after the board).
+    eng::SceneObject* words = board->FindChild(TutoBoard::kTextName);
+    ASSERT_TRUE(words && words->GetComp<eng::WorldText>());
+    for (const float seconds : {0.3f, 0.3f, 0.4f}) {
+        RunSeconds(seconds);
+        EXPECT_NEAR(words->GetTransform().LossyScale().x, 1, 0.06f);
+        EXPECT_NEAR(words->GetTransform().Position().y, -2.4f + TutoBoard::kTextLift, 0.05f);
+    }
     EXPECT_NEAR(board->GetTransform().LocalScale().x, 0.25f, 0.02f);  // pulsed down
     RunSeconds(1);
     EXPECT_NEAR(board->GetTransform().LocalScale().x, 1, 0.05f);  // and back

@@ -7,6 +7,7 @@
 #include "core/tables/Template/static_language_list.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/WorldText.h"
 #include "engine/res/App.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
@@ -94,28 +95,39 @@ TEST_F(Multilingual, NoTextForIdZeroAndEnglishForOddStoredValues) {
     EXPECT_EQ(MultilingualManager::GetValue(1157), "en1157");
 }
 
+// A UI label and a text in the world (the tutorial board's) follow alike.
 TEST_F(Multilingual, SwitchAndRefreshReachActiveObjectsOnly) {
-    MultilingualManager* m = Start("en-US");
-    const auto textObject = [](const char* name) {
-        eng::SceneObject* o = eng::SceneObject::Create(name);
-        o->AddComp<eng::Label>();
-        o->AddComp<LanguageTextComp>()->contentID = 1157;
-        return o;
-    };
-    eng::SceneObject* shown = textObject("Shown");
-    eng::SceneObject* hidden = textObject("Hidden");
-    eng::Loop::RunFrames(1);
-    EXPECT_EQ(shown->GetComp<eng::Label>()->Text(), "en1157");
-    hidden->SetActive(false);
+    for (const bool inWorld : {false, true}) {
+        SCOPED_TRACE(inWorld ? "world text" : "UI label");
+        MultilingualManager* m = Start("en-US");
+        const auto textObject = [inWorld](const char* name) {
+            eng::SceneObject* o = eng::SceneObject::Create(name);
+            if (inWorld)
+                o->AddComp<eng::WorldText>();
+            else
+                o->AddComp<eng::Label>();
+            o->AddComp<LanguageTextComp>()->contentID = 1157;
+            return o;
+        };
+        const auto textOf = [inWorld](eng::SceneObject* o) {
+            return inWorld ? o->GetComp<eng::WorldText>()->Text() : o->GetComp<eng::Label>()->Text();
+        };
+        eng::SceneObject* shown = textObject("Shown");
+        eng::SceneObject* hidden = textObject("Hidden");
+        eng::Loop::RunFrames(1);
+        EXPECT_EQ(textOf(shown), "en1157");
+        hidden->SetActive(false);
 
-    m->SwitchLanguage(LanguageKind::CHINESE);
-    EXPECT_EQ(eng::Prefs::GetInt("Language"), 1);
-    EXPECT_EQ(shown->GetComp<eng::Label>()->Text(), "en1157");  // nothing refreshes by itself
-    MultilingualManager::RefreshView();
-    EXPECT_EQ(shown->GetComp<eng::Label>()->Text(), "zh1157");
-    EXPECT_EQ(hidden->GetComp<eng::Label>()->Text(), "en1157");
-    hidden->SetActive(true);  // sets its text itself when enabled
-    EXPECT_EQ(hidden->GetComp<eng::Label>()->Text(), "zh1157");
+        m->SwitchLanguage(LanguageKind::CHINESE);
+        EXPECT_EQ(eng::Prefs::GetInt("Language"), 1);
+        EXPECT_EQ(textOf(shown), "en1157");  // nothing refreshes by itself
+        MultilingualManager::RefreshView();
+        EXPECT_EQ(textOf(shown), "zh1157");
+        EXPECT_EQ(textOf(hidden), "en1157");
+        hidden->SetActive(true);  // sets its text itself when enabled
+        EXPECT_EQ(textOf(hidden), "zh1157");
+        m->SwitchLanguage(LanguageKind::ENGLLISH);
+    }
 }
 
 TEST_F(Multilingual, SpritesPerLanguage) {
