@@ -29,6 +29,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -38,7 +39,10 @@ constexpr eng::Color kExpColor{0.45f, 0.9f, 0.35f, 1};
 constexpr eng::Color kSkillColor{1.0f, 0.8f, 0.2f, 1};
 constexpr eng::Color kBossColor{0.9f, 0.2f, 0.25f, 1};
 constexpr eng::Color kBossTrail{1.0f, 0.85f, 0.85f, 1};
-constexpr const char* kArrows[] = {"TargetMagnetRect", "TargetTreasureRect", "TargetAltarRect"};
+// Each arrow's picture points up unturned, as the arrows' placement expects.
+constexpr std::pair<const char*, const char*> kArrows[] = {{"TargetMagnetRect", "Sprite/target_magnet"},
+                                                           {"TargetTreasureRect", "Sprite/target_treasure"},
+                                                           {"TargetAltarRect", "Sprite/target_altar"}};
 
 using W = HudWidgets;
 
@@ -154,10 +158,9 @@ eng::Joystick* BattleCanvas::Build() {
     warning->SetColor({1, 0.3f, 0.2f, 1});
     Hidden(&warning->Owner());
     // The off-screen arrows, parked outside the canvas until they point at something.
-    const eng::Color arrowColors[3] = {{0.4f, 0.7f, 1, 1}, {1, 0.85f, 0.2f, 1}, {0.8f, 0.4f, 1, 1}};
-    for (int i = 0; i < 3; ++i)
-        W::Picture(kArrows[i], canvas, {TargetIconController::kParkedAt, TargetIconController::kParkedAt}, {48, 64},
-                   arrowColors[i]);
+    for (const auto& [name, picture] : kArrows)
+        W::Picture(name, canvas, {TargetIconController::kParkedAt, TargetIconController::kParkedAt}, {64, 64})
+            ->SetSprite(eng::Sprite::LoadOrPlaceholder(picture, {64, 64}));
     eng::Joystick* stick = eng::Joystick::Create(main, "joystickScriptTrans");
     if (auto* rect = stick->GetComp<eng::RectNode>()) {
         rect->SetAnchors({0.5f, 0}, {0.5f, 0});

@@ -111,8 +111,8 @@ PausePanel* PausePanel::Build(eng::SceneObject& panel) {
     p->closeTipBtn = closeTip;
     p->resumeBtn = resume;
     p->quitBtn = quit;
-    p->yellowBar = eng::Sprite::Placeholder("Sprite/pause_yellowbar", {240, 24});
-    p->greenBar = eng::Sprite::Placeholder("Sprite/pause_greenbar", {240, 24});
+    p->yellowBar = eng::Sprite::LoadOrPlaceholder("Sprite/pause_yellowbar", {240, 24});
+    p->greenBar = eng::Sprite::LoadOrPlaceholder("Sprite/pause_greenbar", {240, 24});
     p->statPanel = stats;
     p->statRoleWeaponName = rwName;
     p->statRoleWeaponDPS = rwDps;
