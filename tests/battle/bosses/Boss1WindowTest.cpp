@@ -50,9 +50,15 @@ TEST_F(Boss1WindowTest, BossOneItsBulletsItsBarAndAnArrowAreDrawn) {
     ASSERT_NE(arrow, nullptr);
     const auto* image = arrow->Owner().GetComp<eng::Image>();
     ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(image->GetSprite());
     const auto [ax, ay] = picture_.Pixel(arrow->WorldBox().Center());
     EXPECT_GT(ax, kWidth / 2);
-    EXPECT_TRUE(battletest::Near(picture_.At(ax, ay), image->GetColor())) << "arrow at " << ax << "," << ay;
+    // Its picture's colour shows about its centre.
+    const eng::Color own = battletest::MostlyShown(*image->GetSprite());
+    bool shown = false;
+    for (int dy = -8; dy <= 8; ++dy)
+        for (int dx = -8; dx <= 8; ++dx) shown = shown || battletest::Near(picture_.At(ax + dx, ay + dy), own);
+    EXPECT_TRUE(shown) << "arrow at " << ax << "," << ay;
     eng::World::DisposeDefault();
 }
 
