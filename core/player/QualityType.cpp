@@ -29,3 +29,7 @@ std::string QualityTypeName(QualityType quality) {
     }
     return std::to_string(static_cast<int32_t>(quality));
 }
+
+bool IsQualityType(int32_t q) {
+    return q == 10 || q == 20 || q == 30 || (q >= 40 && q <= 42) || (q >= 50 && q <= 52) || (q >= 60 && q <= 62);
+}

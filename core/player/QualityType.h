@@ -21,3 +21,5 @@ enum class QualityType : int32_t {
 
 // The member name ("Epic_1"), or the number for a value that names no member.
 std::string QualityTypeName(QualityType quality);
+// Whether a number (from a table or a reply) names one of the qualities above.
+bool IsQualityType(int32_t value);

@@ -8,42 +8,30 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectNode.h"
+#include "lobby/gear/RoleItem.h"
 
 namespace {
 
 constexpr eng::Vec2 kCell{120, 120};
-
-eng::RectNode* Child(const char* name, eng::SceneObject& parent, eng::Vec2 size, eng::Vec2 at = {0, 0}) {
-    eng::RectNode* rect = eng::RectNode::Create(name, &parent);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return rect;
-}
 
 }  // namespace
 
 void EquipItem::Register() {
     if (eng::Templates::Has(kTemplate)) return;
     eng::Templates::Register(kTemplate, [](eng::SceneObject& root) {
-        root.AddComp<eng::RectNode>()->SetSizeDelta(kCell);
-        auto* bg = Child("Bg", root, kCell)->Owner().AddComp<eng::Image>();
-        bg->SetRaycastTarget(false);
-        auto* icon = Child("Icon", root, kCell - eng::Vec2{24, 24})->Owner().AddComp<eng::Image>();
-        icon->SetRaycastTarget(false);
-        auto* lv = Child("Lv", root, {kCell.x, 30}, {0, -kCell.y * 0.5f + 15})->Owner().AddComp<eng::Label>();
-        lv->SetFontSize(22);
-        lv->SetAlignment(eng::TextAnchor::MiddleCenter);
-        lv->SetRaycastTarget(false);
-        eng::SceneObject* use = &Child("Use", root, {30, 30}, {kCell.x * 0.5f - 15, kCell.y * 0.5f - 15})->Owner();
+        const RoleItem::Look look = RoleItem::LayOutCell(root);
+        eng::RectNode* useRect = eng::RectNode::Create("Use", &root);
+        useRect->SetSizeDelta({30, 30});
+        useRect->SetAnchoredPosition({kCell.x * 0.5f - 15, kCell.y * 0.5f - 15});
+        eng::SceneObject* use = &useRect->Owner();
         use->AddComp<eng::Image>()->SetColor({0.3f, 0.9f, 0.3f, 1});
         use->SetActive(false);
-        auto* button = root.AddComp<eng::Button>();
         EquipItem* cell = root.AddComp<EquipItem>();
-        cell->bg = bg;
-        cell->icon = icon;
-        cell->lvText = lv;
+        cell->bg = look.bg;
+        cell->icon = look.icon;
+        cell->lvText = look.lv;
         cell->useMark = use;
-        cell->btn = button;
+        cell->btn = look.button;
     });
 }
 
@@ -69,4 +57,8 @@ void EquipItem::InitData(int32_t itemId, const std::string& weaponId, bool use, 
 
 void EquipItem::setBtnClick(bool enabled) {
     if (btn) btn->SetInteractable(enabled);
+}
+
+void EquipItem::CloseChackInPut() {
+    for (eng::Visual* visual : Owner().GetCompsInChildren<eng::Visual>(true)) visual->SetRaycastTarget(false);
 }

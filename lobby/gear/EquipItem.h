@@ -1,6 +1,7 @@
-// EquipItem: an equipment cell of the lobby grids and of the battle's result
-// panels: the slot, the totals the hero reads, and the cell's look (quality
-// frame, picture, level). Made from the template "UI/EquipItem".
+// EquipItem: an equipment cell of the lobby grids, the reward rows and the
+// battle's result panels: the slot, the totals the hero reads, and the cell's
+// look (quality frame, picture, level), with a "ButtonClick" child that opens
+// the item's details. Made from the template "UI/EquipItem".
 #pragma once
 
 #include "core/player/EquipType.h"
@@ -42,9 +43,11 @@ public:
     eng::Ref<eng::Image> icon;
     eng::Ref<eng::Label> lvText;
     eng::Ref<eng::SceneObject> useMark;
-    eng::Ref<eng::Button> btn;
+    eng::Ref<eng::Button> btn;  // on the child "ButtonClick"
 
     void InitData(int32_t itemId, const std::string& weaponId, bool isUse, int32_t level, int32_t qualityType,
                   bool inGameScene);
     void setBtnClick(bool enabled);
+    // No touch lands on the cell any more (it lies over another tap target).
+    void CloseChackInPut();
 };

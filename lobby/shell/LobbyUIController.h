@@ -4,6 +4,7 @@
 // the hero codex, the top bar and the short tip.
 #pragma once
 
+#include "core/records/ReplyCommon.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class BackpackItemData;
 class LoadingPanel;
@@ -57,4 +59,21 @@ private:
     bool otherTipShowing_ = false;
     std::string lastOtherTip_;
     std::function<void()> otherTipAction_;
+
+    // --- reward rows ------------------------------------------------------------------
+    // Icons and cells are children of `trans`, in the order a layout shows them.
+    // A blueprint or exp-bottle entry carries the player's new total: its icon
+    // shows the change and the local count takes the total. An entry whose
+    // slot or quality names nothing is logged and skipped.
+public:
+    // Every currency (clickable), then each entry: blueprints and bottles as
+    // icons, heroes and equipment as cells that open their detail panel.
+    void ShowRewardItem(const Reward& reward, eng::SceneObject& trans);
+    // The entries without click, then the coins.
+    void ShowRewardItem(const std::vector<eng::Shared<Backpack>>& backpack, eng::SceneObject& trans, int gold);
+    // Previews: the currencies but experience, then the entries as a gift
+    // (inGift) and as goods (inRedom); nothing changes the local counts.
+    void ShowRewardItem(const Reward& reward, eng::SceneObject& trans, bool inGift, bool inRedom);
+    // The sum of those reward table rows; a missing row is logged and skipped.
+    static eng::Shared<Reward> GetItemToReward(const std::vector<int>& RewardIds);
 };

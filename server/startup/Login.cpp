@@ -1,5 +1,7 @@
 #include "server/startup/Login.h"
 
+#include "lobby/shell/RwardItem.h"
+
 #include "lobby/shell/LobbyUIController.h"
 
 #include "core/player/GameData.h"
@@ -107,22 +109,12 @@ eng::Image* ImageNamed(const eng::SceneObject& root, std::string_view name) {
     return o->GetComp<eng::Image>();
 }
 
-// One reward cell of the update tip: the item's icon and its count, not clickable.
+// One reward cell of the update tip: the lobby's reward cell, not clickable.
 void AddRewardCell(eng::SceneObject& parent, int itemId, int count) {
-    eng::RectNode* cell = eng::RectNode::Create("RwardItem", &parent);
-    cell->SetSizeDelta({120, 120});
-    auto* icon = cell->Owner().AddComp<eng::Image>();
-    icon->SetSprite(eng::Sprite::LoadOrPlaceholder(fmt::format("Icons/item_{}", itemId), {120, 120}));
-    icon->SetRaycastTarget(false);
-    eng::RectNode* num = eng::RectNode::Create("Num", cell);
-    num->SetAnchors({0, 0}, {1, 0});
-    num->SetPivot({0.5f, 0});
-    num->SetSizeDelta({0, 36});
-    auto* label = num->Owner().AddComp<eng::Label>();
-    label->SetText(fmt::format("x{}", count));
-    label->SetFontSize(26);
-    label->SetAlignment(eng::TextAnchor::LowerRight);
-    label->SetRaycastTarget(false);
+    RwardItem* cell = RwardItem::Make(RwardItem::kTemplate, parent);
+    if (!cell) return;
+    cell->Owner().SetName("RwardItem");
+    cell->initData(itemId, count, false);
 }
 
 }  // namespace

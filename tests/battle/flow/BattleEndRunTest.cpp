@@ -216,7 +216,7 @@ TEST_F(BattleEndRun, VictoryCollectOkLobby) {
     ASSERT_NE(cells, nullptr);
     std::vector<std::string> shown;
     for (eng::SceneObject* cell : cells->Children()) {
-        if (const RwardItem* icon = cell->GetComp<RwardItem>()) shown.push_back("icon " + std::to_string(icon->itemId));
+        if (const RwardItem* icon = cell->GetComp<RwardItem>()) shown.push_back("icon " + std::to_string(icon->ItemId));
         if (const EquipItem* gear = cell->GetComp<EquipItem>()) shown.push_back("equipment " + gear->WeaponId);
     }
     // Exp, gold, then the backpack in the reply's order: the equipment, the

@@ -185,7 +185,7 @@ TEST_F(BattleSceneTest, TheRewardRowShowsCountersThenBlueprintsAndEquipment) {
     for (int i = 0; i < 4; ++i) {
         const RwardItem* cell = parent->Child(i)->GetComp<RwardItem>();
         ASSERT_NE(cell, nullptr) << i;
-        icons.emplace_back(cell->itemId, cell->number);
+        icons.emplace_back(cell->ItemId, cell->Number);
     }
     EXPECT_EQ(icons, (std::vector<std::pair<int, int>>{{14, 30}, {3, 90}, {13, 1}, {7, 3}}));
     EXPECT_EQ(PlayerData::PropsData->GlovesDrawings, 5);

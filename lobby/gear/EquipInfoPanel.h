@@ -1,0 +1,16 @@
+// EquipInfoPanel: the details of one equipment cell. So far its least form (see
+// CellInfoPanel): it opens for a cell and reports its close.
+#pragma once
+
+#include "lobby/gear/CellInfoPanel.h"
+#include "lobby/gear/EquipItem.h"
+
+class EquipInfoPanel : public CellInfoPanel<EquipItem> {
+public:
+    // Lays the panel out under its (hidden) object and adds the component.
+    static EquipInfoPanel* Build(eng::SceneObject& panel);
+    // Opens the lobby's panel for a reward cell's equipment from its button.
+    static void OpenFrom(const eng::Ref<EquipItem>& cell, const eng::Ref<eng::Button>& button) {
+        CellInfoPanel::OpenFrom<EquipInfoPanel>(cell, button);
+    }
+};

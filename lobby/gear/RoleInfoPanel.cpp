@@ -1,0 +1,3 @@
+#include "lobby/gear/RoleInfoPanel.h"
+
+RoleInfoPanel* RoleInfoPanel::Build(eng::SceneObject& panel) { return BuildAs<RoleInfoPanel>(panel); }
