@@ -92,6 +92,8 @@ void RwardItem::Register() {
         eng::Image* quaUp = Picture("QuaUp", &root, {30, 30}, {kCell.x * 0.5f - 18, kCell.y * 0.5f - 18});
         eng::Image* special = Picture("S", &root, {34, 34}, {kCell.x * 0.5f - 20, -kCell.y * 0.5f + 40});
         special->SetSprite(eng::Sprite::LoadOrPlaceholder("Sprite/icon_S", {34, 34}));
+        eng::Image* strip = Picture("NumBg", &root, {kCell.x, 30}, {0, -kCell.y * 0.5f + 16});
+        strip->SetColor({0, 0, 0, 0.55f});
         eng::RectNode* numRect = eng::RectNode::Create("Num", &root);
         numRect->SetSizeDelta({kCell.x, 34});
         numRect->SetAnchoredPosition({0, -kCell.y * 0.5f + 16});
@@ -116,6 +118,7 @@ void RwardItem::Register() {
         cell->img_quaUp = quaUp;
         cell->img_S = special;
         cell->text_value = num;
+        cell->countStrip_ = strip;
         cell->btn_click = button;
         cell->roleItem = heroData->AddComp<RoleItem>();
         cell->setAc();
@@ -128,8 +131,13 @@ RwardItem* RwardItem::Make(std::string_view path, eng::SceneObject& parent) {
     return cell ? cell->GetComp<RwardItem>() : nullptr;
 }
 
+void RwardItem::ShowCount(bool on) {
+    if (text_value) text_value->Owner().SetActive(on);
+    Show(countStrip_, on);
+}
+
 void RwardItem::setAc() {
-    if (text_value) text_value->Owner().SetActive(false);
+    ShowCount(false);
     Show(img_S, false);
     Show(img_equipTypeBg, false);
     Show(trans_quaImg, false);
@@ -155,7 +163,7 @@ void RwardItem::initData(const std::string& itemId, int32_t number, int32_t item
         ItemId = id;
         QualityType = row->Quality;
         SetSprite(img_icon, eng::Sprite::LoadOrPlaceholder("Sprite/" + row->Pic, {96, 96}));
-        if (text_value) text_value->Owner().SetActive(true);
+        ShowCount(true);
         tap = [this] { OpenItemTip(); };
     } else if (itemType == 3) {
         Show(img_S, itemId == "C009" || itemId == "C012");
@@ -198,7 +206,7 @@ void RwardItem::initData(const std::string& itemId, int32_t number, int32_t item
 
 void RwardItem::initData(int32_t itemId, int32_t number, bool isClickBtn) {
     setAc();
-    if (text_value) text_value->Owner().SetActive(true);
+    ShowCount(true);
     ItemId = itemId;
     Number = itemId == 23 || itemId == 24 ? PatrolIncome(itemId, number) : number;
     if (const auto* row = Template::static_item_data::Tables.Get(itemId)) {

@@ -67,7 +67,10 @@ public:
 
 private:
     void ListenTap(std::function<void()> tap);
+    // The count and the dark strip it is read on.
+    void ShowCount(bool on);
     void OpenItemTip();
     // The detached equipment data the equipment detail panel is opened with.
     eng::Ref<EquipItem> equipItem_;
+    eng::Ref<eng::Image> countStrip_;
 };

@@ -1,8 +1,7 @@
 #include "server/startup/Login.h"
 
-#include "lobby/shell/RwardItem.h"
-
 #include "lobby/shell/LobbyUIController.h"
+#include "lobby/shell/RwardItem.h"
 
 #include "core/player/GameData.h"
 #include "core/player/GlabolData.h"
@@ -17,7 +16,6 @@
 #include "core/tables/Template/static_activity_config.h"
 #include "core/tables/Template/static_language_list.h"
 #include "core/tables/Template/static_level_info.h"
-#include "engine/render/Sprite.h"
 #include "engine/res/App.h"
 #include "engine/res/Settings.h"
 #include "engine/scene/Scene.h"

@@ -54,6 +54,20 @@ void Table(int count, Fill fill) {
     Row::Tables.MarkLoaded();
 }
 
+// Keeps a table as it was and puts it back, so the rows a test writes never
+// reach a later test (the loaded game data is loaded only once a run).
+template <class Row>
+class SavedTable {
+public:
+    SavedTable() : saved_(Row::Tables) {}
+    ~SavedTable() { Row::Tables = saved_; }
+    SavedTable(const SavedTable&) = delete;
+    SavedTable& operator=(const SavedTable&) = delete;
+
+private:
+    decltype(Row::Tables) saved_;
+};
+
 struct RewardRow {
     std::string itemId;
     int min = 0;
@@ -115,11 +129,6 @@ protected:
         eng::Tweens::Clear();
         PlayerData::PropsData.reset();
         PlayerData::LockLevelCount = 1;
-        Template::static_item_data::Tables.Reset();
-        Template::static_reward_data::Tables.Reset();
-        Template::static_award_level::Tables.Reset();
-        Template::static_gear_data::Tables.Reset();
-        Template::static_character_attribute::Tables.Reset();
     }
 
     static void LoadTables() {
@@ -203,6 +212,11 @@ protected:
     // Frames of 1/60 s for `seconds`.
     static void RunSeconds(double seconds) { eng::Loop::RunFrames(int(seconds * 60 + 0.5)); }
 
+    SavedTable<Template::static_item_data> savedItems;
+    SavedTable<Template::static_reward_data> savedRewards;
+    SavedTable<Template::static_award_level> savedAwards;
+    SavedTable<Template::static_gear_data> savedGear;
+    SavedTable<Template::static_character_attribute> savedHeroes;
     eng::SceneObject* canvas = nullptr;
     eng::SceneObject* eventSystem = nullptr;
     TopInfo* top = nullptr;

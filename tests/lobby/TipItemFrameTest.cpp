@@ -36,6 +36,7 @@ TEST_F(ItemTipTest, NearAnEdgeTheBubbleTurnsAndMovesAwayFromIt) {
 }
 
 TEST_F(ItemTipTest, ShowsTheItemTextsIgnoresOpeningsWhileItPlaysAndClosesOnTheNextTouch) {
+    const rewardstest::SavedTable<Template::static_language_list> saved;
     rewardstest::Table<Template::static_language_list>(2, [](int k, auto& r) {
         r.LanguageId = k == 1 ? "item_12" : "item_12_desc";
         r.En = k == 1 ? "White key" : "Opens the white chest";
@@ -56,7 +57,6 @@ TEST_F(ItemTipTest, ShowsTheItemTextsIgnoresOpeningsWhileItPlaysAndClosesOnTheNe
     eng::Loop::RunFrames(1);
     EXPECT_FALSE(tipItem->Owner().ActiveSelf());
     eng::InputHub::PointerUp(0, {100, 100});
-    Template::static_language_list::Tables.Reset();
 }
 
 }  // namespace
