@@ -8,6 +8,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiDriver.h"
 
 namespace {
 
@@ -85,7 +86,10 @@ TEST_F(RewardPopupTest, FirstTapSkipsTheRevealAndTheNextClosesCallingBackOnce) {
     EXPECT_TRUE(popup->Finish);
     EXPECT_NEAR(popup->Root->Child(7)->GetTransform().LocalScale().x, 1, 1e-4);
     EXPECT_EQ(called, 0);
-    Tap();
+    // The second tap as a finger gives it, on the shade outside the window
+    // (a cell in the window opens its own details instead).
+    ASSERT_TRUE(eng::UiDriver::TapAt({20, 20}));
+    EXPECT_FALSE(equipInfo->Owner().ActiveSelf());
     EXPECT_FALSE(popup->Owner().ActiveSelf());
     EXPECT_EQ(called, 1);
     popup->ClosePanel();  // a later close of the closed pop-up calls nothing more
