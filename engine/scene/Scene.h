@@ -86,6 +86,10 @@ public:
     using Builder = std::function<void(SceneObject& root)>;
     static void Register(std::string path, Builder builder);
     static bool Has(std::string_view path);
+    // The builder at `path`, empty when none is registered there.
+    static Builder Find(std::string_view path);
+    // Forgets the template at `path` (nothing when there is none).
+    static void Remove(std::string_view path);
     static void Clear();
     // The registered paths, sorted (tests that walk every template).
     static std::vector<std::string> Paths();

@@ -44,6 +44,14 @@ SceneObject* Build(std::string_view path, std::optional<InstantiateAt> at, Scene
 
 void Templates::Register(std::string path, Builder builder) { Registry()[std::move(path)] = std::move(builder); }
 bool Templates::Has(std::string_view path) { return Registry().find(path) != Registry().end(); }
+Templates::Builder Templates::Find(std::string_view path) {
+    const auto it = Registry().find(path);
+    return it == Registry().end() ? Builder{} : it->second;
+}
+void Templates::Remove(std::string_view path) {
+    const auto it = Registry().find(path);
+    if (it != Registry().end()) Registry().erase(it);
+}
 void Templates::Clear() { Registry().clear(); }
 std::vector<std::string> Templates::Paths() {
     std::vector<std::string> paths;

@@ -70,4 +70,24 @@ TEST_F(TemplateTest, UnknownPathIsAnError) {
     EXPECT_FALSE(eng::Templates::Has("Heroes/Hero99"));
 }
 
+// A test that puts its own template in place hands back the one it found.
+TEST_F(TemplateTest, ATemplateTakenAwayAndRegisteredAgainBuildsAsBefore) {
+    const eng::Templates::Builder found = eng::Templates::Find("Heroes/Hero3");
+    ASSERT_TRUE(found);
+    EXPECT_FALSE(eng::Templates::Find("Heroes/Hero99"));
+    eng::Templates::Remove("Heroes/Hero3");
+    eng::Templates::Remove("Heroes/Hero99");  // nothing there: nothing happens
+    EXPECT_FALSE(eng::Templates::Has("Heroes/Hero3"));
+    {
+        eng::LogCapture log;
+        EXPECT_EQ(eng::Templates::Instantiate("Heroes/Hero3"), nullptr);
+        EXPECT_TRUE(log.Contains("Heroes/Hero3"));
+    }
+    eng::Templates::Register("Heroes/Hero3", found);
+    eng::SceneObject* hero = eng::Templates::Instantiate("Heroes/Hero3");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_NE(hero->GetComp<Brain>(), nullptr);
+    EXPECT_NE(hero->FindChild("Gun"), nullptr);
+}
+
 }  // namespace
