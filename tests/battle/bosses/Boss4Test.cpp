@@ -22,30 +22,6 @@ protected:
         for (int i = 0; i < n; ++i) out.push_back(dynamic_cast<Boss4*>(WaitForBoss()));
         return out;
     }
-    static bool Invincible(const BossBase* b) {
-        const BossComponent* c = eng::World::Default().Manager().Find<BossComponent>(b->entity);
-        return c && c->isInvincible;
-    }
-    static void SetInvincible(const BossBase* b, bool on) {
-        eng::EntityManager& m = eng::World::Default().Manager();
-        if (const BossComponent* c = m.Find<BossComponent>(b->entity)) {
-            BossComponent copy = *c;
-            copy.isInvincible = on;
-            m.Set(b->entity, copy);
-        }
-    }
-    // Kills `b` alone: the bodies chase one hero and may stand on each other,
-    // so once `b` can be hurt the other bosses are held untouchable for the hit.
-    void KillBody(BossBase* b) {
-        boss_ = b;
-        ASSERT_TRUE(RunUntil([&] { return !Invincible(b); }, 5));
-        std::vector<BossBase*> held;
-        for (BossBase* o : eng::SceneObject::FindAll<BossBase>())
-            if (o != b && !o->isDead && !Invincible(o)) held.push_back(o);
-        for (BossBase* o : held) SetInvincible(o, true);
-        Kill();
-        for (BossBase* o : held) SetInvincible(o, false);
-    }
     static bool Hidden(const Boss4* b) { return b->Owner().GetTransform().LocalScale().x == 0; }
     static std::string Anim(const Boss4* b) { return b->spin->State().CurrentName(0); }
 };
@@ -108,7 +84,7 @@ TEST_F(Boss4Fight, FiveBodiesAndOnlyTheSecondStageThreeDeathEndsTheFight) {
     EXPECT_NEAR(twos[0]->Tra().Position().x, deadX, 1e-4f);
     EXPECT_NEAR(twos[1]->Tra().Position().x, deadX + (deadX > GlabolData::Boss4FirstPosX ? -1 : 1), 1e-4f);
     for (Boss4* b : twos) {
-        KillBody(b);
+        KillAlone(b);
         ExpectDeathSequence(0, false);
     }
     EXPECT_EQ(GlabolData::Boss4State2Times, 2);
@@ -119,12 +95,12 @@ TEST_F(Boss4Fight, FiveBodiesAndOnlyTheSecondStageThreeDeathEndsTheFight) {
         EXPECT_EQ(b->state, 3);
         EXPECT_FLOAT_EQ(b->gTime, 0.35f);
     }
-    KillBody(threes[0]);
+    KillAlone(threes[0]);
     ExpectDeathSequence(0, false);  // the first stage-3 death only counts
     EXPECT_EQ(GlabolData::Boss4State3Times, 1);
     boss_ = threes[1];
     PlaceHeroAwayFromBoss();
-    KillBody(threes[1]);
+    KillAlone(threes[1]);
     ExpectDeathSequence(1, true, false);  // the drops, no reward effects
     EXPECT_EQ(GlabolData::Boss4State3Times, 2);
     EXPECT_TRUE(eng::SceneObject::FindAll<Boss4>().empty());
@@ -141,7 +117,7 @@ TEST_F(Boss4Fight, InABossRushTheLastBodyAloneClearsTheRound) {
     Boss4* body = dynamic_cast<Boss4*>(a) ? dynamic_cast<Boss4*>(a) : dynamic_cast<Boss4*>(b);
     BossBase* other = body == a ? b : a;
     ASSERT_TRUE(body && other->BossID() == 1);
-    KillBody(other);
+    KillAlone(other);
     ExpectDeathSequence(0, false);
     // Five bodies in turn: each one's successors (two, one, none by stage) rise as it goes.
     std::vector<Boss4*> bodies{body};
@@ -155,7 +131,7 @@ TEST_F(Boss4Fight, InABossRushTheLastBodyAloneClearsTheRound) {
         const bool last = k == 4;
         boss_ = next;
         if (last) PlaceHeroAwayFromBoss();
-        KillBody(next);
+        KillAlone(next);
         ExpectDeathSequence(last ? 1 : 0, last, false);
         for (int i = 0; i < 3 - state; ++i) bodies.push_back(dynamic_cast<Boss4*>(WaitForBoss()));
     }

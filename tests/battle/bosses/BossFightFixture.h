@@ -123,6 +123,7 @@ protected:
     static constexpr int kTestLevel = 40;
     static constexpr int kTestStory = 1;
     static constexpr float kDt = 1.0f / 60.0f;
+    static constexpr const char* kHeroTemplate = "Heroes/Hero18";
 
     void SetUp() override {
         battletest::BattleSceneTest::SetUp();
@@ -137,7 +138,9 @@ protected:
         eng::Random::Seed(20261227);
         GlabolData::CurMapID = kTestLevel;
         PlayerData::NowSelectLevel = kTestLevel;  // not the highest level: difficulty 1
-        eng::Templates::Register("Heroes/Hero18", [](eng::SceneObject& o) {
+        heroBackup_ = eng::Templates::Find(kHeroTemplate);
+        heroSwapped_ = true;
+        eng::Templates::Register(kHeroTemplate, [](eng::SceneObject& o) {
             o.AddComp<eng::SpriteRenderer>()->SetSprite(eng::Sprite::Placeholder("Hero18", {80, 80}));
             o.AddComp<FightHero>();
         });
@@ -159,6 +162,13 @@ protected:
         GlabolData::CurMapKind = mapKindBackup_;
         GlabolData::CurMapID = mapIdBackup_;
         PlayerData::NowSelectLevel = selectBackup_;
+        // The next test's hero is the one it would have had without this fixture.
+        if (heroSwapped_) {
+            if (heroBackup_)
+                eng::Templates::Register(kHeroTemplate, heroBackup_);
+            else
+                eng::Templates::Remove(kHeroTemplate);
+        }
     }
 
     // The test level: three boss waves of `bossID`. With quietStart they
@@ -248,13 +258,19 @@ protected:
                 }
             }
         }
-        boss_ = found;
+        Track(found);
+        return found;
+    }
+    // Records `b`'s fight from now on, as a fight of its own: T() is 0, and
+    // its state (hidden, untouchable, shielded) beats on the next frame.
+    void Track(BossBase* b) {
+        boss_ = b;
         t_ = 0;
         lastAnim_.clear();
         beats.clear();
         path.clear();
-        if (found) path.push_back({0, found->Tra().Position()});
-        return found;
+        invincible_ = hidden_ = shielding_ = false;
+        if (b) path.push_back({0, b->Tra().Position()});
     }
 
     bool AnyNewBoss() const {
@@ -289,6 +305,30 @@ protected:
     std::string CurrentAnim() const { return boss_ && boss_->spin ? boss_->spin->State().CurrentName(0) : std::string(); }
     bool Pending(const char* name) const { return boss_ && boss_->IsCalling(name); }
 
+    static bool Untouchable(const BossBase* b) {
+        const BossComponent* c = eng::World::Default().Manager().Find<BossComponent>(b->entity);
+        return c && c->isInvincible;
+    }
+    static void SetUntouchable(const BossBase* b, bool on) {
+        eng::EntityManager& m = eng::World::Default().Manager();
+        if (const BossComponent* c = m.Find<BossComponent>(b->entity)) {
+            BossComponent copy = *c;
+            copy.isInvincible = on;
+            m.Set(b->entity, copy);
+        }
+    }
+    // Kills `b` alone, as the fight's boss from then on: bosses may stand on
+    // each other, so once `b` can be hurt the others are held untouchable for the hits.
+    void KillAlone(BossBase* b) {
+        boss_ = b;
+        ASSERT_TRUE(RunUntil([&] { return !Untouchable(b); }, 5));
+        std::vector<BossBase*> held;
+        for (BossBase* o : eng::SceneObject::FindAll<BossBase>())
+            if (o != b && !o->isDead && !Untouchable(o)) held.push_back(o);
+        for (BossBase* o : held) SetUntouchable(o, true);
+        Kill();
+        for (BossBase* o : held) SetUntouchable(o, false);
+    }
     // Hits the boss through a weapon entity until BossCheckSystem reports its death.
     void Kill() {
         ASSERT_TRUE(boss_);
@@ -465,6 +505,10 @@ protected:
 
     std::vector<Beat> beats;
     std::vector<PathPoint> path;
+    // Run after each frame's record, to beat what a test watches for itself.
+    std::vector<std::function<void()>> watches;
+    // When set, only the bullets it takes beat "bullet" (all are still in `bullets`).
+    std::function<bool(const Shot&)> ownShot;
 
     std::vector<Anim> anims;
     std::vector<Shot> bullets;
@@ -518,10 +562,11 @@ private:
             const BulletOrigin* o = m.Find<BulletOrigin>(e);
             const eng::Translation* at = m.Find<eng::Translation>(e);
             bullets.push_back({t_, o ? o->boss : 0, tag, at ? at->value : eng::Vec3(0, 0, 0)});
-            beats.push_back({t_, "bullet"});
+            if (!ownShot || ownShot(bullets.back())) beats.push_back({t_, "bullet"});
         });
         Live<LaserTag>(m, seenLasers_, liveLasers_, lasers, "laser");
         Live<BladeTag>(m, seenBlades_, liveBlades_, blades, "blade");
+        for (const auto& watch : watches) watch();
         if (!boss_) return;
         path.push_back({t_, boss_->Tra().Position()});
         const bool invincible = BossInvincible();
@@ -555,6 +600,8 @@ private:
     KeyedTable<std::int32_t, Template::static_boss_line> storyBackup_;
     GameState stateBackup_ = GameState::Playing;
     int mapKindBackup_ = 1, mapIdBackup_ = 1, selectBackup_ = 1;
+    eng::Templates::Builder heroBackup_;
+    bool heroSwapped_ = false;
     std::set<std::string> allowed_;
     std::set<int> seen_;  // boss objects by instance id
     std::map<int, eng::SkeletonState::ItemPtr> lastAnim_;

@@ -144,85 +144,123 @@ TEST_F(BossTimeline, Boss3) {
     ExpectTimeline(table, rushEnds + 3.6);
 }
 
-// Stage 1: hidden, rising from 0.1 s (untouchable 0.8 s), its first step at
-// 1.4 s: a chase at 2 units a second, or a jump (down at the end of
-// "Jump_in", out 2 s later on the hero's spot, the hit 0.3 s after, the
-// next step 1 s after "Jump_out"). Its death splits it into two bodies that
-// rise as it did.
+// Each body: hidden, rising from 0.1 s (untouchable 0.8 s), its first step
+// at 1.4 s: a chase at 2 units a second to where the hero stood and 1 s of
+// "Idle" after it, or a jump (down at the end of "Jump_in", the mark a pause
+// later, out a pause after that on the hero's spot, the hit 0.3 s after, the
+// next step a pause after "Jump_out"). The pause is 1 s for the first body,
+// 0.75 s for the two its death splits it into (one where it died, one 1
+// beside it on the side of where it first stood), 0.35 s for the one each
+// of those splits into; the second of these to die ends the fight 1 s after
+// its "Die", with the chest, and the first leaves nothing.
 TEST_F(BossTimeline, Boss4) {
-    Boss4* boss = EnterBoss<Boss4>(4);
-    ASSERT_NE(boss, nullptr);
-    std::vector<Beat> table;
-    Add(table, 0, "hidden");
-    Add(table, 0.1, "invincible");
-    Add(table, 0.9, "shown");
-    Add(table, 0.9, "vulnerable");
-    // Whichever comes first, each step's kind is the boss's draw; the hero
-    // is moved away from every landing so that a chase has ground to cover.
-    HeroToTheFarCorner();
-    double step = 1.4, chase = -1;
-    while (step < 40 && chase < 0) {
-        RunTo(step + 1.0 / 60);
-        if (First("anim Move", step - 0.05) >= 0) {
-            chase = step;
-            Add(table, step, "anim Move");
-            RunTo(step + 0.5);
-            break;
+    Boss4* first = EnterBoss<Boss4>(4);
+    ASSERT_NE(first, nullptr);
+    // The tracked body's own damage spots: where it landed, in its "Jump_out"
+    // (another body may land on the same spot, the hero's, at another time).
+    ownShot = [this](const Shot& s) {
+        const Boss4* b = dynamic_cast<Boss4*>(boss_.Get());
+        const auto out = b && b->spin ? b->spin->State().Current(0) : nullptr;
+        return out && out->Name() == "Jump_out" && out->Time() < 0.5 && Dist2(s.at, b->targetPos) < 0.3f;
+    };
+    const auto body = [&](double pause) {
+        std::vector<Beat> table;
+        Add(table, 0, "hidden");
+        Add(table, 0.1, "invincible");
+        Add(table, 0.9, "shown");
+        Add(table, 0.9, "vulnerable");
+        double step = 1.4;
+        bool jumped = false, chased = false;
+        while (step < 60 && !(jumped && chased)) {
+            HeroToTheFarCorner();
+            const eng::Vec3 hero = HeroManager::Instance->POS();
+            RunTo(step + 1.0 / 60);
+            if (First("anim Move", step - 0.05) >= 0) {
+                chased = true;
+                const double there = step + glm::length(hero - At(step)) / 2;
+                Add(table, step, "anim Move");
+                Add(table, there, "anim Idle");
+                RunTo(step + 0.5);
+                EXPECT_NEAR(Dist2(At(step + 0.5), At(step)), 1, 0.04);
+                RunTo(there + 0.1);
+                step = there + 1;
+                continue;
+            }
+            ASSERT_GE(First("anim Jump_in", step - 0.05), 0) << "no step at " << step;
+            jumped = true;
+            Add(table, step, "invincible");
+            Add(table, step, "anim Jump_in");
+            const double down = step + AnimLength();
+            Add(table, down, "hidden");
+            Add(table, down + 2 * pause, "shown");
+            Add(table, down + 2 * pause, "anim Jump_out");
+            Add(table, down + 2 * pause + 0.3, "bullet");
+            RunTo(down + 2 * pause + 1.0 / 60);
+            const double up = down + 2 * pause + AnimLength();
+            Add(table, up, "vulnerable");
+            Add(table, up, "anim Idle");
+            RunTo(up + 0.1);
+            step = up + pause;
         }
-        ASSERT_GE(First("anim Jump_in", step - 0.05), 0) << "no step at " << step;
-        Add(table, step, "invincible");
-        Add(table, step, "anim Jump_in");
-        const double down = step + AnimLength();
-        Add(table, down, "hidden");
-        Add(table, down + 2, "shown");
-        Add(table, down + 2, "anim Jump_out");
-        Add(table, down + 2.3, "bullet");
-        RunTo(down + 2 + 1.0 / 60);
-        const double up = down + 2 + AnimLength();
-        Add(table, up, "vulnerable");
-        Add(table, up, "anim Idle");
-        RunTo(up + 0.1);
-        HeroToTheFarCorner();
-        step = up + 1;
+        ASSERT_TRUE(jumped && chased) << "no jump and chase in 60 s";
+        ExpectTimeline(table, T());
+    };
+    // The time from now to one after the end of the "Die" the fight's boss plays.
+    const auto afterDie = [&] {
+        const auto die = boss_->spin->State().Current(1);
+        EXPECT_TRUE(die && die->Name() == "Die");
+        return die ? die->Duration() - die->Time() + 1 : 0;
+    };
+    {
+        SCOPED_TRACE("the first body");
+        body(1);
     }
-    ASSERT_GT(chase, 0) << "no chase in 40 s";
-    EXPECT_NEAR(Dist2(At(chase + 0.5), At(chase)), 1, 0.04);
-    ExpectTimeline(table, chase + 0.5);
 
-    // Its death splits it 1 s after "Die" ends: two bodies, one where it died
-    // and one 1 beside it on the side of where it first stood, each hidden,
-    // untouchable from 0.1 s, shown and touchable at 0.9 s.
     const float firstX = GlabolData::Boss4FirstPosX;
     Kill();
-    const eng::Vec3 died = boss->Tra().Position();
-    const auto die = boss->spin->State().Current(1);
-    ASSERT_TRUE(die && die->Name() == "Die");
-    RunSeconds(die->Duration() - die->Time() + 0.9);
-    const auto bodies = [&] {
-        std::vector<Boss4*> out;
-        for (Boss4* b : eng::SceneObject::FindAll<Boss4>())
-            if (b->state == 2) out.push_back(b);
-        return out;
-    };
-    ASSERT_TRUE(RunUntil([&] { return bodies().size() == 2; }, 0.3));
-    const std::vector<Boss4*> split = bodies();
+    const eng::Vec3 died = first->Tra().Position();
+    RunSeconds(afterDie() - 0.1);
+    EXPECT_FALSE(AnyNewBoss());
+    ASSERT_TRUE(RunUntil([&] { return AnyNewBoss(); }, 0.2));
+    BossBase* a = WaitForBoss();
+    BossBase* b = WaitForBoss();
+    ASSERT_TRUE(a && b);
     const float side = died.x > firstX ? -1.0f : 1.0f;
-    EXPECT_LT(Dist2(split[0]->Tra().Position(), died), 0.01f);
-    EXPECT_LT(Dist2(split[1]->Tra().Position(), died + eng::Vec3(side, 0, 0)), 0.01f);
-    const auto expect = [&](bool hidden, bool invincible) {
-        eng::EntityManager& m = eng::World::Default().Manager();
-        for (Boss4* b : split) {
-            EXPECT_EQ(b->Tra().LocalScale() == eng::Vec3(0, 0, 0), hidden) << T();
-            EXPECT_EQ(m.Get<BossComponent>(b->entity).isInvincible, invincible) << T();
-        }
-    };
-    expect(true, false);
-    RunSeconds(0.15);
-    expect(true, true);
-    RunSeconds(0.7);
-    expect(true, true);
-    RunSeconds(0.1);
-    expect(false, false);
+    EXPECT_LT(Dist2(a->Tra().Position(), died), 0.01f);
+    EXPECT_LT(Dist2(b->Tra().Position(), died + eng::Vec3(side, 0, 0)), 0.01f);
+    Track(a);
+    {
+        SCOPED_TRACE("a body of the second stage");
+        body(0.75);
+    }
+    KillAlone(a);
+    Track(WaitForBoss());
+    ASSERT_EQ(dynamic_cast<Boss4*>(boss_.Get())->state, 3);
+    BossBase* c = boss_.Get();
+    {
+        SCOPED_TRACE("a body of the third stage");
+        body(0.35);
+    }
+
+    // The end: the other line's last body comes, the first of the two dies, then the second.
+    KillAlone(b);
+    BossBase* last = WaitForBoss();
+    ASSERT_TRUE(last);
+    int chests = 0;
+    watches.push_back([&] {
+        const int n = int(eng::SceneObject::FindAll<TreasureLogic>().size());
+        if (n > chests) beats.push_back({T(), "chest"});
+        chests = n;
+    });
+    KillAlone(c);
+    RunSeconds(afterDie() + 0.2);
+    boss_ = last;
+    PlaceHeroAwayFromBoss();
+    KillAlone(last);
+    std::vector<Beat> table;
+    Add(table, T() + afterDie(), "chest");
+    ExpectDeathSequence(1, true, false);
+    ExpectTimeline(table, T());
 }
 
 // The walk from 1 s at 1 unit a second to where the hero stood, 1 s of
@@ -511,6 +549,40 @@ TEST_F(BossTimeline, Boss8) {
     RunSeconds(0.1);
     EXPECT_FALSE(armed(boss->fireGroup2[0]));
     ExpectTimeline(table, T());
+
+    // Another drifts out as it circles the chasing boss, the hero ever in the
+    // far corner: in the frame it is first past 5 from the boss it is gone,
+    // with no strike; it shows again 3 s later 1 from the boss on its side
+    // and is armed 0.5 s after that.
+    const eng::Ref<eng::SceneObject> ball2 = boss->fireGroup2[1];
+    double far = -1, shownAt = -1;
+    bool wasShown = true, wasArmed = true;
+    watches.push_back([&] {
+        if (!ball2 || !boss_) return;
+        const eng::Transform& t = ball2->GetTransform();
+        const bool shown = t.LocalScale().x > 0, on = armed(ball2);
+        if (far < 0 && Dist2(t.Position(), boss_->Tra().Position()) > 5) far = T();
+        if (shown != wasShown) beats.push_back({T(), shown ? "ball shown" : "ball hidden"});
+        if (on && !wasArmed) beats.push_back({T(), "ball armed"});
+        if (shown && !wasShown) {
+            shownAt = T();
+            EXPECT_LT(Dist2(t.Position(), boss_->Tra().Position() + eng::Vec3(0, -1, 0)), 0.05f);
+        }
+        wasShown = shown;
+        wasArmed = on;
+    });
+    while (far < 0 && T() < 120) {
+        HeroToTheFarCorner();
+        RunSeconds(0.5);
+    }
+    ASSERT_GT(far, 0) << "no ball went 5 from the boss";
+    std::vector<Beat> drift;
+    Add(drift, far, "ball hidden");
+    Add(drift, far + 3, "ball shown");
+    Add(drift, far + 3.5, "ball armed");
+    RunTo(far + 3.6);
+    ExpectTimeline(drift, T());
+    EXPECT_GT(shownAt, 0);
 }
 
 // A drawn skill from 1 s, each step after the last: the volley (five fans
