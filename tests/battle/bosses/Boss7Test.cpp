@@ -28,15 +28,6 @@ protected:
         const auto lines = eng::Log::CapturedTexts();
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
     }
-    // The battle's joystick: the stick held at `amount` for `seconds`.
-    void Steer(eng::Vec2 amount, double seconds) {
-        JoystickDriver* driver = eng::Camera::Main() ? eng::Camera::Main()->GetComp<JoystickDriver>() : nullptr;
-        ASSERT_NE(driver, nullptr);
-        for (int i = 0; i < int(seconds * 60 + 0.5); ++i) {
-            driver->JoystickExecuted(nullptr, amount);
-            RunSeconds(1.0 / 60);
-        }
-    }
     static eng::Vec2 Hero() { return eng::Vec2(HeroManager::Instance->heroTranslation); }
     // A hit of `dmg` through the hit test; the boss's HP then, as the entity holds it.
     int Hit(int dmg) {

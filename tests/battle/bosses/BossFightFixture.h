@@ -40,6 +40,7 @@
 #include "battle/flow/ReconnectionData.h"
 #include "battle/flow/UIManager.h"
 #include "battle/heroes/HeroBase.h"
+#include "battle/heroes/JoystickDriver.h"
 #include "battle/world/BladeTag.h"
 #include "battle/world/BossBulletTag.h"
 #include "battle/world/BossComponent.h"
@@ -58,6 +59,7 @@
 #include "engine/ecs/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/res/App.h"
@@ -299,6 +301,15 @@ protected:
         m.ForEach<ExpTag>([&](eng::Entity e, ExpTag&) { stones.push_back(e); });
         for (eng::Entity e : stones) m.Destroy(e);
         h->SyncPos2({x, y, h->heroGO->GetTransform().Position().z});
+    }
+    // The battle's joystick: the stick held at `amount` for `seconds`.
+    void Steer(eng::Vec2 amount, double seconds) {
+        JoystickDriver* driver = eng::Camera::Main() ? eng::Camera::Main()->GetComp<JoystickDriver>() : nullptr;
+        ASSERT_NE(driver, nullptr);
+        for (int i = 0; i < int(seconds * 60 + 0.5); ++i) {
+            driver->JoystickExecuted(nullptr, amount);
+            Frame();
+        }
     }
     double T() const { return t_; }
     // The boss skeleton's animation on track 0 ("" without one).

@@ -22,6 +22,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -337,40 +338,149 @@ TEST_F(BossTimeline, Boss13) {
     ExpectTimeline(table, storm + 11.1);
 }
 
-// "Idle" at 1 s, the charge's "Skill1_Ready" 1 s later and, as it ends,
-// "Skill1_Moving" at 2 units a second after the hero, until a stone stuns
-// it or it strikes the hero; the next skill 1 s after: the earth shield,
-// broken by thirty counted hits (stunned 5 s); then the power wave.
+// "Idle" at 1 s and, a skill 1 s after each "Idle", in turn: the charge
+// ("Skill1_Ready", then "Skill1_Moving" at 2 units a second after the hero
+// until, within 1 of it, the strike at the hero's spot of four times the
+// boss's damage and "Skill1_Hit", or 3 s of "Vertigo" at a stone); the
+// earth shield ("Skill2"), broken by thirty counted hits (5 s of "Vertigo")
+// or held to the end of its animation, when the boss spends a stone (a
+// trail flies to it at 8 units a second); the power wave ("Skill3", strikes
+// from 0.25 s every 0.06 s, each landing 1 s after its warning, off the
+// safe stone, which moves every 5 s to a stone not yet safe in the wave,
+// three in all).
 TEST_F(BossTimeline, Boss6) {
-    ASSERT_NE(EnterBoss<Boss6>(6), nullptr);
-    HeroToTheFarCorner();
-    RunTo(2 + 1.0 / 60);
-    const double moving = 2 + AnimLength();
-    RunTo(moving + 0.6);
-    EXPECT_NEAR(Dist2(At(moving + 0.5), At(moving + 0.1)), 2 * 0.4, 0.03);
+    Boss6* boss = EnterBoss<Boss6>(6);
+    ASSERT_NE(boss, nullptr);
+    // The charge runs straight up, between the stones beside the boss.
+    const eng::Vec3 start = boss->Tra().Position();
+    PlaceHero(start.x, High().y - 0.5f);
+    const auto standing = [boss] {
+        std::vector<eng::Vec3> out;
+        for (const auto& stone : boss->stoneList)
+            if (stone) out.push_back(stone->GetTransform().Position());
+        return out;
+    };
+    std::vector<eng::Vec3> marked;  // where each safe marker stood
+    const eng::SceneObject* marker = nullptr;
+    std::size_t stones = standing().size();
+    ASSERT_EQ(stones, 8u);
+    watches.push_back([&] {
+        const eng::SceneObject* now = boss->safeShieldGO.Get();
+        if (now != marker) {
+            if (marker) beats.push_back({T(), "safe end"});
+            if (now) {
+                beats.push_back({T(), "safe"});
+                marked.push_back(now->GetTransform().Position());
+            }
+            marker = now;
+        }
+        const std::size_t n = standing().size();
+        if (n < stones) beats.push_back({T(), "stone gone"});
+        stones = n;
+    });
+
     std::vector<Beat> table;
     Add(table, 1, "anim Idle");
-    Add(table, 2, "anim Skill1_Ready");
-    Add(table, moving, "anim Skill1_Moving");
-
-    // The charge ends at the hero (a strike, the next skill as "Skill1_Hit"
-    // ends) or at a stone (3 s of "Vertigo").
-    ASSERT_TRUE(RunUntil([&] { return CurrentAnim() != "Skill1_Moving"; }, 30));
-    const double stop = T();
-    double earth = 0;
-    if (CurrentAnim() == "Skill1_Hit") {
+    // The charge from its "Skill1_Ready" at `ready`; the next "Idle".
+    const auto charge = [&](double ready) {
+        RunTo(ready + 1.0 / 60);
+        const double moving = ready + AnimLength();
+        Add(table, ready, "anim Skill1_Ready");
+        Add(table, moving, "anim Skill1_Moving");
+        RunTo(moving + 1.0 / 60);
+        const std::vector<eng::Vec3> before = standing();
+        EXPECT_TRUE(RunUntil([&] { return CurrentAnim() != "Skill1_Moving"; }, 30));
+        const double stop = T();
+        const eng::Vec3 hero = HeroManager::Instance->POS();
+        if (CurrentAnim() == "Vertigo") {
+            // The stone it ran into is broken.
+            Add(table, stop, "anim Vertigo");
+            Add(table, stop, "stone gone");
+            const std::vector<eng::Vec3> after = standing();
+            EXPECT_EQ(after.size() + 1, before.size());
+            for (const eng::Vec3& s : before)
+                if (std::find(after.begin(), after.end(), s) == after.end()) {
+                    EXPECT_LT(Dist2(At(stop), s), 0.5f);
+                }
+            return stop + 3;
+        }
+        EXPECT_EQ(CurrentAnim(), "Skill1_Hit");
+        EXPECT_LT(Dist2(At(stop), hero), 1);
+        EXPECT_TRUE(stop - moving < 0.05 || Dist2(At(stop - 1.0 / 60), hero) >= 1);
         Add(table, stop, "anim Skill1_Hit");
         Add(table, stop, "bullet");
-        earth = stop + AnimLength();
-    } else {
-        ASSERT_EQ(CurrentAnim(), "Vertigo");
-        Add(table, stop, "anim Vertigo");
-        earth = stop + 3;
-    }
+        RunTo(stop + 0.1);
+        const std::vector<Shot> strike = ShotsBetween(stop - 0.01, stop + 0.05);
+        EXPECT_EQ(strike.size(), 1u);
+        for (const Shot& s : strike) {
+            EXPECT_LT(Dist2(s.at, hero), 0.1f);
+            EXPECT_EQ(s.tag.Damage, boss->dmg * 4);
+        }
+        return stop + AnimLength();
+    };
+    // The power wave from `starts`; its end.
+    const auto wave = [&](double starts) {
+        Add(table, starts, "anim Skill3");
+        RunTo(starts + 1.0 / 60);
+        const double ends = starts + AnimLength();
+        EXPECT_TRUE(boss->safeShieldGO);
+        const eng::Vec3 safe = boss->safeShieldGO ? boss->safeShieldGO->GetTransform().Position() : eng::Vec3(0);
+        for (double warned = starts + 0.25; warned < ends; warned += 0.06) Add(table, warned + 1, "bullet");
+        Add(table, ends, "anim Idle");
+        RunTo(ends + 1.5);
+        // A strike is first seen one frame after it is made, heading for the hero at 3.
+        const std::vector<Shot> strikes = ShotsBetween(starts + 1, ends + 1.05);
+        EXPECT_FALSE(strikes.empty());
+        for (const Shot& strike : strikes) EXPECT_GT(Dist2(strike.at, safe), 1 - 3 * kDt);
+        return ends;
+    };
+
+    // The first round: the strike at the hero, the shield held, a stone spent.
+    const double earth = charge(2);
     Add(table, earth, "anim Idle");
     Add(table, earth + 1, "anim Skill2");
     Add(table, earth + 1, "shield");
     RunTo(earth + 1 + 1.0 / 60);
+    ASSERT_EQ(CurrentAnim(), "Skill2");
+    const double held = earth + 1 + AnimLength();
+    RunTo(held - 0.1);
+    const std::vector<eng::Vec3> before = standing();
+    const eng::Vec3 from = boss->Tra().Position();
+    RunTo(held + 1.0 / 60);
+    Add(table, held, "shield down");
+    Add(table, held, "anim Idle");
+    ASSERT_TRUE(RunUntil([&] { return standing().size() < before.size(); }, 5));
+    const std::vector<eng::Vec3> after = standing();
+    eng::Vec3 spent = before.front();
+    for (const eng::Vec3& p : before)
+        if (std::none_of(after.begin(), after.end(), [&](const eng::Vec3& q) { return q == p; })) spent = p;
+    const double arrives = held + glm::length(spent - from) / 8;
+    Add(table, arrives, "stone gone");
+    Add(table, arrives, "anim Idle");
+    const double firstWave = arrives + 1;
+    const double firstEnds = wave(firstWave);
+
+    // The second: the charge into the stone nearest the boss, the hero 2
+    // beyond it; the earth shield broken by thirty counted hits.
+    {
+        const eng::Vec3 b = boss->Tra().Position();
+        std::vector<eng::Vec3> ahead = standing();
+        std::sort(ahead.begin(), ahead.end(),
+                  [&](const eng::Vec3& x, const eng::Vec3& y) { return Dist2(x, b) < Dist2(y, b); });
+        for (const eng::Vec3& s : ahead) {
+            const eng::Vec2 h = eng::Vec2(s) + glm::normalize(eng::Vec2(s) - eng::Vec2(b)) * 2.0f;
+            if (h.x > Low().x + 0.5f && h.x < High().x - 0.5f && h.y > Low().y + 0.5f && h.y < High().y - 0.5f) {
+                PlaceHero(h.x, h.y);
+                break;
+            }
+        }
+    }
+    const double earth2 = charge(firstEnds + 1);
+    EXPECT_NEAR(First("anim Vertigo", firstEnds), earth2 - 3, 1e-6);
+    Add(table, earth2, "anim Idle");
+    Add(table, earth2 + 1, "anim Skill2");
+    Add(table, earth2 + 1, "shield");
+    RunTo(earth2 + 1 + 1.0 / 60);
     const double shieldAnim = AnimLength();
     // Thirty hits 0.2 s apart, each also in the 0.1 s after the one before,
     // which counts for nothing: the thirtieth counted breaks the shield.
@@ -385,29 +495,29 @@ TEST_F(BossTimeline, Boss6) {
     }
     const double broken = T() - 1.0 / 60;
     EXPECT_EQ(BossHp(), hp);
-    EXPECT_LT(broken, earth + 1 + shieldAnim);
+    EXPECT_LT(broken, earth2 + 1 + shieldAnim);
     Add(table, broken, "shield down");
     Add(table, broken, "anim Vertigo");
     Add(table, broken + 5, "anim Idle");
-    Add(table, broken + 6, "anim Skill3");
-    RunTo(broken + 6 + 1.0 / 60);
-    const double wave = AnimLength();
-    // One stone is safe through the wave: no strike is warned within 1 of its marker.
-    const Boss6* boss = dynamic_cast<Boss6*>(boss_.Get());
-    ASSERT_TRUE(boss->safeShieldGO);
-    const eng::Vec3 safe = boss->safeShieldGO->GetTransform().Position();
-    // The wave's strikes, from 0.25 s every 0.06 s while "Skill3" plays, each
-    // landing 1 s after its warning; then the cycle starts again.
-    const double waveStarts = broken + 6, waveEnds = waveStarts + wave;
-    for (double warned = waveStarts + 0.25; warned < waveEnds; warned += 0.06) Add(table, warned + 1, "bullet");
-    Add(table, waveEnds, "anim Idle");
-    Add(table, waveEnds + 1, "anim Skill1_Ready");
-    RunTo(waveEnds + 1.5);
-    const std::vector<Shot> strikes = ShotsBetween(waveStarts, waveEnds + 1.5);
-    EXPECT_FALSE(strikes.empty());
-    // A strike is first seen one frame after it is made, heading for the hero at 3.
-    for (const Shot& strike : strikes) EXPECT_GT(Dist2(strike.at, safe), 1 - 3 * kDt);
-    ExpectTimeline(table, waveEnds + 1.5);
+    const double secondWave = broken + 6;
+    const double secondEnds = wave(secondWave);
+    Add(table, secondEnds + 1, "anim Skill1_Ready");
+    ExpectTimeline(table, T());
+
+    // The safe stone of each wave, moving every 5 s and gone after the third.
+    std::vector<Beat> safeTable;
+    Add(safeTable, firstWave, "safe", 3, 5);
+    Add(safeTable, firstWave + 5, "safe end", 3, 5);
+    Add(safeTable, secondWave, "safe");
+    ExpectTimeline(safeTable, T());
+    ASSERT_GE(marked.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(
+            std::any_of(before.begin(), before.end(),
+                        [&](const eng::Vec3& s) { return Dist2(s + eng::Vec3(0, 0.5f, 0), marked[i]) < 1e-4f; }))
+            << "safe stone " << i << " is at no stone";
+        for (std::size_t j = 0; j < i; ++j) EXPECT_GT(Dist2(marked[i], marked[j]), 0.1f) << i << " again";
+    }
 }
 
 // Creeping from 1 s at 0.5 units a second with a cross of four bullets per
@@ -415,7 +525,8 @@ TEST_F(BossTimeline, Boss6) {
 // stops it, untouchable; 1 s later it walks to the arena's centre at 3
 // units a second and plays "Skill3" there while the hero is pulled below it
 // at 4; once it is there the boss is touchable and fires its cross every
-// 0.2 s and its fan of three every 5 s.
+// 0.2 s and its fan of three every 5 s, the hero held in the hexagon of
+// side 3 round the centre until the boss dies.
 TEST_F(BossTimeline, Boss7) {
     ASSERT_NE(EnterBoss<Boss7>(7), nullptr);
     HeroToTheFarCorner();
@@ -486,6 +597,37 @@ TEST_F(BossTimeline, Boss7) {
     }
     if (there + show < held) Add(table, there + show, "anim Idle");
     ExpectTimeline(table, end);
+
+    // The hold: the stick held straight down takes the hero at its own speed
+    // from the hold point to the hexagon's lower corner, 3 below the centre,
+    // and no further; once the boss is dead the same stick takes it on.
+    const auto heroY = [] { return HeroManager::Instance->heroTranslation.y; };
+    float lastY = heroY();
+    bool moving = false;
+    watches.push_back([&] {
+        const float y = heroY();
+        if (y == lastY && moving) beats.push_back({T(), "hero stopped"});
+        moving = y != lastY;
+        lastY = y;
+    });
+    // A petrifying fan stops the hero for a while: the push waits for it to pass.
+    ASSERT_TRUE(RunUntil([] { return HeroManager::Instance->MoveSwitch; }, 3));
+    const double push = T();
+    const float start = heroY();
+    EXPECT_NEAR(start, hold.y, 1e-4);
+    Steer({0, -1}, 0.25);
+    const double speed = (start - heroY()) / (T() - push);
+    EXPECT_GT(speed, 1);
+    const double edge = start - (centre.y - 3);
+    Steer({0, -1}, edge / speed + 0.5);
+    std::vector<Beat> hex;
+    Add(hex, push + edge / speed, "hero stopped");
+    ExpectTimeline(hex, T());
+    EXPECT_GT(heroY(), centre.y - 3);
+    EXPECT_LT(heroY(), centre.y - 3 + speed / 60 + 1e-4);
+    Kill();
+    Steer({0, -1}, 0.2);
+    EXPECT_LT(heroY(), centre.y - 3);
 }
 
 // "Skill1" at 1 s, "Move" when it ends, the chase 1 s later at 0.6 units a
