@@ -19,6 +19,7 @@
 #include "battle/bosses/Boss8.h"
 #include "battle/bosses/Boss9.h"
 #include "battle/bosses/LightBallBullet.h"
+#include "battle/heroes/Hero18.h"
 
 #include <glm/geometric.hpp>
 
@@ -972,6 +973,22 @@ TEST_F(BossTimeline, Boss17) {
     Add(table, stun2 + 2, "anim Idle");
     RunTo(stun2 + 2.1);
     ExpectTimeline(table, stun2 + 2.1);
+}
+
+}  // namespace
+
+namespace {
+
+// A boss fight plays with a hero of its own; the battles after it, whatever
+// ran before them, have the game's hero 18 again.
+using AfterTheBossFights = battletest::BattleSceneTest;
+
+TEST_F(AfterTheBossFights, HeroEighteenIsTheGamesOwn) {
+    StartBattle();
+    eng::SceneObject* hero = eng::Templates::Instantiate("Heroes/Hero18");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_NE(hero->GetComp<Hero18>(), nullptr);
+    EXPECT_EQ(hero->GetComp<bossfight::FightHero>(), nullptr);
 }
 
 }  // namespace
