@@ -64,7 +64,8 @@ UIFX_ItemFlock* Flock() {
 eng::Vec2 CounterPoint(const eng::Component* counter) {
     if (!counter) return {0, 0};
     const eng::SceneObject* group = counter->Owner().Parent();
-    const eng::SceneObject* icon = group && group->Child(2) ? group->Child(2) : &counter->Owner();
+    const eng::SceneObject* named = group ? group->FindChild("Icon") : nullptr;
+    const eng::SceneObject* icon = named ? named : &counter->Owner();
     const eng::Vec3 at = icon->GetTransform().Position();
     return UIConst::GetScreenPointToLocalPoint({at.x, at.y});
 }
@@ -272,10 +273,11 @@ void RewardOnLobbyPanel::ClosePanel() {
 
     LobbyUIController* hub = LobbyUIController::Instance();
     const TopInfo* top = hub ? hub->TopInfos.Get() : nullptr;
-    // wired with TopInfo::text_coin / text_gem and LobbyView::image_PlayerxpBar1 when they land
-    if (haveCoin) Swarm(1, CounterPoint(top ? top->CoinText.Get() : nullptr));
-    if (haveGem) Swarm(2, CounterPoint(top ? top->GemText.Get() : nullptr));
-    if (haveXp) Swarm(3, CounterPoint(top ? top->LevelText.Get() : nullptr));
+    if (haveCoin) Swarm(1, CounterPoint(top ? top->text_coin.Get() : nullptr));
+    if (haveGem) Swarm(2, CounterPoint(top ? top->text_gem.Get() : nullptr));
+    // wired with LobbyView::image_PlayerxpBar1 when the home view lands: until
+    // then the exp flies to the screen's centre
+    if (haveXp) Swarm(3, CounterPoint(nullptr));
     if (auto call = std::exchange(CloseCall, nullptr)) call();
 }
 

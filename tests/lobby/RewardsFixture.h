@@ -186,9 +186,8 @@ protected:
             icon->SetAnchoredPosition({-90, 0});
             return text;
         };
-        top->CoinText = group("Coin", {-300, 880});
-        top->GemText = group("Gem", {0, 880});
-        top->LevelText = group("Level", {300, 880});
+        top->text_coin = group("Coin", {-300, 880});
+        top->text_gem = group("Gem", {0, 880});
 
         eng::SceneObject* hubObject = eng::SceneObject::Create("LobbyUIController");
         hub = hubObject->AddComp<LobbyUIController>();
