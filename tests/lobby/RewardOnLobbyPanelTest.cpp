@@ -96,17 +96,17 @@ TEST_F(RewardPopupTest, FirstTapSkipsTheRevealAndTheNextClosesCallingBackOnce) {
     EXPECT_EQ(called, 1);
 }
 
-TEST_F(RewardPopupTest, ClosingSendsThreeSwarmsAndTheTopBarRecountsWithEach) {
+TEST_F(RewardPopupTest, ClosingSendsThreeSwarmsAndTheTopBarCountsUpHalfASecondLater) {
     popup->OpenPanel(Cells(2, true), 0, nullptr);
     EXPECT_TRUE(popup->haveCoin && popup->haveGem && popup->haveXp);
     RunSeconds(1.5);
-    const int before = top->RefreshCount();
+    ASSERT_FALSE(top->isChange);
     Tap();
     EXPECT_EQ(flock->activeItemList.size(), 60u);
     RunSeconds(0.45);
-    EXPECT_EQ(top->RefreshCount(), before);
+    EXPECT_FALSE(top->isChange);
     RunSeconds(0.1);
-    EXPECT_EQ(top->RefreshCount(), before + 3);
+    EXPECT_TRUE(top->isChange);  // one combined count-up for the three swarms
     RunSeconds(5);
     EXPECT_TRUE(flock->activeItemList.empty());
 }
