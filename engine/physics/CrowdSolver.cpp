@@ -337,7 +337,8 @@ void CrowdSolver::ListNeighbours() {
     // neighbours (the rows below hold only lower indices; its own row from
     // it on), in ascending order, as one run of indices per row. Each body
     // gets room of its own for the pairs it finds, so bodies can be sifted
-    // on any thread.
+    // on any thread (packed one after another on one thread, they fit in it
+    // too).
     const int n = int(body_.size());
     const int range = int(std::ceil(2.0f * reach_ / cell_));
     rowsNear_ = range + 1;
@@ -440,28 +441,30 @@ void CrowdSolver::RelaxPairs() {
         contacts.fetch_add(counted, std::memory_order_relaxed);
     };
     if (!settings_.parallel || siftGrain_.Serial(n)) {
-        // On this thread alone the pushes go straight into the sums, in that order.
+        // On this thread alone the pairs are sifted packed, one body's after
+        // the last's, and then their pushes go straight into the sums, in
+        // that order: two short sweeps run faster than one that does both
+        // (each pair read back just after the sift's wide write of it, and
+        // spread over the room each body has for the job pool).
         {
             const JobGrain::Stopwatch watch(settings_.parallel ? &siftGrain_ : nullptr);
-            for (int k = 0; k < n; ++k) {
-                const std::int32_t first = pairStart_[std::size_t(k)];
-                const int found = SiftPairs(k, first);
+            std::int32_t found = 0;
+            for (int k = 0; k < n; ++k) found += SiftPairs(k, found);
+            for (std::int32_t p = 0; p < found; ++p) {
+                const int k = pairK_[std::size_t(p)], j = pairJ_[std::size_t(p)];
                 const float wk = shape_[std::size_t(k)].inverseMass;
-                for (std::int32_t p = first; p < first + found; ++p) {
-                    const int j = pairJ_[std::size_t(p)];
-                    const float wj = shape_[std::size_t(j)].inverseMass;
-                    Push push;
-                    if (!PairPush(k, j, push)) continue;
-                    if (wk > 0) {
-                        Low& own = low_[std::size_t(k)];
-                        Take(push.normalK, push.depthK, wk, wj, own.sum, own.fixed);
-                        ++own.count;
-                    }
-                    if (wj > 0) {
-                        Low& other = low_[std::size_t(j)];
-                        Take(push.normalJ, push.depthJ, wj, wk, other.sum, other.fixed);
-                        ++other.count;
-                    }
+                const float wj = shape_[std::size_t(j)].inverseMass;
+                Push push;
+                if (!PairPush(k, j, push)) continue;  // both sides agree on a contact
+                if (wk > 0) {
+                    Low& own = low_[std::size_t(k)];
+                    Take(push.normalK, push.depthK, wk, wj, own.sum, own.fixed);
+                    ++own.count;
+                }
+                if (wj > 0) {
+                    Low& other = low_[std::size_t(j)];
+                    Take(push.normalJ, push.depthJ, wj, wk, other.sum, other.fixed);
+                    ++other.count;
                 }
             }
         }
