@@ -162,30 +162,82 @@ void EnemyCheckerSystem::OnUpdate() {
     f.moreDmgPer = GlabolData::MoreDmgPer;
     f.moreDmgLv = GlabolData::MoreDmgLv;
 
-    // Most enemies touch nothing in a frame: those are only read. The others
-    // are worked on copies written back after each one: the calls into the
-    // hero may create entities, which moves component storage.
+    // The reach tests read only the snapshot and the enemy's place, which no
+    // hit moves, so they may run first and anywhere; what a hit does stays
+    // in the walk's order. Too small a crowd for the job pool is walked once.
+    const eng::ComponentPool* pool = m.PoolById(eng::ComponentId<EnemyComponent>());
+    const std::int32_t count = pool ? std::int32_t(pool->Size()) : 0;
+    if (allPairs_ || eng::QueryWalk::OneThread() || walkGrain_.Serial(count)) {
+        {
+            const eng::JobGrain::Stopwatch watch(&walkGrain_);
+            CheckInOrder(f);
+        }
+        walkGrain_.Learn(count);
+    } else {
+        CheckSifted(f);
+    }
+}
+
+void EnemyCheckerSystem::CheckInOrder(Frame& f) {
+    // Most enemies touch nothing in a frame: those are only read.
     enemies_.ForEach<const EnemyComponent, const eng::Translation>(
         [&](eng::Entity e, int idx, const EnemyComponent& live, const eng::Translation& t) {
             ++counters_.enemies;
             const eng::Vec3 pos = t.value;
             const std::size_t first = FirstTouching(eng::Vec2(pos.x, pos.y));
             if (first == candidates_.size() && !ActsUntouched(f, live, pos)) return;
-            EnemyComponent ec = live;
-            EnemyFxComponent fx = m.Get<EnemyFxComponent>(e);
-            const SpawnerText text = m.Get<SpawnerText>(e);
-            ProcessEnemy(f, e, idx, pos, text, ec, fx, first);
-            m.Set(e, ec);
-            m.Set(e, fx);
+            WorkOn(f, e, idx, pos, live, first);
+        });
+}
+
+void EnemyCheckerSystem::WorkOn(Frame& f, eng::Entity e, int key, eng::Vec3 pos, const EnemyComponent& live,
+                                std::size_t first) {
+    eng::EntityManager& m = Manager();
+    EnemyComponent ec = live;
+    EnemyFxComponent fx = m.Get<EnemyFxComponent>(e);
+    const SpawnerText text = m.Get<SpawnerText>(e);
+    ProcessEnemy(f, e, key, pos, text, ec, fx, first);
+    m.Set(e, ec);
+    m.Set(e, fx);
+}
+
+void EnemyCheckerSystem::CheckSifted(Frame& f) {
+    eng::EntityManager& m = Manager();
+    firstOf_.resize(m.PoolById(eng::ComponentId<EnemyComponent>())->Size());
+    for (Sift& sift : sifts_) sift.candidates = 0;
+    enemies_.ForEachParallel<const eng::Translation>(
+        [&](eng::Entity, int idx, const eng::Translation& t) {
+            Sift& sift = sifts_.local();
+            const eng::Vec2 p(t.value.x, t.value.y);
+            const std::span<const int> candidates = grid_.Candidates(p, sift.merged);
+            sift.candidates += std::int64_t(candidates.size());
+            const std::size_t first = FirstReaching(candidates, p);
+            firstOf_[std::size_t(idx)] = first == candidates.size() ? -1 : std::int32_t(first);
+        },
+        siftGrain_);
+    for (const Sift& sift : sifts_) counters_.candidates += sift.candidates;
+
+    enemies_.ForEach<const EnemyComponent, const eng::Translation>(
+        [&](eng::Entity e, int idx, const EnemyComponent& live, const eng::Translation& t) {
+            ++counters_.enemies;
+            const eng::Vec3 pos = t.value;
+            const std::int32_t first = firstOf_[std::size_t(idx)];
+            if (first < 0 && !ActsUntouched(f, live, pos)) return;
+            candidates_ = grid_.Candidates(eng::Vec2(pos.x, pos.y), merged_);
+            WorkOn(f, e, idx, pos, live, first < 0 ? candidates_.size() : std::size_t(first));
         });
 }
 
 std::size_t EnemyCheckerSystem::FirstTouching(eng::Vec2 p) {
     candidates_ = allPairs_ ? std::span<const int>(allIndices_) : grid_.Candidates(p, merged_);
     counters_.candidates += std::int64_t(candidates_.size());
-    for (std::size_t k = 0; k < candidates_.size(); ++k)
-        if (Reaches(candidates_[k], p)) return k;
-    return candidates_.size();
+    return FirstReaching(candidates_, p);
+}
+
+std::size_t EnemyCheckerSystem::FirstReaching(std::span<const int> candidates, eng::Vec2 p) const {
+    for (std::size_t k = 0; k < candidates.size(); ++k)
+        if (Reaches(candidates[k], p)) return k;
+    return candidates.size();
 }
 
 bool EnemyCheckerSystem::Reaches(int i, eng::Vec2 p) const {

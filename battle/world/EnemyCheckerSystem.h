@@ -1,4 +1,5 @@
-// EnemyCheckerSystem: the enemies' hit test, once a frame on the main thread.
+// EnemyCheckerSystem: the enemies' hit test, once a frame on the main thread
+// (a large crowd's reach tests first on the job pool).
 // It pairs every enemy (normal enemies, elites, fence posts) with the frame's
 // weapon snapshot, applies each touching weapon's side effects, works out the
 // damage with the hero's modifiers, writes HP, knock-back and damage digits,
@@ -22,8 +23,11 @@
 #include "battle/world/WeaponComponent.h"
 #include "battle/world/WeaponReachGrid.h"
 #include "engine/ecs/CommandBuffer.h"
+#include "engine/ecs/JobGrain.h"
 #include "engine/ecs/System.h"
 #include "engine/scene/Math.h"
+
+#include <oneapi/tbb/enumerable_thread_specific.h>
 
 #include <cstdint>
 #include <span>
@@ -89,7 +93,19 @@ private:
     // Gathers the candidates for p; the position in them of the first that
     // reaches p (their count when none does).
     std::size_t FirstTouching(eng::Vec2 p);
+    // The position in `candidates` of the first that reaches p (their count when none does).
+    std::size_t FirstReaching(std::span<const int> candidates, eng::Vec2 p) const;
     bool Reaches(int i, eng::Vec2 p) const;
+    // The walk of the enemies in one go, on the calling thread.
+    void CheckInOrder(Frame& f);
+    // The reach tests on the job pool first, each enemy's first touching
+    // candidate kept by its place in the walk; then the walk in order works
+    // only on the enemies something touches or that act untouched.
+    void CheckSifted(Frame& f);
+    // Works on a copy of the enemy's records from candidate `first` on and
+    // writes them back: the calls into the hero may create entities, which
+    // moves component storage.
+    void WorkOn(Frame& f, eng::Entity e, int key, eng::Vec3 pos, const EnemyComponent& live, std::size_t first);
     // Whether an enemy no weapon reaches still acts: contact, tank, shield or flame.
     static bool ActsUntouched(const Frame& f, const EnemyComponent& ec, eng::Vec3 pos);
     // The hit steps from candidate `first` on, then contact, tank and shield.
@@ -118,4 +134,16 @@ private:
     std::span<const int> candidates_;
     std::vector<int> allIndices_;
     std::vector<int> merged_;
+
+    // CheckSifted: per enemy by its place in the walk, its first touching
+    // candidate (-1: none); each thread's room for the grid's candidates.
+    std::vector<std::int32_t> firstOf_;
+    struct Sift {
+        std::vector<int> merged;
+        std::int64_t candidates = 0;
+    };
+    tbb::enumerable_thread_specific<Sift> sifts_;
+    // What the walk in one go costs an enemy (it decides when to sift
+    // first), and what the sift does.
+    eng::JobGrain walkGrain_, siftGrain_;
 };

@@ -2,11 +2,19 @@
 // the decoy once the pass has met an enemy within 1.5 of it, at 0.05 units a
 // second per unit of speed; carries out knock-back, one-frame stops, slows,
 // gravity pulls and being carried, and pins the type-11 turret to its spawn
-// point. Main thread (it reads the managers and other entities).
+// point. On the job pool while no decoy is out (each enemy's step is then its
+// own); with one, in the walk's order on the main thread.
 #pragma once
 
+#include "engine/ecs/Entity.h"
+#include "engine/ecs/JobGrain.h"
 #include "engine/ecs/System.h"
 #include "engine/scene/Math.h"
+
+#include <oneapi/tbb/enumerable_thread_specific.h>
+
+#include <cstdint>
+#include <vector>
 
 class EnemyMovementSystem : public eng::System {
 public:
@@ -22,4 +30,12 @@ protected:
 
 private:
     eng::Query query_;
+    eng::JobGrain grain_;
+    // The enemies a carrier takes along this frame, by their place in the walk.
+    struct Follower {
+        std::int32_t place;
+        eng::Entity enemy;
+    };
+    std::vector<Follower> followers_;
+    tbb::enumerable_thread_specific<std::vector<Follower>> found_;
 };

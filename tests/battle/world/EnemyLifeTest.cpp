@@ -188,6 +188,27 @@ TEST_F(EnemyMovementTest, TurretStaysPinnedWhileAliveAndZeroDistanceMakesNoNaN) 
     EXPECT_EQ(Pos(onHero), eng::Vec3(0, 0, 1));
 }
 
+TEST_F(EnemyMovementTest, CarriedEnemiesTakeTheirCarriersPlaceOnceEveryEnemyHasStepped) {
+    // Carried by a snowball, by an enemy walked before them and by one walked after them.
+    const eng::Entity ball = M().CreateWith(eng::Translation{{1, 1, 2}});
+    const eng::Entity leader = Enemy({3, 0, 1}, 10);
+    const eng::Entity byBall = Enemy({-3, 0, 1}, 10);
+    const eng::Entity byLeader = Enemy({0, -3, 1}, 10);
+    const eng::Entity byTrailer = Enemy({-2, -2, 1}, 10);
+    const eng::Entity trailer = Enemy({0, 3, 1}, 10);
+    const struct {
+        eng::Entity carried, carrier;
+    } cases[] = {{byBall, ball}, {byLeader, leader}, {byTrailer, trailer}};
+    for (const auto& c : cases) {
+        M().Find<EnemyFxComponent>(c.carried)->isFollowEntity = true;
+        M().Find<EnemyFxComponent>(c.carried)->followEntity = c.carrier;
+    }
+    Step(0.1f);
+    EXPECT_LT(Pos(leader).x, 3);
+    EXPECT_LT(Pos(trailer).y, 3);
+    for (const auto& c : cases) EXPECT_EQ(Pos(c.carried), Pos(c.carrier)) << c.carried.index;
+}
+
 TEST_F(BattleWorldFixture, HitFlashTakesEightFramesAndCoolDownStopsAtZero) {
     world_.AddSystem<EnemyFxSystem>();
     world_.AddSystem<EnemyRecoverSystem>();
