@@ -70,9 +70,8 @@ void BM_LobbyRewardFrame(benchmark::State& state) {
     eng::SceneObject::Create("EventSystem")->AddComp<eng::InputHub>();
     eng::SceneObject* bar = Stretched("TopInfos", canvas);
     auto* top = bar->AddComp<TopInfo>();
-    top->CoinText = eng::RectNode::Create("Coin", bar)->Owner().AddComp<eng::Label>();
-    top->GemText = eng::RectNode::Create("Gem", bar)->Owner().AddComp<eng::Label>();
-    top->LevelText = eng::RectNode::Create("Level", bar)->Owner().AddComp<eng::Label>();
+    top->text_coin = eng::RectNode::Create("Coin", bar)->Owner().AddComp<eng::Label>();
+    top->text_gem = eng::RectNode::Create("Gem", bar)->Owner().AddComp<eng::Label>();
     auto* hub = eng::SceneObject::Create("LobbyUIController")->AddComp<LobbyUIController>();
     hub->canvas = canvas;
     hub->TopInfos = top;
