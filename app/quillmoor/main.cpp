@@ -16,6 +16,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "lobby/shell/LobbyCanvas.h"
 #include "server/startup/StartupScenes.h"
 
 #include <SDL2/SDL.h>
@@ -156,6 +157,7 @@ int Run(const Options& o) {
     eng::Renderer::Install();
     // The battle first: it makes the battle systems part of every entity world.
     GameScene::Register();
+    LobbyCanvas::Register();
     StartupScenes::Register();
     eng::Scenes::LoadNow(0);
     eng::Log::Info(fmt::format("quillmoor {} started ({})", eng::App::Version(), o.headless ? "headless" : "window"));

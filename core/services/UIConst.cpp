@@ -158,11 +158,13 @@ void UIConst::PopupAni(eng::Transform& trans, std::function<void()> action) {
     eng::Transform* target = &trans;
     auto grow = eng::TransformTweens::Scale(trans, eng::Vec3(1), 0.15f);
     grow->Unscaled();
-    grow->WhenDone([target, action = std::move(action)] {
-        auto punch = eng::TransformTweens::PunchScale(*target, eng::Vec3(0.05f), 0.15f, 1, 1);
-        punch->Unscaled();
-        if (action) punch->WhenDone(action);
-    });
+    grow->WhenDone([target, action = std::move(action)] { PunchThen(*target, eng::Vec3(0.05f), 0.15f, action); });
+}
+
+void UIConst::PunchThen(eng::Transform& trans, eng::Vec3 amount, float duration, std::function<void()> action) {
+    auto punch = eng::TransformTweens::PunchScale(trans, amount, duration, 1, 1);
+    punch->Unscaled();
+    if (action) punch->WhenDone(std::move(action));
 }
 
 void UIConst::ShowServerTip(const std::string& tips, int exitType, std::function<void()> actionRetry,

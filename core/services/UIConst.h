@@ -63,6 +63,10 @@ public:
     // Scale from 0 to 1 over 0.15 s, a 0.05 punch over 0.15 s, then `action`;
     // on unscaled time, so it plays while the game is paused.
     static void PopupAni(eng::Transform& trans, std::function<void()> action);
+    // A punch of `trans`'s scale by `amount` over `duration` (vibrato 1,
+    // elasticity 1) on unscaled time, then `action`: the end of the pop-up
+    // and the whole of a button's press.
+    static void PunchThen(eng::Transform& trans, eng::Vec3 amount, float duration, std::function<void()> action);
 
     // A new server tip under the scene object "Canvas". `actionExit` runs when
     // Exit only closes the tip (so a waiting caller can give up).

@@ -7,17 +7,33 @@
 
 namespace eng {
 
+void Camera::OnCreate() {
+    cameras_.push_back(this);
+    main_ = nullptr;
+}
+
+void Camera::OnDestroyed() {
+    std::erase(cameras_, this);
+    main_ = nullptr;
+}
+
+bool Camera::Usable(const Camera* c) { return c->Enabled() && c->Owner().ActiveInHierarchy(); }
+
 Camera* Camera::Main() {
+    // A tag given after the choice is read only when the choice is made again.
+    if (main_ && Usable(main_)) return main_;
     Camera* first = nullptr;
-    Camera* tagged = nullptr;
-    SceneObject::ForEachLoaded([&](SceneObject& o) {
-        if (tagged || !o.ActiveInHierarchy()) return;
-        Camera* c = o.GetComp<Camera>();
-        if (!c || !c->Enabled()) return;
-        if (o.Tag() == "MainCamera") tagged = c;
+    main_ = nullptr;
+    for (Camera* c : cameras_) {
+        if (!Usable(c)) continue;
+        if (c->Owner().Tag() == "MainCamera") {
+            main_ = c;
+            break;
+        }
         if (!first) first = c;
-    });
-    return tagged ? tagged : first;
+    }
+    if (!main_) main_ = first;
+    return main_;
 }
 
 Vec2 Camera::ScreenSize() {

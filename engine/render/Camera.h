@@ -1,13 +1,17 @@
 // The orthographic camera that looks at the world along -z. Screen points are
 // pixels with the origin at the bottom left (y up), viewport points run 0..1
 // the same way. The main camera is the first active one tagged "MainCamera",
-// or else the first active one.
+// or else the first active one. Cameras list themselves when made, so finding
+// the main one never walks the scene's objects; the choice is kept until a
+// camera is made or destroyed, or the chosen one stops being active.
 #pragma once
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 
 #include <glm/mat4x4.hpp>
+
+#include <vector>
 
 namespace eng {
 
@@ -32,7 +36,15 @@ public:
     Vec3 ViewportToWorld(Vec3 viewport) const;
     glm::mat4 ViewProjection() const;
 
+protected:
+    void OnCreate() override;
+    void OnDestroyed() override;
+
 private:
+    static bool Usable(const Camera* c);
+
+    static inline std::vector<Camera*> cameras_;  // in the order they were made
+    static inline Camera* main_ = nullptr;        // null: choose again
     float orthoSize_ = 6.4f;
     Color background_{0.1f, 0.1f, 0.12f, 1};
 };

@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include "engine/log/Log.h"
+#include "engine/res/App.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -94,6 +95,13 @@ void Window::BeginFrame() {
     glClearColor(clear_.r, clear_.g, clear_.b, clear_.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gCurrent = this;
+    const bool sleep = App::ScreenSleep();
+    if (sleep != (SDL_IsScreenSaverEnabled() == SDL_TRUE)) {
+        if (sleep)
+            SDL_EnableScreenSaver();
+        else
+            SDL_DisableScreenSaver();
+    }
 }
 
 void Window::Present() {

@@ -13,6 +13,7 @@ struct AppState {
     ScreenRect safe;
     std::filesystem::path userData;
     bool headless = true;
+    bool screenSleep = true;
 };
 
 AppState& State() {
@@ -70,5 +71,8 @@ void App::SetUserDataFolder(std::filesystem::path dir) { State().userData = std:
 
 bool App::Headless() { return State().headless; }
 void App::SetHeadless(bool headless) { State().headless = headless; }
+
+bool App::ScreenSleep() { return State().screenSleep; }
+void App::SetScreenSleep(bool allowed) { State().screenSleep = allowed; }
 
 }  // namespace eng

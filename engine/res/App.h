@@ -37,6 +37,11 @@ public:
 
     static bool Headless();
     static void SetHeadless(bool headless);
+
+    // Whether the device may dim and lock the screen while the game runs (on
+    // by default); the window honours a change at its next frame.
+    static bool ScreenSleep();
+    static void SetScreenSleep(bool allowed);
 };
 
 }  // namespace eng

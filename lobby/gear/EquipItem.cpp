@@ -62,3 +62,7 @@ void EquipItem::setBtnClick(bool enabled) {
 void EquipItem::CloseChackInPut() {
     for (eng::Visual* visual : Owner().GetCompsInChildren<eng::Visual>(true)) visual->SetRaycastTarget(false);
 }
+
+void EquipItem::SetRedDotActive(bool active, bool isEquipDot) {
+    (isEquipDot ? equipDotActive : upDotActive) = active;
+}

@@ -50,4 +50,8 @@ public:
     void setBtnClick(bool enabled);
     // No touch lands on the cell any more (it lies over another tap target).
     void CloseChackInPut();
+    // The cell's dots: the equip dot (an empty slot it fits) or the upgrade dot.
+    void SetRedDotActive(bool active, bool isEquipDot);
+    bool equipDotActive = false;
+    bool upDotActive = false;
 };

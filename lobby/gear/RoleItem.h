@@ -56,4 +56,8 @@ public:
     void setBtnClick(bool enabled);
     // No touch lands on the cell any more (it lies over another tap target).
     void CloseChackInPut();
+
+    // The coins and exp bottles cover the next level and the hero tutorial is
+    // done; the upgrade costs come with the hero screen, so not yet.
+    bool CanUpgrade() const { return false; }
 };

@@ -1,9 +1,14 @@
-// RoleMapView: the hero codex. So far the owned state of each hero's cell.
+// RoleMapView: the hero codex. So far the state of each hero's entry (0
+// locked, 1 a reward to collect) from the cached codex reply.
 #pragma once
 
 #include "engine/scene/Component.h"
 
 #include <map>
+
+namespace eng {
+class SceneObject;
+}
 #include <string>
 
 class RoleMapView : public eng::Component {
@@ -13,4 +18,14 @@ public:
 
     // Marks the hero's cell as owned when it was 0.
     void UpdataNewRole(const std::string& charId);
+
+    // Lays a placeholder screen out under `view` and adds the behaviour.
+    static RoleMapView* Build(eng::SceneObject& view);
+    // The codex entries from the cached codex reply, on the first call only.
+    void InitMapRoleData();
+    // Some entry has a reward to collect (status 1).
+    bool IsHaveLockGet() const;
+
+private:
+    bool built_ = false;
 };

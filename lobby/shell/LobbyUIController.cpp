@@ -3,20 +3,63 @@
 #include "core/player/BackpackItemData.h"
 #include "core/player/GameData.h"
 #include "core/player/PlayerData.h"
-#include "core/services/UIConst.h"
+#include "core/services/GameDebug.h"
+#include "core/services/MultilingualManager.h"
+#include "core/services/SoundManager.h"
+#include "core/tables/TabGet.h"
+#include "core/tables/Template/static_system_unlock.h"
+#include "engine/res/App.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/InputHub.h"
 #include "engine/ui/Label.h"
+#include "lobby/gear/EquipItem.h"
+#include "lobby/gear/RoleItem.h"
+#include "lobby/shell/DownBtns.h"
+#include "lobby/shell/GuideMask.h"
+#include "lobby/shell/LoadingPanel.h"
+#include "lobby/shell/TopInfo.h"
+#include "server/http/AccountManager.h"
+#include "server/startup/LoadingScenes.h"
 
+#include <algorithm>
 #include <utility>
 
+namespace {
+
+constexpr float kTipSeconds = 2.0f;
+constexpr float kShortTipSeconds = 1.25f;
+constexpr float kPanelPoll = 0.4f;
+constexpr int kEquipTabUnlock = 9;
+constexpr int kHeroesUnlock = 10;
+
+bool SystemUnlocked(int id) {
+    const auto& login = AccountManager::Instance()->LoginData;
+    if (!login || !login->body || !login->body->gameData || !login->body->gameData->systemUnlock) return false;
+    const auto& ids = *login->body->gameData->systemUnlock;
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool Showing(const eng::Ref<eng::SceneObject>& panel) { return panel && panel->ActiveSelf(); }
+
+// `format` with every "{0}" replaced by `value` (a text with stray braces stays as it is).
+std::string FillFirst(std::string format, int value) {
+    const std::string number = std::to_string(value);
+    for (std::size_t at = format.find("{0}"); at != std::string::npos; at = format.find("{0}", at + number.size()))
+        format.replace(at, 3, number);
+    return format;
+}
+
+}  // namespace
+
 void LobbyUIController::OnCreate() {
-    instance_ = this;
-    RegisterMethod("HideOtherTip", [this] {
-        otherTipShowing_ = false;
-        if (OtherTip) OtherTip->SetActive(false);
-        auto action = std::move(otherTipAction_);
-        otherTipAction_ = nullptr;
-        if (action) action();
-    });
+    // A second live hub is left alone: neither installed nor destroyed.
+    if (!instance_) instance_ = this;
+    RegisterMethod("ChackPanel", [this] { ChackPanel(); });
+    RegisterMethod("CloseUnLockTip", [this] { CloseUnLockTip(); });
+    RegisterMethod("OpenEventSystem", [this] { OpenEventSystem(); });
 }
 
 void LobbyUIController::OnFirstFrame() {
@@ -24,30 +67,141 @@ void LobbyUIController::OnFirstFrame() {
     OpenOtherTip(std::exchange(arrivalTip_, std::string()), nullptr);
 }
 
-void LobbyUIController::OpenOtherTip(const std::string& info, std::function<void()> action) {
-    if (otherTipShowing_) return;
-    otherTipShowing_ = true;
-    lastOtherTip_ = info;
-    otherTipAction_ = std::move(action);
-    if (OtherTipText) OtherTipText->SetText(info);
-    if (OtherTip) {
-        OtherTip->SetActive(true);
-        UIConst::PopupAni(OtherTip->GetTransform(), nullptr);
+void LobbyUIController::OnQuit() { LoadingScenes::SendRunTime(); }
+
+void LobbyUIController::StartUp() {
+    if (LoadingPanel)
+        LoadingPanel->OpenPanel(false);
+    else
+        GameDebug::LogError("lobby: no LoadingPanel");
+    if (SoundManager::Instance) SoundManager::Instance->PlayBGM(2);
+    eng::Time::SetScale(1);
+    eng::InputHub::SetMultiTouch(false);
+    eng::SceneObject* sceneCanvas = eng::SceneObject::Find("Canvas");
+    eng::SceneObject* mask = sceneCanvas ? sceneCanvas->ChildByName("GuideMask") : nullptr;
+    if (GuideMask* guide = mask ? mask->GetComp<GuideMask>() : nullptr)
+        guide->Init();
+    else
+        GameDebug::LogError("lobby: no GuideMask under Canvas");
+    UIConst::InitSprites(spriteQualityBg, spriteEquipTypeIcon, spriteEquipTypeIconBg, QualityDot, QualityLock,
+                         Drawings);
+    if (PlayerData* player = GameData::PlayerData.get()) {
+        player->AllRoles.clear();
+        player->AllEquips.clear();
     }
-    CallLater("HideOtherTip", 1.25f);
+    if (GrowthFundView) GrowthFundView->RefreshReward(false);
+    if (TopInfos) {
+        // wired with TopInfo::LoginRefreshTextInfo when it lands
+        TopInfos->RefreshTextInfo();
+    }
+    if (RoleView) RoleView->AddRoleItem();
+    if (EquipView) EquipView->AddEquipItem();
+    if (PlayerData* player = GameData::PlayerData.get()) player->UpdataAttributeData();
+    if (RoleMapView) RoleMapView->InitMapRoleData();
+    if (LobbyView) LobbyView->InitMapLevel();
+    if (SystemUnlocked(kEquipTabUnlock)) SetEquipRedDot(EquipRedDot(true));
+    eng::App::SetScreenSleep(false);
+    CallRepeating("ChackPanel", 0, kPanelPoll);
 }
+
+// --- views ------------------------------------------------------------------------------
+
+std::vector<eng::SceneObject*> LobbyUIController::ViewsInToggleOrder() const {
+    auto of = [](const auto& ref) -> eng::SceneObject* {
+        if constexpr (std::is_same_v<std::decay_t<decltype(ref)>, eng::Ref<eng::SceneObject>>)
+            return ref.Get();
+        else
+            return ref ? &ref->Owner() : nullptr;
+    };
+    return {of(LobbyView),          of(ShopView),          of(BaseView),          of(EquipView),
+            of(RoleView),           of(TalentView),        of(EquipSyntheticView), of(RoleSyntheticView),
+            of(AniSyntheticView),   of(GrowthFundView),    of(ChallengeView),     of(EliteView),
+            of(MainTalentView),     of(MuseumView),        of(LayoutTreasureView), of(MonthlyCardsView),
+            of(DailyDealView),      of(RoleMapView)};
+}
+
+void LobbyUIController::OpenView(ViewType viewType) {
+    // wired with TipRwardFrame when it lands: TipRwardFrame->GetComp<::TipRwardFrame>()->CloseFrame();
+    // The views' values in the order they are toggled.
+    static constexpr ViewType kOrder[] = {
+        ViewType::Battle,     ViewType::Shop,         ViewType::Base,      ViewType::Equip,
+        ViewType::Role,       ViewType::Function,     ViewType::EquipSyn,  ViewType::RoleSyn,
+        ViewType::AniSyn,     ViewType::GrowthFund,   ViewType::Challenge, ViewType::Elite,
+        ViewType::MainTalent, ViewType::Museum,       ViewType::LayoutTreasure, ViewType::MonthlyCard,
+        ViewType::DailyDeal,  ViewType::RoleMap};
+    const std::vector<eng::SceneObject*> views = ViewsInToggleOrder();
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        if (views[i]) views[i]->SetActive(kOrder[i] == viewType);
+    }
+    if (SystemUnlocked(kEquipTabUnlock)) SetEquipRedDot(EquipRedDot(false));
+}
+
+// --- press animation and tips -------------------------------------------------------------
+
+void LobbyUIController::ClickAni(eng::Transform& trans, Action action) {
+    if (SoundManager::Instance) SoundManager::Instance->PlaySE(32);
+    UIConst::PunchThen(trans, eng::Vec3(0.1f), 0.1f, std::move(action));
+}
+
+void LobbyUIController::ShowTip(const std::string& text, float seconds) {
+    lastTip_ = text;
+    if (!SystemLockTip) {
+        GameDebug::LogError("lobby: no SystemLockTip for \"" + text + "\"");
+        return;
+    }
+    eng::SceneObject* holder = SystemLockTip->Child(0);
+    if (eng::Label* label = holder ? holder->GetComp<eng::Label>() : nullptr) label->SetText(text);
+    SystemLockTip->SetActive(true);
+    UIConst::PopupAni(SystemLockTip->GetTransform(), nullptr);
+    // Each tip schedules its own hide; an earlier one still pending hides the newer text.
+    CallLater("CloseUnLockTip", seconds);
+}
+
+void LobbyUIController::OpenUnLockTip(int orderId) {
+    const auto* row = Template::static_system_unlock::GetTable(orderId);
+    if (!row) return;
+    std::string text = MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID(row->UnlockTips));
+    if (row->Level != 0 || row->Chapter != 0) text = FillFirst(std::move(text), row->Level != 0 ? row->Level : row->Chapter);
+    ShowTip(text, kTipSeconds);
+}
+
+void LobbyUIController::OpenOtherTip(int OrderId, Action act) {
+    ShowTip(MultilingualManager::GetValue(OrderId), kTipSeconds);
+    if (act) act();
+}
+
+void LobbyUIController::OpenOtherTip(const std::string& info, Action act) {
+    if (OtherTipShowing()) return;
+    ShowTip(info, kShortTipSeconds);
+    if (act) act();
+}
+
+void LobbyUIController::CloseUnLockTip() {
+    if (SystemLockTip) SystemLockTip->SetActive(false);
+}
+
+void LobbyUIController::ClickTipAnimation(eng::Transform& temp, int Type) {
+    // Plain texts and rich-text labels are both labels here; the kind only picks the component.
+    (void)Type;
+    eng::Label* text = temp.Owner().GetComp<eng::Label>();
+    if (!text) {
+        GameDebug::LogError("blinking hint: no text on " + temp.Owner().Name());
+        return;
+    }
+    eng::UiTweens::Fade(*text, 0, 2.0f)->EasedBy(ClickTipAni).Looped(-1, eng::LoopMode::Restart);
+}
+
+// --- gear and heroes ------------------------------------------------------------------------
 
 void LobbyUIController::CreateItem(const BackpackItemData& data) {
-    PlayerData* player = GameData::PlayerData.get();
-    if (!player) return;
-    const bool role = data.EquipType == ::EquipType::Weapon;
-    auto& list = role ? player->AllRoleItemDatas : player->AllEquipItemDatas;
-    list.clear();
-    for (const auto& item : player->backpackItemDatas) {
-        if (item && (item->EquipType == ::EquipType::Weapon) == role) list.push_back(item);
+    if (data.EquipType == ::EquipType::Weapon) {
+        if (RoleView) RoleView->RefreshRoleItems(RoleView->sortIndex, nullptr);
+    } else if (EquipView) {
+        EquipView->RefreshEquipItems(EquipView->sortIndex, nullptr);
     }
 }
 
+<<<<<<< HEAD
 // --- reward rows ----------------------------------------------------------------------
 
 #include "core/player/QualityType.h"
@@ -157,10 +311,28 @@ void ForEntries(const std::vector<eng::Shared<Backpack>>& backpack, Each each) {
 const std::vector<eng::Shared<Backpack>>& EntriesOf(const Reward& reward) {
     static const std::vector<eng::Shared<Backpack>> none;
     return reward.backpack ? *reward.backpack : none;
+=======
+namespace {
+
+using Records = std::vector<std::shared_ptr<BackpackItemData>>;
+
+std::shared_ptr<BackpackItemData> Take(Records& list, int32_t id) {
+    auto it = std::find_if(list.begin(), list.end(), [id](const auto& r) { return r && r->ItemId == id; });
+    if (it == list.end()) return nullptr;
+    std::shared_ptr<BackpackItemData> taken = *it;
+    list.erase(it);
+    return taken;
+}
+
+void ReportConsumed(const BackpackItemData& record, const char* itemType, const char* reason) {
+    PlayerData::UseGetProps("item_consume", itemType, record.NameId,
+                            std::to_string(static_cast<int>(record.QualityType)), "1", "0", reason);
+>>>>>>> dd2d4c0 (The lobby scene: its canvas with the hub's views, bars, panels and tip bubble, the hub's start-up, view switch, tips, press animation, red dot and panel poll; the main camera found once, not on every call)
 }
 
 }  // namespace
 
+<<<<<<< HEAD
 void LobbyUIController::ShowRewardItem(const Reward& reward, eng::SceneObject& trans) {
     const std::pair<int, int> currencies[] = {
         {3, reward.gold},          {2, reward.diamond}, {15, reward.energy},        {14, reward.exp},
@@ -302,3 +474,99 @@ eng::Shared<Reward> LobbyUIController::GetItemToReward(const std::vector<int>& R
     }
     return reward;
 }
+=======
+void LobbyUIController::RemoveEquips(const std::vector<int32_t>& ids) {
+    PlayerData* player = GameData::PlayerData.get();
+    if (!player) return;
+    for (int32_t id : ids) {
+        Take(player->backpackItemDatas, id);
+        if (auto record = Take(player->AllEquipItemDatas, id)) ReportConsumed(*record, "2", "40032");
+    }
+}
+
+void LobbyUIController::RemoveRoles(const std::vector<int32_t>& ids) {
+    PlayerData* player = GameData::PlayerData.get();
+    if (!player) return;
+    for (int32_t id : ids) {
+        if (auto record = Take(player->AllRoleItemDatas, id)) ReportConsumed(*record, "3", "40028");
+        Take(player->backpackItemDatas, id);
+    }
+}
+
+namespace {
+
+template <class Cell, class Key>
+void SortCells(std::vector<eng::Ref<Cell>>& cells, Key key, bool descending) {
+    std::sort(cells.begin(), cells.end(), [&](const eng::Ref<Cell>& a, const eng::Ref<Cell>& b) {
+        // Destroyed cells sort last.
+        if (!a || !b) return bool(a) && !b;
+        return descending ? key(*a) > key(*b) : key(*a) < key(*b);
+    });
+    for (const auto& cell : cells)
+        if (cell) cell->Owner().SetAsLastSibling();
+}
+
+}  // namespace
+
+void LobbyUIController::SortEquipOrRole(int sortType, int itemType) {
+    PlayerData* player = GameData::PlayerData.get();
+    if (!player) return;
+    if (itemType == 1) {
+        auto& cells = player->AllEquips;
+        if (sortType == 1) SortCells(cells, [](const EquipItem& e) { return e.Level; }, true);
+        if (sortType == 2) SortCells(cells, [](const EquipItem& e) { return e.QualityType; }, true);
+        if (sortType == 3) SortCells(cells, [](const EquipItem& e) { return static_cast<int>(e.EquipType); }, false);
+        return;
+    }
+    auto& cells = player->AllRoles;
+    if (sortType == 1) SortCells(cells, [](const RoleItem& r) { return r.Level; }, true);
+    if (sortType == 2) SortCells(cells, [](const RoleItem& r) { return static_cast<int>(r.QualityType); }, true);
+}
+
+// --- the equipment tab's red dot ------------------------------------------------------------
+
+bool LobbyUIController::EquipRedDot(bool withoutHeroesCountsHeroMerge) {
+    // Stops at the first true term: CanEquip also sets the cells' dots, so it
+    // runs only when every term before it is false.
+    ::RoleView* roles = RoleView.Get();
+    ::EquipView* gear = EquipView.Get();
+    if (SystemUnlocked(kHeroesUnlock)) {
+        RoleItem* inUse = PlayerData::NowUseRoleItem.Get();
+        return (roles && roles->CanSyn()) || (gear && gear->GetCanUp()) || (gear && gear->CanSyn()) ||
+               (gear && gear->CanEquip()) || (inUse && inUse->CanUpgrade()) ||
+               (RoleMapView && RoleMapView->IsHaveLockGet());
+    }
+    return (withoutHeroesCountsHeroMerge && roles && roles->CanSyn()) || (gear && gear->GetCanUp()) ||
+           (gear && gear->CanSyn()) || (gear && gear->CanEquip());
+}
+
+void LobbyUIController::SetEquipRedDot(bool on) {
+    if (DownBtns) DownBtns->SetRedDotActive(ClickBtnType::Equip, on);
+}
+
+void LobbyUIController::RefreshEquipRedDot() { SetEquipRedDot(EquipRedDot(false)); }
+
+// --- panels and input -----------------------------------------------------------------------
+
+bool LobbyUIController::HasPanelActive() const {
+    return Showing(LevelUpPanel) || Showing(UnLockTipPanel) || Showing(OpenOneOfFivePanel) ||
+           Showing(RewardOnLobbyPanel) || Showing(PatrolPanel) || Showing(PopUpGiftBagPanel);
+}
+
+void LobbyUIController::ChackPanel() {
+    const eng::Scene* scene = eng::Scenes::Active();
+    if (!scene || scene->Name() != "Lobby") {
+        CancelCalls("ChackPanel");
+        return;
+    }
+    eng::SceneObject* mask = canvas ? canvas->ChildByName("GuideMask") : nullptr;
+    GameGuide = Showing(LevelUpPanel) || Showing(UnLockTipPanel) || Showing(PatrolPanel) ||
+                Showing(NoviceTaskPanel) || Showing(RewardOnLobbyPanel) || (mask && mask->ActiveSelf());
+}
+
+void LobbyUIController::OpenEventSystem() {
+    if (EventSystem) EventSystem->SetActive(true);
+}
+
+void LobbyUIController::DelayOpenEventSystem(float time) { CallLater("OpenEventSystem", time); }
+>>>>>>> dd2d4c0 (The lobby scene: its canvas with the hub's views, bars, panels and tip bubble, the hub's start-up, view switch, tips, press animation, red dot and panel poll; the main camera found once, not on every call)

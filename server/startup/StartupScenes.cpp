@@ -12,7 +12,6 @@
 #include "engine/ui/InputHub.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectNode.h"
-#include "lobby/shell/LobbyUIController.h"
 #include "server/startup/LoadingScenes.h"
 #include "server/startup/Login.h"
 #include "server/startup/LogoFxs.h"
@@ -179,17 +178,7 @@ void StartupScenes::BuildPlaceholder(const std::string& name) {
     eng::SceneObject* canvas = MakeCanvas();
     FullImage("bg", canvas, name == kLobby ? kDusk : kNight);
     Text("Title", canvas, {0, 200}, {600, 100}, 64)->SetText(name);
-    if (name == kLobby) {
-        // The lobby's hub with its short tip, so a refusal shows here as in the lobby.
-        auto* lobby = canvas->AddComp<LobbyUIController>();
-        lobby->canvas = canvas;
-        lobby->EventSystem = eng::SceneObject::Find("EventSystem");
-        eng::RectNode* tip = Box("OtherTip", canvas, {0, -300}, {640, 100});
-        tip->Owner().AddComp<eng::Image>()->SetColor({0, 0, 0, 0.85f});
-        lobby->OtherTip = &tip->Owner();
-        lobby->OtherTipText = Text("Text", &tip->Owner(), {0, 0}, {620, 100}, 30);
-        tip->Owner().SetActive(false);
-    } else {
+    if (name != kLobby) {
         eng::Button* back = TextButton("BtnLobby", canvas, {0, -200}, "Lobby", kGold);
         back->OnClickEvent().AddListener([] { eng::Scenes::Load(kLobby); });
     }

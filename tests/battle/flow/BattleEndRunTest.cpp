@@ -35,6 +35,7 @@
 #include "lobby/shell/RwardItem.h"
 #include "server/http/AccountManager.h"
 #include "server/http/HttpServerManager.h"
+#include "lobby/shell/LobbyCanvas.h"
 #include "server/startup/StartupScenes.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,7 @@ protected:
         eng::Settings::Set("server.url", server_->BaseUrl());
         ASSERT_TRUE(TabManager::ThreadLoad([] {}));
         GameScene::Register();
+        LobbyCanvas::Register();
         StartupScenes::Register();
     }
     void TearDown() override {

@@ -86,7 +86,7 @@ protected:
         server->Answer(path, reply);
     }
 
-    // The lobby hub with its overlay (spinner first), top bar and short tip.
+    // The lobby hub with its overlay (spinner first), top bar and tip bubble.
     LobbyUIController* MakeLobby() {
         eng::SceneObject* hub = eng::SceneObject::Create("Lobby");
         auto* lobby = hub->AddComp<LobbyUIController>();
@@ -97,9 +97,9 @@ protected:
         lobby->LoadingPanel = overlay->AddComp<LoadingPanel>();
         overlay->SetActive(false);
         lobby->TopInfos = hub->AddComp<TopInfo>();
-        eng::RectNode* tip = eng::RectNode::Create("OtherTip", canvasObject);
-        lobby->OtherTip = &tip->Owner();
-        lobby->OtherTipText = tip->Owner().AddComp<eng::Label>();
+        eng::RectNode* tip = eng::RectNode::Create("SystemLockTip", canvasObject);
+        lobby->SystemLockTip = &tip->Owner();
+        eng::RectNode::Create("Text", tip)->Owner().AddComp<eng::Label>();
         tip->Owner().SetActive(false);
         return lobby;
     }

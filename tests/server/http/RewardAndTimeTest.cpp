@@ -2,6 +2,7 @@
 
 #include "core/services/MultilingualManager.h"
 #include "lobby/gear/RoleMapView.h"
+#include "lobby/gear/RoleView.h"
 
 #include <limits>
 
@@ -82,6 +83,8 @@ TEST_F(ClientTest, HeroesAndEquipmentAreRefreshedOrAdded) {
     LobbyUIController* lobby = MakeLobby();
     lobby->RoleMapView = lobby->Owner().AddComp<RoleMapView>();
     lobby->RoleMapView->CellStatus = {{"C002", 0}};
+    lobby->RoleView = lobby->Owner().AddComp<RoleView>();
+    lobby->EquipView = lobby->Owner().AddComp<EquipView>();
     auto owned = std::make_shared<BackpackItemData>(11, "C001", 1, 1, 1, 1, 10, 1);
     player->backpackItemDatas.push_back(owned);
     player->AllRoleItemDatas.push_back(owned);

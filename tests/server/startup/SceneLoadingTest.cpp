@@ -41,7 +41,7 @@ TEST_F(StartupTest, EveryBattleStartGoesThroughLoadingToIndexThree) {
         ASSERT_TRUE(eng::UiDriver::Tap("Canvas/BtnLobby"));
         eng::Loop::RunFrames(1);
         EXPECT_EQ(ActiveScene(), "Lobby");
-        EXPECT_EQ(eng::UiDriver::TextOf("Canvas/Title"), "Lobby");
+        EXPECT_TRUE(eng::UiDriver::IsActive("Canvas/LobbyView"));
     }
 }
 

@@ -1,4 +1,4 @@
-// The first scene's progress bar and the lobby placeholder, drawn in a real
+// The first scene's progress bar and the server tip, drawn in a real
 // GL context and saved as PNGs (offscreen, or on the display xvfb-run gives).
 #include "StartupChainFixture.h"
 
@@ -95,22 +95,6 @@ TEST_F(StartupScreens, ProgressBarOverTheBackdrop) {
     ExpectColour(px, "unfilled part", 560, 220, 38, 38, 51);
     ExpectColour(px, "backdrop", 30, 900, 20, 23, 41);
     ExpectColour(px, "lower backdrop", 30, 100, 51, 41, 82);
-}
-
-TEST_F(StartupScreens, LobbyPlaceholderShowsItsName) {
-    ASSERT_TRUE(ok) << "no GL window (run under xvfb-run or with SDL_VIDEODRIVER=offscreen)";
-    eng::Scenes::LoadNow("Lobby");
-    eng::Loop::RunFrames(1);
-    auto px = Shoot("qm_startup_lobby.png");
-    ExpectColour(px, "background", 40, 40, 51, 41, 82);
-    // The title's glyphs are light on the dark background.
-    int bright = 0;
-    for (int y = 800; y < 880; ++y)
-        for (int x = 260; x < 460; ++x) {
-            const std::uint8_t* p = &px[(std::size_t(window.Height() - 1 - y) * window.Width() + x) * 4];
-            bright += p[0] > 200 && p[1] > 200 && p[2] > 200;
-        }
-    EXPECT_GT(bright, 100);
 }
 
 TEST_F(NoServerScreens, ServerTipShowsItsTextAndTwoDifferentButtons) {

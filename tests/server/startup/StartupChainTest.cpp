@@ -290,10 +290,10 @@ TEST_F(StartupChain, TheSeventhQuickStartShowsTheRefusalInTheLobby) {
     eng::Loop::RunFrames(2);
     ASSERT_NE(LobbyUIController::Instance(), nullptr);
     EXPECT_EQ(LobbyUIController::Instance()->LastOtherTip(), "Not enough energy");
-    EXPECT_TRUE(eng::UiDriver::IsActive("Canvas/OtherTip"));
-    EXPECT_EQ(eng::UiDriver::TextOf("Canvas/OtherTip/Text"), "Not enough energy");
+    EXPECT_TRUE(eng::UiDriver::IsActive("Canvas/SystemLockTip"));
+    EXPECT_EQ(eng::UiDriver::TextOf("Canvas/SystemLockTip/Text"), "Not enough energy");
     RunSeconds(1.5);
-    EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/OtherTip"));  // a short tip
+    EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/SystemLockTip"));  // a short tip
 }
 
 // During the data chain a failed request's tip is the only one, and its Exit

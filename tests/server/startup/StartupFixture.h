@@ -7,6 +7,7 @@
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/InputHub.h"
+#include "lobby/shell/LobbyCanvas.h"
 #include "server/startup/StartupScenes.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ protected:
         eng::Attribution::SetRecording(true);
         eng::Attribution::Init("key", "");
         eng::Attribution::Start();
+        LobbyCanvas::Register();
         StartupScenes::Register();
     }
     void TearDown() override {

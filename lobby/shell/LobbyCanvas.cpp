@@ -1,0 +1,209 @@
+#include "lobby/shell/LobbyCanvas.h"
+
+#include "core/services/SoundManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputHub.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectNode.h"
+#include "lobby/gear/EquipItem.h"
+#include "lobby/gear/EquipView.h"
+#include "lobby/gear/RoleMapView.h"
+#include "lobby/gear/RoleView.h"
+#include "lobby/shell/DownBtns.h"
+#include "lobby/shell/GuideMask.h"
+#include "lobby/shell/LoadingPanel.h"
+#include "lobby/shell/LobbyUIController.h"
+#include "lobby/shell/LobbyView.h"
+#include "lobby/shell/PlaceholderScreen.h"
+#include "lobby/shell/RwardItem.h"
+#include "lobby/shell/TopInfo.h"
+#include "lobby/shop/GrowthFundView.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr eng::Color kBackdrop{0.2f, 0.16f, 0.32f, 1};
+constexpr eng::Color kTopBar{0.1f, 0.09f, 0.17f, 1};
+constexpr eng::Color kTip{0, 0, 0, 0.85f};
+
+eng::SceneObject* Node(const char* name, eng::SceneObject* parent, bool stretch = true) {
+    eng::RectNode* rect = eng::RectNode::Create(name, parent);
+    if (stretch) rect->Stretch();
+    return &rect->Owner();
+}
+
+eng::SceneObject* PlaceholderView(const char* name, eng::SceneObject* canvas, const char* titleKey) {
+    eng::SceneObject* view = Node(name, canvas);
+    PlaceholderScreen::Build(*view, titleKey, true);
+    view->SetActive(false);
+    return view;
+}
+
+template <class T>
+T* View(const char* name, eng::SceneObject* canvas) {
+    eng::SceneObject* view = Node(name, canvas);
+    T* behaviour = T::Build(*view);
+    view->SetActive(false);
+    return behaviour;
+}
+
+// A hidden panel: a placeholder screen with a title key, or a plain object
+// (null key) for the panels other screens lay out.
+eng::SceneObject* Panel(const char* name, eng::SceneObject* canvas, const char* titleKey) {
+    eng::SceneObject* panel = Node(name, canvas);
+    if (titleKey) PlaceholderScreen::Build(*panel, titleKey, false);
+    panel->SetActive(false);
+    return panel;
+}
+
+// Six sprite arrays: quality cell backgrounds, slot icons, slot icon
+// backgrounds, quality dots, quality locks, blueprints.
+void LoadSprites(LobbyUIController& hub) {
+    auto row = [](const char* pattern, int from, int to) {
+        UIConst::Sprites sprites;
+        for (int i = from; i <= to; ++i) {
+            std::string path = pattern;
+            path.replace(path.find("{}"), 2, std::to_string(i));
+            sprites.push_back(eng::Sprite::LoadOrPlaceholder(path, {120, 120}));
+        }
+        return sprites;
+    };
+    hub.spriteQualityBg = row("Sprite/quality_bg_{}", 1, 12);
+    hub.spriteEquipTypeIcon = row("Sprite/equip_type_{}", 1, 6);
+    hub.spriteEquipTypeIconBg = row("Sprite/equip_type_bg_{}", 1, 6);
+    hub.QualityDot = row("Sprite/quality_dot_{}", 1, 6);
+    hub.QualityLock = row("Sprite/quality_lock_{}", 1, 6);
+    hub.Drawings = row("Sprite/drawing_{}", 1, 5);
+    hub.LOCK_material = std::make_shared<eng::Material>();
+    hub.LOCK_material->SetGreyscale(true);
+    hub.MASK_material = std::make_shared<eng::Material>();
+}
+
+void BuildLoadingPanel(LobbyUIController& hub, eng::SceneObject* canvas) {
+    eng::SceneObject* overlay = Node("LoadingPanel", canvas);
+    overlay->AddComp<eng::Image>()->SetColor({0, 0, 0, 0.35f});
+    eng::RectNode* spinner = eng::RectNode::Create("Fx", overlay);
+    spinner->SetSizeDelta({160, 160});
+    auto* spin = spinner->Owner().AddComp<eng::Image>();
+    spin->SetSprite(eng::Sprite::LoadOrPlaceholder("UI/loading", {160, 160}));
+    spin->SetRaycastTarget(false);
+    hub.LoadingPanel = overlay->AddComp<LoadingPanel>();
+    overlay->SetActive(false);
+}
+
+void BuildTip(LobbyUIController& hub, eng::SceneObject* canvas) {
+    eng::RectNode* tip = eng::RectNode::Create("SystemLockTip", canvas);
+    tip->SetSizeDelta({900, 120});
+    tip->SetAnchoredPosition({0, -400});
+    auto* bg = tip->Owner().AddComp<eng::Image>();
+    bg->SetColor(kTip);
+    bg->SetRaycastTarget(false);
+    eng::RectNode* textRect = eng::RectNode::Create("Text", tip);
+    textRect->Stretch();
+    auto* text = textRect->Owner().AddComp<eng::Label>();
+    text->SetFontSize(40);
+    text->SetAlignment(eng::TextAnchor::MiddleCenter);
+    text->SetWrap(true);
+    text->SetRaycastTarget(false);
+    hub.SystemLockTip = &tip->Owner();
+    tip->Owner().SetActive(false);
+}
+
+}  // namespace
+
+void LobbyCanvas::Register() { eng::Scenes::Register(kName, kBuildIndex, Build); }
+
+void LobbyCanvas::Build(eng::Scene&) {
+    eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+    canvas->AddComp<eng::Canvas>()->SetReferenceResolution({kReferenceWidth, kReferenceHeight});
+    eng::SceneObject* input = eng::SceneObject::Create("EventSystem");
+    input->AddComp<eng::InputHub>();
+    // Track 2 is the lobby's.
+    eng::SceneObject::Create("SoundManager")
+        ->AddComp<SoundManager>(std::vector<std::string>{"", "", "Sounds/bgm_lobby"});
+    RwardItem::Register();
+    EquipItem::Register();
+
+    LobbyUIController* hub = eng::SceneObject::Create("LobbyUIController")->AddComp<LobbyUIController>();
+    hub->canvas = canvas;
+    hub->EventSystem = input;
+    Node("Bg", canvas)->AddComp<eng::Image>()->SetColor(kBackdrop);
+
+    hub->LobbyView = View<LobbyView>("LobbyView", canvas);
+    hub->ShopView = PlaceholderView("ShopView", canvas, "sys_1");
+    hub->EquipView = View<EquipView>("EquipView", canvas);
+    hub->RoleView = View<RoleView>("RoleView", canvas);
+    hub->TalentView = PlaceholderView("TalentView", canvas, "sys_3");
+    hub->MainTalentView = PlaceholderView("MainTalentView", canvas, "sys_15");
+    hub->EquipSyntheticView = PlaceholderView("EquipSyntheticView", canvas, "sys_9");
+    hub->RoleSyntheticView = PlaceholderView("RoleSyntheticView", canvas, "sys_10");
+    hub->AniSyntheticView = PlaceholderView("AniSyntheticView", canvas, "sys_10");
+    hub->GrowthFundView = View<GrowthFundView>("GrowthFundView", canvas);
+    hub->ChallengeView = PlaceholderView("ChallengeView", canvas, "sys_7");
+    hub->EliteView = PlaceholderView("EliteView", canvas, "sys_14");
+    hub->BaseView = PlaceholderView("BaseView", canvas, "sys_2");
+    hub->MuseumView = PlaceholderView("MuseumView", canvas, "sys_13");
+    hub->LayoutTreasureView = PlaceholderView("LayoutTreasureView", canvas, "sys_13");
+    hub->MonthlyCardsView = PlaceholderView("MonthlyCardsView", canvas, "sys_17");
+    hub->DailyDealView = PlaceholderView("DailyDealView", canvas, "sys_16");
+    hub->RoleMapView = View<RoleMapView>("RoleMapView", canvas);
+
+    // wired with TopInfo::Build(TopInfos) when it lands; until then a plain strip.
+    eng::RectNode* top = eng::RectNode::Create("TopInfos", canvas);
+    top->SetAnchors({0, 1}, {1, 1});
+    top->SetPivot({0.5f, 1});
+    top->SetSizeDelta({0, kTopBarHeight});
+    top->Owner().AddComp<eng::Image>()->SetColor(kTopBar);
+    hub->TopInfos = top->Owner().AddComp<TopInfo>();
+    hub->DownBtns = DownBtns::Build(*Node("DownBtns", canvas, false));
+
+    // Null: laid out by the screen that owns the panel (reward, chest, level-up, purchase, tooltips).
+    hub->EquipInfoPanel = Panel("EquipInfoPanel", canvas, "sys_9");
+    hub->RoleInfoPanel = Panel("RoleInfoPanel", canvas, "sys_10");
+    hub->ChapterPanel = Panel("ChapterPanel", canvas, nullptr);
+    hub->OpenBoxPanel = Panel("OpenBoxPanel", canvas, nullptr);
+    hub->PatrolPanel = Panel("PatrolPanel", canvas, "sys_4");
+    hub->QuickPatrolPanel = Panel("QuickPatrolPanel", canvas, "sys_12");
+    hub->RewardOnLobbyPanel = Panel("RewardOnLobbyPanel", canvas, nullptr);
+    hub->BuyTipPanel = Panel("BuyTipPanel", canvas, nullptr);
+    hub->DemotionPanel = Panel("DemotionPanel", canvas, "sys_10");
+    hub->DailyRewardPanel = Panel("DailyRewardPanel", canvas, "sys_5");
+    hub->MissionPanel = Panel("MissionPanel", canvas, "sys_8");
+    hub->SettingPanel = Panel("SettingPanel", canvas, nullptr);
+    hub->ChallengePanel = Panel("ChallengePanel", canvas, "sys_7");
+    hub->LevelUpPanel = Panel("LevelUpPanel", canvas, nullptr);
+    hub->UnLockTipPanel = Panel("UnLockTipPanel", canvas, nullptr);
+    hub->MailPanel = Panel("MailPanel", canvas, "sys_11");
+    hub->MailInfoPanel = Panel("MailInfoPanel", canvas, "sys_11");
+    hub->OpenOneOfFivePanel = Panel("OpenOneOfFivePanel", canvas, nullptr);
+    hub->EliteLevelInfoPanel = Panel("EliteLevelInfoPanel", canvas, "sys_14");
+    BuildLoadingPanel(*hub, canvas);
+    hub->GameScorePanel = Panel("GameScorePanel", canvas, nullptr);
+    hub->ReconnectionGamePanel = Panel("ReconnectionGamePanel", canvas, nullptr);
+    hub->RookiePanel = Panel("RookiePanel", canvas, "sys_5");
+    hub->NoviceTaskPanel = Panel("NoviceTaskPanel", canvas, "sys_8");
+    hub->FirstPurchasePanel = Panel("FirstPurchasePanel", canvas, "sys_1");
+    hub->CardPoolShowPanel = Panel("CardPoolShowPanel", canvas, "sys_1");
+    hub->CharAdsFreePanel = Panel("CharAdsFreePanel", canvas, "sys_10");
+    hub->CharShowPanel = Panel("CharShowPanel", canvas, nullptr);
+    hub->UnLockTreasurePanel = Panel("UnLockTreasurePanel", canvas, "sys_13");
+    hub->PlayerInfoPanel = Panel("PlayerInfoPanel", canvas, nullptr);
+    hub->ChangeNamePanel = Panel("ChangeNamePanel", canvas, nullptr);
+    hub->RewardExChangePanel = Panel("RewardExChangePanel", canvas, "sys_1");
+    hub->PopUpGiftBagPanel = Panel("PopUpGiftBagPanel", canvas, "sys_1");
+    hub->TipRwardFrame = Panel("TipRwardFrame", canvas, nullptr);
+    hub->TipItemFrame = Panel("TipItemFrame", canvas, nullptr);
+
+    BuildTip(*hub, canvas);
+    hub->UIFX_ItemFlock = Node("UIFX_ItemFlock", canvas);
+    Node("GuideMask", canvas)->AddComp<GuideMask>();
+    LoadSprites(*hub);
+
+    hub->StartUp();
+}
