@@ -2,6 +2,7 @@
 
 #include "core/services/MultilingualManager.h"
 #include "core/tables/TabGet.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -46,9 +47,8 @@ DownBtns* DownBtns::Build(eng::SceneObject& bar) {
         const float width = i == 0 ? kWideTab : kTab;
         eng::RectNode* cell = eng::RectNode::Create(tab.name, &bar);
         cell->SetAnchors({0, 0}, {0, 1});
-        cell->SetPivot({0, 0.5f});
         cell->SetSizeDelta({width - 6, -12});
-        cell->SetAnchoredPosition({left + 3, 0});
+        cell->SetAnchoredPosition({left + width * 0.5f, 0});
         left += width;
         cell->Owner().AddComp<eng::Image>()->SetColor(i == 0 ? kWideColour : kTabColour);
         eng::Button* button = cell->Owner().AddComp<eng::Button>();
@@ -58,9 +58,16 @@ DownBtns* DownBtns::Build(eng::SceneObject& bar) {
         text->SetFontSize(34);
         text->SetAlignment(eng::TextAnchor::MiddleCenter);
         text->SetRaycastTarget(false);
-        // The home tab shows its picture only.
-        if (tab.titleKey)
+        if (tab.titleKey) {
             text->SetText(MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID(tab.titleKey)));
+        } else {
+            // The home tab shows its picture only.
+            eng::RectNode* icon = eng::RectNode::Create("Icon", &cell->Owner());
+            icon->SetSizeDelta({150, 150});
+            auto* picture = icon->Owner().AddComp<eng::Image>();
+            picture->SetSprite(eng::Sprite::LoadOrPlaceholder("UI/tab_home", {150, 150}));
+            picture->SetRaycastTarget(false);
+        }
         eng::RectNode* dot = eng::RectNode::Create("RedDot", &cell->Owner());
         dot->SetAnchors({1, 1}, {1, 1});
         dot->SetSizeDelta({36, 36});

@@ -74,12 +74,12 @@ void LoadSprites(LobbyUIController& hub) {
         }
         return sprites;
     };
-    hub.spriteQualityBg = row("Sprite/quality_bg_{}", 1, 12);
-    hub.spriteEquipTypeIcon = row("Sprite/equip_type_{}", 1, 6);
-    hub.spriteEquipTypeIconBg = row("Sprite/equip_type_bg_{}", 1, 6);
-    hub.QualityDot = row("Sprite/quality_dot_{}", 1, 6);
-    hub.QualityLock = row("Sprite/quality_lock_{}", 1, 6);
-    hub.Drawings = row("Sprite/drawing_{}", 1, 5);
+    hub.spriteQualityBg = row("Sprite/quality_bg_{}", 0, 11);
+    hub.spriteEquipTypeIcon = row("Sprite/equip_type_{}", 0, 5);
+    hub.spriteEquipTypeIconBg = row("Sprite/equip_type_bg_{}", 0, 5);
+    hub.QualityDot = row("Sprite/quality_dot_{}", 0, 5);
+    hub.QualityLock = row("Sprite/quality_lock_{}", 0, 5);
+    hub.Drawings = row("Sprite/bp{}", 2, 6);  // slots 2 to 6
     hub.LOCK_material = std::make_shared<eng::Material>();
     hub.LOCK_material->SetGreyscale(true);
     hub.MASK_material = std::make_shared<eng::Material>();

@@ -201,7 +201,120 @@ void LobbyUIController::CreateItem(const BackpackItemData& data) {
     }
 }
 
-<<<<<<< HEAD
+namespace {
+
+using Records = std::vector<std::shared_ptr<BackpackItemData>>;
+
+std::shared_ptr<BackpackItemData> Take(Records& list, int32_t id) {
+    auto it = std::find_if(list.begin(), list.end(), [id](const auto& r) { return r && r->ItemId == id; });
+    if (it == list.end()) return nullptr;
+    std::shared_ptr<BackpackItemData> taken = *it;
+    list.erase(it);
+    return taken;
+}
+
+void ReportConsumed(const BackpackItemData& record, const char* itemType, const char* reason) {
+    PlayerData::UseGetProps("item_consume", itemType, record.NameId,
+                            std::to_string(static_cast<int>(record.QualityType)), "1", "0", reason);
+}
+
+}  // namespace
+
+void LobbyUIController::RemoveEquips(const std::vector<int32_t>& ids) {
+    PlayerData* player = GameData::PlayerData.get();
+    if (!player) return;
+    for (int32_t id : ids) {
+        Take(player->backpackItemDatas, id);
+        if (auto record = Take(player->AllEquipItemDatas, id)) ReportConsumed(*record, "2", "40032");
+    }
+}
+
+void LobbyUIController::RemoveRoles(const std::vector<int32_t>& ids) {
+    PlayerData* player = GameData::PlayerData.get();
+    if (!player) return;
+    for (int32_t id : ids) {
+        if (auto record = Take(player->AllRoleItemDatas, id)) ReportConsumed(*record, "3", "40028");
+        Take(player->backpackItemDatas, id);
+    }
+}
+
+namespace {
+
+template <class Cell, class Key>
+void SortCells(std::vector<eng::Ref<Cell>>& cells, Key key, bool descending) {
+    std::sort(cells.begin(), cells.end(), [&](const eng::Ref<Cell>& a, const eng::Ref<Cell>& b) {
+        // Destroyed cells sort last.
+        if (!a || !b) return bool(a) && !b;
+        return descending ? key(*a) > key(*b) : key(*a) < key(*b);
+    });
+    for (const auto& cell : cells)
+        if (cell) cell->Owner().SetAsLastSibling();
+}
+
+}  // namespace
+
+void LobbyUIController::SortEquipOrRole(int sortType, int itemType) {
+    PlayerData* player = GameData::PlayerData.get();
+    if (!player) return;
+    if (itemType == 1) {
+        auto& cells = player->AllEquips;
+        if (sortType == 1) SortCells(cells, [](const EquipItem& e) { return e.Level; }, true);
+        if (sortType == 2) SortCells(cells, [](const EquipItem& e) { return e.QualityType; }, true);
+        if (sortType == 3) SortCells(cells, [](const EquipItem& e) { return static_cast<int>(e.EquipType); }, false);
+        return;
+    }
+    auto& cells = player->AllRoles;
+    if (sortType == 1) SortCells(cells, [](const RoleItem& r) { return r.Level; }, true);
+    if (sortType == 2) SortCells(cells, [](const RoleItem& r) { return static_cast<int>(r.QualityType); }, true);
+}
+
+// --- the equipment tab's red dot ------------------------------------------------------------
+
+bool LobbyUIController::EquipRedDot(bool withoutHeroesCountsHeroMerge) {
+    // Stops at the first true term: CanEquip also sets the cells' dots, so it
+    // runs only when every term before it is false.
+    ::RoleView* roles = RoleView.Get();
+    ::EquipView* gear = EquipView.Get();
+    if (SystemUnlocked(kHeroesUnlock)) {
+        RoleItem* inUse = PlayerData::NowUseRoleItem.Get();
+        return (roles && roles->CanSyn()) || (gear && gear->GetCanUp()) || (gear && gear->CanSyn()) ||
+               (gear && gear->CanEquip()) || (inUse && inUse->CanUpgrade()) ||
+               (RoleMapView && RoleMapView->IsHaveLockGet());
+    }
+    return (withoutHeroesCountsHeroMerge && roles && roles->CanSyn()) || (gear && gear->GetCanUp()) ||
+           (gear && gear->CanSyn()) || (gear && gear->CanEquip());
+}
+
+void LobbyUIController::SetEquipRedDot(bool on) {
+    if (DownBtns) DownBtns->SetRedDotActive(ClickBtnType::Equip, on);
+}
+
+void LobbyUIController::RefreshEquipRedDot() { SetEquipRedDot(EquipRedDot(false)); }
+
+// --- panels and input -----------------------------------------------------------------------
+
+bool LobbyUIController::HasPanelActive() const {
+    return Showing(LevelUpPanel) || Showing(UnLockTipPanel) || Showing(OpenOneOfFivePanel) ||
+           Showing(RewardOnLobbyPanel) || Showing(PatrolPanel) || Showing(PopUpGiftBagPanel);
+}
+
+void LobbyUIController::ChackPanel() {
+    const eng::Scene* scene = eng::Scenes::Active();
+    if (!scene || scene->Name() != "Lobby") {
+        CancelCalls("ChackPanel");
+        return;
+    }
+    eng::SceneObject* mask = canvas ? canvas->ChildByName("GuideMask") : nullptr;
+    GameGuide = Showing(LevelUpPanel) || Showing(UnLockTipPanel) || Showing(PatrolPanel) ||
+                Showing(NoviceTaskPanel) || Showing(RewardOnLobbyPanel) || (mask && mask->ActiveSelf());
+}
+
+void LobbyUIController::OpenEventSystem() {
+    if (EventSystem) EventSystem->SetActive(true);
+}
+
+void LobbyUIController::DelayOpenEventSystem(float time) { CallLater("OpenEventSystem", time); }
+
 // --- reward rows ----------------------------------------------------------------------
 
 #include "core/player/QualityType.h"
@@ -311,28 +424,10 @@ void ForEntries(const std::vector<eng::Shared<Backpack>>& backpack, Each each) {
 const std::vector<eng::Shared<Backpack>>& EntriesOf(const Reward& reward) {
     static const std::vector<eng::Shared<Backpack>> none;
     return reward.backpack ? *reward.backpack : none;
-=======
-namespace {
-
-using Records = std::vector<std::shared_ptr<BackpackItemData>>;
-
-std::shared_ptr<BackpackItemData> Take(Records& list, int32_t id) {
-    auto it = std::find_if(list.begin(), list.end(), [id](const auto& r) { return r && r->ItemId == id; });
-    if (it == list.end()) return nullptr;
-    std::shared_ptr<BackpackItemData> taken = *it;
-    list.erase(it);
-    return taken;
-}
-
-void ReportConsumed(const BackpackItemData& record, const char* itemType, const char* reason) {
-    PlayerData::UseGetProps("item_consume", itemType, record.NameId,
-                            std::to_string(static_cast<int>(record.QualityType)), "1", "0", reason);
->>>>>>> dd2d4c0 (The lobby scene: its canvas with the hub's views, bars, panels and tip bubble, the hub's start-up, view switch, tips, press animation, red dot and panel poll; the main camera found once, not on every call)
 }
 
 }  // namespace
 
-<<<<<<< HEAD
 void LobbyUIController::ShowRewardItem(const Reward& reward, eng::SceneObject& trans) {
     const std::pair<int, int> currencies[] = {
         {3, reward.gold},          {2, reward.diamond}, {15, reward.energy},        {14, reward.exp},
@@ -474,99 +569,3 @@ eng::Shared<Reward> LobbyUIController::GetItemToReward(const std::vector<int>& R
     }
     return reward;
 }
-=======
-void LobbyUIController::RemoveEquips(const std::vector<int32_t>& ids) {
-    PlayerData* player = GameData::PlayerData.get();
-    if (!player) return;
-    for (int32_t id : ids) {
-        Take(player->backpackItemDatas, id);
-        if (auto record = Take(player->AllEquipItemDatas, id)) ReportConsumed(*record, "2", "40032");
-    }
-}
-
-void LobbyUIController::RemoveRoles(const std::vector<int32_t>& ids) {
-    PlayerData* player = GameData::PlayerData.get();
-    if (!player) return;
-    for (int32_t id : ids) {
-        if (auto record = Take(player->AllRoleItemDatas, id)) ReportConsumed(*record, "3", "40028");
-        Take(player->backpackItemDatas, id);
-    }
-}
-
-namespace {
-
-template <class Cell, class Key>
-void SortCells(std::vector<eng::Ref<Cell>>& cells, Key key, bool descending) {
-    std::sort(cells.begin(), cells.end(), [&](const eng::Ref<Cell>& a, const eng::Ref<Cell>& b) {
-        // Destroyed cells sort last.
-        if (!a || !b) return bool(a) && !b;
-        return descending ? key(*a) > key(*b) : key(*a) < key(*b);
-    });
-    for (const auto& cell : cells)
-        if (cell) cell->Owner().SetAsLastSibling();
-}
-
-}  // namespace
-
-void LobbyUIController::SortEquipOrRole(int sortType, int itemType) {
-    PlayerData* player = GameData::PlayerData.get();
-    if (!player) return;
-    if (itemType == 1) {
-        auto& cells = player->AllEquips;
-        if (sortType == 1) SortCells(cells, [](const EquipItem& e) { return e.Level; }, true);
-        if (sortType == 2) SortCells(cells, [](const EquipItem& e) { return e.QualityType; }, true);
-        if (sortType == 3) SortCells(cells, [](const EquipItem& e) { return static_cast<int>(e.EquipType); }, false);
-        return;
-    }
-    auto& cells = player->AllRoles;
-    if (sortType == 1) SortCells(cells, [](const RoleItem& r) { return r.Level; }, true);
-    if (sortType == 2) SortCells(cells, [](const RoleItem& r) { return static_cast<int>(r.QualityType); }, true);
-}
-
-// --- the equipment tab's red dot ------------------------------------------------------------
-
-bool LobbyUIController::EquipRedDot(bool withoutHeroesCountsHeroMerge) {
-    // Stops at the first true term: CanEquip also sets the cells' dots, so it
-    // runs only when every term before it is false.
-    ::RoleView* roles = RoleView.Get();
-    ::EquipView* gear = EquipView.Get();
-    if (SystemUnlocked(kHeroesUnlock)) {
-        RoleItem* inUse = PlayerData::NowUseRoleItem.Get();
-        return (roles && roles->CanSyn()) || (gear && gear->GetCanUp()) || (gear && gear->CanSyn()) ||
-               (gear && gear->CanEquip()) || (inUse && inUse->CanUpgrade()) ||
-               (RoleMapView && RoleMapView->IsHaveLockGet());
-    }
-    return (withoutHeroesCountsHeroMerge && roles && roles->CanSyn()) || (gear && gear->GetCanUp()) ||
-           (gear && gear->CanSyn()) || (gear && gear->CanEquip());
-}
-
-void LobbyUIController::SetEquipRedDot(bool on) {
-    if (DownBtns) DownBtns->SetRedDotActive(ClickBtnType::Equip, on);
-}
-
-void LobbyUIController::RefreshEquipRedDot() { SetEquipRedDot(EquipRedDot(false)); }
-
-// --- panels and input -----------------------------------------------------------------------
-
-bool LobbyUIController::HasPanelActive() const {
-    return Showing(LevelUpPanel) || Showing(UnLockTipPanel) || Showing(OpenOneOfFivePanel) ||
-           Showing(RewardOnLobbyPanel) || Showing(PatrolPanel) || Showing(PopUpGiftBagPanel);
-}
-
-void LobbyUIController::ChackPanel() {
-    const eng::Scene* scene = eng::Scenes::Active();
-    if (!scene || scene->Name() != "Lobby") {
-        CancelCalls("ChackPanel");
-        return;
-    }
-    eng::SceneObject* mask = canvas ? canvas->ChildByName("GuideMask") : nullptr;
-    GameGuide = Showing(LevelUpPanel) || Showing(UnLockTipPanel) || Showing(PatrolPanel) ||
-                Showing(NoviceTaskPanel) || Showing(RewardOnLobbyPanel) || (mask && mask->ActiveSelf());
-}
-
-void LobbyUIController::OpenEventSystem() {
-    if (EventSystem) EventSystem->SetActive(true);
-}
-
-void LobbyUIController::DelayOpenEventSystem(float time) { CallLater("OpenEventSystem", time); }
->>>>>>> dd2d4c0 (The lobby scene: its canvas with the hub's views, bars, panels and tip bubble, the hub's start-up, view switch, tips, press animation, red dot and panel poll; the main camera found once, not on every call)
