@@ -12,6 +12,9 @@ void Camera::OnCreate() {
     main_ = nullptr;
 }
 
+void Camera::OnEnabled() { main_ = nullptr; }
+void Camera::OnDisabled() { main_ = nullptr; }
+
 void Camera::OnDestroyed() {
     std::erase(cameras_, this);
     main_ = nullptr;

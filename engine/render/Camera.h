@@ -3,7 +3,7 @@
 // the same way. The main camera is the first active one tagged "MainCamera",
 // or else the first active one. Cameras list themselves when made, so finding
 // the main one never walks the scene's objects; the choice is kept until a
-// camera is made or destroyed, or the chosen one stops being active.
+// camera is made, destroyed, shown or hidden.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -38,6 +38,8 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnDestroyed() override;
 
 private:

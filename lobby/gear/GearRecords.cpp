@@ -24,7 +24,8 @@ bool GearRecords::HasMerge(const Records& records) {
         if (needed <= 0) continue;
         int partners = 0;
         for (const auto& other : records)
-            if (other && other != record && other->NameId == record->NameId && other->QualityType == record->QualityType)
+            if (other && other != record && other->NameId == record->NameId &&
+                other->QualityType == record->QualityType)
                 ++partners;
         if (partners >= needed) return true;
     }

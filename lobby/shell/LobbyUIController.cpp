@@ -113,22 +113,21 @@ std::vector<eng::SceneObject*> LobbyUIController::ViewsInToggleOrder() const {
         else
             return ref ? &ref->Owner() : nullptr;
     };
-    return {of(LobbyView),          of(ShopView),          of(BaseView),          of(EquipView),
-            of(RoleView),           of(TalentView),        of(EquipSyntheticView), of(RoleSyntheticView),
-            of(AniSyntheticView),   of(GrowthFundView),    of(ChallengeView),     of(EliteView),
-            of(MainTalentView),     of(MuseumView),        of(LayoutTreasureView), of(MonthlyCardsView),
-            of(DailyDealView),      of(RoleMapView)};
+    return {of(LobbyView),        of(ShopView),       of(BaseView),           of(EquipView),
+            of(RoleView),         of(TalentView),     of(EquipSyntheticView), of(RoleSyntheticView),
+            of(AniSyntheticView), of(GrowthFundView), of(ChallengeView),      of(EliteView),
+            of(MainTalentView),   of(MuseumView),     of(LayoutTreasureView), of(MonthlyCardsView),
+            of(DailyDealView),    of(RoleMapView)};
 }
 
 void LobbyUIController::OpenView(ViewType viewType) {
     // wired with TipRwardFrame when it lands: TipRwardFrame->GetComp<::TipRwardFrame>()->CloseFrame();
     // The views' values in the order they are toggled.
     static constexpr ViewType kOrder[] = {
-        ViewType::Battle,     ViewType::Shop,         ViewType::Base,      ViewType::Equip,
-        ViewType::Role,       ViewType::Function,     ViewType::EquipSyn,  ViewType::RoleSyn,
-        ViewType::AniSyn,     ViewType::GrowthFund,   ViewType::Challenge, ViewType::Elite,
-        ViewType::MainTalent, ViewType::Museum,       ViewType::LayoutTreasure, ViewType::MonthlyCard,
-        ViewType::DailyDeal,  ViewType::RoleMap};
+        ViewType::Battle,      ViewType::Shop,      ViewType::Base,       ViewType::Equip,  ViewType::Role,
+        ViewType::Function,    ViewType::EquipSyn,  ViewType::RoleSyn,    ViewType::AniSyn, ViewType::GrowthFund,
+        ViewType::Challenge,   ViewType::Elite,     ViewType::MainTalent, ViewType::Museum, ViewType::LayoutTreasure,
+        ViewType::MonthlyCard, ViewType::DailyDeal, ViewType::RoleMap};
     const std::vector<eng::SceneObject*> views = ViewsInToggleOrder();
     for (std::size_t i = 0; i < views.size(); ++i) {
         if (views[i]) views[i]->SetActive(kOrder[i] == viewType);
@@ -161,7 +160,8 @@ void LobbyUIController::OpenUnLockTip(int orderId) {
     const auto* row = Template::static_system_unlock::GetTable(orderId);
     if (!row) return;
     std::string text = MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID(row->UnlockTips));
-    if (row->Level != 0 || row->Chapter != 0) text = FillFirst(std::move(text), row->Level != 0 ? row->Level : row->Chapter);
+    if (row->Level != 0 || row->Chapter != 0)
+        text = FillFirst(std::move(text), row->Level != 0 ? row->Level : row->Chapter);
     ShowTip(text, kTipSeconds);
 }
 
@@ -258,14 +258,24 @@ void LobbyUIController::SortEquipOrRole(int sortType, int itemType) {
     if (!player) return;
     if (itemType == 1) {
         auto& cells = player->AllEquips;
-        if (sortType == 1) SortCells(cells, [](const EquipItem& e) { return e.Level; }, true);
-        if (sortType == 2) SortCells(cells, [](const EquipItem& e) { return e.QualityType; }, true);
-        if (sortType == 3) SortCells(cells, [](const EquipItem& e) { return static_cast<int>(e.EquipType); }, false);
+        if (sortType == 1)
+            SortCells(
+                cells, [](const EquipItem& e) { return e.Level; }, true);
+        if (sortType == 2)
+            SortCells(
+                cells, [](const EquipItem& e) { return e.QualityType; }, true);
+        if (sortType == 3)
+            SortCells(
+                cells, [](const EquipItem& e) { return static_cast<int>(e.EquipType); }, false);
         return;
     }
     auto& cells = player->AllRoles;
-    if (sortType == 1) SortCells(cells, [](const RoleItem& r) { return r.Level; }, true);
-    if (sortType == 2) SortCells(cells, [](const RoleItem& r) { return static_cast<int>(r.QualityType); }, true);
+    if (sortType == 1)
+        SortCells(
+            cells, [](const RoleItem& r) { return r.Level; }, true);
+    if (sortType == 2)
+        SortCells(
+            cells, [](const RoleItem& r) { return static_cast<int>(r.QualityType); }, true);
 }
 
 // --- the equipment tab's red dot ------------------------------------------------------------
@@ -305,8 +315,8 @@ void LobbyUIController::ChackPanel() {
         return;
     }
     eng::SceneObject* mask = canvas ? canvas->ChildByName("GuideMask") : nullptr;
-    GameGuide = Showing(LevelUpPanel) || Showing(UnLockTipPanel) || Showing(PatrolPanel) ||
-                Showing(NoviceTaskPanel) || Showing(RewardOnLobbyPanel) || (mask && mask->ActiveSelf());
+    GameGuide = Showing(LevelUpPanel) || Showing(UnLockTipPanel) || Showing(PatrolPanel) || Showing(NoviceTaskPanel) ||
+                Showing(RewardOnLobbyPanel) || (mask && mask->ActiveSelf());
 }
 
 void LobbyUIController::OpenEventSystem() {

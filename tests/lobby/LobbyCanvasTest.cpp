@@ -62,20 +62,17 @@ TEST_F(StartupChain, APlayerPastTheFirstTutorialStartsIntoTheLobby) {
     EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/ShopView"));
 }
 
-class LobbyWindow : public ::testing::Test {
+class LobbyWindow : public startuptest::StartupTest {
 protected:
     void SetUp() override {
-        eng::Scenes::ResetAll();
-        eng::Scenes::ClearRegistry();
+        StartupTest::SetUp();
         ASSERT_TRUE(TabManager::ThreadLoad([] {}));
         if (window.IsOpen()) eng::App::SetScreenSize(window.Get().Width(), window.Get().Height());
         eng::Renderer::Install();
         AccountManager::ResetInstance();
-        LobbyCanvas::Register();
     }
     void TearDown() override {
-        eng::Scenes::ResetAll();
-        eng::Scenes::ClearRegistry();
+        StartupTest::TearDown();
         AccountManager::ResetInstance();
     }
     testwindow::OffscreenWindow window{720, 1280};

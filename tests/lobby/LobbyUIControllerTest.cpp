@@ -28,11 +28,11 @@ protected:
     void OnEnabled() override { ++shown; }
 };
 
-constexpr const char* kViews[] = {"ShopView",        "EquipView",         "LobbyView",          "BaseView",
-                                  "TalentView",      "RoleView",          "EquipSyntheticView", "RoleSyntheticView",
-                                  "AniSyntheticView", "GrowthFundView",   "ChallengeView",      "EliteView",
-                                  "MainTalentView",  "MuseumView",        "LayoutTreasureView", "MonthlyCardsView",
-                                  "DailyDealView",   "RoleMapView"};  // by ViewType value
+constexpr const char* kViews[] = {"ShopView",         "EquipView",      "LobbyView",          "BaseView",
+                                  "TalentView",       "RoleView",       "EquipSyntheticView", "RoleSyntheticView",
+                                  "AniSyntheticView", "GrowthFundView", "ChallengeView",      "EliteView",
+                                  "MainTalentView",   "MuseumView",     "LayoutTreasureView", "MonthlyCardsView",
+                                  "DailyDealView",    "RoleMapView"};  // by ViewType value
 
 std::vector<std::string> ActiveViews() {
     std::vector<std::string> on;
@@ -173,8 +173,8 @@ TEST_F(TipTest, UnlockTipFillsTheLevelElseTheChapterAndIsRawWhenBothAreZero) {
         int level, chapter;
         const char* want;
     };
-    const Case cases[] = {{0, 0, "Clear level {0} to unlock"}, {3, 5, "Clear level 3 to unlock"},
-                          {0, 5, "Clear level 5 to unlock"}};
+    const Case cases[] = {
+        {0, 0, "Clear level {0} to unlock"}, {3, 5, "Clear level 3 to unlock"}, {0, 5, "Clear level 5 to unlock"}};
     table.Reset();
     int id = 0;
     for (const Case& c : cases) {
@@ -267,10 +267,10 @@ TEST_F(HubTest, HasPanelActiveReadsItsSixPanelsAndThePollItsOwnList) {
         bool blocks, guides;
     };
     const Case cases[] = {
-        {&LobbyUIController::LevelUpPanel, true, true},         {&LobbyUIController::UnLockTipPanel, true, true},
+        {&LobbyUIController::LevelUpPanel, true, true},        {&LobbyUIController::UnLockTipPanel, true, true},
         {&LobbyUIController::OpenOneOfFivePanel, true, false}, {&LobbyUIController::RewardOnLobbyPanel, true, true},
-        {&LobbyUIController::PatrolPanel, true, true},          {&LobbyUIController::PopUpGiftBagPanel, true, false},
-        {&LobbyUIController::NoviceTaskPanel, false, true},     {&LobbyUIController::MailPanel, false, false},
+        {&LobbyUIController::PatrolPanel, true, true},         {&LobbyUIController::PopUpGiftBagPanel, true, false},
+        {&LobbyUIController::NoviceTaskPanel, false, true},    {&LobbyUIController::MailPanel, false, false},
     };
     for (const Case& c : cases) {
         eng::SceneObject* panel = (hub->*c.panel).Get();

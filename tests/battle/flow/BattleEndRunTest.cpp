@@ -2,7 +2,6 @@
 // starts the game, plays into the first battle, and leaves it for the lobby
 // through the revive window and the defeat page, or through the victory
 // pages, with every request answered by the server.
-#include "tests/fixtures/FreshDir.h"
 #include "app/localserver/LocalServer.h"
 #include "battle/flow/ChangeUI.h"
 #include "battle/flow/GameManager.h"
@@ -32,11 +31,12 @@
 #include "engine/ui/InputHub.h"
 #include "engine/ui/UiDriver.h"
 #include "lobby/gear/EquipItem.h"
+#include "lobby/shell/LobbyCanvas.h"
 #include "lobby/shell/RwardItem.h"
 #include "server/http/AccountManager.h"
 #include "server/http/HttpServerManager.h"
-#include "lobby/shell/LobbyCanvas.h"
 #include "server/startup/StartupScenes.h"
+#include "tests/fixtures/FreshDir.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
