@@ -61,10 +61,18 @@ eng::Button* HudWidgets::Button(std::string_view name, eng::SceneObject* parent,
     return button;
 }
 
+eng::Image* HudWidgets::Backdrop(eng::SceneObject& panel, eng::Color shade) {
+    eng::RectNode* rect = panel.GetComp<eng::RectNode>();
+    if (!rect) rect = panel.AddComp<eng::RectNode>();
+    rect->Stretch();
+    eng::Image* image = panel.AddComp<eng::Image>();
+    image->SetColor(shade);
+    return image;
+}
+
 eng::SceneObject* HudWidgets::Panel(std::string_view name, eng::SceneObject* parent, eng::Color shade) {
-    eng::RectNode* panel = eng::RectNode::Create(std::string(name), parent);
-    panel->Stretch();
-    panel->Owner().AddComp<eng::Image>()->SetColor(shade);
-    panel->Owner().SetActive(false);
-    return &panel->Owner();
+    eng::SceneObject& panel = eng::RectNode::Create(std::string(name), parent)->Owner();
+    Backdrop(panel, shade);
+    panel.SetActive(false);
+    return &panel;
 }

@@ -29,6 +29,9 @@ public:
     // A coloured button with its caption in a child "Text".
     static eng::Button* Button(std::string_view name, eng::SceneObject* parent, eng::Vec2 at, eng::Vec2 size,
                                std::string_view caption, eng::Color color = {0.25f, 0.55f, 0.95f, 1});
+    // Stretches `panel` over its parent (giving it a rect if it has none) and
+    // shades it: the backdrop of a full-screen panel.
+    static eng::Image* Backdrop(eng::SceneObject& panel, eng::Color shade);
     // A full-screen shade, hidden; what a modal panel is laid on.
     static eng::SceneObject* Panel(std::string_view name, eng::SceneObject* parent, eng::Color shade = {0, 0, 0, 0.6f});
 };

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "lobby/shell/LoadingInterludePanel.h"
+#include "lobby/shell/RewardBounce.h"
 #include "server/http/AccountManager.h"
 
 #include <cmath>
@@ -105,24 +106,7 @@ void ResultPanel::Animation(eng::SceneObject& object, const std::function<void()
 
 void ResultPanel::RewardAnimation(eng::SceneObject& cell) {
     PlaySound(45);
-    cell.SetActive(true);
-    cell.GetTransform().SetLocalScale({3.5f, 3.5f, 1});
-    const eng::Ref<eng::SceneObject> ref(&cell);
-    auto sequence = eng::Tweens::NewSequence();
-    eng::Transform& t = cell.GetTransform();
-    // The steps are made as the sequence reaches them, each from where the last left off.
-    sequence->AppendCallback([ref] {
-        if (ref) eng::TransformTweens::Scale(ref->GetTransform(), 0.95f, 0.05f)->Unscaled();
-    });
-    sequence->AppendInterval(0.05f);
-    sequence->AppendCallback([ref] {
-        if (ref) eng::TransformTweens::Scale(ref->GetTransform(), 1.3f, 0.04f)->Unscaled();
-    });
-    sequence->AppendInterval(0.04f);
-    sequence->AppendCallback([ref] {
-        if (ref) eng::TransformTweens::Scale(ref->GetTransform(), 1.0f, 0.03f)->Unscaled();
-    });
-    sequence->Unscaled().LiveWith(cell).ForTarget(&t);
+    RewardBounce::Play(cell);
 }
 
 void ResultPanel::LevelRule() const {
@@ -149,7 +133,7 @@ int ResultPanel::ShowRewards(eng::SceneObject& parent, const Reward* extra) cons
 }
 
 void ResultPanel::GoToLobby(const std::function<void()>& afterLoad) {
-    LoadingInterludePanel::Run([afterLoad] {
+    LoadingInterludePanel::ScaleDown([afterLoad] {
         if (GameManager::Instance) GameManager::Instance->EndGame();
         eng::Time::SetScale(1);  // the lobby runs at normal speed
         eng::Scenes::Load("Lobby");

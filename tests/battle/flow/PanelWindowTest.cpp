@@ -36,8 +36,9 @@ protected:
         eng::App::SetScreenSize(window.Width(), window.Height());
         eng::Renderer::Install();
         StartBattle(0);
-        Frames(2);
         HeroManager::Instance->InvincibleSwitch = true;
+        // The battle opens behind the scene-change curtain, gone after 1.25 s.
+        Frames(80);
     }
     void TearDown() override {
         eng::World::DisposeDefault();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "FakeServer.h"
+#include "tests/fixtures/RealTimePump.h"
 
 #include "core/player/GameData.h"
 #include "core/player/PlayerData.h"
@@ -64,15 +65,7 @@ protected:
     }
 
     // Frames in real time until `done` holds or `ms` passed.
-    static bool PumpUntil(const std::function<bool()>& done, int ms = 4000) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            eng::Loop::Step(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    static bool PumpUntil(const std::function<bool()>& done, int ms = 4000) { return testtime::PumpUntil(done, ms); }
     // Frames until nothing is pending at the HTTP client.
     static void PumpIdle() {
         PumpUntil([] { return eng::HttpClient::Pending() == 0; });
