@@ -7,6 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "lobby/shell/LoadingInterludePanel.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
@@ -78,6 +79,11 @@ TEST_P(HeroSkillWindowTest, MidSkillThePictureShowsTheSkillsEffectInItsTint) {
     eng::Renderer::Install();
     ASSERT_NE(StartHero(look.hero), nullptr);
     Manager().InvincibleSwitch = true;
+    // The battle opens behind the scene-change curtain: the skill is looked at without it.
+    if (eng::SceneObject* icon = LoadingInterludePanel::Icon.Get()) {
+        icon->Parent()->SetActive(false);
+        LoadingInterludePanel::Icon = nullptr;
+    }
     Still(0, -3);  // something to shoot at, off the aim (hero 7's beam then reaches its full length)
     Cast();
     const eng::Camera* camera = eng::Camera::Main();
