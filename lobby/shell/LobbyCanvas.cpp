@@ -9,18 +9,31 @@
 #include "engine/ui/InputHub.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectNode.h"
+#include "lobby/activities/PatrolPanel.h"
+#include "lobby/gear/EquipInfoPanel.h"
 #include "lobby/gear/EquipItem.h"
+#include "lobby/gear/RoleInfoPanel.h"
+#include "lobby/gear/RoleItem.h"
 #include "lobby/gear/EquipView.h"
 #include "lobby/gear/RoleMapView.h"
 #include "lobby/gear/RoleView.h"
+#include "lobby/shell/CharShowPanel.h"
 #include "lobby/shell/DownBtns.h"
 #include "lobby/shell/GuideMask.h"
+#include "lobby/shell/LevelUpPanel.h"
+#include "lobby/shell/LoadingInterludePanel.h"
 #include "lobby/shell/LoadingPanel.h"
 #include "lobby/shell/LobbyUIController.h"
 #include "lobby/shell/LobbyView.h"
+#include "lobby/shell/OpenBoxPanel.h"
 #include "lobby/shell/PlaceholderScreen.h"
+#include "lobby/shell/RewardOnLobbyPanel.h"
 #include "lobby/shell/RwardItem.h"
+#include "lobby/shell/TipItemFrame.h"
+#include "lobby/shell/TipRwardFrame.h"
 #include "lobby/shell/TopInfo.h"
+#include "lobby/shell/UIFX_ItemFlock.h"
+#include "lobby/shop/BuyTipPanel.h"
 #include "lobby/shop/GrowthFundView.h"
 
 #include <string>
@@ -29,7 +42,6 @@
 namespace {
 
 constexpr eng::Color kBackdrop{0.2f, 0.16f, 0.32f, 1};
-constexpr eng::Color kTopBar{0.1f, 0.09f, 0.17f, 1};
 constexpr eng::Color kTip{0, 0, 0, 0.85f};
 
 eng::SceneObject* Node(const char* name, eng::SceneObject* parent, bool stretch = true) {
@@ -58,6 +70,15 @@ T* View(const char* name, eng::SceneObject* canvas) {
 eng::SceneObject* Panel(const char* name, eng::SceneObject* canvas, const char* titleKey) {
     eng::SceneObject* panel = Node(name, canvas);
     if (titleKey) PlaceholderScreen::Build(*panel, titleKey, false);
+    panel->SetActive(false);
+    return panel;
+}
+
+// A hidden panel laid out by its own screen.
+template <class T>
+eng::SceneObject* Laid(const char* name, eng::SceneObject* canvas) {
+    eng::SceneObject* panel = Node(name, canvas);
+    T::Build(*panel);
     panel->SetActive(false);
     return panel;
 }
@@ -129,6 +150,7 @@ void LobbyCanvas::Build(eng::Scene&) {
         ->AddComp<SoundManager>(std::vector<std::string>{"", "", "Sounds/bgm_lobby"});
     RwardItem::Register();
     EquipItem::Register();
+    RoleItem::Register();
 
     LobbyUIController* hub = eng::SceneObject::Create("LobbyUIController")->AddComp<LobbyUIController>();
     hub->canvas = canvas;
@@ -154,30 +176,24 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->DailyDealView = PlaceholderView("DailyDealView", canvas, "sys_16");
     hub->RoleMapView = View<RoleMapView>("RoleMapView", canvas);
 
-    // wired with TopInfo::Build(TopInfos) when it lands; until then a plain strip.
-    eng::RectNode* top = eng::RectNode::Create("TopInfos", canvas);
-    top->SetAnchors({0, 1}, {1, 1});
-    top->SetPivot({0.5f, 1});
-    top->SetSizeDelta({0, kTopBarHeight});
-    top->Owner().AddComp<eng::Image>()->SetColor(kTopBar);
-    hub->TopInfos = top->Owner().AddComp<TopInfo>();
+    hub->TopInfos = TopInfo::Build(*Node("TopInfos", canvas, false));
     hub->DownBtns = DownBtns::Build(*Node("DownBtns", canvas, false));
 
     // Null: laid out by the screen that owns the panel (reward, chest, level-up, purchase, tooltips).
-    hub->EquipInfoPanel = Panel("EquipInfoPanel", canvas, "sys_9");
-    hub->RoleInfoPanel = Panel("RoleInfoPanel", canvas, "sys_10");
+    hub->EquipInfoPanel = Laid<::EquipInfoPanel>("EquipInfoPanel", canvas);
+    hub->RoleInfoPanel = Laid<::RoleInfoPanel>("RoleInfoPanel", canvas);
     hub->ChapterPanel = Panel("ChapterPanel", canvas, nullptr);
-    hub->OpenBoxPanel = Panel("OpenBoxPanel", canvas, nullptr);
-    hub->PatrolPanel = Panel("PatrolPanel", canvas, "sys_4");
+    hub->OpenBoxPanel = Laid<::OpenBoxPanel>("OpenBoxPanel", canvas);
+    hub->PatrolPanel = Laid<::PatrolPanel>("PatrolPanel", canvas);
     hub->QuickPatrolPanel = Panel("QuickPatrolPanel", canvas, "sys_12");
-    hub->RewardOnLobbyPanel = Panel("RewardOnLobbyPanel", canvas, nullptr);
-    hub->BuyTipPanel = Panel("BuyTipPanel", canvas, nullptr);
+    hub->RewardOnLobbyPanel = Laid<::RewardOnLobbyPanel>("RewardOnLobbyPanel", canvas);
+    hub->BuyTipPanel = Laid<::BuyTipPanel>("BuyTipPanel", canvas);
     hub->DemotionPanel = Panel("DemotionPanel", canvas, "sys_10");
     hub->DailyRewardPanel = Panel("DailyRewardPanel", canvas, "sys_5");
     hub->MissionPanel = Panel("MissionPanel", canvas, "sys_8");
     hub->SettingPanel = Panel("SettingPanel", canvas, nullptr);
     hub->ChallengePanel = Panel("ChallengePanel", canvas, "sys_7");
-    hub->LevelUpPanel = Panel("LevelUpPanel", canvas, nullptr);
+    hub->LevelUpPanel = Laid<::LevelUpPanel>("LevelUpPanel", canvas);
     hub->UnLockTipPanel = Panel("UnLockTipPanel", canvas, nullptr);
     hub->MailPanel = Panel("MailPanel", canvas, "sys_11");
     hub->MailInfoPanel = Panel("MailInfoPanel", canvas, "sys_11");
@@ -191,19 +207,24 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->FirstPurchasePanel = Panel("FirstPurchasePanel", canvas, "sys_1");
     hub->CardPoolShowPanel = Panel("CardPoolShowPanel", canvas, "sys_1");
     hub->CharAdsFreePanel = Panel("CharAdsFreePanel", canvas, "sys_10");
-    hub->CharShowPanel = Panel("CharShowPanel", canvas, nullptr);
+    hub->CharShowPanel = Laid<::CharShowPanel>("CharShowPanel", canvas);
     hub->UnLockTreasurePanel = Panel("UnLockTreasurePanel", canvas, "sys_13");
     hub->PlayerInfoPanel = Panel("PlayerInfoPanel", canvas, nullptr);
     hub->ChangeNamePanel = Panel("ChangeNamePanel", canvas, nullptr);
     hub->RewardExChangePanel = Panel("RewardExChangePanel", canvas, "sys_1");
     hub->PopUpGiftBagPanel = Panel("PopUpGiftBagPanel", canvas, "sys_1");
-    hub->TipRwardFrame = Panel("TipRwardFrame", canvas, nullptr);
-    hub->TipItemFrame = Panel("TipItemFrame", canvas, nullptr);
+    hub->TipRwardFrame = Laid<::TipRwardFrame>("TipRwardFrame", canvas);
+    hub->TipItemFrame = Laid<::TipItemFrame>("TipItemFrame", canvas);
 
     BuildTip(*hub, canvas);
-    hub->UIFX_ItemFlock = Node("UIFX_ItemFlock", canvas);
+    eng::SceneObject* flock = Node("UIFX_ItemFlock", canvas);
+    UIFX_ItemFlock::Build(*flock);
+    hub->UIFX_ItemFlock = flock;
     Node("GuideMask", canvas)->AddComp<GuideMask>();
     LoadSprites(*hub);
+    // The scene-change curtain lies over everything.
+    eng::SceneObject* curtain = Node("LoadingInterludePanel", canvas);
+    LoadingInterludePanel::Build(*curtain);
 
     hub->StartUp();
 }

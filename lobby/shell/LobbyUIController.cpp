@@ -20,6 +20,7 @@
 #include "lobby/shell/DownBtns.h"
 #include "lobby/shell/GuideMask.h"
 #include "lobby/shell/LoadingPanel.h"
+#include "lobby/shell/TipRwardFrame.h"
 #include "lobby/shell/TopInfo.h"
 #include "server/http/AccountManager.h"
 #include "server/startup/LoadingScenes.h"
@@ -91,7 +92,7 @@ void LobbyUIController::StartUp() {
     }
     if (GrowthFundView) GrowthFundView->RefreshReward(false);
     if (TopInfos) {
-        // wired with TopInfo::LoginRefreshTextInfo when it lands
+        TopInfos->LoginRefreshTextInfo();
         TopInfos->RefreshTextInfo();
     }
     if (RoleView) RoleView->AddRoleItem();
@@ -121,7 +122,8 @@ std::vector<eng::SceneObject*> LobbyUIController::ViewsInToggleOrder() const {
 }
 
 void LobbyUIController::OpenView(ViewType viewType) {
-    // wired with TipRwardFrame when it lands: TipRwardFrame->GetComp<::TipRwardFrame>()->CloseFrame();
+    if (TipRwardFrame)
+        if (auto* frame = TipRwardFrame->GetComp<::TipRwardFrame>()) frame->CloseFrame();
     // The views' values in the order they are toggled.
     static constexpr ViewType kOrder[] = {
         ViewType::Battle,      ViewType::Shop,      ViewType::Base,       ViewType::Equip,  ViewType::Role,
@@ -447,9 +449,9 @@ void LobbyUIController::ShowRewardItem(const Reward& reward, eng::SceneObject& t
     ForEntries(EntriesOf(reward), [&trans](const Backpack& entry) {
         if (ShowNewTotal(trans, entry, true)) return;
         if (entry.type == 1) {
-            if (RoleItem* cell = HeroCell(trans, entry)) OpenOnClick<RoleInfoPanel>(*cell, cell->buttonClick);
+            if (RoleItem* cell = HeroCell(trans, entry)) OpenOnClick<::RoleInfoPanel>(*cell, cell->buttonClick);
         } else if (entry.type == 2) {
-            if (EquipItem* cell = EquipCell(trans, entry)) OpenOnClick<EquipInfoPanel>(*cell, cell->btn);
+            if (EquipItem* cell = EquipCell(trans, entry)) OpenOnClick<::EquipInfoPanel>(*cell, cell->btn);
         }
     });
 }
@@ -477,7 +479,7 @@ void LobbyUIController::ShowRewardItem(const Reward& reward, eng::SceneObject& t
     if (inGift) {
         ForEntries(entries, [&trans](const Backpack& entry) {
             if (entry.type == 1) {
-                if (RoleItem* cell = HeroCell(trans, entry)) OpenOnClick<RoleInfoPanel>(*cell, cell->buttonClick);
+                if (RoleItem* cell = HeroCell(trans, entry)) OpenOnClick<::RoleInfoPanel>(*cell, cell->buttonClick);
             } else if (entry.type == 2) {
                 Icon(trans, entry.id, entry.amount, true);
             } else if (entry.type == 3) {

@@ -189,11 +189,15 @@ void TopInfo::ShowAtOnce(bool homeBars) {
 }
 
 void TopInfo::RefreshTextInfo() {
+    ++refreshCount_;
     RefreshValue();
     ShowCommon(true);
 }
 
-void TopInfo::RefreshTextInfo(bool /*skip*/) { ShowAtOnce(true); }
+void TopInfo::RefreshTextInfo(bool /*skip*/) {
+    ++refreshCount_;
+    ShowAtOnce(true);
+}
 
 void TopInfo::LoginRefreshTextInfo() { ShowAtOnce(false); }
 
@@ -339,10 +343,10 @@ void TopInfo::ResourcesAni(eng::SceneObject& row, float fade) {
 
 namespace {
 
-// The hub's energy dialog. wired with LobbyUIController's BuyTipPanel field when it lands
+// The hub's energy dialog.
 BuyTipPanel* EnergyDialog() {
-    for (BuyTipPanel* panel : eng::SceneObject::FindAll<BuyTipPanel>(true)) return panel;
-    return nullptr;
+    LobbyUIController* lobby = LobbyUIController::Instance();
+    return lobby && lobby->BuyTipPanel ? lobby->BuyTipPanel->GetComp<BuyTipPanel>() : nullptr;
 }
 
 ::LoadingPanel* Overlay() {
@@ -354,14 +358,21 @@ BuyTipPanel* EnergyDialog() {
 
 void TopInfo::OnClickBtnAddEnergy() {
     if (::LoadingPanel* overlay = Overlay()) overlay->OpenPanel(true);
-    // wired with LobbyUIController::ClickAni when it lands: the request goes when the press ends
-    AccountManager::Instance()->GetPurchaseEnergyData([] {
-        if (::LoadingPanel* overlay = Overlay()) overlay->ClosePanel();
-        if (BuyTipPanel* dialog = EnergyDialog())
-            dialog->OpenPanel(BuyTipPanel::kEnergy);
-        else
-            GameDebug::LogError("TopInfo: no energy dialog in the lobby");
-        AnalysisManager::Instance()->Analysis(
-            "gt_all_button_click", {{"level_int", std::to_string(GameData::level_int)}, {"button_name", "23"}});
-    });
+    auto ask = [] {
+        AccountManager::Instance()->GetPurchaseEnergyData([] {
+            if (::LoadingPanel* overlay = Overlay()) overlay->ClosePanel();
+            if (BuyTipPanel* dialog = EnergyDialog())
+                dialog->OpenPanel(BuyTipPanel::kEnergy);
+            else
+                GameDebug::LogError("TopInfo: no energy dialog in the lobby");
+            AnalysisManager::Instance()->Analysis(
+                "gt_all_button_click", {{"level_int", std::to_string(GameData::level_int)}, {"button_name", "23"}});
+        });
+    };
+    // The request goes when the press ends.
+    LobbyUIController* lobby = LobbyUIController::Instance();
+    if (lobby && btn_addEnergy)
+        lobby->ClickAni(btn_addEnergy->Owner().GetTransform(), ask);
+    else
+        ask();
 }

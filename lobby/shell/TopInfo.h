@@ -84,6 +84,8 @@ public:
     void RefreshTextInfo(bool skip);
     // The lobby's first refresh: at once, without the home view's bars.
     void LoginRefreshTextInfo();
+    // How often either RefreshTextInfo ran: who refreshed the bar after a change.
+    int RefreshCount() const { return refreshCount_; }
     void RefreshValue();
     // Opens (type 1) or closes (0) the drop-down; `act` runs when its size tween ends.
     void OnClickBtnOpen(float type, std::function<void()> act);
@@ -113,4 +115,5 @@ private:
     // wired with LobbyView::Btn_CloseTopInfoShow when it lands
     bool catcherShown_ = false;
     bool warnedNoClock_ = false;
+    int refreshCount_ = 0;
 };

@@ -87,6 +87,7 @@ protected:
         top = TopInfo::Build(eng::RectNode::Create("TopInfos", canvas)->Owner());
         lobby->TopInfos = top;
         dialog = BuyTipPanel::Build(eng::RectNode::Create("BuyTipPanel", canvas)->Owner());
+        lobby->BuyTipPanel = &dialog->Owner();
         eng::RectNode* overlay = eng::RectNode::Create("LoadingPanel", canvas);
         overlay->Stretch();
         overlay->Owner().AddComp<eng::Image>()->SetColor({0, 0, 0, 0.3f});

@@ -339,7 +339,9 @@ TEST_F(WindowRender, FontSettingsThatDoNotOpenFallBackToTheShippedFace) {
         window.Present();
         EXPECT_GT(BrightIn(px, {160, 590, 400, 100}, 200), 300) << c.what;
         EXPECT_EQ(log.Contains("using face 2 of the shipped"), c.fallsBack) << c.what;
-        if (c.fallsBack) EXPECT_TRUE(log.Contains(c.font)) << c.what;
+        if (c.fallsBack) {
+            EXPECT_TRUE(log.Contains(c.font)) << c.what;
+        }
     }
     eng::Settings::Remove("ui.font");
     eng::Settings::Remove("ui.font.face");
