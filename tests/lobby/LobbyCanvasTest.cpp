@@ -90,7 +90,7 @@ TEST_F(LobbyWindow, TheHomeViewBetweenTheTopAndBottomBars) {
     auto centre = [](const char* path) { return eng::UiDriver::ScreenCentre(*eng::UiDriver::Find(path)); };
     auto colourOf = [](const char* path) { return eng::UiDriver::ImageOf(path)->GetColor(); };
 
-    EXPECT_TRUE(battletest::Near(at({360, 1250}), colourOf("Canvas/TopInfos"))) << "the top bar";
+    EXPECT_TRUE(battletest::Near(at({360, 1250}), colourOf("Canvas/TopInfos/BG"))) << "the top bar";
     EXPECT_TRUE(battletest::Near(at({360, 2}), colourOf("Canvas/DownBtns"))) << "the bottom bar's edge";
     const eng::Vec2 home = centre("Canvas/DownBtns/BtnBattle");
     EXPECT_TRUE(battletest::Near(at({home.x + 85, home.y}), colourOf("Canvas/DownBtns/BtnBattle")))
