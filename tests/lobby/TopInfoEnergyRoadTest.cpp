@@ -86,7 +86,9 @@ TEST_F(TopbarServerTest, EnergyPlusBlocksInputUntilTheReplyThenOpensTheDialog) {
     const auto events = eng::Attribution::Recorded();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().name, "gt_all_button_click");
-    EXPECT_EQ(events.back().values, (eng::TextPairs{{"level_int", "0"}, {"button_name", "23"}}));
+    // The level is whatever the player reached (other tests move it): the button is the point.
+    EXPECT_EQ(events.back().values,
+              (eng::TextPairs{{"level_int", std::to_string(GameData::level_int)}, {"button_name", "23"}}));
 
     // The lobby takes taps again: the dialog's own close button shuts it.
     eng::Loop::RunFrames(30);
