@@ -4,6 +4,9 @@
 
 #include "core/services/MultilingualManager.h"
 #include "core/tables/Template/static_system_unlock.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/log/Log.h"
+#include "engine/res/Res.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiDriver.h"
@@ -62,6 +65,19 @@ TEST_F(HubTest, StartUpLeavesTheHomeViewOpenAndTheLobbyReady) {
     for (const char* panel : {"Canvas/RewardOnLobbyPanel", "Canvas/PatrolPanel", "Canvas/TipRwardFrame",
                               "Canvas/SystemLockTip", "Canvas/GuideMask"})
         EXPECT_FALSE(eng::UiDriver::IsActive(panel)) << panel;
+}
+
+// The lobby's music is a track the build writes, found where the lobby names it.
+TEST_F(HubTest, TheLobbyPlaysItsBuiltMusicTrack) {
+    eng::SoundSource::SetRecording(true);
+    eng::SoundSource::ClearPlayed();
+    eng::LogCapture log;
+    ASSERT_NE(Load(), nullptr);
+    eng::SoundSource::SetRecording(false);
+    EXPECT_TRUE(eng::Res::Exists("Sounds/bgm_lobby"));
+    EXPECT_FALSE(log.Contains("no sound at")) << "a sound the lobby names is missing";
+    const auto played = eng::SoundSource::Played();
+    EXPECT_NE(std::find(played.begin(), played.end(), "Sounds/bgm_lobby"), played.end());
 }
 
 TEST_F(HubTest, TheFirstLiveHubIsTheInstanceAndAnUnloadedOneCountsAsAbsent) {
