@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
 
 #include <string>
 
@@ -10,6 +11,9 @@ class GridView : public eng::Component {
 public:
     std::string equipItemTemplate = "UI/EquipItem";
     std::string roleItemTemplate = "UI/RoleItem";
+    eng::Vec2 cellSize{200, 200};
+    float headPadding = 0;  // above the first row
+    float spacing = 0;      // between rows
 
     int StartAxisCellCount() const { return startAxisCellCount_; }
     void SetStartAxisCellCount(int count);
