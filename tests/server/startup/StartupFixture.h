@@ -1,6 +1,7 @@
 // A clean run with the build's scenes registered and a 720x1280 screen.
 #pragma once
 
+#include "core/player/GameData.h"
 #include "core/tables/TabManager.h"
 #include "engine/host/Attribution.h"
 #include "engine/res/App.h"
@@ -25,6 +26,8 @@ protected:
         eng::Attribution::SetRecording(true);
         eng::Attribution::Init("key", "");
         eng::Attribution::Start();
+        // An earlier test's account leaves its analytics level behind.
+        GameData::level_int = 0;
         LobbyCanvas::Register();
         StartupScenes::Register();
     }
