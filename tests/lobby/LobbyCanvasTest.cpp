@@ -11,9 +11,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiDriver.h"
 #include "lobby/shell/LoadingPanel.h"
 #include "lobby/shell/LobbyUIController.h"
+#include "lobby/shell/RewardOnLobbyPanel.h"
+#include "lobby/shell/RwardItem.h"
+#include "lobby/shell/TopInfo.h"
 
 #include <filesystem>
 
@@ -28,21 +32,31 @@ std::string LevelName(int level) {
 
 // A player who finished the movement tutorial in the first battle starts
 // into the real lobby, whose tabs and back controls switch its views.
-TEST_F(StartupChain, APlayerPastTheFirstTutorialStartsIntoTheLobby) {
-    eng::Scenes::LoadNow("Start");
-    ASSERT_TRUE(RunUntilReal([] { return SceneIs("Game"); }));
-    bool marked = false;
-    AccountManager::Instance()->NoviceGuide("guide_control", [&] { marked = true; });
-    ASSERT_TRUE(RunUntilReal([&] { return marked; }));
-    eng::Scenes::ResetAll();
-    eng::JavaBridge::Reset();
-    AccountManager::ResetInstance();
+class LobbyChain : public StartupChain {
+protected:
+    // A new player plays the first battle past the movement tutorial and
+    // starts the game again: into the lobby, its overlay closed.
+    LobbyUIController* IntoTheLobby() {
+        eng::Scenes::LoadNow("Start");
+        if (!RunUntilReal([] { return SceneIs("Game"); })) return nullptr;
+        bool marked = false;
+        AccountManager::Instance()->NoviceGuide("guide_control", [&] { marked = true; });
+        if (!RunUntilReal([&] { return marked; })) return nullptr;
+        eng::Scenes::ResetAll();
+        eng::JavaBridge::Reset();
+        AccountManager::ResetInstance();
 
-    eng::Scenes::LoadNow("Start");
-    ASSERT_TRUE(RunUntilReal([] { return SceneIs("Lobby"); })) << "stuck in " << ActiveScene();
-    LobbyUIController* hub = LobbyUIController::Instance();
-    ASSERT_NE(hub, nullptr);
-    ASSERT_TRUE(RunUntilReal([hub] { return !hub->LoadingPanel->Owner().ActiveSelf(); }));
+        eng::Scenes::LoadNow("Start");
+        if (!RunUntilReal([] { return SceneIs("Lobby"); })) return nullptr;
+        LobbyUIController* hub = LobbyUIController::Instance();
+        if (!hub || !RunUntilReal([hub] { return !hub->LoadingPanel->Owner().ActiveSelf(); })) return nullptr;
+        return hub;
+    }
+};
+
+TEST_F(LobbyChain, APlayerPastTheFirstTutorialStartsIntoTheLobby) {
+    LobbyUIController* hub = IntoTheLobby();
+    ASSERT_NE(hub, nullptr) << "stuck in " << ActiveScene();
     EXPECT_TRUE(hub->EventSystem->ActiveSelf());
     for (const char* on : {"Canvas/LobbyView", "Canvas/TopInfos", "Canvas/DownBtns"})
         EXPECT_TRUE(eng::UiDriver::IsActive(on)) << on;
@@ -60,6 +74,59 @@ TEST_F(StartupChain, APlayerPastTheFirstTutorialStartsIntoTheLobby) {
     ASSERT_TRUE(eng::UiDriver::Tap("Canvas/ShopView/Body/BtnBack"));
     ASSERT_TRUE(RunUntilReal([] { return eng::UiDriver::IsActive("Canvas/LobbyView"); }, 2));
     EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/ShopView"));
+}
+
+// A reward the server grants pops up cell by cell; closed by a tap, its
+// coins fly to the top bar, which then counts up to the player's new totals.
+// The claim stands in for the lobby features that open the pop-up with a
+// server reward (here the daily sign-in: 200 coins on the first day).
+TEST_F(LobbyChain, AGrantedRewardPopsUpAndTheTopBarCountsToTheServersValues) {
+    LobbyUIController* hub = IntoTheLobby();
+    ASSERT_NE(hub, nullptr) << "stuck in " << ActiveScene();
+    ASSERT_TRUE(RunUntilReal([hub] { return !hub->TopInfos->isChange; }, 3)) << "the lobby's first count-up ends";
+    const int32_t coinsBefore = PlayerData::Coin, gemsBefore = PlayerData::Gem;
+    auto shownCoins = [&] { return std::string(hub->TopInfos->text_coin->Text()); };
+    ASSERT_EQ(shownCoins(), std::to_string(coinsBefore));
+
+    auto* popup = hub->RewardOnLobbyPanel->GetComp<RewardOnLobbyPanel>();
+    // Every value the coin label shows from the claim on.
+    std::vector<std::string> shown{shownCoins()};
+    auto watch = [&] {
+        if (shown.back() != shownCoins()) shown.push_back(shownCoins());
+    };
+    bool claimed = false;
+    AccountManager::Instance()->ReceiveOfSignInData([&] {
+        claimed = true;
+        const auto& reply = AccountManager::Instance()->ReceiveSignInData;
+        ASSERT_TRUE(reply && reply->body && reply->body->reward);
+        popup->OpenPanel(*reply->body->reward, 0, nullptr);
+    });
+    ASSERT_TRUE(RunUntilReal([&] { return watch(), claimed; }));
+    const Reward& reward = *AccountManager::Instance()->ReceiveSignInData->body->reward;
+    ASSERT_GT(reward.gold, 0);
+    EXPECT_EQ(PlayerData::Coin, coinsBefore + reward.gold) << "the reply granted the coins";
+    EXPECT_EQ(PlayerData::Gem, gemsBefore + reward.diamond);
+    ASSERT_LT(PlayerData::Coin, 10000) << "the bar shows the full number below 10000";
+
+    // The pop-up reveals one cell: the coins.
+    ASSERT_TRUE(eng::UiDriver::IsActive("Canvas/RewardOnLobbyPanel"));
+    ASSERT_TRUE(RunUntilReal([&] { return watch(), popup->Finish; }, 5));
+    ASSERT_EQ(popup->Root->ChildCount(), 1);
+    const auto* cell = popup->Root->Child(0)->GetComp<RwardItem>();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text_value->Text(), "x" + std::to_string(reward.gold));
+
+    // A tap closes it; the coins fly to the bar, which ends on the new totals.
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/RewardOnLobbyPanel/Btn_close"));
+    EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/RewardOnLobbyPanel"));
+    const int refreshes = hub->TopInfos->RefreshCount();
+    ASSERT_TRUE(RunUntilReal([&] { return watch(), hub->TopInfos->RefreshCount() > refreshes; }, 5))
+        << "the swarm's landing recounts the bar";
+    ASSERT_TRUE(RunUntilReal([&] { return watch(), !hub->TopInfos->isChange; }, 5));
+    EXPECT_EQ(shown.back(), std::to_string(PlayerData::Coin));
+    EXPECT_EQ(hub->TopInfos->text_gem->Text(), std::to_string(PlayerData::Gem));
+    EXPECT_GT(shown.size(), 2u) << "counted up, not jumped: " << testing::PrintToString(shown);
+    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_GT(std::stoi(shown[i]), std::stoi(shown[i - 1]));
 }
 
 class LobbyWindow : public startuptest::StartupTest {
