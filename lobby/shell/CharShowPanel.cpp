@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectNode.h"
+#include "lobby/shell/LobbyUIController.h"
 #include "lobby/shell/OpenBoxPanel.h"
 
 namespace {
@@ -52,7 +53,8 @@ CharShowPanel* CharShowPanel::Build(eng::SceneObject& panel) {
 }
 
 void CharShowPanel::OnFirstFrame() {
-    // wired with LobbyUIController::ClickTipAnimation when it lands: ClickTipAnimation(closeTip, 2, rich text)
+    LobbyUIController* lobby = LobbyUIController::Instance();
+    if (lobby && closeTip) lobby->ClickTipAnimation(closeTip->GetTransform(), 2);
 }
 
 void CharShowPanel::OpenPanel(const std::string& charID) {

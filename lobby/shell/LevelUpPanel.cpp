@@ -84,14 +84,16 @@ void LevelUpPanel::OpenPanel(const Reward* reward) {
     if (Double) Double->SetActive(!single);
     const std::string digits = std::to_string(level);
     if (tex_Value) tex_Value->SetText(MultilingualManager::GetValue(kLevelText) + digits);
-    // wired with LobbyUIController::RewardExChangePanel when it lands: an open gift-code panel is hidden
+    LobbyUIController* lobby = LobbyUIController::Instance();
+    // An open gift-code panel gives way to the level-up.
+    if (lobby && lobby->RewardExChangePanel) lobby->RewardExChangePanel->SetActive(false);
     if (single) {
         SetDigit(img_Num, digits, 0);
     } else {
         SetDigit(img_Num1, digits, 0);
         SetDigit(img_Num2, digits, 1);
     }
-    // wired with LobbyUIController::ShowRewardItem when it lands: ShowRewardItem(*reward, trans_reward)
+    if (lobby && reward && trans_reward) lobby->ShowRewardItem(*reward, *trans_reward);
     RewardAnimation(nullptr);
 }
 

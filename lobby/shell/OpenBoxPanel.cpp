@@ -21,6 +21,8 @@
 #include "lobby/gear/EquipItem.h"
 #include "lobby/gear/RoleItem.h"
 #include "lobby/shell/CharShowPanel.h"
+#include "lobby/shell/DownBtns.h"
+#include "lobby/shell/GuideMask.h"
 #include "lobby/shell/LoadingPanel.h"
 #include "lobby/shell/LobbyUIController.h"
 #include "lobby/shell/RewardBounce.h"
@@ -62,7 +64,7 @@ void Show(const eng::Ref<T>& c, bool on) {
 void ShowBars(bool on) {
     LobbyUIController* lobby = LobbyUIController::Instance();
     if (lobby && lobby->TopInfos) lobby->TopInfos->Owner().SetActive(on);
-    // wired with DownBtns when it lands: lobby->DownBtns shown or hidden with the top bar
+    if (lobby && lobby->DownBtns) lobby->DownBtns->Owner().SetActive(on);
 }
 
 bool Highlighted(const std::string& charId) {
@@ -144,7 +146,8 @@ OpenBoxPanel* OpenBoxPanel::Build(eng::SceneObject& panel) {
 }
 
 void OpenBoxPanel::OnFirstFrame() {
-    // wired with LobbyUIController::ClickTipAnimation when it lands: ClickTipAnimation(closeTip, 1, plain text)
+    LobbyUIController* lobby = LobbyUIController::Instance();
+    if (lobby && closeTip) lobby->ClickTipAnimation(closeTip->GetTransform(), 1);
     isSkip = false;
     Finish = false;
 }
@@ -199,7 +202,7 @@ void OpenBoxPanel::DestroyCells() {
 void OpenBoxPanel::OpenPanel(DrawCardItem& drawCardItem, const eng::List<eng::Shared<Backpack>>& list, int,
                              std::function<void()> action) {
     selectItem = &drawCardItem;
-    // wired with GuideMask::Close when it lands
+    if (GuideMask::Self) GuideMask::Self->Close();
     type = 1;
     // wired with ShopView when it lands: the shop view hides while the chest is open
     HideBars();
