@@ -122,10 +122,17 @@ TEST_F(ChestWindowTest, TheLevelUpPopUpShowsTheDigitAndTheLevelLine) {
     const eng::Image& digit = *LevelUp().img_Num;
     ASSERT_TRUE(digit.GetSprite());
     EXPECT_EQ(digit.GetSprite()->Path(), "Sprite/7");
+    // A drawn digit, not a labelled box: its colour over a part of its box,
+    // what lies behind it at the corners.
+    EXPECT_FALSE(digit.GetSprite()->IsPlaceholder());
     const eng::Color tint = battletest::MostlyShown(*digit.GetSprite());
-    // Off the middle, where a stand-in writes its name.
-    EXPECT_TRUE(Near(At(p, digit.Owner(), {0, 0.35f}), tint, 24));
-    EXPECT_TRUE(Near(At(p, digit.Owner(), {0.35f, -0.35f}), tint, 24));
+    int inTint = 0, samples = 0;
+    for (float fx = -0.45f; fx <= 0.46f; fx += 0.05f)
+        for (float fy = -0.45f; fy <= 0.46f; fy += 0.05f, ++samples)
+            inTint += Near(At(p, digit.Owner(), {fx, fy}), tint, 24);
+    EXPECT_GT(inTint * 20, samples) << inTint << " of " << samples;
+    for (const eng::Vec2 corner : {eng::Vec2{-0.45f, -0.45f}, eng::Vec2{0.45f, -0.45f}})
+        EXPECT_FALSE(Near(At(p, digit.Owner(), corner), tint, 24));
     const eng::Color body = LevelUp().trans_BG->GetComp<eng::Image>()->GetColor();
     EXPECT_TRUE(Near(At(p, *LevelUp().trans_BG, {0.4f, 0}), body, 24));
     EXPECT_GT(GlyphPixels(p, *LevelUp().tex_Value, body), 30) << LevelUp().tex_Value->Text();

@@ -1,6 +1,8 @@
 // The lobby scene as a player meets it: the start-up against the local server
 // leads a player past the first tutorial into it, and in a real GL window it
-// shows the home view between its two bars.
+// shows the home view between its two bars; the home view, the reward pop-up
+// and the chest opening show no labelled placeholder.
+#include "RewardsFixture.h"
 #include "tests/battle/flow/WindowPicture.h"
 #include "tests/fixtures/OffscreenWindow.h"
 #include "tests/server/startup/StartupChainFixture.h"
@@ -13,13 +15,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiDriver.h"
+#include "lobby/shell/CharShowPanel.h"
 #include "lobby/shell/LoadingPanel.h"
 #include "lobby/shell/LobbyUIController.h"
+#include "lobby/shell/OpenBoxPanel.h"
 #include "lobby/shell/RewardOnLobbyPanel.h"
 #include "lobby/shell/RwardItem.h"
 #include "lobby/shell/TopInfo.h"
+#include "lobby/shop/DrawCardItem.h"
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -182,6 +190,68 @@ TEST_F(LobbyWindow, TheHomeViewBetweenTheTopAndBottomBars) {
             glyphs += p[0] > 200 && p[1] > 200 && p[2] > 200;
         }
     EXPECT_GT(glyphs, 40);
+}
+
+// Each screen drawn, saved beside the test and checked for pictures that
+// fell back to a labelled placeholder.
+TEST_F(LobbyWindow, TheHomeViewTheRewardPopUpAndTheChestShowNoPlaceholder) {
+    ASSERT_TRUE(window.IsOpen()) << "no GL window (run under xvfb-run or with SDL_VIDEODRIVER=offscreen)";
+    eng::Window& w = window.Get();
+    // Frames drawn until `done` holds, at most `frames` of them.
+    auto runUntil = [&w](const std::function<bool()>& done, int frames) {
+        for (; frames > 0 && !done(); --frames) battletest::RunAndRead(w, 1);
+        return done();
+    };
+    auto check = [&w](const char* screen) {
+        SCOPED_TRACE(screen);
+        EXPECT_TRUE(battletest::SaveFrame(w, std::filesystem::current_path() / (std::string(screen) + ".png")));
+        std::string names;
+        for (const auto& n : battletest::UiPlaceholdersInView(w.Width(), w.Height())) names += "\n  " + n;
+        EXPECT_TRUE(names.empty()) << "placeholders in view:" << names;
+    };
+    eng::Scenes::LoadNow("Lobby");
+    LobbyUIController* hub = LobbyUIController::Instance();
+    ASSERT_NE(hub, nullptr);
+    for (const char* on : {"Canvas/LobbyView", "Canvas/TopInfos", "Canvas/DownBtns"})
+        ASSERT_TRUE(eng::UiDriver::IsActive(on)) << on;
+    battletest::RunAndRead(w, 3);
+    check("lobby_home");
+
+    // Every currency the pop-up counts, a hero and a piece of gear.
+    using rewardstest::Entry;
+    Reward reward = rewardstest::MakeReward({Entry(1, 0, 1, 41, "C012"), Entry(2, 2, 1, 50, "E201")});
+    reward.gold = 250;
+    reward.diamond = 12;
+    reward.energy = 5;
+    reward.exp = 40;
+    reward.gene = 3;
+    reward.resurrection = 1;
+    reward.whiteSheepKey = reward.blackSheepKey = 1;
+    auto* popup = hub->RewardOnLobbyPanel->GetComp<RewardOnLobbyPanel>();
+    ASSERT_NE(popup, nullptr);
+    popup->OpenPanel(reward, 0, nullptr);
+    ASSERT_TRUE(runUntil([popup] { return popup->Finish; }, 600));
+    check("lobby_reward");
+    hub->RewardOnLobbyPanel->SetActive(false);
+
+    // A chest of a hero and gear of each slot: the hero's showcase first, then the cells.
+    ASSERT_TRUE(OpenBoxPanel::Instance && CharShowPanel::Instance);
+    eng::SceneObject* shop = eng::SceneObject::Create("DrawCardItem2");
+    auto* box = shop->AddComp<DrawCardItem>();
+    box->orderId = 2;
+    box->price = 300;
+    Reward chest = rewardstest::MakeReward({Entry(1, 0, 1, 60, "C003")});
+    for (const char* gear : {"E101", "E201", "E301", "E401", "E501", "E601"})
+        chest.backpack->push_back(Entry(2, gear[1] - '0', 1, 60 + gear[1] - '0', gear));
+    OpenBoxPanel::Instance->OpenPanel(*box, chest.backpack, 4, nullptr);
+    // The reveal, then the showcase scaling in.
+    ASSERT_TRUE(runUntil([] { return CharShowPanel::Instance->Owner().ActiveInHierarchy(); }, 300));
+    battletest::RunAndRead(w, 40);
+    check("lobby_chest_showcase");
+    CharShowPanel::Instance->btn_Close->Press();
+    ASSERT_TRUE(runUntil([] { return !CharShowPanel::Instance->Owner().ActiveInHierarchy(); }, 60));
+    battletest::RunAndRead(w, 30);
+    check("lobby_chest");
 }
 
 }  // namespace

@@ -10,8 +10,9 @@
 //   every picture the art table names, drawn from the icon set: a row with a
 //   plain path writes that file, a row with a pattern writes Art/Patterns/<n>
 //   and lists it in Art/index.json, which the game reads to find a picture
-//   for each name the pattern matches. A table row for a sheet slot puts its
-//   icon into the slot's cells.
+//   for each name the pattern matches; an icon "digit:N" is digit N of the
+//   damage digits' glyphs, in the row's colours. A table row for a sheet slot
+//   puts its icon into the slot's cells.
 // A file of the same name shipped under res/ wins: it is left alone. Without
 // the icon set (or librsvg) the table's pictures are plain discs, said once.
 #include "ArtTable.h"
@@ -244,27 +245,38 @@ const std::array<std::array<std::uint8_t, 7>, 11>& Glyphs() {
     return g;
 }
 
+// Glyph `i` with its top left at (ox, oy), `scale` pixels a bit, over a rim of
+// `rim` pixels of `outline` so it stays readable on any ground.
+void Glyph(Canvas& cv, int i, int ox, int oy, int scale, int rim, Rgba fill, Rgba outline) {
+    const auto& bits = Glyphs()[std::size_t(i)];
+    for (int pass = 0; pass < 2; ++pass)
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 5; ++x) {
+                if (!(bits[std::size_t(y)] & (0x10 >> x))) continue;
+                const int x0 = ox + x * scale, y0 = oy + y * scale;
+                if (pass == 0) {
+                    for (int dy = -rim; dy <= rim; dy += std::max(1, rim))
+                        for (int dx = -rim; dx <= rim; dx += std::max(1, rim))
+                            Box(cv, x0 + dx, y0 + dy, x0 + scale + dx, y0 + scale + dy, outline);
+                } else {
+                    Box(cv, x0, y0, x0 + scale, y0 + scale, fill);
+                }
+            }
+}
+
 Canvas DigitSheet(int cell) {
     Canvas cv(12 * cell, cell);
     const int scale = std::max(1, cell / 8);
     const int gw = 5 * scale, gh = 7 * scale;
-    for (int i = 0; i < 11; ++i) {
-        const int ox = i * cell + (cell - gw) / 2, oy = (cell - gh) / 2;
-        for (int y = 0; y < 7; ++y)
-            for (int x = 0; x < 5; ++x) {
-                if (!(Glyphs()[std::size_t(i)][std::size_t(y)] & (0x10 >> x))) continue;
-                // A dark outline first, so white digits stay readable on any ground.
-                for (int oyy = -1; oyy <= 1; ++oyy)
-                    for (int oxx = -1; oxx <= 1; ++oxx)
-                        Box(cv, ox + x * scale + oxx, oy + y * scale + oyy, ox + (x + 1) * scale + oxx,
-                            oy + (y + 1) * scale + oyy, {0, 0, 0, 0.5f});
-            }
-        for (int y = 0; y < 7; ++y)
-            for (int x = 0; x < 5; ++x)
-                if (Glyphs()[std::size_t(i)][std::size_t(y)] & (0x10 >> x))
-                    Box(cv, ox + x * scale, oy + y * scale, ox + (x + 1) * scale, oy + (y + 1) * scale, {1, 1, 1, 1});
-    }
+    for (int i = 0; i < 11; ++i)
+        Glyph(cv, i, i * cell + (cell - gw) / 2, (cell - gh) / 2, scale, 1, {1, 1, 1, 1}, {0, 0, 0, 0.5f});
     return cv;
+}
+
+// A table row's "digit:N" icon: glyph N, or -1 for none.
+int DigitOf(const std::string& icon) {
+    if (icon.size() != 7 || icon.rfind("digit:", 0) != 0 || icon[6] < '0' || icon[6] > '9') return -1;
+    return icon[6] - '0';
 }
 
 Canvas Sheet(const SheetSpec& s, int slot) {
@@ -362,6 +374,14 @@ void DrawRow(Canvas& cv, const ArtRow& row, const artgen::IconSet* icons, int x0
     if (row.icon.empty()) return;
     const int size = std::max(1, int(std::min(w, h) * scale + 0.5f));
     const int ix = x0 + (w - size) / 2, iy = y0 + (h - size) / 2;
+    if (const int digit = DigitOf(row.icon); digit >= 0) {
+        const int bit = std::max(1, size / 8), rim = std::max(1, bit / 4);
+        Rgba fill = row.fill, outline = row.outline ? *row.outline : Rgba{0, 0, 0, 0};
+        fill.a *= alpha;
+        outline.a *= alpha;
+        Glyph(cv, digit, x0 + (w - 5 * bit) / 2, y0 + (h - 7 * bit) / 2, bit, rim, fill, outline);
+        return;
+    }
     if (icons) {
         if (auto img = icons->Render(row.icon, size, row.fill, row.outline ? &*row.outline : nullptr)) {
             cv.Stamp(*img, ix, iy, alpha);
@@ -465,7 +485,7 @@ int main(int argc, char** argv) {
         if (iconSet.Open(iconsPath, why)) {
             icons = &iconSet;
             for (const ArtRow& row : table.Rows())
-                if (!row.icon.empty() && !iconSet.Has(row.icon))
+                if (!row.icon.empty() && DigitOf(row.icon) < 0 && !iconSet.Has(row.icon))
                     std::cerr << "artgen: " << tablePath << " line " << row.line << ": no icon '" << row.icon
                               << "', drawing a disc\n";
         } else {

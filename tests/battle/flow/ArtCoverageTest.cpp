@@ -1,11 +1,14 @@
-// Every picture the battle names has a file, generated or shipped: the
-// sprites of every template's objects, the figure of every skeleton and the
-// card and portrait icons the tables name. A name with none would show as a
+// Every picture the battle and the lobby name has a file, generated or
+// shipped: the sprites of every template's objects, the figure of every
+// skeleton, the card and portrait icons the tables name, and the lobby's item,
+// gear, digit, quality and slot pictures. A name with none would show as a
 // labelled placeholder.
 #include "BattleSceneFixture.h"
 
 #include "core/tables/Template/static_buff_data.h"
 #include "core/tables/Template/static_character_attribute.h"
+#include "core/tables/Template/static_gear_data.h"
+#include "core/tables/Template/static_item_data.h"
 #include "core/tables/Template/static_weapon_attribute.h"
 #include "engine/anim2d/Skeleton.h"
 #include "engine/anim2d/SkeletonData.h"
@@ -52,7 +55,13 @@ TEST_F(BattleSceneTest, EveryTemplateSkeletonAndTableNamesAPicture) {
         for (const char* suffix : {"A", "B"}) icons.insert("Icons/" + row.WeaponId + suffix);
     for (const auto& row : Template::static_buff_data::Tables.Rows()) icons.insert("Icons/" + row.WeaponId);
     for (const auto& row : Template::static_character_attribute::Tables) icons.insert("Icons/" + row.CharacterId);
-    ASSERT_GT(icons.size(), 40u);
+    for (const auto& row : Template::static_item_data::Tables.Rows()) icons.insert("Sprite/" + row.Pic);
+    for (const auto& row : Template::static_gear_data::Tables.Rows()) icons.insert("Icons/" + row.ImageId);
+    for (int i = 0; i <= 9; ++i) icons.insert("Sprite/" + std::to_string(i));
+    for (int i = 0; i <= 11; ++i) icons.insert("Sprite/quality_bg_" + std::to_string(i));
+    for (int i = 0; i <= 5; ++i)
+        for (const char* slot : {"Sprite/equip_type_", "Sprite/equip_type_bg_"}) icons.insert(slot + std::to_string(i));
+    ASSERT_GT(icons.size(), 120u);
     for (const std::string& icon : icons)
         if (!eng::Sprite::Resolve(icon)) missing.insert(icon);
 

@@ -81,21 +81,6 @@ std::set<std::string> PlaceholdersInView(const eng::Camera& camera) {
     return found;
 }
 
-// Names of the HUD's pictures in view that are placeholders (on the canvas,
-// world points are screen points).
-std::set<std::string> UiPlaceholdersInView() {
-    std::set<std::string> found;
-    eng::SceneObject::ForEachLoaded([&](eng::SceneObject& o) {
-        const auto* image = o.GetComp<eng::Image>();
-        const auto* rect = o.GetComp<eng::RectNode>();
-        if (!image || !rect || !o.ActiveInHierarchy() || !image->Enabled() || image->Alpha() <= 0) return;
-        if (!image->GetSprite() || !image->GetSprite()->IsPlaceholder()) return;
-        if (InView(eng::Vec3(rect->WorldBox().Center().x, rect->WorldBox().Center().y, 0), 0))
-            found.insert(o.Name() + " " + image->GetSprite()->Path());
-    });
-    return found;
-}
-
 Rgb RgbOf(eng::Color c) { return {int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)}; }
 
 // Points of a screen box (screen points, y up) as pixels, `inset` in from its corners.
@@ -216,7 +201,7 @@ TEST_F(ArtWindow, TheFirstBattleReadsAtAGlance) {
         for (const auto& n : placeholders) names += " " + n;
         EXPECT_TRUE(placeholders.empty()) << "frame " << frame << ", placeholders in view:" << names;
         names.clear();
-        for (const auto& n : UiPlaceholdersInView()) names += ", " + n;
+        for (const auto& n : battletest::UiPlaceholdersInView(kWidth, kHeight)) names += ", " + n;
         EXPECT_TRUE(names.empty()) << "frame " << frame << ", HUD placeholders in view" << names;
         arrowsSeen += CheckArrows(picture, frame);
 

@@ -7,6 +7,9 @@
 #include "engine/res/Res.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Math.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectNode.h"
 
 #include <stb/stb_image.h>
 
@@ -16,6 +19,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -66,10 +71,26 @@ inline eng::Color MostlyShown(const eng::Sprite& sprite) {
     return out;
 }
 
+// "name path" of each shown UI picture whose centre lies in a window of
+// `width` x `height` and that draws as a labelled placeholder (on a canvas,
+// world points are screen points).
+inline std::set<std::string> UiPlaceholdersInView(int width, int height) {
+    std::set<std::string> found;
+    eng::SceneObject::ForEachLoaded([&](eng::SceneObject& o) {
+        const auto* image = o.GetComp<eng::Image>();
+        const auto* rect = o.GetComp<eng::RectNode>();
+        if (!image || !rect || !o.ActiveInHierarchy() || !image->Enabled() || image->Alpha() <= 0) return;
+        if (!image->GetSprite() || !image->GetSprite()->IsPlaceholder()) return;
+        const eng::Vec2 c = rect->WorldBox().Center();
+        if (c.x >= 0 && c.y >= 0 && c.x < float(width) && c.y < float(height))
+            found.insert(o.Name() + " " + image->GetSprite()->Path());
+    });
+    return found;
+}
+
 // Runs `frames` frames of 1/60 s drawn in `window`, `beforeStep(frame)` first
 // in each, and returns the picture of the last one.
-inline WindowPicture RunAndRead(eng::Window& window, int frames,
-                                const std::function<void(int)>& beforeStep = nullptr) {
+inline WindowPicture RunAndRead(eng::Window& window, int frames, const std::function<void(int)>& beforeStep = nullptr) {
     WindowPicture picture{window.Width(), window.Height(), {}};
     for (int frame = 0; frame < frames; ++frame) {
         window.BeginFrame();
