@@ -16,3 +16,5 @@ void GuideManager::CompleteGuide(const std::string& step, std::function<void()> 
     GameDebug::LogShowy("tutorial step finished: " + step);
     if (done) done();
 }
+
+void GuideManager::GuideStepAction(const std::string&, int) {}

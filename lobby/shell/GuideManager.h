@@ -15,6 +15,8 @@ public:
 
     // Nothing without a manager; a step already done runs `done` at once.
     static void CompleteGuide(const std::string& step, std::function<void()> done);
+    // Shows `step` of the tutorial `guideName` when it is the tutorial's stored step.
+    static void GuideStepAction(const std::string& guideName, int step);
 
 protected:
     void OnCreate() override { Self = this; }

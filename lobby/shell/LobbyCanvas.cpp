@@ -1,4 +1,4 @@
-#include "lobby/shell/LobbyCanvas.h"
+#include "lobby/activities/PatrolPanel.h"
 
 #include "core/services/SoundManager.h"
 #include "engine/render/Sprite.h"
@@ -9,12 +9,11 @@
 #include "engine/ui/InputHub.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectNode.h"
-#include "lobby/activities/PatrolPanel.h"
 #include "lobby/gear/EquipInfoPanel.h"
 #include "lobby/gear/EquipItem.h"
+#include "lobby/gear/EquipView.h"
 #include "lobby/gear/RoleInfoPanel.h"
 #include "lobby/gear/RoleItem.h"
-#include "lobby/gear/EquipView.h"
 #include "lobby/gear/RoleMapView.h"
 #include "lobby/gear/RoleView.h"
 #include "lobby/shell/CharShowPanel.h"
@@ -23,16 +22,21 @@
 #include "lobby/shell/LevelUpPanel.h"
 #include "lobby/shell/LoadingInterludePanel.h"
 #include "lobby/shell/LoadingPanel.h"
+#include "lobby/shell/LobbyCanvas.h"
 #include "lobby/shell/LobbyUIController.h"
 #include "lobby/shell/LobbyView.h"
 #include "lobby/shell/OpenBoxPanel.h"
 #include "lobby/shell/PlaceholderScreen.h"
+#include "lobby/shell/PlayerInfoPanel.h"
 #include "lobby/shell/RewardOnLobbyPanel.h"
 #include "lobby/shell/RwardItem.h"
+#include "lobby/shell/SettingPanel.h"
 #include "lobby/shell/TipItemFrame.h"
 #include "lobby/shell/TipRwardFrame.h"
 #include "lobby/shell/TopInfo.h"
 #include "lobby/shell/UIFX_ItemFlock.h"
+#include "lobby/shell/UnLockTipPanel.h"
+#include "lobby/shell/UnLockTreasurePanel.h"
 #include "lobby/shop/BuyTipPanel.h"
 #include "lobby/shop/GrowthFundView.h"
 
@@ -191,10 +195,10 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->DemotionPanel = Panel("DemotionPanel", canvas, "sys_10");
     hub->DailyRewardPanel = Panel("DailyRewardPanel", canvas, "sys_5");
     hub->MissionPanel = Panel("MissionPanel", canvas, "sys_8");
-    hub->SettingPanel = Panel("SettingPanel", canvas, nullptr);
+    hub->SettingPanel = Laid<::SettingPanel>("SettingPanel", canvas);
     hub->ChallengePanel = Panel("ChallengePanel", canvas, "sys_7");
     hub->LevelUpPanel = Laid<::LevelUpPanel>("LevelUpPanel", canvas);
-    hub->UnLockTipPanel = Panel("UnLockTipPanel", canvas, nullptr);
+    hub->UnLockTipPanel = Laid<::UnLockTipPanel>("UnLockTipPanel", canvas);
     hub->MailPanel = Panel("MailPanel", canvas, "sys_11");
     hub->MailInfoPanel = Panel("MailInfoPanel", canvas, "sys_11");
     hub->OpenOneOfFivePanel = Panel("OpenOneOfFivePanel", canvas, nullptr);
@@ -208,8 +212,8 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->CardPoolShowPanel = Panel("CardPoolShowPanel", canvas, "sys_1");
     hub->CharAdsFreePanel = Panel("CharAdsFreePanel", canvas, "sys_10");
     hub->CharShowPanel = Laid<::CharShowPanel>("CharShowPanel", canvas);
-    hub->UnLockTreasurePanel = Panel("UnLockTreasurePanel", canvas, "sys_13");
-    hub->PlayerInfoPanel = Panel("PlayerInfoPanel", canvas, nullptr);
+    hub->UnLockTreasurePanel = Laid<::UnLockTreasurePanel>("UnLockTreasurePanel", canvas);
+    hub->PlayerInfoPanel = Laid<::PlayerInfoPanel>("PlayerInfoPanel", canvas);
     hub->ChangeNamePanel = Panel("ChangeNamePanel", canvas, nullptr);
     hub->RewardExChangePanel = Panel("RewardExChangePanel", canvas, "sys_1");
     hub->PopUpGiftBagPanel = Panel("PopUpGiftBagPanel", canvas, "sys_1");

@@ -31,13 +31,6 @@ LobbyView* LobbyView::Build(eng::SceneObject& view) {
     name->SetRaycastTarget(false);
     LobbyView* home = view.AddComp<LobbyView>();
     home->levelName = name;
+    home->BuildLevelMap(view);
     return home;
-}
-
-void LobbyView::InitMapLevel() {
-    if (const auto* level = Template::static_level_info::GetTable(PlayerData::NowSelectLevel, false);
-        level && levelName)
-        levelName->SetText(MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID(level->Name)));
-    LobbyUIController* hub = LobbyUIController::Instance();
-    if (hub && hub->LoadingPanel) hub->LoadingPanel->ClosePanel();
 }

@@ -1,6 +1,8 @@
-// LobbyView: the home view. So far the least the hub's start-up calls: the
-// delayed set-up, which ends by closing the overlay (the level map comes with
-// the home view itself), and the name of the level chosen for the next battle.
+// LobbyView: the home view: the player card, the two columns of entry buttons,
+// the level map with its start button, and what happens on entering the lobby.
+// Its code lies in three sources: LobbyView.cpp (the card, buttons, red dots),
+// LobbyViewMap.cpp (the level map and the battle start) and LobbyViewEntry.cpp
+// (entering the lobby, after a battle or at start-up).
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -16,7 +18,19 @@ public:
     // Lays the view out under `view` and adds the behaviour.
     static LobbyView* Build(eng::SceneObject& view);
 
+    // ---- card, buttons and red dots ----
     eng::Ref<eng::Label> levelName;
 
+    // ---- end of card, buttons and red dots ----
+
+    // ---- level map and battle start ----
+    // Lays the level map out under the view (called by Build).
+    void BuildLevelMap(eng::SceneObject& view);
+
+    // ---- end of level map and battle start ----
+
+    // ---- lobby entry ----
     void InitMapLevel();
+
+    // ---- end of lobby entry ----
 };

@@ -1,0 +1,5 @@
+#include "lobby/shell/LobbyView.h"
+
+#include "engine/scene/SceneObject.h"
+
+void LobbyView::BuildLevelMap(eng::SceneObject&) {}
