@@ -39,7 +39,7 @@ public:
     static inline int32_t totalExp = 0;
     static inline int32_t MonthCardLitter = 0;
     static inline int32_t MonthCardPro = 0;
-    static inline std::vector<eng::Ref<ItemData>> AllLevelMap;
+    static inline std::vector<std::shared_ptr<ItemData>> AllLevelMap;
     static inline int32_t NowSelectLevel = 1;
     static inline int32_t LockLevelCount = 1;
     static inline int32_t NowUseRoleItemId = 0;
