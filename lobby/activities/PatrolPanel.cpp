@@ -24,3 +24,5 @@ void PatrolPanel::ClosePanel() {
     if (SoundManager::Instance) SoundManager::Instance->PlaySE(33);
     Owner().SetActive(false);
 }
+
+void PatrolPanel::OpenPanel() { Owner().SetActive(true); }

@@ -22,6 +22,7 @@ public:
     std::string rewardIremPre = RwardItem::kTemplate;
     eng::Ref<eng::SceneObject> Button_close;
 
+    void OpenPanel();
     // Hides the panel.
     void ClosePanel();
 };

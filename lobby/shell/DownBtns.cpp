@@ -103,3 +103,8 @@ bool DownBtns::RedDotActive(ClickBtnType type) const {
     const int i = static_cast<int>(type);
     return i >= 0 && i < kTabs && redDots[i] && redDots[i]->ActiveSelf();
 }
+
+void DownBtns::RefreshShopBtn() {}
+void DownBtns::RefreshBaseBtn() {}
+void DownBtns::RefreshFunctionBtn() {}
+void DownBtns::RefreshEquipBtn() {}

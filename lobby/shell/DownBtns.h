@@ -27,5 +27,10 @@ public:
     std::array<eng::Ref<eng::SceneObject>, kTabs> redDots;
 
     void SetRedDotActive(ClickBtnType type, bool active);
+    // Show a tab whose system was unlocked.
+    void RefreshShopBtn();
+    void RefreshBaseBtn();
+    void RefreshFunctionBtn();
+    void RefreshEquipBtn();
     bool RedDotActive(ClickBtnType type) const;
 };

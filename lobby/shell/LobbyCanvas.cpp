@@ -1,4 +1,7 @@
+#include "lobby/activities/DailyRewardPanel.h"
+#include "lobby/activities/NoviceTaskPanel.h"
 #include "lobby/activities/PatrolPanel.h"
+#include "lobby/gear/EquipInfoPanel.h"
 
 #include "core/services/SoundManager.h"
 #include "engine/render/Sprite.h"
@@ -9,7 +12,6 @@
 #include "engine/ui/InputHub.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectNode.h"
-#include "lobby/gear/EquipInfoPanel.h"
 #include "lobby/gear/EquipItem.h"
 #include "lobby/gear/EquipView.h"
 #include "lobby/gear/RoleInfoPanel.h"
@@ -39,6 +41,7 @@
 #include "lobby/shell/UnLockTreasurePanel.h"
 #include "lobby/shop/BuyTipPanel.h"
 #include "lobby/shop/GrowthFundView.h"
+#include "lobby/shop/PopUpGiftBagPanel.h"
 
 #include <string>
 #include <vector>
@@ -193,7 +196,7 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->RewardOnLobbyPanel = Laid<::RewardOnLobbyPanel>("RewardOnLobbyPanel", canvas);
     hub->BuyTipPanel = Laid<::BuyTipPanel>("BuyTipPanel", canvas);
     hub->DemotionPanel = Panel("DemotionPanel", canvas, "sys_10");
-    hub->DailyRewardPanel = Panel("DailyRewardPanel", canvas, "sys_5");
+    hub->DailyRewardPanel = Laid<::DailyRewardPanel>("DailyRewardPanel", canvas);
     hub->MissionPanel = Panel("MissionPanel", canvas, "sys_8");
     hub->SettingPanel = Laid<::SettingPanel>("SettingPanel", canvas);
     hub->ChallengePanel = Panel("ChallengePanel", canvas, "sys_7");
@@ -207,7 +210,7 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->GameScorePanel = Panel("GameScorePanel", canvas, nullptr);
     hub->ReconnectionGamePanel = Panel("ReconnectionGamePanel", canvas, nullptr);
     hub->RookiePanel = Panel("RookiePanel", canvas, "sys_5");
-    hub->NoviceTaskPanel = Panel("NoviceTaskPanel", canvas, "sys_8");
+    hub->NoviceTaskPanel = Laid<::NoviceTaskPanel>("NoviceTaskPanel", canvas);
     hub->FirstPurchasePanel = Panel("FirstPurchasePanel", canvas, "sys_1");
     hub->CardPoolShowPanel = Panel("CardPoolShowPanel", canvas, "sys_1");
     hub->CharAdsFreePanel = Panel("CharAdsFreePanel", canvas, "sys_10");
@@ -216,7 +219,7 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->PlayerInfoPanel = Laid<::PlayerInfoPanel>("PlayerInfoPanel", canvas);
     hub->ChangeNamePanel = Panel("ChangeNamePanel", canvas, nullptr);
     hub->RewardExChangePanel = Panel("RewardExChangePanel", canvas, "sys_1");
-    hub->PopUpGiftBagPanel = Panel("PopUpGiftBagPanel", canvas, "sys_1");
+    hub->PopUpGiftBagPanel = Laid<::PopUpGiftBagPanel>("PopUpGiftBagPanel", canvas);
     hub->TipRwardFrame = Laid<::TipRwardFrame>("TipRwardFrame", canvas);
     hub->TipItemFrame = Laid<::TipItemFrame>("TipItemFrame", canvas);
 
