@@ -26,6 +26,8 @@ public:
     // ---- level map and battle start ----
     // Lays the level map out under the view (called by Build).
     void BuildLevelMap(eng::SceneObject& view);
+    // Builds the entries, fills the carousel, selects the highest playable level.
+    void InitLevelMap();
 
     // ---- end of level map and battle start ----
 

@@ -3,3 +3,5 @@
 #include "engine/scene/SceneObject.h"
 
 void LobbyView::BuildLevelMap(eng::SceneObject&) {}
+
+void LobbyView::InitLevelMap() {}
