@@ -36,17 +36,21 @@ public:
         if (auto done = std::exchange(onClose_, nullptr)) done();
     }
 
-    // Opens the lobby's panel for `cell` from `button`, which stays disabled
-    // until the panel closes. Nothing happens without a panel.
-    // wired with the hub's RoleInfoPanel / EquipInfoPanel fields when they land
-    template <class Panel>
-    static void OpenFrom(const eng::Ref<Cell>& cell, const eng::Ref<eng::Button>& button) {
-        const auto panels = eng::SceneObject::FindAll<Panel>(true);
-        if (panels.empty() || !cell || !button) return;
+    // Opens `panel` for `cell` from `button`, which stays disabled until the
+    // panel closes. Nothing happens without a panel.
+    static void OpenFrom(CellInfoPanel* panel, const eng::Ref<Cell>& cell, const eng::Ref<eng::Button>& button) {
+        if (!panel || !cell || !button) return;
         button->SetInteractable(false);
-        panels.front()->OpenPanel(*cell, [button] {
+        panel->OpenPanel(*cell, [button] {
             if (button) button->SetInteractable(true);
         });
+    }
+    // A tap on `button` (its listeners replaced) opens the lobby's `Panel` for `cell`.
+    template <class Panel>
+    static void OpenOnTap(Cell& cell, const eng::Ref<eng::Button>& button) {
+        if (!button) return;
+        button->OnClickEvent().RemoveAllListeners();
+        button->OnClickEvent().AddListener([self = eng::Ref<Cell>(&cell), button] { Panel::OpenFrom(self, button); });
     }
 
 protected:

@@ -9,8 +9,10 @@ class EquipInfoPanel : public CellInfoPanel<EquipItem> {
 public:
     // Lays the panel out under its (hidden) object and adds the component.
     static EquipInfoPanel* Build(eng::SceneObject& panel);
-    // Opens the lobby's panel for a reward cell's equipment from its button.
-    static void OpenFrom(const eng::Ref<EquipItem>& cell, const eng::Ref<eng::Button>& button) {
-        CellInfoPanel::OpenFrom<EquipInfoPanel>(cell, button);
+    // Opens the lobby's panel (the hub's field) for a reward cell's equipment from its button.
+    static void OpenFrom(const eng::Ref<EquipItem>& cell, const eng::Ref<eng::Button>& button);
+    // A tap on `button` opens the lobby's panel for `cell`.
+    static void OpenOnTap(EquipItem& cell, const eng::Ref<eng::Button>& button) {
+        CellInfoPanel::OpenOnTap<EquipInfoPanel>(cell, button);
     }
 };

@@ -88,3 +88,7 @@ void RoleItem::setBtnClick(bool enabled) {
 void RoleItem::CloseChackInPut() {
     for (eng::Visual* visual : Owner().GetCompsInChildren<eng::Visual>(true)) visual->SetRaycastTarget(false);
 }
+
+void RoleItem::SetFx(bool on) {
+    if (fx) fx->SetActive(on);
+}

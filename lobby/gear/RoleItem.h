@@ -49,6 +49,7 @@ public:
     eng::Ref<eng::Image> icon;
     eng::Ref<eng::Label> lvText;
     eng::Ref<eng::Button> buttonClick;
+    eng::Ref<eng::SceneObject> fx;  // the highlight, on templates that have one
 
     // Fills the cell for that hero, level and quality. A quality that names no
     // tier is logged and the cell keeps its frame.
@@ -56,6 +57,8 @@ public:
     void setBtnClick(bool enabled);
     // No touch lands on the cell any more (it lies over another tap target).
     void CloseChackInPut();
+    // The cell's highlight on or off; nothing on a cell without one.
+    void SetFx(bool on);
 
     // The coins and exp bottles cover the next level and the hero tutorial is
     // done; the upgrade costs come with the hero screen, so not yet.

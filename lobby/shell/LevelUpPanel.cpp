@@ -18,6 +18,7 @@
 #include "lobby/shell/LobbyUIController.h"
 #include "lobby/shell/RewardBounce.h"
 #include "lobby/shell/TopInfo.h"
+#include "lobby/shell/UIFX_ItemFlock.h"
 
 #include <cctype>
 #include <memory>
@@ -145,12 +146,19 @@ void LevelUpPanel::OnClickBtnClose() {
     Owner().SetActive(false);
     if (trans_reward)
         for (int i = trans_reward->ChildCount() - 1; i >= 0; --i) eng::SceneObject::Destroy(trans_reward->Child(i));
-    for (const bool fly : {haveGem, haveEnergy}) {
+    LobbyUIController* lobby = LobbyUIController::Instance();
+    const TopInfo* top = lobby ? lobby->TopInfos.Get() : nullptr;
+    const std::pair<bool, int> flights[] = {{haveGem, 2}, {haveEnergy, 5}};
+    for (const auto& [fly, kind] : flights) {
         if (!fly) continue;
-        // wired with UIFX_ItemFlock::SpawnItem1Flock when it lands: 20 icons (kind 2 gems, 5 energy) from
-        // (0, 0, 0) to UIConst::GetScreenPointToLocalPoint of the third child of the parent of TopInfos'
-        // text_gem (text_energy); when they land LobbyUIController::OpenEventSystem and the refresh below
-        if (LobbyUIController* lobby = LobbyUIController::Instance(); lobby && lobby->TopInfos)
-            lobby->TopInfos->RefreshTextInfo();
+        const eng::Component* counter = top ? (kind == 2 ? top->text_gem.Get() : top->text_energy.Get()) : nullptr;
+        const auto landed = [] {
+            LobbyUIController* hub = LobbyUIController::Instance();
+            if (!hub) return;
+            hub->OpenEventSystem();
+            if (hub->TopInfos) hub->TopInfos->RefreshTextInfo();
+        };
+        // Without the effect the icons have nowhere to fly: land at once.
+        if (!UIFX_ItemFlock::SwarmInLobby(kind, UIFX_ItemFlock::CounterPoint(counter), landed)) landed();
     }
 }

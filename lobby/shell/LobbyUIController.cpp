@@ -336,6 +336,7 @@ void LobbyUIController::DelayOpenEventSystem(float time) { CallLater("OpenEventS
 #include "core/tables/Template/static_award_level.h"
 #include "core/tables/Template/static_reward_data.h"
 #include "engine/ui/Button.h"
+#include "lobby/activities/PatrolPanel.h"
 #include "lobby/gear/EquipInfoPanel.h"
 #include "lobby/gear/EquipItem.h"
 #include "lobby/gear/RoleInfoPanel.h"
@@ -349,14 +350,16 @@ void LobbyUIController::DelayOpenEventSystem(float time) { CallLater("OpenEventS
 
 namespace {
 
-// The cell templates of the reward rows.
-// wired with PatrolPanel::rewardIremPre, RoleView::roleItemPre and EquipView::equipItemPre when they land
-constexpr const char* kIconTemplate = RwardItem::kTemplate;
-constexpr const char* kHeroTemplate = RoleItem::kTemplate;
-constexpr const char* kEquipTemplate = EquipItem::kTemplate;
+// The cell templates of the reward rows: the patrol panel's icon, the hero
+// and equipment views' cells (the plain ones where the hub lacks a screen).
+struct CellTemplates {
+    std::string icon = RwardItem::kTemplate;
+    std::string hero = RoleItem::kTemplate;
+    std::string equip = EquipItem::kTemplate;
+};
 
-void Icon(eng::SceneObject& trans, int itemId, int number, bool click) {
-    if (RwardItem* cell = RwardItem::Make(kIconTemplate, trans)) cell->initData(itemId, number, click);
+void Icon(const CellTemplates& pre, eng::SceneObject& trans, int itemId, int number, bool click) {
+    if (RwardItem* cell = RwardItem::Make(pre.icon, trans)) cell->initData(itemId, number, click);
 }
 
 bool IsSlot(int slot, int first) { return slot >= first && slot <= 6; }
@@ -381,22 +384,14 @@ bool BlueprintSlot(const Backpack& entry) {
     return false;
 }
 
-// The detail panel opens from the cell's "ButtonClick", which stays disabled until it closes.
-template <class Panel, class Cell>
-void OpenOnClick(Cell& cell, const eng::Ref<eng::Button>& button) {
-    if (!button) return;
-    button->OnClickEvent().RemoveAllListeners();
-    button->OnClickEvent().AddListener([self = eng::Ref<Cell>(&cell), button] { Panel::OpenFrom(self, button); });
-}
-
-RoleItem* HeroCell(eng::SceneObject& trans, const Backpack& entry) {
-    RoleItem* cell = RoleItem::Make(kHeroTemplate, trans);
+RoleItem* HeroCell(const CellTemplates& pre, eng::SceneObject& trans, const Backpack& entry) {
+    RoleItem* cell = RoleItem::Make(pre.hero, trans);
     if (cell) cell->Init(entry.id, entry.itemId, entry.lv, entry.quality);
     return cell;
 }
 
-EquipItem* EquipCell(eng::SceneObject& trans, const Backpack& entry) {
-    EquipItem* cell = EquipItem::Make(kEquipTemplate, trans);
+EquipItem* EquipCell(const CellTemplates& pre, eng::SceneObject& trans, const Backpack& entry) {
+    EquipItem* cell = EquipItem::Make(pre.equip, trans);
     if (!cell) return nullptr;
     // Status 1: a reward is never worn yet.
     cell->EquipType = static_cast<::EquipType>(entry.subtype);
@@ -406,7 +401,7 @@ EquipItem* EquipCell(eng::SceneObject& trans, const Backpack& entry) {
 
 // A blueprint or exp-bottle entry: the icon of the change, and the local count
 // set to the entry's total. False for any other entry.
-bool ShowNewTotal(eng::SceneObject& trans, const Backpack& entry, bool click) {
+bool ShowNewTotal(const CellTemplates& pre, eng::SceneObject& trans, const Backpack& entry, bool click) {
     if (entry.type != 3 && entry.type != 4) return false;
     ::PropsData* props = PlayerData::PropsData.get();
     if (!props) {
@@ -417,11 +412,11 @@ bool ShowNewTotal(eng::SceneObject& trans, const Backpack& entry, bool click) {
         if (!BlueprintSlot(entry)) return true;
         const auto slot = static_cast<::EquipType>(entry.subtype);
         const int current = props->GetDrawingsNumber(slot);
-        Icon(trans, entry.subtype + 4, std::abs(entry.amount - current), click);
+        Icon(pre, trans, entry.subtype + 4, std::abs(entry.amount - current), click);
         props->changeDrawings(slot, entry.amount - current);
     } else {
         const int current = props->ExpBottle;
-        Icon(trans, 5, std::abs(entry.amount - current), click);
+        Icon(pre, trans, 5, std::abs(entry.amount - current), click);
         props->changeExpBottle(entry.amount - current);
     }
     return true;
@@ -438,69 +433,81 @@ const std::vector<eng::Shared<Backpack>>& EntriesOf(const Reward& reward) {
     return reward.backpack ? *reward.backpack : none;
 }
 
+CellTemplates TemplatesOf(const LobbyUIController& hub) {
+    CellTemplates pre;
+    if (const auto* patrol = hub.PatrolPanel ? hub.PatrolPanel->GetComp<PatrolPanel>() : nullptr)
+        pre.icon = patrol->rewardIremPre;
+    if (hub.RoleView) pre.hero = hub.RoleView->roleItemPre;
+    if (hub.EquipView) pre.equip = hub.EquipView->equipItemPre;
+    return pre;
+}
+
 }  // namespace
 
 void LobbyUIController::ShowRewardItem(const Reward& reward, eng::SceneObject& trans) {
+    const CellTemplates pre = TemplatesOf(*this);
     const std::pair<int, int> currencies[] = {
         {3, reward.gold},          {2, reward.diamond}, {15, reward.energy},        {14, reward.exp},
         {11, reward.resurrection}, {4, reward.gene},    {12, reward.whiteSheepKey}, {13, reward.blackSheepKey}};
     for (const auto& [itemId, number] : currencies)
-        if (number != 0) Icon(trans, itemId, number, true);
-    ForEntries(EntriesOf(reward), [&trans](const Backpack& entry) {
-        if (ShowNewTotal(trans, entry, true)) return;
+        if (number != 0) Icon(pre, trans, itemId, number, true);
+    ForEntries(EntriesOf(reward), [&pre, &trans](const Backpack& entry) {
+        if (ShowNewTotal(pre, trans, entry, true)) return;
         if (entry.type == 1) {
-            if (RoleItem* cell = HeroCell(trans, entry)) OpenOnClick<::RoleInfoPanel>(*cell, cell->buttonClick);
+            if (RoleItem* cell = HeroCell(pre, trans, entry)) ::RoleInfoPanel::OpenOnTap(*cell, cell->buttonClick);
         } else if (entry.type == 2) {
-            if (EquipItem* cell = EquipCell(trans, entry)) OpenOnClick<::EquipInfoPanel>(*cell, cell->btn);
+            if (EquipItem* cell = EquipCell(pre, trans, entry)) ::EquipInfoPanel::OpenOnTap(*cell, cell->btn);
         }
     });
 }
 
 void LobbyUIController::ShowRewardItem(const std::vector<eng::Shared<Backpack>>& backpack, eng::SceneObject& trans,
                                        int gold) {
-    ForEntries(backpack, [&trans](const Backpack& entry) {
-        if (ShowNewTotal(trans, entry, false)) return;
+    const CellTemplates pre = TemplatesOf(*this);
+    ForEntries(backpack, [&pre, &trans](const Backpack& entry) {
+        if (ShowNewTotal(pre, trans, entry, false)) return;
         if (entry.type == 1) {
-            if (RoleItem* cell = HeroCell(trans, entry)) cell->setBtnClick(false);
+            if (RoleItem* cell = HeroCell(pre, trans, entry)) cell->setBtnClick(false);
         } else if (entry.type == 2) {
-            if (EquipItem* cell = EquipCell(trans, entry)) cell->setBtnClick(false);
+            if (EquipItem* cell = EquipCell(pre, trans, entry)) cell->setBtnClick(false);
         }
     });
-    if (gold != 0) Icon(trans, 3, gold, false);
+    if (gold != 0) Icon(pre, trans, 3, gold, false);
 }
 
 void LobbyUIController::ShowRewardItem(const Reward& reward, eng::SceneObject& trans, bool inGift, bool inRedom) {
+    const CellTemplates pre = TemplatesOf(*this);
     const std::pair<int, int> currencies[] = {
         {3, reward.gold},          {2, reward.diamond}, {12, reward.whiteSheepKey}, {13, reward.blackSheepKey},
         {11, reward.resurrection}, {4, reward.gene},    {15, reward.energy}};
     for (const auto& [itemId, number] : currencies)
-        if (number != 0) Icon(trans, itemId, number, true);
+        if (number != 0) Icon(pre, trans, itemId, number, true);
     const auto& entries = EntriesOf(reward);
     if (inGift) {
-        ForEntries(entries, [&trans](const Backpack& entry) {
+        ForEntries(entries, [&pre, &trans](const Backpack& entry) {
             if (entry.type == 1) {
-                if (RoleItem* cell = HeroCell(trans, entry)) OpenOnClick<::RoleInfoPanel>(*cell, cell->buttonClick);
+                if (RoleItem* cell = HeroCell(pre, trans, entry)) ::RoleInfoPanel::OpenOnTap(*cell, cell->buttonClick);
             } else if (entry.type == 2) {
-                Icon(trans, entry.id, entry.amount, true);
+                Icon(pre, trans, entry.id, entry.amount, true);
             } else if (entry.type == 3) {
                 if (entry.id == 16)
-                    Icon(trans, 16, entry.amount, true);
+                    Icon(pre, trans, 16, entry.amount, true);
                 else if (BlueprintSlot(entry))
-                    Icon(trans, entry.subtype + 4, entry.amount, false);
+                    Icon(pre, trans, entry.subtype + 4, entry.amount, false);
             } else if (entry.type == 4) {
-                Icon(trans, 5, entry.amount, true);
+                Icon(pre, trans, 5, entry.amount, true);
             }
         });
     }
     if (inRedom) {
-        ForEntries(entries, [&trans](const Backpack& entry) {
+        ForEntries(entries, [&pre, &trans](const Backpack& entry) {
             if (entry.type == 1) {
-                if (RoleItem* cell = HeroCell(trans, entry)) {
+                if (RoleItem* cell = HeroCell(pre, trans, entry)) {
                     cell->setBtnClick(false);
                     cell->CloseChackInPut();
                 }
             } else if (entry.type == 2) {
-                if (EquipItem* cell = EquipCell(trans, entry)) {
+                if (EquipItem* cell = EquipCell(pre, trans, entry)) {
                     cell->setBtnClick(false);
                     cell->CloseChackInPut();
                 }
@@ -512,7 +519,7 @@ void LobbyUIController::ShowRewardItem(const Reward& reward, eng::SceneObject& t
                     GameDebug::LogError(fmt::format("reward row: goods entry names item \"{}\"", entry.itemId));
                     return;
                 }
-                Icon(trans, itemId, entry.amount, true);
+                Icon(pre, trans, itemId, entry.amount, true);
             }
         });
     }

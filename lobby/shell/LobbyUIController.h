@@ -105,6 +105,15 @@ public:
     eng::Ref<eng::SceneObject> TipRwardFrame;
     eng::Ref<eng::SceneObject> TipItemFrame;
 
+    // The behaviour T on the object of the live hub's `field`; null without
+    // a hub (outside the lobby), an object or a T.
+    template <class T>
+    static T* FieldComp(eng::Ref<eng::SceneObject> LobbyUIController::*field) {
+        const LobbyUIController* hub = Instance();
+        if (!hub || !(hub->*field)) return nullptr;
+        return (hub->*field)->GetComp<T>();
+    }
+
     UIConst::Sprites spriteQualityBg;
     UIConst::Sprites spriteEquipTypeIcon;
     UIConst::Sprites spriteEquipTypeIconBg;

@@ -18,7 +18,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectNode.h"
+#include "lobby/gear/EquipInfoPanel.h"
 #include "lobby/gear/EquipItem.h"
+#include "lobby/gear/RoleInfoPanel.h"
 #include "lobby/gear/RoleItem.h"
 #include "lobby/shell/CharShowPanel.h"
 #include "lobby/shell/DownBtns.h"
@@ -76,11 +78,16 @@ void RegisterRoleCell() {
     if (eng::Templates::Has(OpenBoxPanel::kRoleCell)) return;
     eng::Templates::Register(OpenBoxPanel::kRoleCell, [](eng::SceneObject& root) {
         root.AddComp<eng::RectNode>()->SetSizeDelta(kCell);
-        W::Picture("Fx", &root, {0, 0}, kCell + eng::Vec2{40, 40}, {1, 0.85f, 0.3f, 0.6f})->Owner().SetActive(false);
-        W::Picture("Bg", &root, {0, 0}, kCell);
-        W::Picture("Icon", &root, {0, 0}, kCell - eng::Vec2{24, 24});
-        W::Node("ButtonClick", &root, {0, 0}, kCell)->Owner().AddComp<eng::Button>();
-        root.AddComp<RoleItem>();
+        eng::Image* fx = W::Picture("Fx", &root, {0, 0}, kCell + eng::Vec2{40, 40}, {1, 0.85f, 0.3f, 0.6f});
+        fx->Owner().SetActive(false);
+        eng::Image* bg = W::Picture("Bg", &root, {0, 0}, kCell);
+        eng::Image* icon = W::Picture("Icon", &root, {0, 0}, kCell - eng::Vec2{24, 24});
+        auto* button = W::Node("ButtonClick", &root, {0, 0}, kCell)->Owner().AddComp<eng::Button>();
+        auto* role = root.AddComp<RoleItem>();
+        role->fx = &fx->Owner();
+        role->bg = bg;
+        role->icon = icon;
+        role->buttonClick = button;
     });
 }
 
@@ -221,22 +228,15 @@ void OpenBoxPanel::OpenPanel(DrawCardItem& drawCardItem, const eng::List<eng::Sh
                 eng::SceneObject* cell = eng::Templates::Instantiate(roleItem, rewardItemTrans.Get());
                 RoleItem* role = cell ? cell->GetComp<RoleItem>() : nullptr;
                 if (!role) continue;
-                // wired with RoleItem::Init when it lands: Init(id, itemId, lv, quality) fills the look
-                role->CharId = entry->itemId;
-                role->Level = entry->lv;
-                if (auto* bg = cell->FindChild("Bg")->GetComp<eng::Image>())
-                    bg->SetColor(UIConst::GetQualityColor(entry->quality));
-                if (auto* icon = cell->FindChild("Icon")->GetComp<eng::Image>())
-                    icon->SetSprite(eng::Sprite::LoadOrPlaceholder("Icons/" + entry->itemId, kCell));
-                // wired with RoleInfoPanel::OpenPanel when it lands: "ButtonClick" disables itself and
-                // opens OpenPanel(cell, re-enabling callback)
+                role->Init(entry->id, entry->itemId, entry->lv, entry->quality);
+                role->setActive = false;
+                RoleInfoPanel::OpenOnTap(*role, role->buttonClick);
             } else {
                 EquipItem* equip = EquipItem::Make(weaponItem, *rewardItemTrans);
                 if (!equip) continue;
                 equip->InitData(entry->id, entry->itemId, false, entry->lv, entry->quality, false);
                 equip->setActive = false;
-                // wired with EquipInfoPanel::OpenPanel when it lands: the cell's button disables itself and
-                // opens OpenPanel(cell, re-enabling callback)
+                EquipInfoPanel::OpenOnTap(*equip, equip->btn);
             }
         }
         PlaceCells(*rewardItemTrans);
@@ -274,7 +274,7 @@ void OpenBoxPanel::OpenPanel(DrawCardItem& drawCardItem, const eng::List<eng::Sh
     if (action) action();
 }
 
-void OpenBoxPanel::OpenPanel(const Reward&, std::function<void()> action) {
+void OpenBoxPanel::OpenPanel(const Reward& reward, std::function<void()> action) {
     type = 2;
     HideBars();
     Show(button_Again, false);
@@ -282,7 +282,7 @@ void OpenBoxPanel::OpenPanel(const Reward&, std::function<void()> action) {
     if (rewardItemTrans) {
         Show(rewardItemTrans, true);
         rewardItemTrans->GetTransform().SetLocalScale({1, 1, 1});
-        // wired with LobbyUIController::ShowRewardItem when it lands: ShowRewardItem(reward, rewardItemTrans)
+        if (LobbyUIController* lobby = LobbyUIController::Instance()) lobby->ShowRewardItem(reward, *rewardItemTrans);
         PlaceCells(*rewardItemTrans);
     }
     drawnCount_ = rewardItemTrans ? rewardItemTrans->ChildCount() : 0;
@@ -317,8 +317,7 @@ eng::Routine OpenBoxPanel::GetReward(int revealType) {
         if (!role) return;
         roleNames.push_back(role->CharId);
         if (!Highlighted(role->CharId)) return;
-        // wired with RoleItem::SetFx when it lands
-        if (eng::SceneObject* fx = cell.ChildByName("Fx")) fx->SetActive(true);
+        role->SetFx(true);
     };
     const eng::Ref<OpenBoxPanel> self(this);
     if (revealType == 1) {

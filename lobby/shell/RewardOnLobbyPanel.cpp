@@ -27,7 +27,6 @@ constexpr float kGridWidth = 5 * RewardOnLobbyPanel::kCellHeight + 4 * 20 + 2 * 
 constexpr float kRevealStep = 0.15f;
 constexpr float kFirstWait = 0.2f;
 constexpr float kGuideBlock = 1.3f;
-constexpr int kSwarmSize = 20;
 
 eng::GridLayout* Grid(eng::RectNode& rect) {
     auto* grid = rect.Owner().AddComp<eng::GridLayout>();
@@ -50,24 +49,6 @@ float GridHeight(const eng::SceneObject& grid, int count) {
 
 void SetHeight(eng::SceneObject& object, float height) {
     if (auto* rect = object.GetComp<eng::RectNode>()) rect->SetSizeDelta({rect->SizeDelta().x, height});
-}
-
-// The flying-icon effect of the lobby.
-// wired with LobbyUIController::UIFX_ItemFlock when it lands
-UIFX_ItemFlock* Flock() {
-    const auto all = eng::SceneObject::FindAll<UIFX_ItemFlock>(true);
-    return all.empty() ? nullptr : all.front();
-}
-
-// Where a swarm lands: the icon beside a top-bar counter (its group's third
-// child), or the counter itself when the group has no such child.
-eng::Vec2 CounterPoint(const eng::Component* counter) {
-    if (!counter) return {0, 0};
-    const eng::SceneObject* group = counter->Owner().Parent();
-    const eng::SceneObject* named = group ? group->FindChild("Icon") : nullptr;
-    const eng::SceneObject* icon = named ? named : &counter->Owner();
-    const eng::Vec3 at = icon->GetTransform().Position();
-    return UIConst::GetScreenPointToLocalPoint({at.x, at.y});
 }
 
 }  // namespace
@@ -170,8 +151,7 @@ void RewardOnLobbyPanel::OpenPanel(const Reward& reward, Guide guide, std::funct
     setType(&reward, 0);
     PopUpWindow(*this);
     Owner().SetActive(true);
-    // wired with LobbyUIController::PatrolPanel when it lands
-    for (PatrolPanel* patrol : eng::SceneObject::FindAll<PatrolPanel>(true)) patrol->ClosePanel();
+    if (auto* patrol = LobbyUIController::FieldComp<PatrolPanel>(&LobbyUIController::PatrolPanel)) patrol->ClosePanel();
     if (LobbyUIController* hub = Hub(); hub && Root) hub->ShowRewardItem(reward, *Root);
     fit();
 }
@@ -273,18 +253,16 @@ void RewardOnLobbyPanel::ClosePanel() {
 
     LobbyUIController* hub = LobbyUIController::Instance();
     const TopInfo* top = hub ? hub->TopInfos.Get() : nullptr;
-    if (haveCoin) Swarm(1, CounterPoint(top ? top->text_coin.Get() : nullptr));
-    if (haveGem) Swarm(2, CounterPoint(top ? top->text_gem.Get() : nullptr));
+    if (haveCoin) Swarm(1, UIFX_ItemFlock::CounterPoint(top ? top->text_coin.Get() : nullptr));
+    if (haveGem) Swarm(2, UIFX_ItemFlock::CounterPoint(top ? top->text_gem.Get() : nullptr));
     // wired with LobbyView::image_PlayerxpBar1 when the home view lands: until
     // then the exp flies to the screen's centre
-    if (haveXp) Swarm(3, CounterPoint(nullptr));
+    if (haveXp) Swarm(3, {0, 0});
     if (auto call = std::exchange(CloseCall, nullptr)) call();
 }
 
 void RewardOnLobbyPanel::Swarm(int type, eng::Vec2 end) {
-    UIFX_ItemFlock* flock = Flock();
-    if (!flock) return;
-    flock->SpawnItem1Flock(kSwarmSize, {0, 0, 0}, {end.x, end.y, 0}, type, [] {
+    UIFX_ItemFlock::SwarmInLobby(type, end, [] {
         LobbyUIController* hub = LobbyUIController::Instance();
         if (hub && hub->TopInfos) hub->TopInfos->RefreshTextInfo();
     });

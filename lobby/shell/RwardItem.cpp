@@ -19,6 +19,7 @@
 #include "lobby/gear/EquipItem.h"
 #include "lobby/gear/RoleInfoPanel.h"
 #include "lobby/gear/RoleItem.h"
+#include "lobby/shell/LobbyUIController.h"
 #include "lobby/shell/TipItemFrame.h"
 
 #include <fmt/format.h>
@@ -40,12 +41,8 @@ eng::Image* Picture(const char* name, eng::SceneObject* parent, eng::Vec2 size, 
     return image;
 }
 
-// The lobby's item tooltip, hidden or not.
-// wired with LobbyUIController::TipItemFrame when it lands
-TipItemFrame* ItemTip() {
-    const auto all = eng::SceneObject::FindAll<TipItemFrame>(true);
-    return all.empty() ? nullptr : all.front();
-}
+// The lobby's item tooltip, hidden or not; none outside the lobby.
+TipItemFrame* ItemTip() { return LobbyUIController::FieldComp<TipItemFrame>(&LobbyUIController::TipItemFrame); }
 
 void Show(const eng::Ref<eng::Image>& image, bool on) {
     if (image) image->Owner().SetActive(on);
@@ -240,6 +237,9 @@ void RwardItem::CloseChackInPut() {
 }
 
 eng::MaterialRef RwardItem::LockMaterial() {
+    if (const LobbyUIController* hub = LobbyUIController::Instance(); hub && hub->LOCK_material)
+        return hub->LOCK_material;
+    // Outside the lobby (the start-up's update tip) a grey of its own.
     static const eng::MaterialRef lock = [] {
         auto m = std::make_shared<eng::Material>("LOCK_material");
         m->SetGreyscale(true);

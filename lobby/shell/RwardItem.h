@@ -61,8 +61,7 @@ public:
     // Hides the count, the special-hero badge, the slot background and the step overlay.
     void setAc();
 
-    // The grey look of RewardIsLock(false).
-    // wired with LobbyUIController::LOCK_material when it lands
+    // The grey look of RewardIsLock(false): the hub's LOCK_material in the lobby.
     static eng::MaterialRef LockMaterial();
 
 private:

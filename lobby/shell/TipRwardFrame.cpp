@@ -12,6 +12,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectNode.h"
 #include "lobby/activities/PatrolPanel.h"
+#include "lobby/shell/LobbyUIController.h"
 #include "lobby/shell/RwardItem.h"
 #include "lobby/shell/TipItemFrame.h"
 
@@ -39,10 +40,9 @@ eng::SceneObject* Layout(const char* name, eng::SceneObject& frame, eng::Vec2 at
 }
 
 // The reward template most lobby code copies.
-// wired with the hub's PatrolPanel field when it lands
 std::string RewardTemplate() {
-    const auto panels = eng::SceneObject::FindAll<PatrolPanel>(true);
-    return panels.empty() ? std::string(RwardItem::kTemplate) : panels.front()->rewardIremPre;
+    const auto* patrol = LobbyUIController::FieldComp<PatrolPanel>(&LobbyUIController::PatrolPanel);
+    return patrol ? patrol->rewardIremPre : std::string(RwardItem::kTemplate);
 }
 
 int PatrolPart(int itemId, bool gold) {

@@ -2,6 +2,7 @@
 
 #include "core/services/GameDebug.h"
 #include "core/services/SoundManager.h"
+#include "core/services/UIConst.h"
 #include "engine/json/JsonDocument.h"
 #include "engine/render/Sprite.h"
 #include "engine/res/Res.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
+#include "lobby/shell/LobbyUIController.h"
 
 #include <nlohmann/json.hpp>
 
@@ -103,6 +105,22 @@ bool UIFX_ItemFlock::LoadData(std::string_view json, std::string* error) {
 
 void UIFX_ItemFlock::OnCreate() {
     RegisterMethod("callBack", [this] { callBack(); });
+}
+
+bool UIFX_ItemFlock::SwarmInLobby(int type, eng::Vec2 end, std::function<void()> action) {
+    UIFX_ItemFlock* flock = LobbyUIController::FieldComp<UIFX_ItemFlock>(&LobbyUIController::UIFX_ItemFlock);
+    if (!flock) return false;
+    flock->SpawnItem1Flock(kLobbySwarm, {0, 0, 0}, {end.x, end.y, 0}, type, std::move(action));
+    return true;
+}
+
+eng::Vec2 UIFX_ItemFlock::CounterPoint(const eng::Component* counter) {
+    if (!counter) return {0, 0};
+    const eng::SceneObject* group = counter->Owner().Parent();
+    const eng::SceneObject* named = group ? group->FindChild("Icon") : nullptr;
+    const eng::SceneObject* icon = named ? named : &counter->Owner();
+    const eng::Vec3 at = icon->GetTransform().Position();
+    return UIConst::GetScreenPointToLocalPoint({at.x, at.y});
 }
 
 void UIFX_ItemFlock::SpawnItem1Flock(int count, eng::Vec3 start, eng::Vec3 end, int type,

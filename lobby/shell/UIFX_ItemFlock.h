@@ -60,6 +60,13 @@ public:
     // anything else energy) from `start` to `end` in the spawn parent's space;
     // `action` (may be empty) joins the pending callback.
     void SpawnItem1Flock(int count, eng::Vec3 start, eng::Vec3 end, int type, std::function<void()> action);
+    // The lobby's swarm: 20 icons of `type` from the canvas centre to `end`
+    // on the hub's effect. False, and nothing flies, without one.
+    static constexpr int kLobbySwarm = 20;
+    static bool SwarmInLobby(int type, eng::Vec2 end, std::function<void()> action);
+    // Where a swarm toward a top-bar counter lands, in canvas space: the icon
+    // of the counter's group ("Icon"), else the counter; (0, 0) for none.
+    static eng::Vec2 CounterPoint(const eng::Component* counter);
     void SpawnItemAndMaintain(const std::string& itemTemplate, eng::Vec2 startPoint, eng::Vec2 endPoint,
                               float randomRadius);
     // A uniform point of the unit disc.

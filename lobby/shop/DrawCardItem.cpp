@@ -36,14 +36,23 @@ void DrawCardItem::OnClickBtnDraw(int payType) {
         account.GetStoreData(nullptr);
     }
     if (crate) crate->currencyPay = std::max(0, crate->currencyPay - 1);
-    // wired with LobbyUIController::ClickAni when it lands: the box's press animation, then what follows
-    if (lobby && lobby->LoadingPanel) lobby->LoadingPanel->ClosePanel();
-    OpenBoxPanel* box = OpenBoxPanel::Instance.Get();
-    const auto& reply = account.SupplyData;
-    const Reward* reward = reply && reply->body && reply->body->reward ? reply->body->reward.get() : nullptr;
-    if (!box || !reward) {
-        GameDebug::LogError("draw box: no chest panel or no draw reply to show");
-        return;
-    }
-    box->OpenPanel(*this, reward->backpack, payType, nullptr);
+    // The box's press animation, then the chest with the reply as it stands then.
+    const auto open = [self = eng::Ref<DrawCardItem>(this), payType] {
+        if (!self) return;
+        AccountManager& account = *AccountManager::Instance();
+        LobbyUIController* hub = LobbyUIController::Instance();
+        if (hub && hub->LoadingPanel) hub->LoadingPanel->ClosePanel();
+        OpenBoxPanel* box = OpenBoxPanel::Instance.Get();
+        const auto& reply = account.SupplyData;
+        const Reward* reward = reply && reply->body && reply->body->reward ? reply->body->reward.get() : nullptr;
+        if (!box || !reward) {
+            GameDebug::LogError("draw box: no chest panel or no draw reply to show");
+            return;
+        }
+        box->OpenPanel(*self, reward->backpack, payType, nullptr);
+    };
+    if (lobby)
+        lobby->ClickAni(GetTransform(), open);
+    else
+        open();
 }

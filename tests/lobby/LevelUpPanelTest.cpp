@@ -5,7 +5,9 @@
 #include "ChestFixture.h"
 
 #include "core/services/MultilingualManager.h"
+#include "core/services/UIConst.h"
 #include "lobby/shell/RwardItem.h"
+#include "lobby/shell/UIFX_ItemFlock.h"
 
 namespace {
 
@@ -106,6 +108,59 @@ TEST_F(ChestTest, APopUpWithoutCellsRevealsNothingAndStillCloses) {
     LevelUp().btn_Close->Press();
     EXPECT_FALSE(Shown(&LevelUp().Owner()));
     EXPECT_EQ(eng::Time::Scale(), 1);
+}
+
+// Closing flies 20 gem and 20 energy icons on the hub's effect from the canvas
+// centre to the icons beside those counters; when they land, input comes back
+// on and the top bar counts.
+TEST_F(ChestTest, ClosingFliesTwentyIconsOfEachKindToTheTopBar) {
+    LobbyUIController* hub = LobbyUIController::Instance();
+    eng::RectNode* effect = eng::RectNode::Create("UIFX_ItemFlock", hub->canvas.Get());
+    effect->Stretch();
+    UIFX_ItemFlock* flock = UIFX_ItemFlock::Build(effect->Owner());
+    hub->UIFX_ItemFlock = &effect->Owner();
+    const auto counter = [](const char* name, float x) {
+        eng::RectNode* group = eng::RectNode::Create(name, &Top().Owner());
+        group->SetAnchoredPosition({x, 880});
+        eng::Label* text = eng::RectNode::Create("Text", group)->Owner().AddComp<eng::Label>();
+        eng::RectNode::Create("Icon", group)->SetAnchoredPosition({-90, 0});
+        return text;
+    };
+    Top().text_gem = counter("Gem", 0);
+    Top().text_energy = counter("Energy", 300);
+    const struct {
+        const char* name;
+        int diamond, energy;
+        std::vector<const eng::Label*> targets;
+    } cases[] = {{"gems and energy", 50, 5, {Top().text_gem.Get(), Top().text_energy.Get()}},
+                 {"gems", 50, 0, {Top().text_gem.Get()}},
+                 {"energy", 0, 5, {Top().text_energy.Get()}},
+                 {"neither", 0, 0, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reward reward;
+        reward.diamond = c.diamond;
+        reward.energy = c.energy;
+        LevelUp().OpenPanel(&reward);
+        Frames(0.5f);
+        hub->EventSystem->SetActive(false);
+        const int before = Top().RefreshCount();
+        LevelUp().OnClickBtnClose();
+        ASSERT_EQ(flock->activeItemList.size(), 20 * c.targets.size());
+        for (std::size_t i = 0; i < c.targets.size(); ++i) {
+            const eng::Vec3 at = c.targets[i]->Owner().Parent()->FindChild("Icon")->GetTransform().Position();
+            const eng::Vec2 icon = UIConst::GetScreenPointToLocalPoint({at.x, at.y});
+            EXPECT_EQ(flock->activeItemList[20 * i].startPoint, eng::Vec2(0, 0));
+            EXPECT_EQ(flock->activeItemList[20 * i + 19].endPoint, icon);
+        }
+        EXPECT_EQ(Top().RefreshCount(), before) << "the counters wait for the icons";
+        Frames(0.6f);
+        EXPECT_EQ(Top().RefreshCount() - before, int(c.targets.size()));
+        EXPECT_EQ(hub->EventSystem->ActiveSelf(), !c.targets.empty());
+        Frames(3);
+        EXPECT_TRUE(flock->activeItemList.empty());
+        hub->EventSystem->SetActive(true);
+    }
 }
 
 }  // namespace

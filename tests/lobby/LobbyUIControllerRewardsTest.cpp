@@ -7,7 +7,9 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "lobby/gear/EquipItem.h"
+#include "lobby/gear/EquipView.h"
 #include "lobby/gear/RoleItem.h"
+#include "lobby/gear/RoleView.h"
 #include "lobby/shell/RwardItem.h"
 
 #include <algorithm>
@@ -191,6 +193,39 @@ TEST_F(RewardRowsTest, HeroAndEquipmentCellsOpenTheirPanelOnceUntilItCloses) {
         EXPECT_FALSE(c.panel->ActiveSelf());
         EXPECT_TRUE(c.button->Interactable());
     }
+}
+
+// The rows copy the cell templates the lobby's screens hold: the patrol
+// panel's reward icon, the hero view's and the equipment view's cells.
+TEST_F(RewardRowsTest, CellsCopyTheTemplatesOfTheLobbysScreens) {
+    const auto marked = [](const char* path, const char* base, const char* mark) {
+        const eng::Templates::Builder plain = eng::Templates::Find(base);
+        ASSERT_TRUE(plain) << base;
+        eng::Templates::Register(path, [plain, mark](eng::SceneObject& root) {
+            plain(root);
+            eng::SceneObject::Create(mark, &root);
+        });
+    };
+    RoleItem::Register();
+    EquipItem::Register();
+    marked("Test/Icon", RwardItem::kTemplate, "IconMark");
+    marked("Test/Hero", RoleItem::kTemplate, "HeroMark");
+    marked("Test/Equip", EquipItem::kTemplate, "EquipMark");
+    patrol->rewardIremPre = "Test/Icon";
+    hub->RoleView = eng::SceneObject::Create("RoleView")->AddComp<RoleView>();
+    hub->RoleView->roleItemPre = "Test/Hero";
+    hub->EquipView = eng::SceneObject::Create("EquipView")->AddComp<EquipView>();
+    hub->EquipView->equipItemPre = "Test/Equip";
+
+    Reward reward = MakeReward({Entry(1, 1, 1, 31, "C012", 41), Entry(2, 2, 1, 32, "E201", 52)});
+    reward.gold = 10;
+    eng::SceneObject* row = NewRow();
+    hub->ShowRewardItem(reward, *row);
+    EXPECT_EQ(Shown(*row), (std::vector<std::string>{"icon 3 x10 tap", "hero C012", "equip E201"}));
+    const char* marks[] = {"IconMark", "HeroMark", "EquipMark"};
+    ASSERT_EQ(row->ChildCount(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_NE(row->Child(i)->ChildByName(marks[i]), nullptr) << marks[i];
+    for (const char* path : {"Test/Icon", "Test/Hero", "Test/Equip"}) eng::Templates::Remove(path);
 }
 
 TEST_F(RewardRowsTest, MergedRowsShowEntriesWithoutClickThenTheCoins) {

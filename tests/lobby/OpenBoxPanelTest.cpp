@@ -7,7 +7,12 @@
 #include "app/localserver/LocalServer.h"
 #include "core/services/MultilingualManager.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "lobby/gear/EquipInfoPanel.h"
+#include "lobby/gear/EquipItem.h"
+#include "lobby/gear/RoleInfoPanel.h"
 #include "lobby/gear/RoleItem.h"
+#include "lobby/shell/RwardItem.h"
 #include "server/http/ServerTipPanel.h"
 
 #include <algorithm>
@@ -205,6 +210,100 @@ TEST_F(ChestTest, ARewardBundleNeverOffersARedrawAndClosesToTheHomeView) {
     EXPECT_EQ(closes, 2) << "AcClose stays set and runs on every close";
 }
 
+// The hub's detail panels, as the lobby's canvas wires them.
+std::pair<RoleInfoPanel*, EquipInfoPanel*> DetailPanels() {
+    LobbyUIController* hub = LobbyUIController::Instance();
+    const auto panel = [hub](const char* name) {
+        eng::RectNode* rect = eng::RectNode::Create(name, hub->canvas.Get());
+        rect->Stretch();
+        return &rect->Owner();
+    };
+    RoleInfoPanel* role = RoleInfoPanel::Build(*panel("RoleInfoPanel"));
+    EquipInfoPanel* equip = EquipInfoPanel::Build(*panel("EquipInfoPanel"));
+    role->Owner().SetActive(false);
+    equip->Owner().SetActive(false);
+    hub->RoleInfoPanel = &role->Owner();
+    hub->EquipInfoPanel = &equip->Owner();
+    return {role, equip};
+}
+
+// A drawn hero's cell is filled as a hero cell; a tap on either kind of cell
+// opens its detail panel, the cell's button off until that panel closes.
+TEST_F(ChestTest, DrawnCellsShowTheirItemAndOpenTheirDetails) {
+    const auto [role, equip] = DetailPanels();
+    auto hero = Hero("C003");
+    hero->quality = 41;
+    hero->lv = 7;
+    Chest().OpenPanel(Box(3, 300), Items({hero, Gear("E002")}), 4, nullptr);
+    ASSERT_TRUE(FramesUntil([] { return Shown(Chest().button_close); }, 3));
+    const auto cells = Cells();
+    ASSERT_EQ(cells.size(), 2u);
+    RoleItem* heroCell = cells[0]->GetComp<RoleItem>();
+    EquipItem* gearCell = cells[1]->GetComp<EquipItem>();
+    ASSERT_TRUE(heroCell && gearCell);
+    EXPECT_EQ(heroCell->CharId, "C003");
+    EXPECT_EQ(heroCell->Level, 7);
+    EXPECT_EQ(int(heroCell->QualityType), 41);
+    EXPECT_EQ(SpriteOf(heroCell->icon), "Icons/C003");
+    EXPECT_FALSE(heroCell->setActive || gearCell->setActive) << "no upgrade arrows in the chest";
+    const struct {
+        const char* name;
+        eng::Ref<eng::Button> button;
+        eng::Component* panel;
+        std::function<void()> close;
+    } cases[] = {{"hero", heroCell->buttonClick, role, [role = role] { role->ClosePanel(); }},
+                 {"equipment", gearCell->btn, equip, [equip = equip] { equip->ClosePanel(); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.button);
+        c.button->Press();
+        EXPECT_TRUE(Shown(&c.panel->Owner()));
+        EXPECT_FALSE(c.button->Interactable());
+        c.close();
+        EXPECT_TRUE(c.button->Interactable());
+    }
+}
+
+// A mail reward fills the chest through the hub's reward row: the currencies
+// first, then the entries; several cells reveal one by one, one bounces alone.
+TEST_F(ChestTest, ARewardBundleFillsItsCellsThroughTheRewardRow) {
+    const auto [role, equip] = DetailPanels();
+    (void)equip;
+    Reward reward;
+    reward.gold = 120;
+    reward.diamond = 5;
+    reward.backpack = Items({Hero("C003")});
+    Chest().OpenPanel(reward, nullptr);
+    auto cells = Cells();
+    ASSERT_EQ(cells.size(), 3u);
+    ASSERT_TRUE(cells[0]->GetComp<RwardItem>() && cells[1]->GetComp<RwardItem>());
+    EXPECT_EQ(cells[0]->GetComp<RwardItem>()->ItemId, 3);
+    EXPECT_EQ(cells[0]->GetComp<RwardItem>()->Number, 120);
+    EXPECT_EQ(cells[1]->GetComp<RwardItem>()->ItemId, 2);
+    ASSERT_NE(cells[2]->GetComp<RoleItem>(), nullptr);
+    EXPECT_EQ(ShownCells(), 0) << "several cells: each waits for its turn";
+    EXPECT_TRUE(Shown(Chest().rewardItemTrans));
+    ASSERT_TRUE(FramesUntil([] { return Shown(Chest().button_close); }, 3));
+    EXPECT_EQ(ShownCells(), 3);
+    EXPECT_EQ(ShownHero(), "C003");
+    Showcase().OnClickBtnClose();
+    cells[2]->GetComp<RoleItem>()->buttonClick->Press();
+    EXPECT_TRUE(Shown(&role->Owner()));
+    role->ClosePanel();
+    Chest().button_close->Press();
+    eng::Loop::RunFrames(1);
+    EXPECT_TRUE(Cells().empty());
+
+    Reward one;
+    one.diamond = 30;
+    Chest().OpenPanel(one, nullptr);
+    ASSERT_EQ(Cells().size(), 1u);
+    EXPECT_FALSE(Shown(Chest().rewardItemTrans)) << "a single cell bounces in with its container";
+    ASSERT_TRUE(FramesUntil([] { return Shown(Chest().button_close); }, 3));
+    EXPECT_TRUE(Shown(Chest().rewardItemTrans));
+    EXPECT_EQ(ShownHero(), "");
+}
+
 ServerTipPanel* OpenTip() {
     for (ServerTipPanel* tip : eng::SceneObject::FindAll<ServerTipPanel>())
         if (tip->Owner().ActiveInHierarchy()) return tip;
@@ -251,8 +350,20 @@ TEST_F(ChestTest, TheShopsDrawTakesTheKeyAndOpensTheChestWithTheReply) {
     reply->body->reward->backpack = Items({Hero("C003"), Gear("E002")});
     AccountManager::Instance()->SupplyData = reply;
     DrawCardItem& box = Box(2, 0);
+    LobbyUIController::Instance()->LoadingPanel->OpenPanel(false);
     box.OnClickBtnDraw(3);
     EXPECT_EQ(PlayerData::PropsData->BlackChestKey, 1);
+    // The box's press animation plays first, on real time, under the overlay.
+    EXPECT_FALSE(Shown(&Chest().Owner()));
+    EXPECT_TRUE(Shown(&LobbyUIController::Instance()->LoadingPanel->Owner()));
+    eng::Time::SetScale(0);
+    Frames(0.05f);
+    EXPECT_NE(box.GetTransform().LocalScale().x, 1.0f) << "the box punches";
+    EXPECT_FALSE(Shown(&Chest().Owner()));
+    Frames(0.1f);
+    eng::Time::SetScale(1);
+    EXPECT_FLOAT_EQ(box.GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FALSE(Shown(&LobbyUIController::Instance()->LoadingPanel->Owner()));
     ASSERT_TRUE(Shown(&Chest().Owner()));
     EXPECT_EQ(Chest().selectItem.Get(), &box);
     EXPECT_EQ(Cells().size(), 2u);
@@ -263,6 +374,7 @@ TEST_F(ChestTest, TheShopsDrawTakesTheKeyAndOpensTheChestWithTheReply) {
     DrawCardItem& gems = Box(3, 300);
     gems.OnClickBtnDraw(4);
     EXPECT_EQ(PlayerData::Gem, 200);
+    Frames(0.15f);
     EXPECT_EQ(Chest().nextDrawType, 0) << "200 gems do not pay for another";
 }
 

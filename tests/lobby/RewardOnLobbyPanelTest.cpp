@@ -4,6 +4,7 @@
 // a row after every fifth cell, and the guided opening's input block.
 #include "RewardsFixture.h"
 
+#include "core/services/UIConst.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
@@ -177,6 +178,31 @@ TEST_F(RewardPopupTest, TheCloseTargetTakesTapsOnceTheWindowHasPoppedUp) {
     RunSeconds(0.35);
     EXPECT_TRUE(popup->Btn_close->Interactable());
     EXPECT_NEAR(popup->Owner().Child(1)->GetTransform().LocalScale().x, 1, 1e-3);
+}
+
+// The swarms fly on the hub's effect, toward the icon beside each counter, and
+// the guided opening closes the hub's patrol panel: other objects of those
+// kinds are left alone.
+TEST_F(RewardPopupTest, TheSwarmsAndThePatrolCloseGoThroughTheHub) {
+    UIFX_ItemFlock* other = UIFX_ItemFlock::Build(*Panel("OtherFlock"));
+    PatrolPanel* otherPatrol = PatrolPanel::Build(*Panel("OtherPatrolPanel"));
+    otherPatrol->Owner().SetActive(true);
+    patrol->Owner().SetActive(true);
+    popup->OpenPanel(Cells(1, true), RewardOnLobbyPanel::Guide{0}, nullptr);
+    EXPECT_FALSE(patrol->Owner().ActiveSelf());
+    EXPECT_TRUE(otherPatrol->Owner().ActiveSelf());
+    RunSeconds(1.5);
+    Tap();
+    EXPECT_TRUE(other->activeItemList.empty());
+    ASSERT_EQ(flock->activeItemList.size(), 60u);
+    const auto landing = [](const eng::Label* counter) {
+        const eng::Vec3 at = counter->Owner().Parent()->FindChild("Icon")->GetTransform().Position();
+        return UIConst::GetScreenPointToLocalPoint({at.x, at.y});
+    };
+    EXPECT_EQ(flock->activeItemList[0].endPoint, landing(top->text_coin.Get()));
+    EXPECT_EQ(flock->activeItemList[20].endPoint, landing(top->text_gem.Get()));
+    EXPECT_EQ(flock->activeItemList[40].endPoint, eng::Vec2(0, 0)) << "exp: the centre until the home view's bar";
+    EXPECT_NE(landing(top->text_coin.Get()), landing(top->text_gem.Get()));
 }
 
 }  // namespace

@@ -202,6 +202,16 @@ protected:
         tipReward = TipRwardFrame::Build(*Panel("TipRwardFrame"));
         tipItem = TipItemFrame::Build(*Panel("TipItemFrame"));
         flock = UIFX_ItemFlock::Build(*Panel("UIFX_ItemFlock"));
+        // The hub's fields, as the lobby's canvas wires them.
+        hub->PatrolPanel = &patrol->Owner();
+        hub->RoleInfoPanel = &roleInfo->Owner();
+        hub->EquipInfoPanel = &equipInfo->Owner();
+        hub->RewardOnLobbyPanel = &popup->Owner();
+        hub->TipRwardFrame = &tipReward->Owner();
+        hub->TipItemFrame = &tipItem->Owner();
+        hub->UIFX_ItemFlock = &flock->Owner();
+        hub->LOCK_material = std::make_shared<eng::Material>("LOCK_material");
+        hub->LOCK_material->SetGreyscale(true);
         for (eng::Component* c :
              std::initializer_list<eng::Component*>{patrol, roleInfo, equipInfo, popup, tipReward, tipItem})
             c->Owner().SetActive(false);

@@ -152,11 +152,63 @@ TEST_F(RewardCellTest, ALockedCellIsGreyAndCloseChackInPutLetsTouchesThrough) {
     RwardItem* cell = Cell();
     cell->initData(3, 10, true);
     cell->RewardIsLock(false);
-    EXPECT_TRUE(cell->img_bg->GetMaterial() && cell->img_bg->GetMaterial()->Greyscale());
+    EXPECT_EQ(cell->img_bg->GetMaterial(), hub->LOCK_material) << "the lobby's one grey";
+    EXPECT_EQ(cell->img_icon->GetMaterial(), hub->LOCK_material);
     cell->RewardIsLock(true);
     EXPECT_EQ(cell->img_icon->GetMaterial(), nullptr);
     cell->CloseChackInPut();
     EXPECT_FALSE(cell->btn_click->GetComp<eng::Image>()->RaycastTarget());
+
+    // Outside the lobby (the start-up's update tip) the cell greys all the same.
+    const eng::MaterialRef lobbyGrey = hub->LOCK_material;
+    eng::SceneObject::DestroyNow(&hub->Owner());
+    ASSERT_EQ(LobbyUIController::Instance(), nullptr);
+    cell->RewardIsLock(false);
+    ASSERT_NE(cell->img_bg->GetMaterial(), nullptr);
+    EXPECT_NE(cell->img_bg->GetMaterial(), lobbyGrey);
+    EXPECT_TRUE(cell->img_bg->GetMaterial()->Greyscale());
+}
+
+// A tap reaches the tooltip and detail panels the hub holds, not whichever
+// panel of that kind the scene happens to hold; without one it opens nothing.
+TEST_F(RewardCellTest, TapsOpenTheHubsPanels) {
+    TipItemFrame* tip = TipItemFrame::Build(*Panel("HubTipItemFrame"));
+    RoleInfoPanel* role = RoleInfoPanel::Build(*Panel("HubRoleInfoPanel"));
+    EquipInfoPanel* equip = EquipInfoPanel::Build(*Panel("HubEquipInfoPanel"));
+    for (eng::Component* c : std::initializer_list<eng::Component*>{tip, role, equip}) c->Owner().SetActive(false);
+    hub->TipItemFrame = &tip->Owner();
+    hub->RoleInfoPanel = &role->Owner();
+    hub->EquipInfoPanel = &equip->Owner();
+
+    RwardItem* item = Cell();
+    item->initData(15, 5, true);
+    RwardItem* hero = Cell();
+    hero->initData("C012", 1, 3, 41, true);
+    RwardItem* gear = Cell();
+    gear->initData("E201", 1, 2, 30, true);
+    const struct {
+        const char* name;
+        RwardItem* cell;
+        eng::Component* hubs;
+        eng::Component* other;
+    } cases[] = {{"item", item, tip, tipItem}, {"hero", hero, role, roleInfo}, {"gear", gear, equip, equipInfo}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.cell->btn_click->Press();
+        EXPECT_TRUE(c.hubs->Owner().ActiveSelf());
+        EXPECT_FALSE(c.other->Owner().ActiveSelf());
+    }
+    role->ClosePanel();
+    EXPECT_TRUE(hero->btn_click->Interactable());
+
+    hub->TipItemFrame = nullptr;
+    hub->RoleInfoPanel = nullptr;
+    tip->Owner().SetActive(false);
+    item->btn_click->Press();
+    hero->btn_click->Press();
+    EXPECT_FALSE(tip->Owner().ActiveSelf() || tipItem->Owner().ActiveSelf());
+    EXPECT_FALSE(role->Owner().ActiveSelf() || roleInfo->Owner().ActiveSelf());
+    EXPECT_TRUE(hero->btn_click->Interactable()) << "no panel, so nothing to wait for";
 }
 
 }  // namespace

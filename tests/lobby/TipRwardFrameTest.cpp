@@ -58,4 +58,29 @@ TEST_F(RewardTipTest, ANewOpeningReplacesTheCellsAndTheCloseDestroysThem) {
     EXPECT_EQ(tipReward->trans_Rewards->ChildCount(), 0);
 }
 
+// The cells are copies of the patrol panel's reward template, as most of the
+// lobby's reward rows; the plain cell where the hub has no patrol panel.
+TEST_F(RewardTipTest, CellsCopyThePatrolPanelsTemplate) {
+    const eng::Templates::Builder plain = eng::Templates::Find(RwardItem::kTemplate);
+    ASSERT_TRUE(plain);
+    eng::Templates::Register("Test/PatrolReward", [plain](eng::SceneObject& root) {
+        plain(root);
+        eng::SceneObject::Create("PatrolMark", &root);
+    });
+    patrol->rewardIremPre = "Test/PatrolReward";
+    tipReward->OpenFrame({0, 0}, {1, 2});
+    ASSERT_EQ(tipReward->trans_Rewards->ChildCount(), 2);
+    for (const eng::SceneObject* cell : tipReward->trans_Rewards->Children()) {
+        EXPECT_NE(cell->ChildByName("PatrolMark"), nullptr);
+        EXPECT_NE(cell->GetComp<RwardItem>(), nullptr);
+    }
+    RunSeconds(0.35);
+
+    hub->PatrolPanel = nullptr;
+    tipReward->OpenFrame({0, 0}, {1});
+    ASSERT_EQ(tipReward->trans_Rewards->ChildCount(), 1);
+    EXPECT_EQ(tipReward->trans_Rewards->Child(0)->ChildByName("PatrolMark"), nullptr);
+    eng::Templates::Remove("Test/PatrolReward");
+}
+
 }  // namespace
