@@ -1,5 +1,7 @@
 #include "lobby/gear/EquipItem.h"
 
+#include "core/player/BackpackItemData.h"
+#include "core/services/GameDebug.h"
 #include "core/services/UIConst.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -10,9 +12,12 @@
 #include "engine/ui/RectNode.h"
 #include "lobby/gear/RoleItem.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr eng::Vec2 kCell{120, 120};
+constexpr int kWorn = 2;  // a record's status while the hero wears it
 
 }  // namespace
 
@@ -53,6 +58,17 @@ void EquipItem::InitData(int32_t itemId, const std::string& weaponId, bool use, 
     if (icon) icon->SetSprite(eng::Sprite::LoadOrPlaceholder("Icons/" + weaponId, {96, 96}));
     if (lvText) lvText->SetText("Lv." + std::to_string(level));
     if (useMark) useMark->SetActive(use);
+}
+
+void EquipItem::UpdateContent(const EquipItemData& item) {
+    const BackpackItemData* record = item.BackpackItemData.get();
+    if (!record) {
+        GameDebug::LogError(fmt::format("equipment grid: entry {} has no record", item.Index()));
+        return;
+    }
+    EquipType = record->EquipType;
+    InitData(record->ItemId, record->NameId, record->Status == kWorn, record->Level,
+             static_cast<int>(record->QualityType), false);
 }
 
 void EquipItem::setBtnClick(bool enabled) {

@@ -5,8 +5,9 @@
 #pragma once
 
 #include "core/player/EquipType.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RecycleCell.h"
+#include "lobby/shell/EquipItemData.h"
 
 #include <cstdint>
 #include <string>
@@ -20,7 +21,7 @@ class Label;
 class Button;
 }  // namespace eng
 
-class EquipItem : public eng::Component {
+class EquipItem : public eng::RecycleCell<EquipItemData> {
 public:
     static constexpr const char* kTemplate = "UI/EquipItem";
     static void Register();
@@ -47,6 +48,8 @@ public:
 
     void InitData(int32_t itemId, const std::string& weaponId, bool isUse, int32_t level, int32_t qualityType,
                   bool inGameScene);
+    // A grid cell's entry: the record's gear, worn when its status is 2.
+    void UpdateContent(const EquipItemData& item) override;
     void setBtnClick(bool enabled);
     // No touch lands on the cell any more (it lies over another tap target).
     void CloseChackInPut();

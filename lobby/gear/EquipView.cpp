@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "lobby/gear/EquipItem.h"
 #include "lobby/gear/GearRecords.h"
+#include "lobby/shell/GridView.h"
 #include "lobby/shell/LobbyUIController.h"
 #include "lobby/shell/PlaceholderScreen.h"
 
@@ -21,7 +22,9 @@ bool Worn(const BackpackItemData& record) { return record.Status == kWorn; }
 
 EquipView* EquipView::Build(eng::SceneObject& view) {
     PlaceholderScreen::Build(view, "sys_9", true);
-    return view.AddComp<EquipView>();
+    auto* self = view.AddComp<EquipView>();
+    self->gridView = GridView::Build(view, true);
+    return self;
 }
 
 // The view's texts come with the lobby screens; until then it only counts.
@@ -36,6 +39,7 @@ void EquipView::GatherRecords() {
     for (const auto& record : player->AllEquipItemDatas)
         if (!Worn(*record)) InBackEquips.push_back(record);
     for (const auto& record : InBackEquips) entries.emplace_back(int(entries.size()), record);
+    if (gridView) gridView->UpdateContents(entries);
 }
 
 void EquipView::AddEquipItem() {

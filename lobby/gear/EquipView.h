@@ -14,6 +14,7 @@
 #include <vector>
 
 class BackpackItemData;
+class GridView;
 namespace eng {
 class SceneObject;
 }
@@ -29,6 +30,8 @@ public:
     int sortIndex = 0;
     std::vector<std::shared_ptr<BackpackItemData>> InBackEquips;
     std::vector<EquipItemData> entries;
+    // The grid that shows `entries`.
+    eng::Ref<::GridView> gridView;
 
     // Shows the player's new HP and attack totals.
     void RefreshValue();

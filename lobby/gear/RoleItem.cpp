@@ -1,5 +1,6 @@
 #include "lobby/gear/RoleItem.h"
 
+#include "core/player/BackpackItemData.h"
 #include "core/services/GameDebug.h"
 #include "core/services/UIConst.h"
 #include "core/tables/TabGet.h"
@@ -79,6 +80,15 @@ void RoleItem::Init(int32_t itemId, const std::string& charId, int32_t level, in
     }
     if (icon) icon->SetSprite(eng::Sprite::LoadOrPlaceholder("Icons/" + charId, {100, 100}));
     if (lvText) lvText->SetText(fmt::format("Lv.{}", level));
+}
+
+void RoleItem::UpdateContent(const EquipItemData& item) {
+    const BackpackItemData* record = item.BackpackItemData.get();
+    if (!record) {
+        GameDebug::LogError(fmt::format("hero grid: entry {} has no record", item.Index()));
+        return;
+    }
+    Init(record->ItemId, record->NameId, record->Level, static_cast<int>(record->QualityType));
 }
 
 void RoleItem::setBtnClick(bool enabled) {

@@ -5,8 +5,9 @@
 #pragma once
 
 #include "core/player/QualityType.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RecycleCell.h"
+#include "lobby/shell/EquipItemData.h"
 
 #include <cstdint>
 #include <string>
@@ -20,7 +21,7 @@ class Label;
 class Button;
 }  // namespace eng
 
-class RoleItem : public eng::Component {
+class RoleItem : public eng::RecycleCell<EquipItemData> {
 public:
     static constexpr const char* kTemplate = "UI/RoleItem";
     static void Register();
@@ -54,6 +55,8 @@ public:
     // Fills the cell for that hero, level and quality. A quality that names no
     // tier is logged and the cell keeps its frame.
     void Init(int32_t itemId, const std::string& charId, int32_t level, int32_t qualityType);
+    // A grid cell's entry: the record's hero.
+    void UpdateContent(const EquipItemData& item) override;
     void setBtnClick(bool enabled);
     // No touch lands on the cell any more (it lies over another tap target).
     void CloseChackInPut();

@@ -4,11 +4,14 @@
 #include "core/player/PlayerData.h"
 #include "engine/scene/SceneObject.h"
 #include "lobby/gear/GearRecords.h"
+#include "lobby/shell/GridView.h"
 #include "lobby/shell/PlaceholderScreen.h"
 
 RoleView* RoleView::Build(eng::SceneObject& view) {
     PlaceholderScreen::Build(view, "sys_10", true);
-    return view.AddComp<RoleView>();
+    auto* self = view.AddComp<RoleView>();
+    self->gridView = GridView::Build(view, false);
+    return self;
 }
 
 void RoleView::AddRoleItem() {
@@ -17,6 +20,7 @@ void RoleView::AddRoleItem() {
     player->AllRoleItemDatas = GearRecords::Gather(*player, true);
     entries.clear();
     for (const auto& record : player->AllRoleItemDatas) entries.emplace_back(int(entries.size()), record);
+    if (gridView) gridView->UpdateContents(entries);
 }
 
 bool RoleView::CanSyn() const {

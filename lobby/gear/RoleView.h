@@ -10,6 +10,7 @@
 #include <vector>
 
 class BackpackItemData;
+class GridView;
 namespace eng {
 class SceneObject;
 }
@@ -23,6 +24,8 @@ public:
     std::string roleItemPre = "UI/RoleItem";
     int sortIndex = 0;
     std::vector<EquipItemData> entries;
+    // The grid that shows `entries`.
+    eng::Ref<::GridView> gridView;
 
     // The player's hero records and one grid entry each, numbered from 0.
     void AddRoleItem();

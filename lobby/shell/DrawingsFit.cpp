@@ -25,8 +25,8 @@ bool DrawingsFit::Measure() {
     const int perRow = gridView->StartAxisCellCount();
     Hang = (n + perRow - 1) / perRow;
     // No rows leave no gap between rows either: the strip does not climb into the head padding.
-    offsetY =
-        gridView->cellSize.x * float(Hang) + gridView->headPadding + gridView->spacing * float(std::max(Hang - 1, 0));
+    offsetY = gridView->CellSize().x * float(Hang) + gridView->GetPadding().top +
+              gridView->Spacing().y * float(std::max(Hang - 1, 0));
     reslutsY = curY - offsetY - kUnderGrid;
     return true;
 }

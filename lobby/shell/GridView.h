@@ -1,23 +1,29 @@
 // GridView: the recycling grid of the equipment, hero and merge views: its
-// two cell templates and the number of cells in one row.
+// two cell templates (one cell kind per grid), the rows of
+// StartAxisCellCount cells, and only as many reused cells as the view shows.
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/scene/Math.h"
+#include "engine/ui/RecycleGrid.h"
+#include "lobby/shell/EquipItemData.h"
 
 #include <string>
+#include <vector>
 
-class GridView : public eng::Component {
+namespace eng {
+class SceneObject;
+}
+
+class GridView : public eng::RecycleGrid<EquipItemData> {
 public:
     std::string equipItemTemplate = "UI/EquipItem";
     std::string roleItemTemplate = "UI/RoleItem";
-    eng::Vec2 cellSize{200, 200};
-    float headPadding = 0;  // above the first row
-    float spacing = 0;      // between rows
 
-    int StartAxisCellCount() const { return startAxisCellCount_; }
+    // Lays out a scrolling grid named "GridView" over the body of the lobby
+    // view `view`, of equipment cells or of hero cells.
+    static GridView* Build(eng::SceneObject& view, bool equipment);
+
+    // Under one cell a row is logged and the count kept.
     void SetStartAxisCellCount(int count);
-
-private:
-    int startAxisCellCount_ = 4;
+    // The cells of that kind from now on (before the first entries).
+    void UseCells(bool equipment);
 };

@@ -28,9 +28,9 @@ protected:
         Box("Row0", {1080, 200}, &grid->Owner())->Owner().GetTransform().SetLocalPosition({0, firstRowY, 0});
         gridView = grid->Owner().AddComp<GridView>();
         gridView->SetStartAxisCellCount(perRow);
-        gridView->cellSize = {200, 200};
-        gridView->headPadding = 30;
-        gridView->spacing = 20;
+        gridView->SetCellSize({200, 200});
+        gridView->SetPadding({0, 0, 30, 0});
+        gridView->SetSpacing({20, 20});
         bar = Box("Bar", {20, 1200}, &view->Owner())->Owner().AddComp<eng::ScrollTrack>();
         eng::RectNode* strip = Box("Drawings", {1080, 300}, &view->Owner());
         strip->Owner().SetActive(false);
