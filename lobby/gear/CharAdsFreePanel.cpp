@@ -37,13 +37,16 @@ CharAdsFreePanel* CharAdsFreePanel::Build(eng::SceneObject& panel) {
         cell->Owner().SetActive(false);
         offer->tryRole = cell;
     }
+    // Wired here: the panel may be pressed in the frame it opens.
+    const eng::Ref<CharAdsFreePanel> self(offer);
+    close->OnClickEvent().AddListener([self] {
+        if (self) self->Close();
+    });
+    get->OnClickEvent().AddListener([self] {
+        if (self) self->Get();
+    });
     panel.SetActive(false);
     return offer;
-}
-
-void CharAdsFreePanel::OnFirstFrame() {
-    if (btn_close) btn_close->OnClickEvent().AddListener([this] { Close(); });
-    if (btn_get) btn_get->OnClickEvent().AddListener([this] { Get(); });
 }
 
 void CharAdsFreePanel::OpenPanel(const std::string& heroId) {

@@ -38,9 +38,6 @@ public:
 
     void OpenPanel(const std::string& heroId);
 
-protected:
-    void OnFirstFrame() override;
-
 private:
     void Close();
     void Get();
