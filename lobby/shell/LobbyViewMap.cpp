@@ -43,11 +43,12 @@ constexpr float kBarSlide = 1500;
 constexpr float kBarSeconds = 0.25f;
 constexpr int kBattleScene = 3;
 
+// The arrow picture points down; `turn` degrees make it point aside.
 eng::Image* Arrow(const char* name, eng::SceneObject& view, float x, float turn) {
     eng::Image* arrow = W::Picture(name, &view, {x, 160}, {90, 90});
     arrow->SetSprite(eng::Sprite::LoadOrPlaceholder("UI/map_arrow", {90, 90}));
     arrow->SetRaycastTarget(false);
-    arrow->GetTransform().SetLocalScale({turn, 1, 1});
+    arrow->GetTransform().SetLocalEulerZ(turn);
     arrow->Owner().SetActive(false);
     return arrow;
 }
@@ -86,8 +87,8 @@ const Template::static_level_info* LevelRow(int level) {
 void LobbyView::BuildLevelMap(eng::SceneObject& view) {
     eng::RectNode* map = W::Node("scrollView", &view, {0, 160}, {1080, 480});
     scrollView = ScrollView::Build(map->Owner());
-    image_left = Arrow("image_left", view, -480, -1);
-    image_right = Arrow("image_right", view, 480, 1);
+    image_left = Arrow("image_left", view, -480, -90);
+    image_right = Arrow("image_right", view, 480, 90);
     text_NowMap = W::Text("text_NowMap", &view, {0, -130}, {900, 80}, 52);
     text_BestTime = W::Text("text_BestTime", &view, {0, -200}, {900, 60}, 40);
     eng::RectNode* bars = W::Node("BarTra", &view, {0, -330}, {1000, 180});
