@@ -57,20 +57,20 @@ TEST_F(MapTest, TheMapInAWindowShowsTheSelectedLevelLargeAndTheLockedOneGrey) {
     battletest::SaveFrame(window, std::filesystem::temp_directory_path() / "qm_level_map.png");
     auto cells = Cells(*view);
     ASSERT_TRUE(cells.count(2) && cells.count(3) && cells.count(4));
-    const eng::Color tint = battletest::MostlyShown(*cells[3]->image->GetSprite());
+    const auto tint = [](const Cell* cell) { return battletest::MostlyShown(*cell->image->GetSprite()); };
 
     // The selected level in the middle, larger than its neighbours, in colour.
     const eng::Vec2 middle = eng::UiDriver::ScreenCentre(cells[3]->image->Owner());
     EXPECT_NEAR(middle.x, kWidth / 2.0f, 2);
     const float large = cells[3]->image->GetComp<eng::RectNode>()->WorldBox().Size().x;
     EXPECT_GT(large, cells[2]->image->GetComp<eng::RectNode>()->WorldBox().Size().x * 1.3f);
-    const Sampled selected = Sample(picture, *cells[3]->image, tint);
+    const Sampled selected = Sample(picture, *cells[3]->image, tint(cells[3]));
     EXPECT_GE(selected.near * 4, selected.total) << selected.near << " of " << selected.total;
     // Its neighbours: the playable one in the same colours, the locked one grey.
-    const Sampled open = Sample(picture, *cells[2]->image, tint);
-    const Sampled locked = Sample(picture, *cells[4]->image, tint);
+    const Sampled open = Sample(picture, *cells[2]->image, tint(cells[2]));
+    const Sampled locked = Sample(picture, *cells[4]->image, tint(cells[4]));
     EXPECT_GE(open.near * 4, open.total) << open.near << " of " << open.total;
-    EXPECT_LT(locked.near, open.near / 2 + 1) << locked.near << " of " << locked.total;
+    EXPECT_LT(locked.near * 2, open.near) << locked.near << " of " << locked.total;
     EXPECT_GE(locked.grey * 4, locked.total * 3) << locked.grey << " of " << locked.total;
     EXPECT_LT(open.grey * 2, open.total) << open.grey << " of " << open.total;
 
