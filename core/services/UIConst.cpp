@@ -145,7 +145,7 @@ int UIConst::GetTimeNumber(int time, int getType) {
         return 0;
     }
     const auto& box = PlayerData::AllLevelMap[index]->box;
-    const int tier = box[0] == "0" || box[1] == "0" ? 1 : (box[2] == "0" ? 2 : 3);
+    const int tier = box[0] == "0" ? 1 : (box[1] == "0" || box[2] == "0" ? 2 : 3);
     const auto* row = Template::static_award_level::Tables.Get(
         TabGet::Get_static_award_level_ORDERID(PlayerData::LockLevelCount, tier));
     if (!row) return 0;

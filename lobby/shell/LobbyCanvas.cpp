@@ -1,6 +1,7 @@
 #include "lobby/activities/DailyRewardPanel.h"
 #include "lobby/activities/NoviceTaskPanel.h"
 #include "lobby/activities/PatrolPanel.h"
+#include "lobby/gear/CharAdsFreePanel.h"
 #include "lobby/gear/EquipInfoPanel.h"
 
 #include "core/services/SoundManager.h"
@@ -110,7 +111,9 @@ void LoadSprites(LobbyUIController& hub) {
     hub.Drawings = row("Sprite/bp{}", 2, 6);  // slots 2 to 6
     hub.LOCK_material = std::make_shared<eng::Material>();
     hub.LOCK_material->SetGreyscale(true);
-    hub.MASK_material = std::make_shared<eng::Material>();
+    // A locked level's icon on the map: grey and dimmed.
+    hub.MASK_material = std::make_shared<eng::Material>("Mask", eng::Color{0.55f, 0.55f, 0.55f, 1});
+    hub.MASK_material->SetGreyscale(true);
 }
 
 void BuildLoadingPanel(LobbyUIController& hub, eng::SceneObject* canvas) {
@@ -213,7 +216,7 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->NoviceTaskPanel = Laid<::NoviceTaskPanel>("NoviceTaskPanel", canvas);
     hub->FirstPurchasePanel = Panel("FirstPurchasePanel", canvas, "sys_1");
     hub->CardPoolShowPanel = Panel("CardPoolShowPanel", canvas, "sys_1");
-    hub->CharAdsFreePanel = Panel("CharAdsFreePanel", canvas, "sys_10");
+    hub->CharAdsFreePanel = Laid<::CharAdsFreePanel>("CharAdsFreePanel", canvas);
     hub->CharShowPanel = Laid<::CharShowPanel>("CharShowPanel", canvas);
     hub->UnLockTreasurePanel = Laid<::UnLockTreasurePanel>("UnLockTreasurePanel", canvas);
     hub->PlayerInfoPanel = Laid<::PlayerInfoPanel>("PlayerInfoPanel", canvas);
