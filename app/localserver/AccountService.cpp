@@ -1,5 +1,6 @@
 #include "app/localserver/AccountService.h"
 
+#include "app/localserver/LevelBoxes.h"
 #include "app/localserver/OfferRoutes.h"
 #include "app/localserver/PlayerRules.h"
 #include "app/localserver/Refusal.h"
@@ -73,7 +74,9 @@ LoginBody AccountService::LoginReply(RouteContext& ctx) {
     game->lv = p.lv;
     game->exp = p.exp;
     game->level = p.level;
-    game->levelData = ReplyBuild::Shared(store.Levels(p.uid, 1));
+    std::vector<LevelData> levels = store.Levels(p.uid, 1);
+    for (LevelData& l : levels) l.box = LevelBoxes::Normalised(l.box);  // records stored as "a,b,c" too
+    game->levelData = ReplyBuild::Shared(levels);
     game->patrol = 1;
     game->backpack = ReplyBuild::Shared(store.Items(p.uid));
     game->talent = std::make_shared<Talent>();

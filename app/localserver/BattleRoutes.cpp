@@ -2,11 +2,13 @@
 
 #include "app/localserver/ArtifactRoutes.h"
 #include "app/localserver/BattleContent.h"
+#include "app/localserver/LevelBoxes.h"
 #include "app/localserver/OfferRoutes.h"
 #include "app/localserver/PlayerRules.h"
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyBuild.h"
 #include "app/localserver/ReplyCode.h"
+#include "app/localserver/RewardGrant.h"
 #include "app/localserver/ServerTables.h"
 #include "app/localserver/TaskProgress.h"
 #include "core/player/SaturatingAdd.h"
@@ -17,6 +19,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,8 +30,9 @@ namespace {
 
 constexpr int32_t kMain = BattleContent::kMain, kGold = BattleContent::kGold, kElite = BattleContent::kElite;
 constexpr int32_t kMaxCount = 1000000;               // kills, seconds, bonus: anything larger is not a real battle
-constexpr int32_t kChestSeconds[3] = {0, 300, 600};  // survival a won battle needs to earn each chest
+constexpr int32_t kChestSeconds[3] = {180, 360, 540};  // survival a won battle needs to earn each chest
 constexpr int32_t kFirstWinQuality = 20;            // green, as the table's first equipment rewards
+constexpr int32_t kItemRow = 1, kHeroRow = 3;       // reward table kinds
 constexpr int64_t kClockSlackSeconds = 5;            // the client's clock may run a little ahead of ours
 constexpr int64_t kRetryWindowMs = 10 * 60 * 1000;   // how long a lost battle-end reply may be asked for again
 
@@ -96,21 +101,32 @@ LevelData StoredLevel(RouteContext& ctx, int32_t kind, int32_t level) {
     if (auto stored = ctx.Store().Level(ctx.Uid(), kind, level)) return *stored;
     LevelData fresh;
     fresh.level = level;
-    fresh.box = kind == kGold ? "K0" : "0,0,0";
+    fresh.box = kind == kGold ? "K0" : "[0,0,0]";
     return fresh;
 }
 
-// The three chest states of a main level, "a,b,c".
-std::vector<char> Chests(const LevelData& l) {
-    std::vector<char> out;
-    for (char c : l.box)
-        if (c != ',') out.push_back(c);
-    out.resize(3, '0');
-    return out;
-}
-
-std::string ChestText(const std::vector<char>& chests) {
-    return std::string{chests[0], ',', chests[1], ',', chests[2]};
+// One reward table row. Items by their item id; a piece of equipment names
+// no slot here, so it is not given (logged).
+void GrantRow(RewardGrant& grant, const ServerTables::BoxReward& row) {
+    using Counter = RewardGrant& (RewardGrant::*)(int32_t);
+    static const std::map<int32_t, Counter> kCounters = {{2, &RewardGrant::Diamond},   {3, &RewardGrant::Gold},
+                                                         {4, &RewardGrant::Gene},      {11, &RewardGrant::Resurrection},
+                                                         {12, &RewardGrant::WhiteKey}, {13, &RewardGrant::BlackKey},
+                                                         {14, &RewardGrant::Exp},      {15, &RewardGrant::Energy}};
+    constexpr int32_t kExpBottle = 5, kFirstBlueprint = 6, kLastBlueprint = 10;  // blueprints of slots 2 to 6
+    const int32_t id = row.itemType == kItemRow ? std::atoi(row.itemId.c_str()) : 0;
+    if (row.itemType == kHeroRow) {
+        grant.Hero(row.itemId, row.quality);
+    } else if (const auto counter = kCounters.find(id); counter != kCounters.end()) {
+        (grant.*counter->second)(row.amount);
+    } else if (id == kExpBottle) {
+        grant.ExpBottles(row.amount);
+    } else if (id >= kFirstBlueprint && id <= kLastBlueprint) {
+        grant.Blueprints(id - kFirstBlueprint + 2, row.amount);
+    } else {
+        eng::Log::Warn(
+            fmt::format("localserver: record box reward of kind {} item {} not given", row.itemType, row.itemId));
+    }
 }
 
 int32_t BestKills(const LevelData& l) {
@@ -162,11 +178,13 @@ nlohmann::json LevelClearing(RouteContext& ctx) {
         // A defeat pays a coin per ten kills, never more than the level's win.
         gold = won ? WithBonus(50 + 20 * level, goldBonus) : std::min(kills / 10, 50 + 20 * level);
         exp = won ? 20 + 5 * level : 5;
-        if (won) {
-            std::vector<char> chests = Chests(entry);
+        // A record stored before reads as "[a,b,c]" from now on.
+        std::vector<char> chests = LevelBoxes::States(entry.box);
+        if (won)
             for (int i = 0; i < 3; ++i)
                 if (chests[i] == '0' && survivalTime >= kChestSeconds[i]) chests[i] = '1';
-            entry.box = ChestText(chests);
+        entry.box = LevelBoxes::Text(chests);
+        if (won) {
             if (level == p.level && p.level < ServerTables::Get().MainLevelCount()) ++p.level;
             // The first win of a level also brings a piece of equipment and its blueprint.
             if (firstWin) {
@@ -210,17 +228,16 @@ nlohmann::json ReceiveLevelAward(RouteContext& ctx) {
     const int32_t box = ctx.IntIn("boxIndex", 1, 3);
     auto stored = ctx.Store().Level(ctx.Uid(), kMain, level);
     if (!stored) throw Refusal(ReplyCode::NotAvailable, "Chest not earned");
-    std::vector<char> chests = Chests(*stored);
+    std::vector<char> chests = LevelBoxes::States(stored->box);
     if (chests[box - 1] == '2') throw Refusal(ReplyCode::AlreadyDone, "Chest already opened");
     if (chests[box - 1] != '1') throw Refusal(ReplyCode::NotAvailable, "Chest not earned");
     chests[box - 1] = '2';
-    stored->box = ChestText(chests);
+    stored->box = LevelBoxes::Text(chests);
     ctx.Store().SaveLevel(ctx.Uid(), kMain, *stored);
 
+    // The box's reward rows, as the client's box cell shows them.
     RewardGrant& grant = ctx.Grant();
-    if (box == 1) grant.Gold(100 + 20 * level);
-    if (box == 2) grant.Diamond(10 + 2 * level).Blueprints(2 + level % 5, 1);
-    if (box == 3) grant.Diamond(30).ExpBottles(2);
+    for (const ServerTables::BoxReward& row : ServerTables::Get().LevelBoxRewards(level, box)) GrantRow(grant, row);
     grant.ListWholeBackpack();  // the client takes this list as its whole backpack
     receiveLevelAwardBody body;
     body.reward = grant.Record();

@@ -2,6 +2,7 @@
 
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyCode.h"
+#include "app/localserver/ServerTables.h"
 #include "core/player/SaturatingAdd.h"
 
 #include <algorithm>
@@ -39,12 +40,13 @@ void PlayerRules::Pay(PlayerProfile& p, int32_t gold, int32_t diamond) {
     p.diamond -= diamond;
 }
 
-int32_t PlayerRules::ExpForLevel(int32_t lv) { return 100 + 50 * std::max(0, lv - 1); }
+int32_t PlayerRules::ExpForLevel(int32_t lv) { return ServerTables::Get().AccountExp(lv); }
 
 void PlayerRules::AddExp(PlayerProfile& p, int32_t exp) {
     if (exp <= 0) return;
     p.exp = SaturatingAdd(p.exp, exp);
-    while (p.lv < kMaxAccountLevel && p.exp >= ExpForLevel(p.lv)) {
+    // A level with no experience to pass is the last one.
+    while (p.lv < kMaxAccountLevel && ExpForLevel(p.lv) > 0 && p.exp >= ExpForLevel(p.lv)) {
         p.exp -= ExpForLevel(p.lv);
         ++p.lv;
     }

@@ -28,7 +28,8 @@ public:
     // Takes coins and gems together, or neither (Refusal NotEnough).
     static void Pay(PlayerProfile& p, int32_t gold, int32_t diamond);
 
-    // Experience needed to pass account level lv.
+    // Experience needed to pass account level lv (the account level table's;
+    // 0 for a level that is the last).
     static int32_t ExpForLevel(int32_t lv);
     // Adds experience and raises the account level as far as it reaches.
     static void AddExp(PlayerProfile& p, int32_t exp);

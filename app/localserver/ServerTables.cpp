@@ -1,7 +1,9 @@
 #include "app/localserver/ServerTables.h"
 
 #include "core/tables/StaticDataManager.h"
+#include "core/tables/Template/static_account_level.h"
 #include "core/tables/Template/static_artifact_data.h"
+#include "core/tables/Template/static_award_level.h"
 #include "core/tables/Template/static_checkin_cum.h"
 #include "core/tables/Template/static_checkin_newbie.h"
 #include "core/tables/Template/static_config_value.h"
@@ -11,6 +13,7 @@
 #include "core/tables/Template/static_level_info.h"
 #include "core/tables/Template/static_mission_data.h"
 #include "core/tables/Template/static_product_data.h"
+#include "core/tables/Template/static_reward_data.h"
 #include "engine/log/Log.h"
 
 #include <fmt/format.h>
@@ -45,6 +48,51 @@ ServerTables::ServerTables() {
     LoadFund();
     LoadArtifacts();
     LoadConfig();
+    LoadLevelBoxes();
+    LoadAccountLevels();
+}
+
+void ServerTables::LoadLevelBoxes() {
+    auto awards = StaticDataManager::LoadData<int32_t, Template::static_award_level>("static_award_level");
+    auto rewards = StaticDataManager::LoadData<int32_t, Template::static_reward_data>("static_reward_data");
+    if (!awards.ok || !rewards.ok) {
+        eng::Log::Warn(fmt::format("localserver: record box tables not read ({}{}); boxes give nothing", awards.error,
+                                   rewards.error));
+        return;
+    }
+    std::map<int32_t, std::vector<BoxReward>> groups;  // reward id -> rows, ascending row id
+    std::vector<int32_t> ids = rewards.table.Keys();
+    std::sort(ids.begin(), ids.end());
+    for (int32_t id : ids) {
+        const auto& row = *rewards.table.Find(id);
+        groups[row.RewardId].push_back({row.ItemType, row.ItemId, std::max(0, row.ItemMaxNum), row.ItemQuality});
+    }
+    // The first row of a level and box is the one the client finds.
+    for (const auto& row : awards.table) {
+        if (row.Sector < 1 || row.Sector > 3 || boxRewards_.count({row.Level, row.Sector})) continue;
+        const auto group = groups.find(row.RewardId);
+        boxRewards_[{row.Level, row.Sector}] = group != groups.end() ? group->second : std::vector<BoxReward>{};
+    }
+}
+
+void ServerTables::LoadAccountLevels() {
+    auto parsed = StaticDataManager::LoadData<int32_t, Template::static_account_level>("static_account_level");
+    for (const auto& row : parsed.table)
+        if (!accountExp_.count(row.AccountLv)) accountExp_[row.AccountLv] = std::max(0, row.AccountExp);
+    if (!accountExp_.empty()) return;
+    eng::Log::Warn(fmt::format("localserver: account level table not read ({}); built-in levels", parsed.error));
+    for (int32_t lv = 1; lv <= 60; ++lv) accountExp_[lv] = 100 + 50 * (lv - 1);
+}
+
+const std::vector<ServerTables::BoxReward>& ServerTables::LevelBoxRewards(int32_t level, int32_t box) const {
+    static const std::vector<BoxReward> kNone;
+    const auto it = boxRewards_.find({level, box});
+    return it != boxRewards_.end() ? it->second : kNone;
+}
+
+int32_t ServerTables::AccountExp(int32_t lv) const {
+    const auto it = accountExp_.find(lv);
+    return it != accountExp_.end() ? it->second : 0;
 }
 
 void ServerTables::LoadMissions() {

@@ -61,6 +61,15 @@ public:
         int32_t target = 0;
     };
 
+    // One reward row of a record box: the reward table's kind (1 item, 2
+    // equipment, 3 hero), item id, amount and quality.
+    struct BoxReward {
+        int32_t itemType = 0;
+        std::string itemId;
+        int32_t amount = 0;
+        int32_t quality = 0;
+    };
+
     static const ServerTables& Get();
 
     std::vector<Mission> MissionsOfType(int32_t type) const;
@@ -83,6 +92,13 @@ public:
     // The time one energy takes to come back: the whole minutes of config value "2",
     // as the client counts it down.
     int64_t EnergyPeriodMs() const { return energyPeriodMs_; }
+    // The reward rows of record box `box` (1..3) of main level `level`, in
+    // row order, as the client's box cell and preview show them; none when
+    // the tables have no row for it.
+    const std::vector<BoxReward>& LevelBoxRewards(int32_t level, int32_t box) const;
+    // Experience that passes account level lv; 0 when the table has no row
+    // for it (or a row of no experience): the level is the last one.
+    int32_t AccountExp(int32_t lv) const;
 
 private:
     ServerTables();
@@ -94,6 +110,8 @@ private:
     void LoadFund();
     void LoadArtifacts();
     void LoadConfig();
+    void LoadLevelBoxes();
+    void LoadAccountLevels();
 
     std::vector<Mission> missions_;
     std::vector<Goods> goods_;
@@ -107,4 +125,6 @@ private:
     std::vector<std::string> artifactIds_;
     std::map<std::pair<std::string, int32_t>, int32_t> artifactMissions_;  // (id, level) -> mission
     int64_t energyPeriodMs_ = 6 * 60 * 1000;
+    std::map<std::pair<int32_t, int32_t>, std::vector<BoxReward>> boxRewards_;  // (level, box) -> rows
+    std::map<int32_t, int32_t> accountExp_;                                     // level -> exp to pass it
 };

@@ -19,6 +19,7 @@
 #include "lobby/gear/RoleItem.h"
 #include "lobby/gear/RoleMapView.h"
 #include "lobby/gear/RoleView.h"
+#include "lobby/shell/ChapterPanel.h"
 #include "lobby/shell/CharShowPanel.h"
 #include "lobby/shell/DownBtns.h"
 #include "lobby/shell/GuideMask.h"
@@ -192,7 +193,7 @@ void LobbyCanvas::Build(eng::Scene&) {
     // Null: laid out by the screen that owns the panel (reward, chest, level-up, purchase, tooltips).
     hub->EquipInfoPanel = Laid<::EquipInfoPanel>("EquipInfoPanel", canvas);
     hub->RoleInfoPanel = Laid<::RoleInfoPanel>("RoleInfoPanel", canvas);
-    hub->ChapterPanel = Panel("ChapterPanel", canvas, nullptr);
+    hub->ChapterPanel = Laid<::ChapterPanel>("ChapterPanel", canvas);
     hub->OpenBoxPanel = Laid<::OpenBoxPanel>("OpenBoxPanel", canvas);
     hub->PatrolPanel = Laid<::PatrolPanel>("PatrolPanel", canvas);
     hub->QuickPatrolPanel = Panel("QuickPatrolPanel", canvas, "sys_12");

@@ -9,7 +9,12 @@
 #include "core/records/OfferRecords.h"
 #include "core/records/ReplyRecords.h"
 #include "core/tables/StaticDataManager.h"
+#include "core/tables/Template/static_account_level.h"
+#include "core/tables/Template/static_award_level.h"
 #include "core/tables/Template/static_level_director.h"
+#include "core/tables/Template/static_reward_data.h"
+
+#include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
@@ -66,7 +71,7 @@ TEST(LocalServerBattle, StartGameSpendsEnergyAndClearingAdvancesTheLevelAcrossAR
     EXPECT_GT(cleared->body->reward->gold, 0);
     ASSERT_EQ(cleared->body->levelData->size(), 1u);
     EXPECT_EQ(cleared->body->levelData->at(0)->level, 1);
-    EXPECT_EQ(cleared->body->levelData->at(0)->box, "1,1,0");
+    EXPECT_EQ(cleared->body->levelData->at(0)->box, "[1,1,0]");
 
     ASSERT_TRUE(h.Restart());
     const auto after = Relogin(h);
@@ -182,7 +187,7 @@ TEST(LocalServerBattle, LockedLevelsAndChestsAreRefusedAndAChestOpensOnce) {
 
     ASSERT_EQ(h.Call("startGame", {{"gameType", "1"}, {"level", "1"}}).code, 0);
     h.now += 400 * 1000;
-    ASSERT_EQ(h.Call("levelClearing", Clearing(1, 1, 10)).code, 0);
+    ASSERT_EQ(h.Call("levelClearing", Clearing(1, 1, 200)).code, 0);
     const auto chest = h.Read<ReceiveLevelAwardData>(h.Call("receiveLevelAward", {{"level", "1"}, {"boxIndex", "1"}}));
     ASSERT_TRUE(chest && chest->body && chest->body->reward && chest->body->reward->backpack);
     EXPECT_EQ(chest->header->code, 0);
@@ -190,7 +195,7 @@ TEST(LocalServerBattle, LockedLevelsAndChestsAreRefusedAndAChestOpensOnce) {
     // The client takes this list as its whole backpack, so it lists every item.
     EXPECT_EQ(chest->body->reward->backpack->size(), Relogin(h)->body->gameData->backpack->size());
     EXPECT_EQ(h.Call("receiveLevelAward", {{"level", "1"}, {"boxIndex", "1"}}).code, 1007);
-    EXPECT_NE(h.Call("receiveLevelAward", {{"level", "1"}, {"boxIndex", "2"}}).code, 0);  // 10 s earns only the first
+    EXPECT_NE(h.Call("receiveLevelAward", {{"level", "1"}, {"boxIndex", "2"}}).code, 0);  // 200 s earns only the first
 }
 
 // A battle end counts only for the battle the server opened with startGame,
@@ -273,7 +278,7 @@ TEST(LocalServerBattle, ReportedCountsAreHeldToTheLevelsContent) {
     h.now += 420 * 1000;
     const auto won = h.Read<LevelClearingData>(h.Call("levelClearing", Clearing(1, 1, 600, 100, 1, 1000000)));
     ASSERT_TRUE(won && won->body && won->body->levelData && won->body->reward);
-    EXPECT_EQ(won->body->levelData->at(0)->box, "1,1,0");
+    EXPECT_EQ(won->body->levelData->at(0)->box, "[1,1,0]");
     EXPECT_LE(won->body->levelData->at(0)->survivalTime, 600);  // the best of this level so far
     EXPECT_EQ(won->body->reward->gold, 2 * winGold);            // the bonus percent stops at 100
 }
@@ -436,3 +441,122 @@ TEST(LocalServerBattle, EnergyFollowsTheConfiguredPeriodAndThePremiumCardsCap) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped tables as the client reads them: level 1's box `box` reward rows.
+std::vector<Template::static_reward_data> BoxRows(int level, int box) {
+    auto awards = StaticDataManager::LoadData<int32_t, Template::static_award_level>("static_award_level");
+    auto rewards = StaticDataManager::LoadData<int32_t, Template::static_reward_data>("static_reward_data");
+    std::vector<Template::static_reward_data> out;
+    for (const auto& a : awards.table) {
+        if (a.Level != level || a.Sector != box) continue;
+        for (const auto& r : rewards.table)
+            if (r.RewardId == a.RewardId) out.push_back(r);
+        break;
+    }
+    return out;
+}
+
+}  // namespace
+
+// A won battle opens box i once it lasted 180 i seconds; the boxes are stored
+// and sent as "[a,b,c]", and a record stored as "a,b,c" reads the same.
+TEST(LocalServerBattle, BoxesOpenAtThreeMinutesEachAndReadBothForms) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    const std::vector<std::pair<int, std::string>> runs = {{179, "[0,0,0]"}, {180, "[1,0,0]"}, {359, "[1,0,0]"},
+                                                           {360, "[1,1,0]"}, {539, "[1,1,0]"}, {540, "[1,1,1]"}};
+    for (const auto& [seconds, box] : runs) {
+        SCOPED_TRACE(seconds);
+        ASSERT_TRUE(h.EditProfile([](PlayerProfile& p) { p.energy = 30; }));
+        ASSERT_EQ(h.Call("startGame", Start(1)).code, 0);
+        h.now += 1200 * 1000;  // time enough for a win
+        const auto won = h.Read<LevelClearingData>(h.Call("levelClearing", Clearing(1, 1, seconds, 100)));
+        ASSERT_TRUE(won && won->body && won->body->levelData);
+        EXPECT_EQ(won->body->levelData->at(0)->box, box);
+    }
+    // A defeat opens nothing, however long it lasted.
+    ASSERT_EQ(h.Call("startGame", Start(2)).code, 0);
+    h.now += 1200 * 1000;
+    EXPECT_EQ(h.Read<LevelClearingData>(h.Call("levelClearing", Clearing(2, 0, 600, 100)))->body->levelData->at(0)->box,
+              "[0,0,0]");
+
+    for (const char* stored : {"2,1,0", "[2,1,0]", "2,1", "[2", "2,0,0"}) {
+        SCOPED_TRACE(stored);
+        h.Stop();
+        {
+            SqliteDb db;
+            std::string error;
+            ASSERT_TRUE(db.Open(h.DbFile().string(), error)) << error;
+            db.Exec(fmt::format("UPDATE levels SET box = '{}' WHERE kind = 1 AND level = 1", stored));
+        }
+        ASSERT_TRUE(h.Start());
+        ASSERT_NE(h.Login(), 0);
+        const bool secondOpen = std::string(stored).find('1') != std::string::npos;
+        EXPECT_EQ(h.Call("receiveLevelAward", {{"level", "1"}, {"boxIndex", "1"}}).code, 1007) << "already opened";
+        EXPECT_EQ(h.Call("receiveLevelAward", {{"level", "1"}, {"boxIndex", "2"}}).code == 0, secondOpen);
+        const auto login = Relogin(h);
+        ASSERT_TRUE(login && login->body && login->body->gameData->levelData);
+        for (const auto& l : *login->body->gameData->levelData)
+            if (l->level == 1) {
+                EXPECT_EQ(l->box, secondOpen ? "[2,2,0]" : "[2,0,0]");
+            }
+    }
+}
+
+// A box gives its reward group's rows from the shipped tables, as the
+// client's box cell shows them.
+TEST(LocalServerBattle, ABoxGivesItsRewardRowsFromTheTables) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    ASSERT_EQ(h.Call("startGame", Start(1)).code, 0);
+    h.now += 1200 * 1000;
+    ASSERT_EQ(h.Call("levelClearing", Clearing(1, 1, 600)).code, 0);
+    for (int box = 1; box <= 3; ++box) {
+        SCOPED_TRACE(box);
+        const auto rows = BoxRows(1, box);
+        ASSERT_FALSE(rows.empty());
+        int gold = 0, exp = 0;
+        for (const auto& r : rows) {
+            ASSERT_EQ(r.ItemType, 1);
+            if (r.ItemId == "3") gold += r.ItemMaxNum;
+            if (r.ItemId == "14") exp += r.ItemMaxNum;
+        }
+        const auto before = Relogin(h);
+        const auto claim = h.Read<ReceiveLevelAwardData>(
+            h.Call("receiveLevelAward", {{"level", "1"}, {"boxIndex", std::to_string(box)}}));
+        ASSERT_TRUE(claim && claim->body && claim->body->reward);
+        EXPECT_EQ(claim->body->reward->gold, gold);
+        EXPECT_EQ(claim->body->reward->exp, exp);
+        EXPECT_EQ(Relogin(h)->body->wallet->curGold, before->body->wallet->curGold + gold);
+    }
+}
+
+// Account levels follow the account level table; a level without a row (or
+// with no experience) is the last.
+TEST(LocalServerRules, AccountLevelsFollowTheTable) {
+    auto table = StaticDataManager::LoadData<int32_t, Template::static_account_level>("static_account_level");
+    ASSERT_TRUE(table.ok);
+    int32_t first = 0, second = 0;
+    for (const auto& row : table.table) {
+        if (row.AccountLv == 1) first = row.AccountExp;
+        if (row.AccountLv == 2) second = row.AccountExp;
+    }
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(PlayerRules::ExpForLevel(1), first);
+    PlayerProfile p;
+    p.lv = 1;
+    PlayerRules::AddExp(p, first - 1);
+    EXPECT_EQ(p.lv, 1);
+    PlayerRules::AddExp(p, 1 + second);
+    EXPECT_EQ(p.lv, 3) << "two levels at once";
+    EXPECT_EQ(p.exp, 0);
+    EXPECT_EQ(PlayerRules::ExpForLevel(0), 0);
+    EXPECT_EQ(PlayerRules::ExpForLevel(PlayerRules::kMaxAccountLevel + 1), 0);
+    p.lv = PlayerRules::kMaxAccountLevel;
+    PlayerRules::AddExp(p, 1000000);
+    EXPECT_EQ(p.lv, PlayerRules::kMaxAccountLevel);
+}

@@ -57,7 +57,7 @@ TEST(LocalServerLimits, CountersStopAtTheTopInsteadOfWrapping) {
     const auto login = h.Read<LoginData>(h.Post("platformLogin", {{"uniqueCode", "player-1"}, {"token", "token-1"}}));
     ASSERT_TRUE(login && login->body && login->body->wallet && login->body->gameData);
     EXPECT_EQ(login->body->wallet->curGold, kMax);
-    EXPECT_EQ(login->body->wallet->curDiamond, kMax);
+    EXPECT_EQ(login->body->wallet->curDiamond, kMax - 1);  // the boxes give coins and experience
     EXPECT_EQ(login->body->gameData->lv, PlayerRules::kMaxAccountLevel);
     EXPECT_EQ(login->body->gameData->exp, kMax);
 }
