@@ -18,6 +18,7 @@
 #include "lobby/gear/RoleItem.h"
 #include "lobby/gear/RoleMapView.h"
 #include "lobby/gear/RoleView.h"
+#include "lobby/shell/ChangeNamePanel.h"
 #include "lobby/shell/CharShowPanel.h"
 #include "lobby/shell/DownBtns.h"
 #include "lobby/shell/GuideMask.h"
@@ -217,7 +218,7 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->CharShowPanel = Laid<::CharShowPanel>("CharShowPanel", canvas);
     hub->UnLockTreasurePanel = Laid<::UnLockTreasurePanel>("UnLockTreasurePanel", canvas);
     hub->PlayerInfoPanel = Laid<::PlayerInfoPanel>("PlayerInfoPanel", canvas);
-    hub->ChangeNamePanel = Panel("ChangeNamePanel", canvas, nullptr);
+    hub->ChangeNamePanel = Laid<::ChangeNamePanel>("ChangeNamePanel", canvas);
     hub->RewardExChangePanel = Panel("RewardExChangePanel", canvas, "sys_1");
     hub->PopUpGiftBagPanel = Laid<::PopUpGiftBagPanel>("PopUpGiftBagPanel", canvas);
     hub->TipRwardFrame = Laid<::TipRwardFrame>("TipRwardFrame", canvas);
