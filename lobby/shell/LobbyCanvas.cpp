@@ -21,6 +21,7 @@
 #include "lobby/shell/ChangeNamePanel.h"
 #include "lobby/shell/CharShowPanel.h"
 #include "lobby/shell/DownBtns.h"
+#include "lobby/shell/GameScorePanel.h"
 #include "lobby/shell/GuideMask.h"
 #include "lobby/shell/LevelUpPanel.h"
 #include "lobby/shell/LoadingInterludePanel.h"
@@ -208,7 +209,7 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->OpenOneOfFivePanel = Panel("OpenOneOfFivePanel", canvas, nullptr);
     hub->EliteLevelInfoPanel = Panel("EliteLevelInfoPanel", canvas, "sys_14");
     BuildLoadingPanel(*hub, canvas);
-    hub->GameScorePanel = Panel("GameScorePanel", canvas, nullptr);
+    hub->GameScorePanel = Laid<::GameScorePanel>("GameScorePanel", canvas);
     hub->ReconnectionGamePanel = Panel("ReconnectionGamePanel", canvas, nullptr);
     hub->RookiePanel = Panel("RookiePanel", canvas, "sys_5");
     hub->NoviceTaskPanel = Laid<::NoviceTaskPanel>("NoviceTaskPanel", canvas);

@@ -16,6 +16,7 @@
 #include "lobby/shell/ButtonPress.h"
 #include "lobby/shell/ChangeNamePanel.h"
 #include "lobby/shell/LobbyUIController.h"
+#include "lobby/shell/TapAwayDialog.h"
 #include "server/http/AccountManager.h"
 
 #include <algorithm>
@@ -24,7 +25,6 @@ namespace {
 
 using W = HudWidgets;
 
-constexpr eng::Color kFrame{0.14f, 0.17f, 0.26f, 1};
 constexpr int kColumns = 5;
 
 // Heroes 13 and 15 have no avatar.
@@ -39,14 +39,11 @@ int AvatarRows() {
 }  // namespace
 
 PlayerInfoPanel* PlayerInfoPanel::Build(eng::SceneObject& panel) {
-    W::Backdrop(panel, {0, 0, 0, 0.6f});
+    const TapAwayDialog::Parts dialog = TapAwayDialog::Build(panel, "btn_Close", "CloseTip", {0, 40}, {980, 1480});
     auto* p = panel.AddComp<PlayerInfoPanel>();
-    // Child 0: a tap beside the dialog closes it; child 1: the dialog frame.
-    eng::Image* shade = W::Picture("btn_Close", &panel, {0, 0}, {1080, 1920}, {0, 0, 0, 0});
-    shade->SetRaycastTarget(true);
-    p->btn_Close = shade->Owner().AddComp<eng::Button>();
-    p->CloseTip = &W::Text("CloseTip", &shade->Owner(), {0, -860}, {900, 70}, 36, "Tap to close")->Owner();
-    eng::SceneObject* frame = &W::Picture("Body", &panel, {0, 40}, {980, 1480}, kFrame)->Owner();
+    p->btn_Close = dialog.close;
+    p->CloseTip = dialog.closeTip;
+    eng::SceneObject* frame = dialog.frame;
 
     p->img_Icon = W::Picture("img_Icon", frame, {-340, 580}, {200, 200});
     p->img_Icon->SetSprite(eng::Sprite::LoadOrPlaceholder(std::string("Icons/") + kDefaultIcon, {200, 200}));
