@@ -30,6 +30,7 @@
 #include "lobby/shell/LobbyUIController.h"
 #include "lobby/shell/LobbyView.h"
 #include "lobby/shell/OpenBoxPanel.h"
+#include "lobby/shell/OpenOneOfFivePanel.h"
 #include "lobby/shell/PlaceholderScreen.h"
 #include "lobby/shell/PlayerInfoPanel.h"
 #include "lobby/shell/RewardOnLobbyPanel.h"
@@ -206,7 +207,7 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->UnLockTipPanel = Laid<::UnLockTipPanel>("UnLockTipPanel", canvas);
     hub->MailPanel = Panel("MailPanel", canvas, "sys_11");
     hub->MailInfoPanel = Panel("MailInfoPanel", canvas, "sys_11");
-    hub->OpenOneOfFivePanel = Panel("OpenOneOfFivePanel", canvas, nullptr);
+    hub->OpenOneOfFivePanel = Laid<::OpenOneOfFivePanel>("OpenOneOfFivePanel", canvas);
     hub->EliteLevelInfoPanel = Panel("EliteLevelInfoPanel", canvas, "sys_14");
     BuildLoadingPanel(*hub, canvas);
     hub->GameScorePanel = Laid<::GameScorePanel>("GameScorePanel", canvas);
