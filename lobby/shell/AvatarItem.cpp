@@ -38,7 +38,9 @@ AvatarItem* AvatarItem::Build(eng::SceneObject& parent, PlayerInfoPanel& panel) 
     item->panel_ = &panel;
     item->btn_Select = cell.AddComp<eng::Button>();
     item->img_Icon = W::Picture("img_Icon", &cell, {0, 0}, kFace);
-    item->obj_Lock = &W::Picture("obj_Lock", &cell, {0, 0}, kCell, {0.05f, 0.05f, 0.08f, 0.7f})->Owner();
+    eng::Image* lock = W::Picture("obj_Lock", &cell, {0, 0}, kCell);
+    lock->SetSprite(eng::Sprite::LoadOrPlaceholder("UI/avatar_lock", kCell));
+    item->obj_Lock = &lock->Owner();
     item->obj_RedPoint = &W::Picture("obj_RedPoint", &cell, {58, 58}, {30, 30}, {0.93f, 0.2f, 0.2f, 1})->Owner();
     // A frame around the face: four bars, so the face shows through.
     eng::SceneObject* select = &W::Node("obj_Select", &cell, {0, 0}, kCell)->Owner();

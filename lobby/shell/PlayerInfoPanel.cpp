@@ -39,7 +39,7 @@ int AvatarRows() {
 }  // namespace
 
 PlayerInfoPanel* PlayerInfoPanel::Build(eng::SceneObject& panel) {
-    const TapAwayDialog::Parts dialog = TapAwayDialog::Build(panel, "btn_Close", "CloseTip", {0, 40}, {980, 1480});
+    const TapAwayDialog::Parts dialog = TapAwayDialog::Build(panel, "btn_Close", "CloseTip", {0, 80}, {980, 1420});
     auto* p = panel.AddComp<PlayerInfoPanel>();
     p->btn_Close = dialog.close;
     p->CloseTip = dialog.closeTip;

@@ -14,7 +14,7 @@ TapAwayDialog::Parts TapAwayDialog::Build(eng::SceneObject& panel, const std::st
     eng::Image* shade = W::Picture(closeName, &panel, {0, 0}, {1080, 1920}, {0, 0, 0, 0});
     shade->SetRaycastTarget(true);
     parts.close = shade->Owner().AddComp<eng::Button>();
-    parts.closeTip = &W::Text(tipName, &shade->Owner(), {0, -860}, {900, 70}, 36, "Tap to close")->Owner();
+    parts.closeTip = &W::Text(tipName, &shade->Owner(), {0, -700}, {900, 70}, 36, "Tap to close")->Owner();
     parts.frame = &W::Picture("Body", &panel, frameAt, frameSize, {0.14f, 0.17f, 0.26f, 1})->Owner();
     return parts;
 }

@@ -63,6 +63,7 @@ protected:
         HttpServerManager::Uid.clear();
         GameData::PlayerData.reset();
         PlayerData::PropsData.reset();
+        PlayerData::Gem = 0;
         eng::Prefs::Close();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);

@@ -118,6 +118,9 @@ TEST_F(PlayerInfoTest, ARenameWithTooFewGemsIsRefusedAndWithAHundredTheServerTak
     hub->CloseUnLockTip();
 
     PlayerData::Gem = 100;
+    // A slow answer, so the wait for it shows.
+    server->Faults().Set("renameNickname",
+                         {.kind = RouteFault::Kind::Delay, .code = 0, .message = {}, .delayMs = 1500, .times = 1});
     ASSERT_TRUE(Tap(Rename().btn_Change));
     Pressed();
     EXPECT_TRUE(Rename().isChange);
