@@ -44,11 +44,7 @@ protected:
     }
     // The colour at the centre of an object, moved by a fraction of its box.
     static std::array<int, 3> At(const WindowPicture& p, const eng::SceneObject& o, eng::Vec2 offset = {0, 0}) {
-        eng::Vec2 at = eng::UiDriver::ScreenCentre(o);
-        const eng::UiRect box = o.GetComp<eng::RectNode>()->WorldBox();
-        at = at + eng::Vec2{box.width * offset.x, box.height * offset.y};
-        const auto [x, y] = p.Pixel(at);
-        return p.At(x, y);
+        return battletest::AtObject(p, o, offset);
     }
     // The pixels of an object's box near `colour`.
     static int Pixels(const WindowPicture& p, const eng::SceneObject& o, eng::Color colour, int tolerance = 40) {
