@@ -15,7 +15,7 @@ namespace {
 
 // The heroes the tutorial's pick-one panel offers, and the tutorials that
 // end with such a pick.
-constexpr std::array<const char*, 3> kPickHeroes = {"C005", "C002", "C003"};
+constexpr std::array<const char*, 5> kPickHeroes = {"C005", "C002", "C003", "C001", "C004"};
 constexpr std::array<const char*, 2> kPickGuides = {"guide_1st5pick1", "guide_2nd5pick1"};
 constexpr int32_t kGuideGold = 100;
 constexpr int32_t kPickQuality = 2;

@@ -1,5 +1,6 @@
 #include "app/localserver/ProfileRoutes.h"
 
+#include "app/localserver/PlayerRules.h"
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyBuild.h"
 #include "app/localserver/ReplyCode.h"
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr std::size_t kMaxNickBytes = 48;
+// What a new name costs; the client takes the same from its own count.
+constexpr int32_t kRenameGems = 100;
 constexpr int32_t kMaxSystemId = 1000;
 
 bool HasControlCharacters(const std::string& text) {
@@ -25,6 +28,7 @@ void ProfileRoutes::Register(RouteTable& routes) {
         const std::string nickname = ctx.Text("nickname");
         if (nickname.empty() || nickname.size() > kMaxNickBytes || HasControlCharacters(nickname))
             throw Refusal(ReplyCode::BadField, "Bad nickname");
+        PlayerRules::Pay(ctx.Player(), 0, kRenameGems);
         ctx.Player().nickName = nickname;
         return ReplyBuild::Empty();
     });

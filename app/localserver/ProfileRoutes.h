@@ -1,4 +1,5 @@
-// The player's own settings: "renameNickname", "alterAvatar", "unlockSystem".
+// The player's own settings: "renameNickname" (100 gems, refused with fewer),
+// "alterAvatar", "unlockSystem".
 #pragma once
 
 #include "app/localserver/RouteTable.h"

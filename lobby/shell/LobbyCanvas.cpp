@@ -20,8 +20,10 @@
 #include "lobby/gear/RoleMapView.h"
 #include "lobby/gear/RoleView.h"
 #include "lobby/shell/ChapterPanel.h"
+#include "lobby/shell/ChangeNamePanel.h"
 #include "lobby/shell/CharShowPanel.h"
 #include "lobby/shell/DownBtns.h"
+#include "lobby/shell/GameScorePanel.h"
 #include "lobby/shell/GuideMask.h"
 #include "lobby/shell/LevelUpPanel.h"
 #include "lobby/shell/LoadingInterludePanel.h"
@@ -30,6 +32,7 @@
 #include "lobby/shell/LobbyUIController.h"
 #include "lobby/shell/LobbyView.h"
 #include "lobby/shell/OpenBoxPanel.h"
+#include "lobby/shell/OpenOneOfFivePanel.h"
 #include "lobby/shell/PlaceholderScreen.h"
 #include "lobby/shell/PlayerInfoPanel.h"
 #include "lobby/shell/RewardOnLobbyPanel.h"
@@ -208,10 +211,10 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->UnLockTipPanel = Laid<::UnLockTipPanel>("UnLockTipPanel", canvas);
     hub->MailPanel = Panel("MailPanel", canvas, "sys_11");
     hub->MailInfoPanel = Panel("MailInfoPanel", canvas, "sys_11");
-    hub->OpenOneOfFivePanel = Panel("OpenOneOfFivePanel", canvas, nullptr);
+    hub->OpenOneOfFivePanel = Laid<::OpenOneOfFivePanel>("OpenOneOfFivePanel", canvas);
     hub->EliteLevelInfoPanel = Panel("EliteLevelInfoPanel", canvas, "sys_14");
     BuildLoadingPanel(*hub, canvas);
-    hub->GameScorePanel = Panel("GameScorePanel", canvas, nullptr);
+    hub->GameScorePanel = Laid<::GameScorePanel>("GameScorePanel", canvas);
     hub->ReconnectionGamePanel = Panel("ReconnectionGamePanel", canvas, nullptr);
     hub->RookiePanel = Panel("RookiePanel", canvas, "sys_5");
     hub->NoviceTaskPanel = Laid<::NoviceTaskPanel>("NoviceTaskPanel", canvas);
@@ -221,7 +224,7 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->CharShowPanel = Laid<::CharShowPanel>("CharShowPanel", canvas);
     hub->UnLockTreasurePanel = Laid<::UnLockTreasurePanel>("UnLockTreasurePanel", canvas);
     hub->PlayerInfoPanel = Laid<::PlayerInfoPanel>("PlayerInfoPanel", canvas);
-    hub->ChangeNamePanel = Panel("ChangeNamePanel", canvas, nullptr);
+    hub->ChangeNamePanel = Laid<::ChangeNamePanel>("ChangeNamePanel", canvas);
     hub->RewardExChangePanel = Panel("RewardExChangePanel", canvas, "sys_1");
     hub->PopUpGiftBagPanel = Laid<::PopUpGiftBagPanel>("PopUpGiftBagPanel", canvas);
     hub->TipRwardFrame = Laid<::TipRwardFrame>("TipRwardFrame", canvas);

@@ -54,11 +54,7 @@ protected:
     }
     // The colour at a point of an object, as a fraction of its rect from the centre.
     static std::array<int, 3> At(const WindowPicture& p, const eng::SceneObject& o, eng::Vec2 offset = {0, 0}) {
-        eng::Vec2 at = eng::UiDriver::ScreenCentre(o);
-        const eng::UiRect box = o.GetComp<eng::RectNode>()->WorldBox();
-        at = at + eng::Vec2{box.width * offset.x, box.height * offset.y};
-        const auto [x, y] = p.Pixel(at);
-        return p.At(x, y);
+        return battletest::AtObject(p, o, offset);
     }
     // Of a 5 x 5 grid over the middle of an object, the samples that show
     // something other than `behind`.

@@ -1,5 +1,6 @@
 #include "ServerHarness.h"
 
+#include "app/localserver/ReplyCode.h"
 #include "core/records/LoginRecords.h"
 #include "engine/log/Log.h"
 
@@ -56,6 +57,38 @@ TEST(LocalServerAccounts, LoginCreatesThenReloadsTheAccount) {
     const auto other = h.Read<LoginData>(h.Post("platformLogin", {{"uniqueCode", "code-8"}, {"token", "tok"}}));
     ASSERT_TRUE(other && other->body);
     EXPECT_NE(other->body->user->id, uid);
+}
+
+// A new name costs 100 gems: with 99 it is refused and nothing changes, with
+// exactly 100 it goes through and leaves none, and the next login shows both.
+TEST(LocalServerAccounts, RenamingChargesAHundredGemsAndIsRefusedBelowThat) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    const auto login = [&h] {
+        return h.Read<LoginData>(h.Post("platformLogin", {{"uniqueCode", "player-1"}, {"token", "token-1"}}));
+    };
+    const struct {
+        int32_t gems;
+        int32_t code;
+        int32_t left;
+        const char* name;
+    } cases[] = {{99, ReplyCode::NotEnough, 99, ""}, {100, ReplyCode::Ok, 0, "Wren"}, {250, ReplyCode::Ok, 150, "Ash"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gems);
+        const std::string before = login()->body->user->nickName;
+        ASSERT_TRUE(h.EditProfile([&c](PlayerProfile& p) { p.diamond = c.gems; }));
+        const std::string wanted = c.code == ReplyCode::Ok ? c.name : "Never";
+        EXPECT_EQ(h.Call("renameNickname", {{"nickname", wanted}}).code, c.code);
+        const auto after = login();
+        ASSERT_TRUE(after && after->body && after->body->wallet && after->body->user);
+        EXPECT_EQ(after->body->wallet->curDiamond, c.left);
+        EXPECT_EQ(after->body->user->nickName, c.code == ReplyCode::Ok ? wanted : before);
+    }
+    // A bad name is refused before any gem is taken.
+    ASSERT_TRUE(h.EditProfile([](PlayerProfile& p) { p.diamond = 100; }));
+    EXPECT_EQ(h.Call("renameNickname", {{"nickname", ""}}).code, ReplyCode::BadField);
+    EXPECT_EQ(login()->body->wallet->curDiamond, 100);
 }
 
 TEST(LocalServerAccounts, AKnownCodeWithAnotherTokenIsRefusedAndTheTokenNeverLogged) {

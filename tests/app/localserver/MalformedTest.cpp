@@ -66,11 +66,12 @@ TEST(LocalServerMalformed, BadRequestsGetANonZeroCodeAndChangeNothing) {
     ASSERT_TRUE(junk);
     EXPECT_EQ(junk->status, 200);
 
-    // The nickname with quotes was stored as text; nothing else changed.
+    // The nickname with quotes was stored as text and paid for; nothing else changed.
     const auto after = h.Post("platformLogin", {{"uniqueCode", "player-1"}, {"token", "token-1"}});
     EXPECT_EQ(after.json["body"]["user"]["nickName"], "x'); DROP TABLE players; --");
     auto expected = nlohmann::json::parse(loginBefore);
     expected["body"]["user"]["nickName"] = after.json["body"]["user"]["nickName"];
+    expected["body"]["wallet"]["curDiamond"] = expected["body"]["wallet"]["curDiamond"].get<int>() - 100;
     expected["header"] = after.json["header"];
     EXPECT_EQ(after.json, expected);
 }
@@ -86,6 +87,8 @@ TEST(LocalServerMalformed, TextFieldsAcceptOnlyStrictUtf8) {
     ServerHarness h;
     ASSERT_TRUE(h.Start());
     ASSERT_NE(h.Login(), 0);
+    // Each accepted name costs 100 gems.
+    ASSERT_TRUE(h.EditProfile([](PlayerProfile& p) { p.diamond = 100000; }));
     const TextCase cases[] = {
         {"1 byte", "Quill", true},
         {"2 bytes", "caf\xC3\xA9", true},

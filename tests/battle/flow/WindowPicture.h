@@ -71,6 +71,15 @@ inline eng::Color MostlyShown(const eng::Sprite& sprite) {
     return out;
 }
 
+// The colour at the centre of a UI object's box, moved by `offset` (a
+// fraction of the box).
+inline std::array<int, 3> AtObject(const WindowPicture& p, const eng::SceneObject& o, eng::Vec2 offset = {0, 0}) {
+    const eng::UiRect box = o.GetComp<eng::RectNode>()->WorldBox();
+    const eng::Vec2 at = box.Center() + eng::Vec2{box.width * offset.x, box.height * offset.y};
+    const auto [x, y] = p.Pixel(at);
+    return p.At(x, y);
+}
+
 // "name path" of each shown UI picture whose centre lies in a window of
 // `width` x `height` and that draws as a labelled placeholder (on a canvas,
 // world points are screen points).
