@@ -275,9 +275,8 @@ void RewardOnLobbyPanel::ClosePanel() {
     const TopInfo* top = hub ? hub->TopInfos.Get() : nullptr;
     if (haveCoin) Swarm(1, CounterPoint(top ? top->text_coin.Get() : nullptr));
     if (haveGem) Swarm(2, CounterPoint(top ? top->text_gem.Get() : nullptr));
-    // wired with LobbyView::image_PlayerxpBar1 when the home view lands: until
-    // then the exp flies to the screen's centre
-    if (haveXp) Swarm(3, CounterPoint(nullptr));
+    const LobbyView* home = hub ? hub->LobbyView.Get() : nullptr;
+    if (haveXp) Swarm(3, CounterPoint(home ? home->image_PlayerxpBar1.Get() : nullptr));
     if (auto call = std::exchange(CloseCall, nullptr)) call();
 }
 
