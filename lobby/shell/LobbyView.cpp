@@ -347,14 +347,15 @@ LobbyView* LobbyView::Build(eng::SceneObject& view) {
     eng::Button* card = MakeButton("Btn_PlayerInfo", &view, {-250, 700}, {540, 180}, "UI/home_card");
     home->Btn_PlayerInfo = card;
     eng::SceneObject* c = &card->Owner();
-    home->image_PLayerIcon = Picture("image_PLayerIcon", c, {-195, 0}, {140, 140}, "Icons/C014");
+    home->image_PLayerIcon = Picture("image_PLayerIcon", c, {-200, 12}, {120, 120}, "Icons/C014");
     home->text_PlayerName = Caption("text_PlayerName", c, {70, 50}, {360, 50}, 40, eng::TextAnchor::MiddleLeft);
     home->text_PlayerID = Caption("text_PlayerID", c, {70, 5}, {360, 40}, 28, eng::TextAnchor::MiddleLeft);
-    home->text_Playerlevel = Caption("text_Playerlevel", c, {-195, -60}, {80, 44}, 34);
+    home->text_Playerlevel = Caption("text_Playerlevel", c, {-200, -68}, {120, 40}, 32);
     eng::RectNode* track = Node("XpBar", c, {70, -50}, {kBarLength, 26});
     track->Owner().AddComp<eng::Image>()->SetColor({0, 0, 0, 0.6f});
     track->Owner().GetComp<eng::Image>()->SetRaycastTarget(false);
     eng::Image* fill = Picture("image_PlayerxpBar1", &track->Owner(), {0, 0}, {kBarLength, 26}, "UI/home_xpbar");
+    fill->SetType(eng::ImageType::Filled);
     fill->SetFillMethod(eng::FillMethod::Horizontal);
     fill->SetFillAmount(0);
     home->image_PlayerxpBar1 = fill;
@@ -464,6 +465,7 @@ LobbyView* LobbyView::Build(eng::SceneObject& view) {
     eng::RectNode* fund = Node("GrowthFundLevelBar", &view, {0, 0}, {kBarLength, 80});
     home->text_level = Caption("text_level", &fund->Owner(), {-200, 0}, {80, 44}, 34);
     eng::Image* copy = Picture("image_xpBar1", &fund->Owner(), {0, 0}, {kBarLength, 26}, "UI/home_xpbar");
+    copy->SetType(eng::ImageType::Filled);
     copy->SetFillMethod(eng::FillMethod::Horizontal);
     home->image_xpBar1 = copy;
     eng::RectNode* copyMarker = Node("image_xpBar2", &fund->Owner(), {0, 0}, {30, 40});
@@ -739,7 +741,7 @@ void LobbyView::ClosePatrolSkeleton() {
 
 void LobbyView::RefreshPlayerInfo() {
     const std::string icon = eng::Prefs::GetString("PlayerIcon", "C014");
-    if (image_PLayerIcon) image_PLayerIcon->SetSprite(eng::Sprite::LoadOrPlaceholder("Icons/" + icon, {140, 140}));
+    if (image_PLayerIcon) image_PLayerIcon->SetSprite(eng::Sprite::LoadOrPlaceholder("Icons/" + icon, {120, 120}));
     const User* user = LoginUser();
     const std::string id = user ? std::to_string(user->id) : std::string();
     if (text_PlayerName) text_PlayerName->SetText(user && !user->nickName.empty() ? user->nickName : id);

@@ -193,7 +193,7 @@ TEST_F(HomeTest, TheCardShowsTheNickNameOrElseTheUserId) {
         ASSERT_NE(home, nullptr);
         EXPECT_EQ(home->text_PlayerName->Text(), c.shown);
         EXPECT_EQ(home->text_PlayerID->Text(), MultilingualManager::GetValue(1102) + "12345");
-        EXPECT_EQ(home->image_PLayerIcon->GetSprite(), eng::Sprite::LoadOrPlaceholder("Icons/C003", {140, 140}));
+        EXPECT_EQ(home->image_PLayerIcon->GetSprite(), eng::Sprite::LoadOrPlaceholder("Icons/C003", {120, 120}));
     }
 }
 
