@@ -6,6 +6,7 @@
 #include "Home37Session.h"
 
 #include "core/services/MultilingualManager.h"
+#include "engine/anim2d/UiSkeleton.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Loop.h"
 #include "engine/ui/Button.h"
@@ -14,9 +15,11 @@
 #include "engine/ui/RectNode.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/VerticalLayout.h"
+#include "lobby/shell/DownBtns.h"
 #include "tests/fixtures/RealTimeFrames.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -226,6 +229,64 @@ TEST_F(HomeTest, TheSevenDayTaskDotCountsTheDaysSinceItsStartUpToDay6) {
     EXPECT_EQ(LobbyView::NoviceTaskDay(3 * 86400 + 5), 3);
     EXPECT_EQ(LobbyView::NoviceTaskDay(-5), 0);
     AccountManager::Clock = nullptr;
+}
+
+// The shop tab's dot: a key, or a free or ad claim of the first daily good,
+// either supply crate or the first gold purchase; lists shorter than the
+// reply's usual ones count as nothing offered.
+TEST_F(HomeTest, TheShopDotShowsAFreeOrAdOfferOfTheStoreReply) {
+    Unlocks({1});
+    struct Case {
+        const char* name;
+        std::function<void(Store&)> fill;
+        bool dot;
+    };
+    const Case cases[] = {
+        {"nothing", [](Store&) {}, false},
+        {"white key", [](Store& s) { s.whiteSheepKey = 1; }, true},
+        {"free daily good",
+         [](Store& s) {
+             s.dailyGoods->push_back(std::make_shared<DailyGoods>(DailyGoods{0, 1, 0, 0}));
+         },
+         true},
+        {"ad on the second crate",
+         [](Store& s) {
+             s.supplyCrate->push_back(std::make_shared<SupplyCrate>());
+             s.supplyCrate->push_back(std::make_shared<SupplyCrate>(SupplyCrate{0, 1, 0}));
+         },
+         true},
+        {"paid only",
+         [](Store& s) {
+             s.supplyCrate->push_back(std::make_shared<SupplyCrate>(SupplyCrate{0, 0, 3}));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto reply = std::make_shared<StoreData>();
+        reply->body = std::make_shared<StoreBody>();
+        reply->body->store = std::make_shared<Store>();
+        Store& store = *reply->body->store;
+        store.dailyGoods = std::make_shared<std::vector<eng::Shared<DailyGoods>>>();
+        store.supplyCrate = std::make_shared<std::vector<eng::Shared<SupplyCrate>>>();
+        c.fill(store);
+        AccountManager::Instance()->StoreData = reply;
+        ASSERT_NE(Home(), nullptr);
+        EXPECT_EQ(LobbyUIController::Instance()->DownBtns->RedDotActive(ClickBtnType::Shop), c.dot);
+    }
+}
+
+// After a patrol claim the button is plain white and its figure hides.
+TEST_F(HomeTest, ClosingThePatrolFigureWhitensTheButton) {
+    Unlocks({4});
+    LobbyView* home = Home();
+    ASSERT_NE(home, nullptr);
+    auto* image = home->Btn_Patrol->Owner().GetComp<eng::Image>();
+    image->SetColor({0.5f, 0.5f, 0.5f, 0.5f});
+    home->Btn_PatrolSkeleton->Owner().SetActive(true);
+    home->ClosePatrolSkeleton();
+    EXPECT_EQ(image->GetColor(), eng::kWhite);
+    EXPECT_FALSE(On(home->Btn_PatrolSkeleton));
 }
 
 // Opens by itself once per device, and only while the highest playable level is 2.
