@@ -1103,8 +1103,11 @@ void LobbyView::refreLevelXPBar() {
         RefreshGrowthFundLevelXpBar();
         return;
     }
-    eng::UiTweens::Fill(*image_PlayerxpBar1, ratio, kBarSeconds);
     auto* marker = image_PlayerxpBar2->Owner().GetComp<eng::RectNode>();
+    // A refresh during the animation starts it again from where the bar stands.
+    eng::Tweens::StopOf(image_PlayerxpBar1.Get());
+    eng::Tweens::StopOf(marker);
+    eng::UiTweens::Fill(*image_PlayerxpBar1, ratio, kBarSeconds);
     eng::UiTweens::MoveAnchored(*marker, {ratio * kBarLength, 0}, kBarSeconds)->WhenDone([this] { OnBarFilled(); });
 }
 
