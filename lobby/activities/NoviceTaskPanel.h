@@ -3,6 +3,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <functional>
+
 namespace eng {
 class SceneObject;
 }
@@ -13,4 +15,9 @@ public:
     static NoviceTaskPanel* Build(eng::SceneObject& panel);
 
     void OpenPanel();
+    // Refreshes the seven day pages (none shown yet), then runs `callback`.
+    static void InitItem(const std::function<void()>& callback);
+    // Whether a page up to `day` (from 0) of the cached task reply has a
+    // claimable task, or a reward box is claimable.
+    static bool HasTaskFinish(float day);
 };

@@ -1,7 +1,10 @@
 #include "lobby/activities/DailyRewardPanel.h"
+#include "lobby/activities/MailPanel.h"
+#include "lobby/activities/MissionPanel.h"
 #include "lobby/activities/NoviceTaskPanel.h"
 #include "lobby/activities/PatrolPanel.h"
 #include "lobby/gear/CharAdsFreePanel.h"
+#include "lobby/activities/RookiePanel.h"
 #include "lobby/gear/EquipInfoPanel.h"
 
 #include "core/services/SoundManager.h"
@@ -45,8 +48,10 @@
 #include "lobby/shell/UnLockTipPanel.h"
 #include "lobby/shell/UnLockTreasurePanel.h"
 #include "lobby/shop/BuyTipPanel.h"
+#include "lobby/shop/FirstPurchasePanel.h"
 #include "lobby/shop/GrowthFundView.h"
 #include "lobby/shop/PopUpGiftBagPanel.h"
+#include "lobby/shop/RewardExChangePanel.h"
 
 #include <string>
 #include <vector>
@@ -204,21 +209,21 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->BuyTipPanel = Laid<::BuyTipPanel>("BuyTipPanel", canvas);
     hub->DemotionPanel = Panel("DemotionPanel", canvas, "sys_10");
     hub->DailyRewardPanel = Laid<::DailyRewardPanel>("DailyRewardPanel", canvas);
-    hub->MissionPanel = Panel("MissionPanel", canvas, "sys_8");
+    hub->MissionPanel = Laid<::MissionPanel>("MissionPanel", canvas);
     hub->SettingPanel = Laid<::SettingPanel>("SettingPanel", canvas);
     hub->ChallengePanel = Panel("ChallengePanel", canvas, "sys_7");
     hub->LevelUpPanel = Laid<::LevelUpPanel>("LevelUpPanel", canvas);
     hub->UnLockTipPanel = Laid<::UnLockTipPanel>("UnLockTipPanel", canvas);
-    hub->MailPanel = Panel("MailPanel", canvas, "sys_11");
+    hub->MailPanel = Laid<::MailPanel>("MailPanel", canvas);
     hub->MailInfoPanel = Panel("MailInfoPanel", canvas, "sys_11");
     hub->OpenOneOfFivePanel = Laid<::OpenOneOfFivePanel>("OpenOneOfFivePanel", canvas);
     hub->EliteLevelInfoPanel = Panel("EliteLevelInfoPanel", canvas, "sys_14");
     BuildLoadingPanel(*hub, canvas);
     hub->GameScorePanel = Laid<::GameScorePanel>("GameScorePanel", canvas);
     hub->ReconnectionGamePanel = Panel("ReconnectionGamePanel", canvas, nullptr);
-    hub->RookiePanel = Panel("RookiePanel", canvas, "sys_5");
+    hub->RookiePanel = Laid<::RookiePanel>("RookiePanel", canvas);
     hub->NoviceTaskPanel = Laid<::NoviceTaskPanel>("NoviceTaskPanel", canvas);
-    hub->FirstPurchasePanel = Panel("FirstPurchasePanel", canvas, "sys_1");
+    hub->FirstPurchasePanel = Laid<::FirstPurchasePanel>("FirstPurchasePanel", canvas);
     hub->CardPoolShowPanel = Panel("CardPoolShowPanel", canvas, "sys_1");
     hub->CharAdsFreePanel = Laid<::CharAdsFreePanel>("CharAdsFreePanel", canvas);
     hub->CharShowPanel = Laid<::CharShowPanel>("CharShowPanel", canvas);
@@ -226,6 +231,8 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->PlayerInfoPanel = Laid<::PlayerInfoPanel>("PlayerInfoPanel", canvas);
     hub->ChangeNamePanel = Laid<::ChangeNamePanel>("ChangeNamePanel", canvas);
     hub->RewardExChangePanel = Panel("RewardExChangePanel", canvas, "sys_1");
+    hub->ChangeNamePanel = Panel("ChangeNamePanel", canvas, nullptr);
+    hub->RewardExChangePanel = Laid<::RewardExChangePanel>("RewardExChangePanel", canvas);
     hub->PopUpGiftBagPanel = Laid<::PopUpGiftBagPanel>("PopUpGiftBagPanel", canvas);
     hub->TipRwardFrame = Laid<::TipRwardFrame>("TipRwardFrame", canvas);
     hub->TipItemFrame = Laid<::TipItemFrame>("TipItemFrame", canvas);

@@ -411,7 +411,9 @@ void OpenBoxPanel::OnClickBtnClose() {
     Show(button_close, false);
     Show(button_Again, false);
     ShowBars(true);
-    // wired with LobbyView and ShopView when they land: type 2 shows the home view, type 1 the shop view
+    LobbyUIController* hub = LobbyUIController::Instance();
+    if (type == 2 && hub && hub->LobbyView) hub->LobbyView->Owner().SetActive(true);
+    // wired with ShopView when it lands: type 1 shows the shop view
     DestroyCells();
     if (AcClose) AcClose();
 }

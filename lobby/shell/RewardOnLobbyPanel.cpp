@@ -255,9 +255,8 @@ void RewardOnLobbyPanel::ClosePanel() {
     const TopInfo* top = hub ? hub->TopInfos.Get() : nullptr;
     if (haveCoin) Swarm(1, UIFX_ItemFlock::CounterPoint(top ? top->text_coin.Get() : nullptr));
     if (haveGem) Swarm(2, UIFX_ItemFlock::CounterPoint(top ? top->text_gem.Get() : nullptr));
-    // wired with LobbyView::image_PlayerxpBar1 when the home view lands: until
-    // then the exp flies to the screen's centre
-    if (haveXp) Swarm(3, {0, 0});
+    const LobbyView* home = hub ? hub->LobbyView.Get() : nullptr;
+    if (haveXp) Swarm(3, UIFX_ItemFlock::CounterPoint(home ? home->image_PlayerxpBar1.Get() : nullptr));
     if (auto call = std::exchange(CloseCall, nullptr)) call();
 }
 

@@ -169,10 +169,13 @@ void TopInfo::OnFirstFrame() {
 // --- refreshes -----------------------------------------------------------------------
 
 void TopInfo::ShowCommon(bool homeBars) {
-    // wired with LobbyView when it lands: its text_Playerlevel shows PlayerData::PlayerLevel
+    LobbyUIController* hub = LobbyUIController::Instance();
+    LobbyView* home = hub ? hub->LobbyView.Get() : nullptr;
+    if (home) SetText(home->text_Playerlevel, std::to_string(PlayerData::PlayerLevel));
     SetText(text_energy, EnergyText());
-    if (homeBars) {
-        // wired with LobbyView when it lands: RefreshGrowthFundBtnShown() and refreLevelXPBar()
+    if (homeBars && home) {
+        home->RefreshGrowthFundBtnShown();
+        home->refreLevelXPBar();
     }
     const PropsData* props = PlayerData::PropsData.get();
     SetText(text_DNA, std::to_string(props ? props->Gene : 0));
@@ -300,14 +303,29 @@ void TopInfo::checkEnergy() {
 
 // --- the drop-down ---------------------------------------------------------------------
 
+eng::Button* TopInfo::Catcher() {
+    LobbyUIController* hub = LobbyUIController::Instance();
+    return hub && hub->LobbyView ? hub->LobbyView->Btn_CloseTopInfoShow.Get() : nullptr;
+}
+
+bool TopInfo::CatcherShown() const {
+    const eng::Button* catcher = Catcher();
+    return catcher ? catcher->Owner().ActiveSelf() : catcherShown_;
+}
+
+void TopInfo::ShowCatcher(bool on) {
+    catcherShown_ = on;
+    if (eng::Button* catcher = Catcher()) catcher->Owner().SetActive(on);
+}
+
 void TopInfo::OnClickBtnOpenShow() {
-    const bool open = catcherShown_;
+    const bool open = CatcherShown();
     if (btn_OpenShow) btn_OpenShow->SetInteractable(false);
     eng::SceneObject* arrow = btn_OpenShow ? btn_OpenShow->Owner().ChildByName("Icon") : nullptr;
     if (arrow) eng::TransformTweens::TurnLocal(arrow->GetTransform(), open ? 0.0f : 180.0f, 0.1f);
     const eng::Ref<eng::Button> button = btn_OpenShow;
     if (open) {
-        catcherShown_ = false;
+        ShowCatcher(false);
         OnClickBtnOpen(0, [button] {
             if (button) button->SetInteractable(true);
         });
@@ -315,7 +333,7 @@ void TopInfo::OnClickBtnOpenShow() {
     }
     OnClickBtnOpen(1, [this, button] {
         if (button) button->SetInteractable(true);
-        catcherShown_ = true;
+        ShowCatcher(true);
     });
 }
 

@@ -110,9 +110,11 @@ private:
     static std::optional<int64_t> PeriodStart();
     void TickEnergy();
 
-    // Whether the home view's close catcher is shown, which is whether the
-    // drop-down is open. The home view is not built yet, so it is kept here.
-    // wired with LobbyView::Btn_CloseTopInfoShow when it lands
+    // The home view's close catcher (LobbyView::Btn_CloseTopInfoShow): shown
+    // means the drop-down is open. Without a home view the state is kept here.
+    static eng::Button* Catcher();
+    bool CatcherShown() const;
+    void ShowCatcher(bool on);
     bool catcherShown_ = false;
     bool warnedNoClock_ = false;
     int refreshCount_ = 0;

@@ -15,6 +15,8 @@ public:
 
     // Refreshes the reward rows from the cached growth-fund reply (none shown yet).
     void RefreshReward(bool isUpLevel);
+    // Whether a growth-fund reward can be claimed (none yet).
+    static bool CanGetRewards() { return false; }
     int RefreshCount() const { return refreshCount_; }
 
 private:

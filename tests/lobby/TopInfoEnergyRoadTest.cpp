@@ -2,19 +2,12 @@
 // would: the overlay blocks the lobby until the server's answer (held back
 // here, as a slow server would), then the energy dialog opens with the
 // purchases the server says are left.
+#include "Home37Session.h"
 #include "TopbarFixture.h"
 
-#include "app/localserver/LocalServer.h"
-#include "core/services/AndroidAPI.h"
-#include "engine/net/HttpClient.h"
-#include "engine/res/Settings.h"
-#include "server/http/HttpServerManager.h"
-#include "tests/fixtures/FreshDir.h"
 #include "tests/fixtures/RealTimeFrames.h"
 
-#include <filesystem>
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -22,36 +15,17 @@ class TopbarServerTest : public topbartest::TopbarTest {
 protected:
     void SetUp() override {
         TopbarTest::SetUp();
-        AccountManager::Clock = nullptr;  // the server's own clock, as in play
-        dir = testdirs::Fresh("qm_topbar_", ++serial);
-        server = std::make_unique<LocalServer>(LocalServer::Options{.port = 0, .dbFile = (dir / "server.db").string()});
-        ASSERT_TRUE(server->Start());
-        eng::Settings::Set("server.url", server->BaseUrl());
-        HttpServerManager::Uid.clear();
-        bridge = eng::SceneObject::Create(AndroidAPI::kObjectName)->AddComp<AndroidAPI>();
-        AndroidAPI::Instance = bridge;
-        bridge->UniqueCode = "topbar-test";
-        bridge->Token = "topbar-token";
-        bool loggedIn = false;
-        AccountManager::Instance()->Init([&loggedIn] { loggedIn = true; });
-        ASSERT_TRUE(RunUntilReal([&loggedIn] { return loggedIn; }));
+        ASSERT_TRUE(server.Open("topbar", ++serial));
     }
     void TearDown() override {
-        AndroidAPI::Instance = nullptr;
-        eng::HttpClient::Drain(2000);
-        server->Stop();
-        eng::Settings::Remove("server.url");
-        HttpServerManager::Uid.clear();
+        server.Close();
         TopbarTest::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        server.Remove();
     }
 
     static bool RunUntilReal(const std::function<bool()>& pred) { return realtime::RunUntilReal(pred, 10); }
 
-    std::filesystem::path dir;
-    std::unique_ptr<LocalServer> server;
-    AndroidAPI* bridge = nullptr;
+    hometest::LocalSession server;
     static inline int serial = 0;
 };
 

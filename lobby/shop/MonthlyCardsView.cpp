@@ -1,0 +1,3 @@
+#include "lobby/shop/MonthlyCardsView.h"
+
+bool MonthlyCardsView::HasDailyReward() { return false; }
