@@ -74,11 +74,12 @@ TEST_F(MapTest, TheMapInAWindowShowsTheSelectedLevelLargeAndTheLockedOneGrey) {
     EXPECT_GE(locked.grey * 4, locked.total * 3) << locked.grey << " of " << locked.total;
     EXPECT_LT(open.grey * 2, open.total) << open.grey << " of " << open.total;
 
-    // The start button: its colour beside its swords.
-    const eng::Vec2 start = eng::UiDriver::ScreenCentre(view->Btn_StartGame->Owner());
-    const float startHalf = view->Btn_StartGame->GetComp<eng::RectNode>()->WorldBox().Size().x / 2;
+    // The start button: its picture's colour beside its middle.
+    const eng::Image* startImage = view->Btn_StartGame->GetComp<eng::Image>();
+    const eng::Vec2 start = eng::UiDriver::ScreenCentre(startImage->Owner());
+    const float startHalf = startImage->GetComp<eng::RectNode>()->WorldBox().Size().x / 2;
     const auto [sx, sy] = picture.Pixel(start + eng::Vec2{startHalf * 0.75f, 0});
-    EXPECT_TRUE(battletest::Near(picture.At(sx, sy), view->Btn_StartGame->GetComp<eng::Image>()->GetColor(), 40));
+    EXPECT_TRUE(battletest::Near(picture.At(sx, sy), battletest::MostlyShown(*startImage->GetSprite()), 40));
     EXPECT_TRUE(eng::UiDriver::HitObject("Canvas/LobbyView/Btn_StartGame"));
 
     // Nothing on the map is a labelled placeholder.
