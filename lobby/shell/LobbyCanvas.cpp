@@ -30,6 +30,7 @@
 #include "lobby/shell/OpenBoxPanel.h"
 #include "lobby/shell/PlaceholderScreen.h"
 #include "lobby/shell/PlayerInfoPanel.h"
+#include "lobby/shell/ReconnectionGamePanel.h"
 #include "lobby/shell/RewardOnLobbyPanel.h"
 #include "lobby/shell/RwardItem.h"
 #include "lobby/shell/SettingPanel.h"
@@ -208,7 +209,7 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->EliteLevelInfoPanel = Panel("EliteLevelInfoPanel", canvas, "sys_14");
     BuildLoadingPanel(*hub, canvas);
     hub->GameScorePanel = Panel("GameScorePanel", canvas, nullptr);
-    hub->ReconnectionGamePanel = Panel("ReconnectionGamePanel", canvas, nullptr);
+    hub->ReconnectionGamePanel = Laid<::ReconnectionGamePanel>("ReconnectionGamePanel", canvas);
     hub->RookiePanel = Panel("RookiePanel", canvas, "sys_5");
     hub->NoviceTaskPanel = Laid<::NoviceTaskPanel>("NoviceTaskPanel", canvas);
     hub->FirstPurchasePanel = Panel("FirstPurchasePanel", canvas, "sys_1");
