@@ -107,12 +107,6 @@ void SpecialUnlockTip(int icon, int row, int tab) {
         tip->SpecialOpenPanel(icon, row, TabButton(tab), false, nullptr);
 }
 
-void FirstPurchaseButton() {
-    if (LoginUser() && LoginUser()->firstRecharge != 2 && FirstLevelRecord() >= 180) {
-        // wired with LobbyView::RefreshFirstPurchaseBtn and LobbyView::RefreShBtnBG(BtnRightBG) when they land
-    }
-}
-
 // A swarm of `type` icons from the canvas centre to `target`'s position.
 void Swarm(int type, const eng::SceneObject* target) {
     LobbyUIController* hub = Hub();
@@ -153,15 +147,28 @@ int PatrolElapsed() {
     return AccountManager::GetResidueTime(reply->body->patrol->patrolTime, AccountManager::GetNowTime());
 }
 
+// The entry's routines run on the hub, which stays active while the elite
+// screen or another view hides the home view; the overlay they close blocks
+// the lobby until they end.
+eng::Component& RoutineHost(LobbyView& view) {
+    LobbyUIController* hub = Hub();
+    return hub ? static_cast<eng::Component&>(*hub) : view;
+}
+
 }  // namespace
 
 void LobbyView::InitMapLevel() {
     if (LobbyUIController* hub = Hub(); hub && hub->LoadingPanel) hub->LoadingPanel->OpenPanel(false);
-    StartRoutine([](LobbyView* self) -> eng::Routine {
+    eng::Ref<LobbyView> self = this;
+    const eng::RoutineHandle entry = RoutineHost(*this).StartRoutine([](eng::Ref<LobbyView> view) -> eng::Routine {
         co_await eng::WaitForSeconds(0.1);
-        self->DelayInitMapLevel();
+        if (view) view->DelayInitMapLevel();
         co_await eng::NextFrame();
-    }(this));
+    }(self));
+    if (!entry.Running()) {
+        GameDebug::LogError("LobbyView: the lobby entry could not wait; it runs at once");
+        DelayInitMapLevel();
+    }
 }
 
 void LobbyView::DelayInitMapLevel() {
@@ -199,7 +206,7 @@ void LobbyView::DelayInitMapLevel() {
         }
         if (PlayerData::IsUnlockNewMap) {
             isUnLockNewLevel = true;
-            StartRoutine(GoToUnlockMap());
+            if (!RoutineHost(*this).StartRoutine(GoToUnlockMap()).Running()) CloseOverlay();
             return;
         }
         if (HttpServerManager::AppId == "273") PopUpGiftBagPanel::OpenCountAndType();
@@ -215,7 +222,8 @@ void LobbyView::DelayInitMapLevel() {
     if (Guide("guide_talent") == 1 && PlayerData::LockLevelCount == 1 && FirstLevelRecord() >= 180 &&
         Guide("guide_shop") == 0)
         SpecialUnlockTip(0, 1, 1);
-    FirstPurchaseButton();
+    // wired with LobbyView::RefreshFirstPurchaseBtn and LobbyView::RefreShBtnBG(BtnRightBG) when they
+    // land: when user.firstRecharge != 2 and FirstLevelRecord() >= 180
 
     // 8.-9. The patrol button, and the patrol panel on the run's first entry.
     const int elapsed = PatrolElapsed();
@@ -279,7 +287,8 @@ eng::Routine LobbyView::GoToUnlockMap() {
         co_await eng::WaitUntil([] { return !PanelActive(); });
         OpenUnlockTip(2);
     }
-    FirstPurchaseButton();
+    // wired with LobbyView::RefreshFirstPurchaseBtn and LobbyView::RefreShBtnBG(BtnRightBG) when they
+    // land: when user.firstRecharge != 2 and FirstLevelRecord() >= 180
 
     if (Unlocked(kArtifactUnlock)) {
         const Artifact* chosen = ArtifactToReveal();

@@ -44,6 +44,9 @@ ReconnectionGamePanel* ReconnectionGamePanel::Build(eng::SceneObject& panel) {
 }
 
 void ReconnectionGamePanel::Press(eng::Button& button, void (ReconnectionGamePanel::*action)()) {
+    // No second press while the first one acts; the discard enables both again.
+    if (Btn_Yes) Btn_Yes->SetInteractable(false);
+    if (Btn_No) Btn_No->SetInteractable(false);
     eng::Ref<ReconnectionGamePanel> self = this;
     auto act = [self, action] {
         if (self) ((*self).*action)();
@@ -79,6 +82,8 @@ void ReconnectionGamePanel::ReConnect() {
 
 void ReconnectionGamePanel::ClosePanel() {
     Owner().SetActive(false);
+    if (Btn_Yes) Btn_Yes->SetInteractable(true);
+    if (Btn_No) Btn_No->SetInteractable(true);
     offer.reset();
     ReconnectionData::DeclineResume();
 }

@@ -107,14 +107,16 @@ TEST_F(EntryTest, YesResumesTheOfferedBattleWithTheTrialHeroWhenOneWasUsed) {
         RunSeconds(0.4);  // the dialog's pop-up
         eng::LogCapture log;
         ASSERT_TRUE(eng::UiDriver::Tap(kYes));
-        RunSeconds(0.2);  // the press animation
+        eng::UiDriver::Tap(kNo);  // no second choice while the first acts
+        RunSeconds(0.2);          // the press animation
+        EXPECT_TRUE(PromptShown(hub)) << "the discard did not run";
         EXPECT_EQ(eng::Prefs::GetInt("HERO", -1), c.heroAfter) << "before the curtain closes";
         EXPECT_EQ(ActiveScene(), "Lobby");
         ASSERT_TRUE(eng::Loop::RunUntil([] { return ActiveScene() != "Lobby"; }, 60 * 3));
         EXPECT_EQ(ActiveScene(), "Loading");
         EXPECT_TRUE(log.Contains("HERO2" + std::to_string(c.heroAfter)));
         EXPECT_EQ(ReconnectionData::GetValue(R::ReConnect), 1);
-        EXPECT_EQ(ReconnectionData::GetValue(R::ReConnectTimes), 2) << "the battle's own snapshot counts on";
+        EXPECT_EQ(ReconnectionData::GetValue(R::ReConnectTimes), 2) << "kept for the battle's own count";
         EXPECT_EQ(PlayerData::NowSelectLevel, 1);
         EXPECT_EQ(GlabolData::CurMapID, 1);
         EXPECT_EQ(GlabolData::CurMapKind, 1);
