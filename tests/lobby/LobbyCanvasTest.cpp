@@ -156,7 +156,8 @@ protected:
 TEST_F(LobbyWindow, TheHomeViewBetweenTheTopAndBottomBars) {
     ASSERT_TRUE(window.IsOpen()) << "no GL window (run under xvfb-run or with SDL_VIDEODRIVER=offscreen)";
     eng::Scenes::LoadNow("Lobby");
-    const battletest::WindowPicture picture = battletest::RunAndRead(window.Get(), 3);
+    // Past the lobby entry's tenth of a second under its overlay.
+    const battletest::WindowPicture picture = battletest::RunAndRead(window.Get(), 12);
     EXPECT_TRUE(window.Get().SaveScreenshot(std::filesystem::temp_directory_path() / "qm_lobby.png"));
     auto at = [&](eng::Vec2 screen) {
         const auto [x, y] = picture.Pixel(screen);

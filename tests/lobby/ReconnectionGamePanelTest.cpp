@@ -92,11 +92,11 @@ TEST_F(EntryTest, YesResumesTheOfferedBattleWithTheTrialHeroWhenOneWasUsed) {
     const struct {
         int tryHero;
         int heroAfter;
-    } cases[] = {{0, 3}, {7, 7}};
+    } cases[] = {{0, 18}, {7, 7}};
     for (const auto& c : cases) {
         SCOPED_TRACE("TryHERO " + std::to_string(c.tryHero));
         StoreSnapshot(2);
-        eng::Prefs::SetInt("HERO", 3);
+        eng::Prefs::SetInt("HERO", 18);  // the hero whose weapon the snapshot holds
         eng::Prefs::SetInt("TryHERO", c.tryHero);
         GlabolData::CurMapKind = 2;  // whatever the lobby played last
         GlabolData::CurMapID = 3;
