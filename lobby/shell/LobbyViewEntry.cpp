@@ -348,7 +348,10 @@ eng::Routine LobbyView::IEReceiveLvReward() {
     // Each routine keeps its own outcome: two level-ups in a row run two.
     auto outcome = std::make_shared<int>(0);  // 1 granted, -1 refused or given up
     server->ReceiveLvReward([outcome] { *outcome = 1; }, [outcome] { *outcome = -1; });
-    co_await eng::WaitUntil([server, outcome] { return *outcome != 0 && !server->Lock; });
+    // The wait holds a plain pointer: the frame keeps `outcome` alive, and a
+    // co_await temporary owning a shared count is destroyed twice by GCC 12.
+    const int* replied = outcome.get();
+    co_await eng::WaitUntil([server, replied] { return *replied != 0 && !server->Lock; });
     if (*outcome < 0) {
         GameDebug::LogError("LobbyView: the level reward was not granted; no level-up panel");
         co_return;
