@@ -10,6 +10,7 @@
 #include "core/services/GameDebug.h"
 #include "core/tables/Template/static_buff_data.h"
 #include "core/tables/Template/static_character_attribute.h"
+#include "core/tables/Template/static_level_info.h"
 #include "core/tables/Template/static_weapon_attribute.h"
 #include "engine/prefs/Prefs.h"
 
@@ -156,6 +157,7 @@ std::optional<std::string> ReconnectionData::Check(const Snapshot& s, int mapKin
     if (s.Get(R::ReConnect) != 1) return bad("ReConnect 不是 1");
     if (s.Get(R::ReMapKind) != mapKind || s.Get(R::ReLevel) != mapId)
         return bad(fmt::format("关卡 {}/{} 不是要开始的 {}/{}", s.Get(R::ReMapKind), s.Get(R::ReLevel), mapKind, mapId));
+    if (auto wrong = CheckBattle(mapKind, mapId)) return wrong;
     if (s.Get(R::ReConnectTimes) < 1) return bad(fmt::format("ReConnectTimes {} 小于 1", s.Get(R::ReConnectTimes)));
 
     // The wave and what came before it.
@@ -201,6 +203,19 @@ std::optional<std::string> ReconnectionData::Check(const Snapshot& s, int mapKin
     const int maxHp = mushroom > 0 ? Spawner::MushroomMaxHp(baseHp, mushroom) : baseHp;
     if (s.Get(R::ReCurHp) < 1 || s.Get(R::ReCurHp) > maxHp)
         return bad(fmt::format("生命 {} 不在 1..{}", s.Get(R::ReCurHp), maxHp));
+    return std::nullopt;
+}
+
+std::optional<std::string> ReconnectionData::CheckBattle(int mapKind, int mapId) {
+    if (mapKind < 1 || mapKind > 3) return fmt::format("关卡类型 {} 不在 1..3", mapKind);
+    if (mapKind == 1) {
+        if (!Template::static_level_info::GetTable(mapId, false)) return fmt::format("关卡 {} 无数据", mapId);
+        if (mapId > PlayerData::LockLevelCount)
+            return fmt::format("关卡 {} 高于已解锁的 {}", mapId, PlayerData::LockLevelCount);
+    } else if (LevelManager::WavesOf(mapKind, mapId).empty()) {
+        // Elite levels have no waves to resume into.
+        return fmt::format("关卡 {}/{} 无数据", mapKind, mapId);
+    }
     return std::nullopt;
 }
 
@@ -292,9 +307,7 @@ std::optional<ReconnectionData::Snapshot> ReconnectionData::OfferResume() {
             if (s) {
                 // A gold challenge is offered too; it restarts from its beginning.
                 const int kind = s->Get(R::ReMapKind);
-                if (kind != 1 && kind != 2)
-                    reason = fmt::format("关卡类型 {} 不能续关", kind);
-                else if (auto bad = Check(*s, kind, s->Get(R::ReLevel)))
+                if (auto bad = Check(*s, kind, s->Get(R::ReLevel)))
                     reason = *bad;
                 else
                     return s;

@@ -51,6 +51,11 @@ public:
     // Checks a loaded snapshot against the battle it would resume (map kind
     // and id); the reason when it is not fit to resume.
     static std::optional<std::string> Check(const Snapshot& s, int mapKind, int mapId);
+    // The battle a snapshot names: map kind 1 to 3, a level with its table row
+    // and, for a main level, one the player has reached (LockLevelCount). The
+    // reason when not; Check runs it, so the battle and the lobby's prompt
+    // refuse the same snapshots.
+    static std::optional<std::string> CheckBattle(int mapKind, int mapId);
 
     // A main level with a stored, valid snapshot.
     static bool ChooseReconnect();

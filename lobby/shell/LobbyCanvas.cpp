@@ -38,6 +38,7 @@
 #include "lobby/shell/OpenOneOfFivePanel.h"
 #include "lobby/shell/PlaceholderScreen.h"
 #include "lobby/shell/PlayerInfoPanel.h"
+#include "lobby/shell/ReconnectionGamePanel.h"
 #include "lobby/shell/RewardOnLobbyPanel.h"
 #include "lobby/shell/RwardItem.h"
 #include "lobby/shell/SettingPanel.h"
@@ -220,7 +221,7 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->EliteLevelInfoPanel = Panel("EliteLevelInfoPanel", canvas, "sys_14");
     BuildLoadingPanel(*hub, canvas);
     hub->GameScorePanel = Laid<::GameScorePanel>("GameScorePanel", canvas);
-    hub->ReconnectionGamePanel = Panel("ReconnectionGamePanel", canvas, nullptr);
+    hub->ReconnectionGamePanel = Laid<::ReconnectionGamePanel>("ReconnectionGamePanel", canvas);
     hub->RookiePanel = Laid<::RookiePanel>("RookiePanel", canvas);
     hub->NoviceTaskPanel = Laid<::NoviceTaskPanel>("NoviceTaskPanel", canvas);
     hub->FirstPurchasePanel = Laid<::FirstPurchasePanel>("FirstPurchasePanel", canvas);

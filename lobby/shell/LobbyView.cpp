@@ -1109,7 +1109,7 @@ void LobbyView::OnBarFilled() {
             PlayerData::PlayerLevel += 1;
             PlayerData::curExp -= PlayerData::totalExp;
             ++levelUps_;
-            // wired with LobbyView::IEReceiveLvReward when it lands
+            StartLevelUpReward();
             LobbyUIController* hub = LobbyUIController::Instance();
             if (hub && hub->GrowthFundView) hub->GrowthFundView->RefreshReward(true);
             PlayerData::totalExp = need;

@@ -5,8 +5,10 @@
 // (entering the lobby, after a battle or at start-up).
 #pragma once
 
+#include "core/records/ReplyCommon.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
 
 #include <functional>
 #include <memory>
@@ -31,8 +33,6 @@ public:
 
     // ---- card, buttons and red dots ----
     using Callback = std::function<void()>;
-
-    eng::Ref<eng::Label> levelName;
 
     // The two button columns (each with a vertical layout) and the drawer.
     eng::Ref<eng::SceneObject> BtnLiftBG;
@@ -225,7 +225,44 @@ public:
     // ---- end of level map and battle start ----
 
     // ---- lobby entry ----
+    // Runs once when the lobby scene starts: the overlay, 0.1 s, then
+    // DelayInitMapLevel. Settles the last battle, builds the level map, then
+    // the unlock tips, the patrol button, the auto-opened panels and the
+    // resume prompt, in that order.
     void InitMapLevel();
+    void DelayInitMapLevel();
+    // After a battle that reached a new level: the map, its unlock tips and
+    // the one-time artifact reveal, with the overlay still up.
+    eng::Routine GoToUnlockMap();
+    // Started by the level bar on each level-up; every wait is tested once a
+    // frame. A refused or abandoned request ends it with no level-up panel.
+    eng::Routine IEReceiveLvReward();
+    // Starts IEReceiveLvReward on the hub (the level bar calls it on each level-up).
+    void StartLevelUpReward();
+    // The first-purchase button once the first level's record reaches 180 s.
+    void OfferFirstPurchase();
+    // Claims the record boxes of the last cleared level in order, then shows
+    // what they gave in the chest panel. Nothing in the lobby starts it.
+    eng::Routine AtoGetReward();
+    void GetReward(int indexBox);
+
+    // How the patrol button looks after `elapsed` seconds of patrol.
+    struct PatrolLook {
+        bool redDot = false;
+        float imageAlpha = 1;
+        bool skeleton = false;
+        const char* animation = nullptr;  // null: none started
+        int track = 0;
+    };
+    static PatrolLook PatrolLookAt(int elapsed);
+    void RefreshPatrolButton(int elapsed);
+    // The artifact a new-map unlock reveals: the first completed, unlevelled
+    // one not revealed before; null when none.
+    static const Artifact* ArtifactToReveal();
+
+    std::vector<eng::Shared<Reward>> _allRewards;
+    bool getFinish = false;
+    bool IsAtoGetRewards = false;
 
     // ---- end of lobby entry ----
 };

@@ -69,7 +69,8 @@ TEST_F(LobbyChain, APlayerPastTheFirstTutorialStartsIntoTheLobby) {
     for (const char* on : {"Canvas/LobbyView", "Canvas/TopInfos", "Canvas/DownBtns"})
         EXPECT_TRUE(eng::UiDriver::IsActive(on)) << on;
     EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/ShopView"));
-    EXPECT_EQ(eng::UiDriver::TextOf("Canvas/LobbyView/LevelName"), LevelName(PlayerData::NowSelectLevel));
+    EXPECT_NE(eng::UiDriver::TextOf("Canvas/LobbyView/text_NowMap").find(LevelName(PlayerData::NowSelectLevel)),
+              std::string::npos);
     EXPECT_FALSE(eng::UiDriver::TextOf("Canvas/DownBtns/BtnShop/Text").empty());
 
     // A tab acts once its press animation has played.
@@ -156,7 +157,8 @@ protected:
 TEST_F(LobbyWindow, TheHomeViewBetweenTheTopAndBottomBars) {
     ASSERT_TRUE(window.IsOpen()) << "no GL window (run under xvfb-run or with SDL_VIDEODRIVER=offscreen)";
     eng::Scenes::LoadNow("Lobby");
-    const battletest::WindowPicture picture = battletest::RunAndRead(window.Get(), 3);
+    // Past the lobby entry's tenth of a second under its overlay.
+    const battletest::WindowPicture picture = battletest::RunAndRead(window.Get(), 12);
     EXPECT_TRUE(window.Get().SaveScreenshot(std::filesystem::temp_directory_path() / "qm_lobby.png"));
     auto at = [&](eng::Vec2 screen) {
         const auto [x, y] = picture.Pixel(screen);

@@ -54,6 +54,8 @@ TEST_F(HubTest, StartUpLeavesTheHomeViewOpenAndTheLobbyReady) {
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(ActiveViews(), std::vector<std::string>{"LobbyView"});
     EXPECT_TRUE(GameData::PlayerData->AllRoles.empty());
+    EXPECT_TRUE(hub->LoadingPanel->Owner().ActiveSelf()) << "the lobby entry waits a tenth of a second";
+    RunSeconds(0.2);
     EXPECT_FALSE(hub->LoadingPanel->Owner().ActiveSelf()) << "the home view's set-up closes the overlay";
     EXPECT_TRUE(hub->EventSystem->ActiveSelf());
     EXPECT_EQ(eng::Time::Scale(), 1.0f);
@@ -333,6 +335,7 @@ TEST_F(HubTest, ThePollCancelsItselfOutsideTheLobby) {
 
 TEST_F(HubTest, DelayedTouchInputComesBackAfterItsTime) {
     LobbyUIController* hub = Load();
+    RunSeconds(0.2);  // past the lobby entry, whose overlay gives input back as it closes
     hub->EventSystem->SetActive(false);
     hub->DelayOpenEventSystem(0.5f);
     RunSeconds(0.4);
