@@ -236,6 +236,49 @@ TEST_F(TabsHub, APurchaseDialogJumpForAnotherCurrencyOnlyHidesTheDialog) {
     EXPECT_FALSE(AccountManager::Instance()->Lock) << "no store request";
 }
 
+// The first-purchase button presses the shop tab (its gate included), opens
+// the main page further down and closes the pack.
+TEST_F(TabsHub, TheFirstPurchaseButtonGoesToTheShopAndClosesThePack) {
+    LobbyUIController* hub = Load();
+    eng::Loop::RunFrames(1);
+    auto* buy = eng::SceneObject::Create("Buy")->AddComp<eng::Button>();
+    Bar()->InitFirstPurchaseBtn(*buy);
+    auto* shop = hub->ShopView->GetComp<ShopView>();
+    shop->page = ShopView::kSalesPage;
+    hub->FirstPurchasePanel->SetActive(true);
+    buy->Press();
+    EXPECT_FALSE(hub->FirstPurchasePanel->ActiveSelf());
+    EXPECT_EQ(shop->page, ShopView::kMainPage);
+    EXPECT_TRUE(hub->OtherTipShowing()) << "the shop's gate: the first level's record is 0";
+}
+
+// Pages 3 and 2 open; a scroll needs isFirst and the shop on screen; type 1 only scrolls.
+TEST_F(TabsHub, TheShopOpensItsPageAndScrollsOnlyWhileShown) {
+    LobbyUIController* hub = Load();
+    auto* shop = hub->ShopView->GetComp<ShopView>();
+    struct Case {
+        bool shown;
+        int type;
+        float value;
+        bool isFirst;
+        int page;
+        float position;
+    };
+    const Case cases[] = {
+        {false, 3, 0.8f, true, 3, 0}, {true, 2, 0.8f, true, 2, 0.8f}, {true, 3, 0.5f, false, 3, 0},
+        {true, 1, 1, true, 2, 1},     {false, 1, 1, true, 2, 0},      {true, 4, 1, true, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.value << " shown " << c.shown);
+        shop->page = ShopView::kSalesPage;
+        shop->scrollPosition = 0;
+        hub->ShopView->SetActive(c.shown);
+        shop->OpenShopToSpecificPos(c.type, c.value, c.isFirst);
+        EXPECT_EQ(shop->page, c.page);
+        EXPECT_FLOAT_EQ(shop->scrollPosition, c.position);
+    }
+}
+
 // --- against the local server ----------------------------------------------------------------
 
 // The shop opens at a record of 180 s only once the store data has come back;
