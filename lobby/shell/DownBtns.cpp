@@ -51,7 +51,6 @@ constexpr Tab kTabsInOrder[DownBtns::kTabs] = {{"Battle", "BtnBattle", "UI/tab_h
                                                {"Talent", "BtnTalent", "UI/tab_talent", "sys_3"}};
 
 constexpr eng::Color kBar{0.13f, 0.11f, 0.2f, 1};
-constexpr eng::Color kEdge{0.42f, 0.33f, 0.62f, 1};
 constexpr eng::Color kDot{0.93f, 0.2f, 0.2f, 1};
 constexpr float kIcon = 100;
 constexpr eng::Vec2 kIconAt{0, 28};
@@ -169,19 +168,16 @@ DownBtns* DownBtns::Build(eng::SceneObject& bar) {
     rect->SetPivot({0.5f, 0});
     rect->SetSizeDelta({0, kHeight});
     rect->SetAnchoredPosition({0, 0});
-    bar.AddComp<eng::Image>()->SetColor(kBar);
     DownBtns* down = bar.AddComp<DownBtns>();
     down->sprite_select = eng::Sprite::LoadOrPlaceholder("UI/tab_select", kSelectSize);
     down->sprite_unSelect = eng::Sprite::LoadOrPlaceholder("UI/tab_unselect", kUnSelectSize);
     down->lockMaterial = std::make_shared<eng::Material>();
     down->lockMaterial->SetGreyscale(true);
 
-    eng::RectNode* edge = eng::RectNode::Create("Edge", &bar);
-    edge->SetAnchors({0, 1}, {1, 1});
-    edge->SetPivot({0.5f, 1});
-    edge->SetSizeDelta({0, (kHeight - kUnSelectSize.y) / 2});
-    edge->Owner().AddComp<eng::Image>()->SetColor(kEdge);
-    edge->Owner().GetComp<eng::Image>()->SetRaycastTarget(false);
+    // Child 0 the backdrop (it takes the touches between the tabs), child 1 the row of tabs.
+    eng::RectNode* backdrop = eng::RectNode::Create("BG", &bar);
+    backdrop->Stretch();
+    backdrop->Owner().AddComp<eng::Image>()->SetColor(kBar);
 
     eng::RectNode* row = eng::RectNode::Create("Btns", &bar);
     row->Stretch();

@@ -158,7 +158,7 @@ TEST_F(LobbyWindow, TheHomeViewBetweenTheTopAndBottomBars) {
     auto colourOf = [](const char* path) { return eng::UiDriver::ImageOf(path)->GetColor(); };
 
     EXPECT_TRUE(battletest::Near(at({360, 1250}), colourOf("Canvas/TopInfos/BG"))) << "the top bar";
-    EXPECT_TRUE(battletest::Near(at({360, 2}), colourOf("Canvas/DownBtns"))) << "the bottom bar's edge";
+    EXPECT_TRUE(battletest::Near(at({360, 2}), colourOf("Canvas/DownBtns/BG"))) << "the bottom bar's edge";
     // The home tab is the current one: 283 of 1080 wide (94 px either side of
     // its centre here, its frame at the edge).
     const eng::Vec2 home = centre("Canvas/DownBtns/Btns/Battle");
