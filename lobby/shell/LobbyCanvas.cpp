@@ -53,6 +53,7 @@
 #include "lobby/shop/GrowthFundView.h"
 #include "lobby/shop/PopUpGiftBagPanel.h"
 #include "lobby/shop/RewardExChangePanel.h"
+#include "lobby/shop/ShopView.h"
 
 #include <string>
 #include <vector>
@@ -178,7 +179,7 @@ void LobbyCanvas::Build(eng::Scene&) {
     Node("Bg", canvas)->AddComp<eng::Image>()->SetColor(kBackdrop);
 
     hub->LobbyView = View<LobbyView>("LobbyView", canvas);
-    hub->ShopView = PlaceholderView("ShopView", canvas, "sys_1");
+    hub->ShopView = &View<::ShopView>("ShopView", canvas)->Owner();
     hub->EquipView = View<EquipView>("EquipView", canvas);
     hub->RoleView = View<RoleView>("RoleView", canvas);
     hub->TalentView = PlaceholderView("TalentView", canvas, "sys_3");

@@ -99,7 +99,7 @@ void OpenUnlockTip(int type) {
 
 eng::Ref<eng::Button> TabButton(int tab) {
     LobbyUIController* hub = Hub();
-    return hub && hub->DownBtns ? hub->DownBtns->tabs[std::size_t(tab)] : eng::Ref<eng::Button>();
+    return hub && hub->DownBtns ? hub->DownBtns->Btn(ClickBtnType(tab)) : eng::Ref<eng::Button>();
 }
 
 void SpecialUnlockTip(int icon, int row, int tab) {

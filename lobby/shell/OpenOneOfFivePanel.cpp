@@ -51,7 +51,7 @@ UnLockTipPanel* UnlockTip() {
 eng::Ref<eng::Button> Tab(ClickBtnType type) {
     LobbyUIController* hub = LobbyUIController::Instance();
     if (!hub || !hub->DownBtns) return nullptr;
-    return hub->DownBtns->tabs[static_cast<std::size_t>(type)];
+    return hub->DownBtns->Btn(type);
 }
 
 // One card: the hero's picture (the tap), its frame and its play button.

@@ -12,6 +12,7 @@
 #include "engine/ui/InputHub.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectNode.h"
+#include "lobby/shell/GuideManager.h"
 #include "server/startup/LoadingScenes.h"
 #include "server/startup/Login.h"
 #include "server/startup/LogoFxs.h"
@@ -109,6 +110,8 @@ void StartupScenes::BuildFirstScene(eng::Scene&) {
     // The channel SDK answers this object; it survives the scene, so a second
     // start in one run keeps the first.
     if (!AndroidAPI::Instance) eng::SceneObject::Create(AndroidAPI::kObjectName)->AddComp<AndroidAPI>();
+    // The tutorials too, one manager a run: a new player's first battle starts from here.
+    if (!GuideManager::Self) eng::SceneObject::Create("GuideManager")->AddComp<GuideManager>();
     eng::SceneObject* canvas = MakeCanvas();
     // Login starts on its first frame, when every reference below is in place.
     Login* login = canvas->AddComp<Login>();

@@ -3,6 +3,7 @@
 // shows the home view between its two bars; the home view, the reward pop-up
 // and the chest opening show no labelled placeholder.
 #include "RewardsFixture.h"
+#include "Tabs38Fixture.h"
 #include "tests/battle/flow/WindowPicture.h"
 #include "tests/fixtures/OffscreenWindow.h"
 #include "tests/server/startup/StartupChainFixture.h"
@@ -10,12 +11,14 @@
 #include "core/services/MultilingualManager.h"
 #include "core/tables/TabGet.h"
 #include "core/tables/Template/static_level_info.h"
+#include "core/tables/Template/static_system_unlock.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiDriver.h"
 #include "lobby/shell/CharShowPanel.h"
+#include "lobby/shell/ItemData.h"
 #include "lobby/shell/LoadingPanel.h"
 #include "lobby/shell/LobbyUIController.h"
 #include "lobby/shell/OpenBoxPanel.h"
@@ -31,8 +34,6 @@
 
 namespace {
 
-using startuptest::StartupChain;
-
 std::string LevelName(int level) {
     const auto* row = Template::static_level_info::GetTable(level);
     return row ? MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID(row->Name)) : "";
@@ -40,27 +41,7 @@ std::string LevelName(int level) {
 
 // A player who finished the movement tutorial in the first battle starts
 // into the real lobby, whose tabs and back controls switch its views.
-class LobbyChain : public StartupChain {
-protected:
-    // A new player plays the first battle past the movement tutorial and
-    // starts the game again: into the lobby, its overlay closed.
-    LobbyUIController* IntoTheLobby() {
-        eng::Scenes::LoadNow("Start");
-        if (!RunUntilReal([] { return SceneIs("Game"); })) return nullptr;
-        bool marked = false;
-        AccountManager::Instance()->NoviceGuide("guide_control", [&] { marked = true; });
-        if (!RunUntilReal([&] { return marked; })) return nullptr;
-        eng::Scenes::ResetAll();
-        eng::JavaBridge::Reset();
-        AccountManager::ResetInstance();
-
-        eng::Scenes::LoadNow("Start");
-        if (!RunUntilReal([] { return SceneIs("Lobby"); })) return nullptr;
-        LobbyUIController* hub = LobbyUIController::Instance();
-        if (!hub || !RunUntilReal([hub] { return !hub->LoadingPanel->Owner().ActiveSelf(); })) return nullptr;
-        return hub;
-    }
-};
+using tabstest::LobbyChain;
 
 TEST_F(LobbyChain, APlayerPastTheFirstTutorialStartsIntoTheLobby) {
     LobbyUIController* hub = IntoTheLobby();
@@ -71,10 +52,21 @@ TEST_F(LobbyChain, APlayerPastTheFirstTutorialStartsIntoTheLobby) {
     EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/ShopView"));
     EXPECT_NE(eng::UiDriver::TextOf("Canvas/LobbyView/text_NowMap").find(LevelName(PlayerData::NowSelectLevel)),
               std::string::npos);
-    EXPECT_FALSE(eng::UiDriver::TextOf("Canvas/DownBtns/BtnShop/Text").empty());
+    const char* shopTab = "Canvas/DownBtns/Btns/Shop/BtnShop";
+    EXPECT_FALSE(eng::UiDriver::TextOf(std::string(shopTab) + "/Text").empty());
 
-    // A tab acts once its press animation has played.
-    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/DownBtns/BtnShop"));
+    // The shop stays shut while the first level's record is below 180 s: a tip, no request.
+    ASSERT_TRUE(eng::UiDriver::Tap(shopTab));
+    EXPECT_EQ(hub->LastOtherTip(), MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID(
+                                       Template::static_system_unlock::GetTable(1)->UnlockTips)));
+    EXPECT_TRUE(hub->OtherTipShowing());
+    RunSeconds(0.5);
+    EXPECT_TRUE(eng::UiDriver::IsActive("Canvas/LobbyView"));
+    EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/ShopView"));
+    // As after a first level survived for three minutes: the shop opens once the store data is in.
+    if (PlayerData::AllLevelMap.empty()) PlayerData::AllLevelMap.push_back(std::make_shared<ItemData>(1));
+    PlayerData::AllLevelMap[0]->Record = 180;
+    ASSERT_TRUE(eng::UiDriver::Tap(shopTab));
     EXPECT_TRUE(eng::UiDriver::IsActive("Canvas/LobbyView"));
     ASSERT_TRUE(RunUntilReal([] { return eng::UiDriver::IsActive("Canvas/ShopView"); }, 2));
     EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/LobbyView"));
@@ -168,11 +160,14 @@ TEST_F(LobbyWindow, TheHomeViewBetweenTheTopAndBottomBars) {
     auto colourOf = [](const char* path) { return eng::UiDriver::ImageOf(path)->GetColor(); };
 
     EXPECT_TRUE(battletest::Near(at({360, 1250}), colourOf("Canvas/TopInfos/BG"))) << "the top bar";
-    EXPECT_TRUE(battletest::Near(at({360, 2}), colourOf("Canvas/DownBtns"))) << "the bottom bar's edge";
-    const eng::Vec2 home = centre("Canvas/DownBtns/BtnBattle");
-    EXPECT_TRUE(battletest::Near(at({home.x + 85, home.y}), colourOf("Canvas/DownBtns/BtnBattle")))
-        << "the wide home tab";
-    EXPECT_FALSE(battletest::Near(at(home), colourOf("Canvas/DownBtns/BtnBattle"))) << "its picture";
+    EXPECT_TRUE(battletest::Near(at({360, 2}), colourOf("Canvas/DownBtns/BG"))) << "the bottom bar's edge";
+    // The home tab is the current one: 283 of 1080 wide (94 px either side of
+    // its centre here, its frame at the edge).
+    const eng::Vec2 home = centre("Canvas/DownBtns/Btns/Battle");
+    const eng::Color wide = battletest::MostlyShown(*eng::UiDriver::SpriteOf("Canvas/DownBtns/Btns/Battle"));
+    EXPECT_TRUE(battletest::Near(at({home.x + 70, home.y}), wide)) << "the wide home tab";
+    EXPECT_FALSE(battletest::Near(at({home.x + 110, home.y}), wide)) << "the next tab";
+    EXPECT_FALSE(battletest::Near(at(centre("Canvas/DownBtns/Btns/Battle/BtnBattle/Icon")), wide)) << "its picture";
     EXPECT_TRUE(battletest::Near(at({40, 400}), colourOf("Canvas/Bg"))) << "the backdrop";
     // The map picture: what it mostly shows covers much of its box.
     const eng::Color map = battletest::MostlyShown(*eng::UiDriver::SpriteOf("Canvas/LobbyView/MapIcon"));
@@ -184,7 +179,7 @@ TEST_F(LobbyWindow, TheHomeViewBetweenTheTopAndBottomBars) {
     EXPECT_GT(mapPixels, samples / 4) << "the home view's map picture";
 
     // The shop tab's caption: light glyph pixels on the dark tab.
-    const eng::Vec2 shop = centre("Canvas/DownBtns/BtnShop");
+    const eng::Vec2 shop = centre("Canvas/DownBtns/Btns/Shop/BtnShop/Text");
     int glyphs = 0;
     for (int dy = -20; dy <= 20; ++dy)
         for (int dx = -60; dx <= 60; ++dx) {

@@ -266,7 +266,7 @@ TEST_F(HubTest, ClickAniActsAfterTheTenthOfASecondEvenWhenPaused) {
     LobbyUIController* hub = Load();
     eng::Time::SetScale(0);
     bool acted = false;
-    eng::SceneObject* button = eng::UiDriver::Find("Canvas/DownBtns/BtnShop");
+    eng::SceneObject* button = eng::UiDriver::Find("Canvas/DownBtns/Btns/Shop/BtnShop");
     ASSERT_NE(button, nullptr);
     hub->ClickAni(button->GetTransform(), [&] { acted = true; });
     eng::Loop::RunFrames(4);
