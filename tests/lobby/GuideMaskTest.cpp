@@ -2,14 +2,19 @@
 // touches through only inside it (none while it shrinks), the steps that shrink
 // it from the full screen onto their target, and the steps that are dropped.
 #include "HubFixture.h"
+#include "tests/battle/flow/WindowPicture.h"
+#include "tests/fixtures/OffscreenWindow.h"
 
 #include "core/services/MultilingualManager.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Loop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/UiDriver.h"
 #include "lobby/shell/GuideMask.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -171,6 +176,37 @@ TEST_F(GuideMaskTest, TheHandAndBubbleSitAtTheirOffsetsFromTheTarget) {
     EXPECT_EQ(Mask().tipClick->GetTransform().LocalScale(), eng::Vec3(1.5f));
     EXPECT_FLOAT_EQ(eng::UiDriver::Find("Canvas/GuideMask/tipClick/UI_shouzhi/shouzhi")->GetTransform().LocalEulerZ(),
                     45);
+}
+
+}  // namespace
+
+namespace {
+
+// In a real GL window: the shop tab shows through the hole as it looks without
+// the mask, and the rest of the lobby is shaded. Skipped where no GL window opens.
+TEST_F(GuideMaskTest, InAWindowTheButtonShowsThroughTheHoleAndTheRestIsShaded) {
+    testwindow::OffscreenWindow offscreen(540, 960);
+    if (!offscreen.IsOpen()) GTEST_SKIP() << "no GL window here";
+    eng::Window& window = offscreen.Get();
+    eng::App::SetScreenSize(window.Width(), window.Height());
+    eng::Renderer::Install();
+
+    const battletest::WindowPicture before = battletest::RunAndRead(window, 5);
+    const eng::UiRect box = ScreenBox(kShopTab);
+    // Inside the tab, clear of its caption; far outside it, over the home view.
+    const eng::Vec2 inside{box.x + 12, box.y + box.height - 12};
+    const eng::Vec2 outside{40, float(window.Height()) * 0.6f};
+    Mask().Play(StepAt(kShopTab));
+    const battletest::WindowPicture after = battletest::RunAndRead(window, 30);
+    battletest::SaveFrame(window, std::filesystem::temp_directory_path() / "qm_guide_mask.png");
+
+    const auto [ix, iy] = before.Pixel(inside);
+    const auto [ox, oy] = before.Pixel(outside);
+    const auto brightness = [](std::array<int, 3> p) { return p[0] + p[1] + p[2]; };
+    for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(after.At(ix, iy)[c], before.At(ix, iy)[c], 6) << "channel " << c;
+    EXPECT_LT(brightness(after.At(ox, oy)) * 2, brightness(before.At(ox, oy))) << "shaded outside the hole";
+    EXPECT_EQ(eng::UiDriver::HitAt(outside), static_cast<eng::Visual*>(&Mask()));
+    EXPECT_EQ(eng::UiDriver::HitAt(inside)->Owner().Name(), "BtnShop");
 }
 
 }  // namespace

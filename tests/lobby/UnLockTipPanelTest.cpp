@@ -3,7 +3,9 @@
 // icon to its button on real time, the follow-up at its end and the tips that
 // chain 0.2 s after the panel hides.
 #include "HubFixture.h"
+#include "tests/battle/flow/WindowPicture.h"
 #include "tests/fixtures/FreshDir.h"
+#include "tests/fixtures/OffscreenWindow.h"
 #include "tests/fixtures/RealTimeFrames.h"
 
 #include "app/localserver/LocalServer.h"
@@ -16,6 +18,7 @@
 #include "core/tables/TabGet.h"
 #include "core/tables/Template/static_system_unlock.h"
 #include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/res/Settings.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Time.h"
@@ -301,6 +304,49 @@ TEST_F(UnLockTipTest, ASpecialSystemTipLightsItsTabAndAnActivityTipSendsNothing)
     EXPECT_EQ(UnlockRequests(), 1);
     CloseAndLand();
     EXPECT_FALSE(ran) << "an activity's action never runs";
+}
+
+}  // namespace
+
+namespace {
+
+// In a real GL window: the missions tip over the dimmed lobby, its icon's
+// picture in the body and its text in light glyphs. Skipped where no GL window opens.
+TEST_F(UnLockTipTest, InAWindowTheTipShowsItsIconAndTextOverTheDimmedLobby) {
+    testwindow::OffscreenWindow offscreen(540, 960);
+    if (!offscreen.IsOpen()) GTEST_SKIP() << "no GL window here";
+    eng::Window& window = offscreen.Get();
+    eng::App::SetScreenSize(window.Width(), window.Height());
+    eng::Renderer::Install();
+
+    PlayerData::LockLevelCount = 2;
+    tip->OpenPanel(2, nullptr);
+    const battletest::WindowPicture picture = battletest::RunAndRead(window, 30);
+    battletest::SaveFrame(window, std::filesystem::temp_directory_path() / "qm_unlock_tip.png");
+    ASSERT_TRUE(Shown());
+    EXPECT_TRUE(eng::UiDriver::IsActive("Canvas/UnLockTipPanel/obj_trans/img_Icon"));
+
+    const auto corner = picture.At(4, 4);
+    EXPECT_LT(corner[0] + corner[1] + corner[2], 120) << "the lobby is dimmed";
+    const eng::Color tint = battletest::MostlyShown(*tip->img_Icon->GetSprite());
+    const eng::Vec2 icon = eng::UiDriver::ScreenCentre(tip->img_Icon->Owner());
+    int near = 0, total = 0;
+    for (float dx : {-20.f, -10.f, 0.f, 10.f, 20.f})
+        for (float dy : {-20.f, -10.f, 0.f, 10.f, 20.f}) {
+            const auto [x, y] = picture.Pixel(icon + eng::Vec2{dx, dy});
+            near += battletest::Near(picture.At(x, y), tint, 48);
+            ++total;
+        }
+    EXPECT_GE(near * 2, total) << near << " of " << total;
+    const eng::Vec2 text = eng::UiDriver::ScreenCentre(tip->tex_Info->Owner());
+    int light = 0;
+    for (int dy = -12; dy <= 12; ++dy)
+        for (int dx = -120; dx <= 120; ++dx) {
+            const auto [x, y] = picture.Pixel(text + eng::Vec2{float(dx), float(dy)});
+            const auto p = picture.At(x, y);
+            light += p[0] > 180 && p[1] > 180 && p[2] > 180;
+        }
+    EXPECT_GT(light, 20) << "the text's glyphs";
 }
 
 }  // namespace
