@@ -24,6 +24,7 @@
 #include "engine/ui/RectNode.h"
 #include "lobby/shell/GameGuidePanel.h"
 #include "lobby/shell/LoadingInterludePanel.h"
+#include "lobby/shell/TapToGuidePanel.h"
 
 #include <fmt/format.h>
 
@@ -115,6 +116,7 @@ void BuildPanels(eng::SceneObject* canvas) {
     GameOverPanel::Build(*W::Panel("gameoverGO", canvas, {0, 0, 0, 0.7f}));
     GameWinPanel::Build(*W::Panel("gamewinGO", canvas, {0, 0, 0, 0.7f}));
     GameGuidePanel::Build(*FullScreen("GameGuidePanel", canvas));
+    TapToGuidePanel::Build(*FullScreen("TapToGuidePanel", canvas));
     LoadingInterludePanel::Build(*FullScreen("LoadingInterludePanel", canvas));
 }
 
@@ -207,7 +209,7 @@ void BattleCanvas::Bind(UIManager& ui) {
             eng::Sprite::LoadOrPlaceholder(fmt::format("Sprite/equip_type_bg_{}", i), {60, 60}));
     }
     ui.GameGuidePanel = CompOf<::GameGuidePanel>(canvas, "GameGuidePanel");
-    ui.TapToGuidePanel = o("TapToContinue");
+    ui.TapToGuidePanel = CompOf<::TapToGuidePanel>(canvas, "TapToGuidePanel");
     ui.GameBossBar = CompOf<::GameBossBar>(canvas, "GameBossBar");
     ui.SystemLockTip = o("SystemLockTip");
     if (auto* root = canvas->GetComp<eng::Canvas>()) ui.CanvasRect = &root->Rect();

@@ -42,6 +42,7 @@ class Transform;
 }  // namespace eng
 class GameBossBar;
 class GameGuidePanel;
+class TapToGuidePanel;
 struct Reward;
 namespace Template {
 class static_boss_attribute;
@@ -81,7 +82,7 @@ public:
     std::vector<eng::SpriteRef> spriteQualityBg, spriteEquipTypeIconBg;
     std::vector<eng::SpriteRef> spriteEquipTypeIcon, spriteEquipTestIcon;
     eng::Ref<::GameGuidePanel> GameGuidePanel;
-    eng::Ref<eng::SceneObject> TapToGuidePanel;
+    eng::Ref<::TapToGuidePanel> TapToGuidePanel;
     eng::Ref<::GameBossBar> GameBossBar;
     eng::Ref<eng::SceneObject> SystemLockTip;
     eng::Ref<eng::RectNode> CanvasRect, TargetMagnetRect, TargetTreasureRect, TargetAltarRect;

@@ -1,7 +1,8 @@
-// GameGuidePanel: the tutorial tip: a text box, optionally over a mask that
-// takes the tap (with the tap-to-continue hint while the first tutorial step
-// is open). It can pause the game while it shows and closes itself after a
-// time on real time; closing gives the game its time back when it paused it.
+// GameGuidePanel: the first battle's tutorial tips: a text, optionally over a
+// full-screen mask button (its first click is swallowed, later ones close the
+// tip), optionally pausing the game and closing by itself after a time on real
+// time. Closing the first tip of a battle shows the joystick and opens the
+// second; closing any tip closes the tap hint when it is up.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -17,17 +18,19 @@ class Button;
 
 class GameGuidePanel : public eng::Component {
 public:
-    // Lays out the tip under `panel` (hidden) and adds the behaviour to it.
+    // Lays the tip out under `panel` (hidden) and adds the behaviour to it.
     static GameGuidePanel* Build(eng::SceneObject& panel);
 
-    eng::Ref<eng::Label> tipText;
-    eng::Ref<eng::SceneObject> mask;
-    eng::Ref<eng::SceneObject> tapToContinue;
+    static constexpr const char* kSecondTip = "Move around and gather those gems，avoid contract with aliens！";
+
+    eng::Ref<eng::Button> btnMask;
+    eng::Ref<eng::Label> textTip;
+    // Hidden whenever a tip opens or closes; its scale tween times the auto-close.
+    eng::Ref<eng::SceneObject> transTip;
+    int Index = 0;
+    int clickIndex = 0;
 
     void OpenPanel(const std::string& tip, bool isShowMask, bool isPause, float autoTime);
     void ClosePanel();
-
-private:
-    bool paused_ = false;
-    int opening_ = 0;  // a time-out of an earlier opening does nothing
+    void DelayOpen();
 };

@@ -168,7 +168,7 @@ void GuideManager::StartGuide(const std::string& guideName, int index, int thisI
     if (!step) return;
     AnalysisManager::Instance()->Analysis("gt_guide", {{"level_int", std::to_string(GameData::level_int)},
                                                        {"guide_id", fmt::format("{}_{}", guideName, index)}});
-    // wired with GuideMask::Play when it lands: GuideMask::Self->Play(*step)
+    GuideMask::Self->Play(*step);
     if (step->CanSave) eng::Prefs::SetInt(guideName, index + 1);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
+#include "lobby/shell/GuideData.h"
 
 #include <functional>
 #include <map>
@@ -24,22 +25,7 @@ class GuideManager : public eng::Component {
 public:
     static constexpr const char* kDataPath = "Data/guides";
 
-    // One step, as the mask places it.
-    class GuideData {
-    public:
-        int index = 0;
-        bool CanSave = true;  // showing the step advances the stored index
-        bool IsGetChlid = false;
-        int ChlidIndex = 0;
-        std::string targetTraPath;
-        bool OpenTip = false;
-        int TipLanguageID = 0;
-        eng::Vec2 tipClickOffset{0, 0};
-        eng::Vec3 tipClickRotation{0, 0, 0};
-        float tipClickScale = 1;
-        eng::Vec2 tipRootOffset{0, 0};
-        eng::Vec2 MaskOffset{0, 0};
-    };
+    using GuideData = ::GuideData;
     class Guides {
     public:
         std::string Name;

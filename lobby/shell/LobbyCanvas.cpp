@@ -243,7 +243,7 @@ void LobbyCanvas::Build(eng::Scene&) {
     eng::SceneObject* flock = Node("UIFX_ItemFlock", canvas);
     UIFX_ItemFlock::Build(*flock);
     hub->UIFX_ItemFlock = flock;
-    Node("GuideMask", canvas)->AddComp<GuideMask>();
+    GuideMask::Build(*Node("GuideMask", canvas));
     LoadSprites(*hub);
     // The scene-change curtain lies over everything.
     eng::SceneObject* curtain = Node("LoadingInterludePanel", canvas);

@@ -200,7 +200,7 @@ TEST_F(TipTest, UnlockTipFillsTheLevelElseTheChapterAndIsRawWhenBothAreZero) {
         row.OrderId = ++id;
         row.Level = c.level;
         row.Chapter = c.chapter;
-        row.UnlockTips = "sys_1_tip";
+        row.UnlockTips = "sys_2_tip";  // a text that the chapter fills
         table.Add(row.OrderId, row);
     }
     table.MarkLoaded();

@@ -130,6 +130,8 @@ protected:
         eng::Loop::RunFrames(2);
         ASSERT_TRUE(Shown("Canvas/GameGuidePanel"));
         EXPECT_EQ(eng::Time::Scale(), 0.0f);
+        // The first tap on its mask is swallowed; the second closes it.
+        ASSERT_TRUE(eng::UiDriver::Tap("Canvas/GameGuidePanel/Mask"));
         ASSERT_TRUE(eng::UiDriver::Tap("Canvas/GameGuidePanel/Mask"));
         EXPECT_EQ(eng::Time::Scale(), 1.0f);
         eng::Loop::RunFrames(60);

@@ -66,7 +66,8 @@ TEST_F(LvupPanelTest, FirstBattleDrawsAreScriptedAndATapAppliesTheCard) {
                HeroManager::Instance->HeroBaseProxy;
     }));
     eng::Loop::RunFrames(2);
-    // The first battle opens on the control tip; a tap on its mask closes it.
+    // The first battle opens on the control tip; the second tap on its mask closes it.
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/GameGuidePanel/Mask"));
     ASSERT_TRUE(eng::UiDriver::Tap("Canvas/GameGuidePanel/Mask"));
     // The first-battle script needs a player who has started no battle yet.
     EXPECT_EQ(GameData::level_int, 0);
