@@ -291,7 +291,7 @@ TEST_F(UnLockTipTest, ALevelTipAfterAnActivityTipRunsItsSystemFollowUp) {
 TEST_F(UnLockTipTest, ASpecialSystemTipLightsItsTabAndAnActivityTipSendsNothing) {
     DownBtns& bar = *hub->DownBtns;
     bar.SetRedDotActive(ClickBtnType::Equip, false);
-    tip->SpecialOpenPanel(9, 9, bar.tabs[static_cast<int>(ClickBtnType::Equip)], false, nullptr);
+    tip->SpecialOpenPanel(9, 9, bar.equipBtn, false, nullptr);
     EXPECT_EQ(Text(), Announced("sys_9"));
     EXPECT_EQ(UnlockRequests(), 1);
     EXPECT_EQ(LastUnlockId(), "9");
