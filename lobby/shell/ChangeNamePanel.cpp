@@ -16,6 +16,7 @@
 #include "engine/ui/TextField.h"
 #include "lobby/shell/ButtonPress.h"
 #include "lobby/shell/LobbyUIController.h"
+#include "lobby/shell/LobbyView.h"
 #include "lobby/shell/PlayerInfoPanel.h"
 #include "lobby/shell/TopInfo.h"
 #include "server/http/AccountManager.h"
@@ -121,7 +122,7 @@ void ChangeNamePanel::Rename(const std::string& name) {
             PlayerData::Gem -= kCost;
             if (LobbyUIController* hub = LobbyUIController::Instance(); hub && hub->TopInfos)
                 hub->TopInfos->RefreshTextInfo();
-            // wired with LobbyView::RefreshPlayerInfo when it lands
+            if (auto* home = LobbyView::Home()) home->RefreshPlayerInfo();
             RefreshInfoName();
             ButtonPress::Enable(self->btn_Change);
         },
@@ -136,5 +137,5 @@ void ChangeNamePanel::OnClose() {
     Owner().SetActive(false);
     if (!isChange) return;
     RefreshInfoName();
-    // wired with LobbyView::RefreshPlayerInfo when it lands
+    if (auto* home = LobbyView::Home()) home->RefreshPlayerInfo();
 }

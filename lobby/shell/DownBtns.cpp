@@ -29,6 +29,7 @@
 #include "lobby/shell/TopInfo.h"
 #include "lobby/shell/UnLockTipPanel.h"
 #include "lobby/shop/BuyTipPanel.h"
+#include "lobby/shop/FirstPurchasePanel.h"
 #include "lobby/shop/ShopView.h"
 #include "server/http/AccountManager.h"
 
@@ -370,8 +371,8 @@ void DownBtns::EndEquipmentGuide() {
     shown = 1;
     eng::Prefs::SetInt("IsFirstOpenFirstPurchase", 1);
     LobbyUIController* hub = LobbyUIController::Instance();
-    // wired with FirstPurchasePanel::OpenPanel when it lands
-    if (hub && hub->FirstPurchasePanel) hub->FirstPurchasePanel->SetActive(true);
+    if (hub && hub->FirstPurchasePanel)
+        if (auto* offer = hub->FirstPurchasePanel->GetComp<FirstPurchasePanel>()) offer->OpenPanel();
 }
 
 // --- the tab animation -----------------------------------------------------------------

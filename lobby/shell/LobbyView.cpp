@@ -606,6 +606,11 @@ bool LobbyView::ShopHasFree() {
 
 // --- buttons and columns ---------------------------------------------------------------------
 
+LobbyView* LobbyView::Home() {
+    LobbyUIController* hub = LobbyUIController::Instance();
+    return hub ? hub->LobbyView.Get() : nullptr;
+}
+
 void LobbyView::RefreshBtns() {
     LobbyUIController* hub = LobbyUIController::Instance();
     ::DownBtns* bar = hub ? hub->DownBtns.Get() : nullptr;

@@ -108,6 +108,9 @@ public:
     // The seven-day task page whose dot shows after `elapsed` seconds.
     static int NoviceTaskDay(long long elapsed);
 
+    // The lobby's home view; null outside the lobby.
+    static LobbyView* Home();
+
     void RefreshBtns();
     void RefreshPlayerInfo();
     void RefreshPatrolBtn();

@@ -16,6 +16,7 @@
 #include "lobby/shell/ButtonPress.h"
 #include "lobby/shell/ChangeNamePanel.h"
 #include "lobby/shell/LobbyUIController.h"
+#include "lobby/shell/LobbyView.h"
 #include "lobby/shell/TapAwayDialog.h"
 #include "server/http/AccountManager.h"
 
@@ -157,7 +158,7 @@ void PlayerInfoPanel::OnSelect() {
             eng::Prefs::SetString(kIconKey, charId);
             if (self->img_Icon)
                 self->img_Icon->SetSprite(eng::Sprite::LoadOrPlaceholder("Icons/" + charId, {200, 200}));
-            // wired with LobbyView::RefreshPlayerInfo when it lands
+            if (auto* home = LobbyView::Home()) home->RefreshPlayerInfo();
             ButtonPress::Enable(self->btn_Select);
         },
         // A refusal keeps the avatar in use.
@@ -175,5 +176,6 @@ void PlayerInfoPanel::OnChange() {
 
 void PlayerInfoPanel::OnClose() {
     Owner().SetActive(false);
-    // wired with LobbyView::Btn_PlayerInfoRedDot when it lands: shown exactly when HasNewAvatar()
+    if (auto* home = LobbyView::Home(); home && home->Btn_PlayerInfoRedDot)
+        home->Btn_PlayerInfoRedDot->SetActive(HasNewAvatar());
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "lobby/shell/ItemData.h"
 #include "lobby/shell/LobbyUIController.h"
+#include "lobby/shell/LobbyView.h"
 #include "lobby/shell/TapAwayDialog.h"
 #include "server/http/AccountManager.h"
 
@@ -238,7 +239,7 @@ void SettingPanel::changeLanguage(LanguageKind languageKind) {
             GameDebug::LogShowy(label->Text(), kBlue);
     for (const auto& entry : PlayerData::AllLevelMap)
         if (entry) entry->RefreshLanguageInfo();
-    // wired with LobbyView::RefreshMapLanguageInfo when it lands
+    if (auto* home = LobbyView::Home()) home->RefreshMapLanguageInfo();
     WriteUid();
 }
 
