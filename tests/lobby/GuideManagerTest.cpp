@@ -138,16 +138,16 @@ TEST_F(TabsHub, AStepShowsOnlyAtItsStoredIndexOfAnUnfinishedTutorial) {
         int step;
         std::vector<std::string> events;
         int storedAfter;
-        bool maskAfter;  // the mask was up before
+        bool maskAfter;  // the mask was up before; a shown step keeps it up
     };
     const Case cases[] = {
         {"an early step", "guide_talent", 1, 0, 2, {}, 1, false},
-        {"the stored step", "guide_shop", 1, 0, 1, {"guide_shop_1"}, 2, false},
+        {"the stored step", "guide_shop", 1, 0, 1, {"guide_shop_1"}, 2, true},
         {"the same call again", "guide_shop", 2, 0, 1, {}, 2, false},
         {"a finished tutorial", "guide_talent", 1, 1, 1, {}, 1, true},
         {"a stored index with no step", "guide_talent", 5, 0, 5, {}, 5, false},
-        {"a step that does not save", "guide_patrol", 0, 0, 0, {"guide_patrol_0"}, 0, false},
-        {"and shows again", "guide_patrol", 0, 0, 0, {"guide_patrol_0"}, 0, false},
+        {"a step that does not save", "guide_patrol", 0, 0, 0, {"guide_patrol_0"}, 0, true},
+        {"and shows again", "guide_patrol", 0, 0, 0, {"guide_patrol_0"}, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,16 +210,16 @@ TEST_F(LobbyChain, OneManagerARunAndATutorialEndsOnlyWithTheServersAnswer) {
     EXPECT_EQ(PlayerData::NoviceGuide["guide_talent"], 1);
 
     server->Faults().Set("noviceGuide", {.kind = RouteFault::Kind::Refuse, .code = 3, .message = "no", .times = 1});
-    ASSERT_EQ(PlayerData::NoviceGuide["guide_patrol"], 0);
-    GuideManager::CompleteGuide("guide_patrol", [&ran] { ++ran; });
+    ASSERT_EQ(PlayerData::NoviceGuide["guide_goldchallenge"], 0);
+    GuideManager::CompleteGuide("guide_goldchallenge", [&ran] { ++ran; });
     ASSERT_TRUE(RunUntilReal([] { return !AccountManager::Instance()->Lock; }, 5));
     RunUntilReal([] { return false; }, 0.3);
     EXPECT_EQ(ran, 1) << "a refusal runs no action";
-    EXPECT_EQ(PlayerData::NoviceGuide["guide_patrol"], 0);
+    EXPECT_EQ(PlayerData::NoviceGuide["guide_goldchallenge"], 0);
     EXPECT_FALSE(AccountManager::Instance()->LastRefusal.empty());
 
     // The next start lists the finished one only; an unfinished one is back at step 0.
-    eng::Prefs::SetInt("guide_patrol", 3);
+    eng::Prefs::SetInt("guide_goldchallenge", 3);
     eng::Scenes::ResetAll();
     eng::JavaBridge::Reset();
     AccountManager::ResetInstance();
@@ -229,9 +229,9 @@ TEST_F(LobbyChain, OneManagerARunAndATutorialEndsOnlyWithTheServersAnswer) {
     const auto& listed = AccountManager::Instance()->LoginData->body->user->noviceGuide;
     ASSERT_TRUE(listed);
     EXPECT_NE(std::find(listed->begin(), listed->end(), "guide_talent"), listed->end());
-    EXPECT_EQ(std::find(listed->begin(), listed->end(), "guide_patrol"), listed->end());
-    EXPECT_EQ(PlayerData::NoviceGuide["guide_patrol"], 0);
-    EXPECT_EQ(GuideManager::StoredStep("guide_patrol"), 0);
+    EXPECT_EQ(std::find(listed->begin(), listed->end(), "guide_goldchallenge"), listed->end());
+    EXPECT_EQ(PlayerData::NoviceGuide["guide_goldchallenge"], 0);
+    EXPECT_EQ(GuideManager::StoredStep("guide_goldchallenge"), 0);
 }
 
 }  // namespace

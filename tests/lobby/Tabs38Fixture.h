@@ -100,6 +100,18 @@ protected:
         PlayerData::AllLevelMap.clear();
         eng::Prefs::DeleteAll();
     }
+    // The lobby once its entry has run (the overlay stays up its first 0.1 s).
+    // The entry would announce the patrol to a player of level 1 (and ask a
+    // server these tests do not have); the bar's tests enter at level 4,
+    // which announces nothing, and then play at their own level.
+    static LobbyUIController* Load() {
+        const int level = PlayerData::PlayerLevel;
+        PlayerData::PlayerLevel = 4;
+        LobbyUIController* hub = HubTest::Load();
+        RunSeconds(0.2);
+        PlayerData::PlayerLevel = level;
+        return hub;
+    }
     static DownBtns* Bar() { return LobbyUIController::Instance()->DownBtns.Get(); }
     static eng::Button* Tab(ClickBtnType type) { return Bar()->Btn(type); }
     static bool Current(ClickBtnType type) { return Bar()->nowClickBtnTra == &Tab(type)->Owner(); }
@@ -135,6 +147,9 @@ protected:
         LobbyUIController* hub = LobbyUIController::Instance();
         if (!hub || !RunUntilReal([hub] { return !hub->LoadingPanel->Owner().ActiveSelf(); })) return nullptr;
         eng::Loop::RunFrames(1);  // the lobby's first frame, where its buttons get their listeners
+        // A level-1 player's first visit announces the patrol; these tests are
+        // about the bar, so the tip is put away before its flight.
+        if (hub->UnLockTipPanel && hub->UnLockTipPanel->ActiveSelf()) hub->UnLockTipPanel->SetActive(false);
         return hub;
     }
     static DownBtns* Bar() { return LobbyUIController::Instance()->DownBtns.Get(); }
