@@ -25,4 +25,10 @@ void PatrolPanel::ClosePanel() {
     Owner().SetActive(false);
 }
 
-void PatrolPanel::OpenPanel() { Owner().SetActive(true); }
+void PatrolPanel::OpenPanel() {
+    // The patrol unlock tip takes the close away for the patrol's tutorial;
+    // until that tutorial exists nothing would give it back.
+    if (Button_close)
+        if (auto* close = Button_close->GetComp<eng::Button>()) close->SetEnabled(true);
+    Owner().SetActive(true);
+}

@@ -11,6 +11,7 @@
 
 #include "app/localserver/SqliteDb.h"
 #include "battle/flow/GameManager.h"
+#include "battle/flow/GameScene.h"
 #include "battle/flow/UIManager.h"
 #include "battle/world/Spawner.h"
 #include "core/player/PlayerData.h"
@@ -41,6 +42,7 @@ class LobbyLoopTest : public startuptest::StartupChain {
 protected:
     void SetUp() override {
         StartupChain::SetUp();
+        GameScene::Register();  // the real battle in place of the start-up's placeholder
         serverNow =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                 .count();
@@ -77,6 +79,13 @@ protected:
         const eng::Button* button = o ? o->GetComp<eng::Button>() : nullptr;
         return button && o->ActiveInHierarchy() && button->Interactable() &&
                std::abs(o->GetTransform().LocalScale().x - 1) < 0.01f;
+    }
+    // A level-1 player's first visit announces the patrol: the tip tapped
+    // away, then the patrol panel it opens closed. False once neither is up.
+    static bool AnswerLobbyTips() {
+        for (const char* path : {"Canvas/UnLockTipPanel/btn_Close", "Canvas/PatrolPanel/Body/Button_close"})
+            if (Pressable(eng::UiDriver::Find(path))) return eng::UiDriver::Tap(path);
+        return eng::UiDriver::IsActive("Canvas/UnLockTipPanel") || eng::UiDriver::IsActive("Canvas/PatrolPanel");
     }
     // A finger on the object's centre.
     static bool TapOn(eng::SceneObject* o) { return o && eng::UiDriver::TapAt(eng::UiDriver::ScreenCentre(*o)); }
@@ -133,6 +142,9 @@ TEST_F(LobbyLoopTest, DISABLED_AWonFirstLevelComesBackToTheLobbyAndItsFirstBoxIs
     EXPECT_EQ(PlayerData::NowSelectLevel, 1);
     EXPECT_EQ(PlayerData::LockLevelCount, 1);
     Step("the map selects level 1");
+
+    ASSERT_TRUE(Until([] { return !AnswerLobbyTips(); }));
+    Step("the patrol tip and panel answered");
 
     const auto* levelOne = Template::static_level_info::GetTable(1, false);
     ASSERT_TRUE(levelOne);
