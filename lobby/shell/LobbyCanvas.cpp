@@ -232,8 +232,6 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->UnLockTreasurePanel = Laid<::UnLockTreasurePanel>("UnLockTreasurePanel", canvas);
     hub->PlayerInfoPanel = Laid<::PlayerInfoPanel>("PlayerInfoPanel", canvas);
     hub->ChangeNamePanel = Laid<::ChangeNamePanel>("ChangeNamePanel", canvas);
-    hub->RewardExChangePanel = Panel("RewardExChangePanel", canvas, "sys_1");
-    hub->ChangeNamePanel = Panel("ChangeNamePanel", canvas, nullptr);
     hub->RewardExChangePanel = Laid<::RewardExChangePanel>("RewardExChangePanel", canvas);
     hub->PopUpGiftBagPanel = Laid<::PopUpGiftBagPanel>("PopUpGiftBagPanel", canvas);
     hub->TipRwardFrame = Laid<::TipRwardFrame>("TipRwardFrame", canvas);

@@ -20,15 +20,19 @@ namespace {
 
 using hubtest::HubTest;
 
-constexpr const char* kShopTab = "Canvas/DownBtns/BtnShop";
+constexpr const char* kShopTab = "Canvas/DownBtns/Btns/Shop/BtnShop";
 
 class GuideMaskTest : public HubTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
+        // A player the lobby's entry (0.1 s in) announces nothing to.
+        for (const char* key : PlayerData::NoviceGuideKeys) PlayerData::NoviceGuide[key] = 0;
+        PlayerData::LockLevelCount = 1;
+        PlayerData::PlayerLevel = 4;
         hub = Load();
         ASSERT_NE(hub, nullptr);
-        RunSeconds(0.1);
+        RunSeconds(0.2);
         ASSERT_TRUE(GuideMask::Self);
     }
     GuideMask& Mask() { return *GuideMask::Self; }
@@ -120,7 +124,7 @@ TEST_F(GuideMaskTest, TheHoleLetsTouchesThroughOnlyInsideOnceItHasShrunk) {
 
 TEST_F(GuideMaskTest, EveryStepShrinksTheHoleFromTheFullScreenOntoItsTarget) {
     const eng::Vec2 full = Mask().Rect().ParentRect()->Size();
-    for (const char* target : {kShopTab, "Canvas/DownBtns/BtnEquip"}) {
+    for (const char* target : {kShopTab, "Canvas/DownBtns/Btns/Equip/BtnEquip"}) {
         SCOPED_TRACE(target);
         // The tutorial manager closes the mask before each step.
         Mask().Close();

@@ -9,6 +9,8 @@
 #include "core/records/LoginRecords.h"
 #include "core/tables/TabManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/Tweens.h"
 #include "lobby/shell/LobbyUIController.h"
 #include "server/http/AccountManager.h"
 #include "tests/server/startup/StartupFixture.h"
@@ -23,6 +25,10 @@ class HubTest : public startuptest::StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
+        // Left by an earlier test: an open level-up pop-up stops game time,
+        // and tweens outlive scene loads.
+        eng::Time::SetScale(1);
+        eng::Tweens::Clear();
         eng::App::SetScreenSleep(true);
         ASSERT_TRUE(TabManager::ThreadLoad([] {}));
         AccountManager::ResetInstance();

@@ -86,6 +86,9 @@ protected:
         LobbyUIController* hub = LobbyUIController::Instance();
         if (!hub || !RunUntilReal([hub] { return !hub->LoadingPanel->Owner().ActiveSelf(); })) return nullptr;
         eng::Loop::RunFrames(2);
+        // A new account's first visit announces the patrol; these tests are
+        // about the dialogs, so the tip is put away before its flight.
+        if (hub->UnLockTipPanel && hub->UnLockTipPanel->ActiveSelf()) hub->UnLockTipPanel->SetActive(false);
         return hub;
     }
 

@@ -66,13 +66,13 @@ TEST_F(MapTest, SelectCellIgnoresOutOfRangeAndTheSelectedIndex) {
     LobbyView* view = Map(3, 3);
     ASSERT_NE(view, nullptr);
     ScrollView& carousel = *view->scrollView;
+    RunSeconds(0.5);  // the lobby's entry has built the map again
     int changes = 0;
     auto home = carousel.onSelectionChanged;
     carousel.onSelectionChanged = [&](int index) {
         ++changes;
         home(index);
     };
-    RunSeconds(0.5);
     int done = 0;
     for (int index : {-1, carousel.ItemCount(), 2}) carousel.SelectCell(index, [&] { ++done; });
     RunSeconds(0.5);

@@ -214,7 +214,7 @@ TEST_F(SettingTest, SimplifiedChineseChangesTheLobbysTextsAndTheMarksFollowTheLa
 // and the content of this round): enabled by the lead when they land.
 TEST_F(SettingTest, DISABLED_SimplifiedChineseChangesTheTabLabelsOnScreen) {
     ASSERT_TRUE(hub = IntoTheLobby());
-    const std::string shop = "Canvas/DownBtns/BtnShop/Text";
+    const std::string shop = "Canvas/DownBtns/Btns/Shop/BtnShop/Text";
     const std::string english = eng::UiDriver::TextOf(shop);
     Open();
     ASSERT_TRUE(Tap(std::string(kBody) + "btn_language"));
