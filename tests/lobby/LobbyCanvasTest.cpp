@@ -17,13 +17,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiDriver.h"
+#include "lobby/shell/Cell.h"
 #include "lobby/shell/CharShowPanel.h"
 #include "lobby/shell/ItemData.h"
 #include "lobby/shell/LoadingPanel.h"
 #include "lobby/shell/LobbyUIController.h"
+#include "lobby/shell/LobbyView.h"
 #include "lobby/shell/OpenBoxPanel.h"
 #include "lobby/shell/RewardOnLobbyPanel.h"
 #include "lobby/shell/RwardItem.h"
+#include "lobby/shell/ScrollView.h"
 #include "lobby/shell/TopInfo.h"
 #include "lobby/shop/DrawCardItem.h"
 
@@ -149,6 +152,7 @@ protected:
 TEST_F(LobbyWindow, TheHomeViewBetweenTheTopAndBottomBars) {
     ASSERT_TRUE(window.IsOpen()) << "no GL window (run under xvfb-run or with SDL_VIDEODRIVER=offscreen)";
     eng::Scenes::LoadNow("Lobby");
+    LobbyUIController* hub = LobbyUIController::Instance();
     // Past the lobby entry's tenth of a second under its overlay.
     const battletest::WindowPicture picture = battletest::RunAndRead(window.Get(), 12);
     EXPECT_TRUE(window.Get().SaveScreenshot(std::filesystem::temp_directory_path() / "qm_lobby.png"));
@@ -169,12 +173,23 @@ TEST_F(LobbyWindow, TheHomeViewBetweenTheTopAndBottomBars) {
     EXPECT_FALSE(battletest::Near(at({home.x + 110, home.y}), wide)) << "the next tab";
     EXPECT_FALSE(battletest::Near(at(centre("Canvas/DownBtns/Btns/Battle/BtnBattle/Icon")), wide)) << "its picture";
     EXPECT_TRUE(battletest::Near(at({40, 400}), colourOf("Canvas/Bg"))) << "the backdrop";
-    // The map picture: what it mostly shows covers much of its box.
-    const eng::Color map = battletest::MostlyShown(*eng::UiDriver::SpriteOf("Canvas/LobbyView/MapIcon"));
-    const eng::Vec2 mapCentre = centre("Canvas/LobbyView/MapIcon");
+    // The selected level's map picture (the largest cell of the carousel):
+    // what it mostly shows covers much of its box.
+    const LobbyView* view = hub ? hub->LobbyView.Get() : nullptr;
+    ASSERT_TRUE(view && view->scrollView) << "no level map on the home view";
+    const Cell* selected = nullptr;
+    float largest = 0;
+    for (eng::SceneObject* o : view->scrollView->Owner().Children())
+        if (const Cell* cell = o->GetComp<Cell>(); cell && o->ActiveInHierarchy() && cell->image)
+            if (const float w = cell->image->GetComp<eng::RectNode>()->WorldBox().Size().x; w > largest)
+                largest = w, selected = cell;
+    ASSERT_TRUE(selected && selected->image->GetSprite()) << "no map picture shown";
+    const eng::Color map = battletest::MostlyShown(*selected->image->GetSprite());
+    const eng::Vec2 mapCentre = eng::UiDriver::ScreenCentre(selected->image->Owner());
+    const int half = static_cast<int>(largest / 2 * 0.8f);
     int mapPixels = 0, samples = 0;
-    for (int dy = -180; dy <= 180; dy += 20)
-        for (int dx = -180; dx <= 180; dx += 20, ++samples)
+    for (int dy = -half; dy <= half; dy += 20)
+        for (int dx = -half; dx <= half; dx += 20, ++samples)
             mapPixels += battletest::Near(at({mapCentre.x + dx, mapCentre.y + dy}), map);
     EXPECT_GT(mapPixels, samples / 4) << "the home view's map picture";
 
