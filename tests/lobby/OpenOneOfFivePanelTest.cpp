@@ -202,6 +202,9 @@ TEST_F(FivePickTest, AfterTheFirstPickTheHeroTutorialStartsWhenShopAndEquipmentA
         EXPECT_EQ(eng::Prefs::GetInt("guide_character", 0), c.heroStep ? 1 : 0);
         EXPECT_EQ(PlayerData::NoviceGuide["guide_character"], c.character) << "the flag itself waits for the server";
         Frames(0.5f);
+        // An unlock tip the chain opened covers the lobby until tapped; the
+        // next case's taps must reach the reward popup.
+        if (hub->UnLockTipPanel && hub->UnLockTipPanel->ActiveSelf()) hub->UnLockTipPanel->SetActive(false);
     }
 }
 

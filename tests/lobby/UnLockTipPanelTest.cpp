@@ -66,12 +66,15 @@ protected:
         ASSERT_TRUE(realtime::RunUntilReal([&loggedIn] { return loggedIn; }, 10));
         ASSERT_TRUE(AccountManager::Instance()->LoginData && AccountManager::Instance()->LoginData->body &&
                     AccountManager::Instance()->LoginData->body->user);
-        PlayerData::PlayerLevel = 1;
+        // The lobby's entry (0.1 s in) announces nothing at player level 4;
+        // each test then sets the state its tip is due for.
+        PlayerData::PlayerLevel = 4;
         PlayerData::LockLevelCount = 1;
         PlayerData::NoviceGuide["guide_patrol"] = 0;
         hub = Load();
         ASSERT_NE(hub, nullptr);
-        RunSeconds(0.1);
+        RunSeconds(0.2);
+        PlayerData::PlayerLevel = 1;
         ASSERT_TRUE(hub->UnLockTipPanel);
         tip = hub->UnLockTipPanel->GetComp<UnLockTipPanel>();
         ASSERT_NE(tip, nullptr);
@@ -108,13 +111,6 @@ protected:
         eng::Loop::RunFrames(1);  // the close is wired before the panel's first frame
         tip->btn_Close->Press();
         for (int frame = 0; frame < 45 && Shown(); ++frame) eng::Loop::RunFrames(1);
-    }
-    eng::Button* HomeButton(const char* name, eng::Vec2 at) {
-        eng::RectNode* rect = eng::RectNode::Create(name, &hub->LobbyView->Owner());
-        rect->SetSizeDelta({120, 120});
-        rect->SetAnchoredPosition(at);
-        rect->Owner().AddComp<eng::Image>();
-        return rect->Owner().AddComp<eng::Button>();
     }
     eng::LogCapture log;
     std::filesystem::path dir;
@@ -182,7 +178,8 @@ TEST_F(UnLockTipTest, AgainWithTwoAtChapterFourShowsTheMonthCardTipDirectly) {
 }
 
 TEST_F(UnLockTipTest, TheIconFliesToItsButtonOnRealTimeWithLobbyInputOff) {
-    eng::Button* mission = HomeButton("Btn_Mission", {300, 500});
+    eng::Button* mission = hub->LobbyView->Btn_Mission.Get();  // the home view's own missions button
+    ASSERT_NE(mission, nullptr);
     PlayerData::LockLevelCount = 2;
     PlayerData::NoviceGuide["guide_patrol"] = 1;  // no patrol tip follows here
     tip->OpenPanel(2, nullptr);
