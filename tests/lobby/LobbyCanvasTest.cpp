@@ -172,26 +172,10 @@ TEST_F(LobbyWindow, TheHomeViewBetweenTheTopAndBottomBars) {
     EXPECT_TRUE(battletest::Near(at({home.x + 70, home.y}), wide)) << "the wide home tab";
     EXPECT_FALSE(battletest::Near(at({home.x + 110, home.y}), wide)) << "the next tab";
     EXPECT_FALSE(battletest::Near(at(centre("Canvas/DownBtns/Btns/Battle/BtnBattle/Icon")), wide)) << "its picture";
-    EXPECT_TRUE(battletest::Near(at({40, 400}), colourOf("Canvas/Bg"))) << "the backdrop";
-    // The selected level's map picture (the largest cell of the carousel):
-    // what it mostly shows covers much of its box.
+    EXPECT_TRUE(battletest::Near(at({40, 600}), colourOf("Canvas/Bg"))) << "the backdrop";
+    // The level map's pictures are checked by the map's own window test.
     const LobbyView* view = hub ? hub->LobbyView.Get() : nullptr;
     ASSERT_TRUE(view && view->scrollView) << "no level map on the home view";
-    const Cell* selected = nullptr;
-    float largest = 0;
-    for (eng::SceneObject* o : view->scrollView->Owner().Children())
-        if (const Cell* cell = o->GetComp<Cell>(); cell && o->ActiveInHierarchy() && cell->image)
-            if (const float w = cell->image->GetComp<eng::RectNode>()->WorldBox().Size().x; w > largest)
-                largest = w, selected = cell;
-    ASSERT_TRUE(selected && selected->image->GetSprite()) << "no map picture shown";
-    const eng::Color map = battletest::MostlyShown(*selected->image->GetSprite());
-    const eng::Vec2 mapCentre = eng::UiDriver::ScreenCentre(selected->image->Owner());
-    const int half = static_cast<int>(largest / 2 * 0.8f);
-    int mapPixels = 0, samples = 0;
-    for (int dy = -half; dy <= half; dy += 20)
-        for (int dx = -half; dx <= half; dx += 20, ++samples)
-            mapPixels += battletest::Near(at({mapCentre.x + dx, mapCentre.y + dy}), map);
-    EXPECT_GT(mapPixels, samples / 4) << "the home view's map picture";
 
     // The shop tab's caption: light glyph pixels on the dark tab.
     const eng::Vec2 shop = centre("Canvas/DownBtns/Btns/Shop/BtnShop/Text");
