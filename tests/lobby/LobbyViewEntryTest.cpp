@@ -106,9 +106,11 @@ TEST_F(EntryTest, AReplayOfAnOlderLevelIsCountedAndTheHighestOneIsNot) {
         EXPECT_EQ(eng::Prefs::GetInt(key, -1), c.counted);
         PlayerData::IsUnlockNewMap = false;
     }
-    // Counted once per entry after a battle, won or lost.
+    // Counted once per entry after a battle, won or lost. The map built on
+    // entry shows the highest playable level again, so level 1 is picked anew.
     PlayerData::NowSelectLevel = 1;
     LoadAndEnter();
+    PlayerData::NowSelectLevel = 1;
     LoadAndEnter();
     EXPECT_EQ(eng::Prefs::GetInt("LevelCount1", -1), 3);
 }
