@@ -6,7 +6,10 @@
 #include "Entry37Fixture.h"
 
 #include "core/player/PropsData.h"
+#include "core/tables/TabGet.h"
+#include "core/tables/Template/static_award_level.h"
 #include "core/tables/Template/static_config_value.h"
+#include "core/tables/Template/static_reward_data.h"
 #include "lobby/shell/DownBtns.h"
 #include "lobby/shell/ItemData.h"
 #include "lobby/shell/LevelUpPanel.h"
@@ -106,9 +109,11 @@ TEST_F(EntryTest, AReplayOfAnOlderLevelIsCountedAndTheHighestOneIsNot) {
         EXPECT_EQ(eng::Prefs::GetInt(key, -1), c.counted);
         PlayerData::IsUnlockNewMap = false;
     }
-    // Counted once per entry after a battle, won or lost.
+    // Counted once per entry after a battle, won or lost. The map built on
+    // entry shows the highest playable level again, so level 1 is picked anew.
     PlayerData::NowSelectLevel = 1;
     LoadAndEnter();
+    PlayerData::NowSelectLevel = 1;
     LoadAndEnter();
     EXPECT_EQ(eng::Prefs::GetInt("LevelCount1", -1), 3);
 }
@@ -280,6 +285,20 @@ protected:
         entry->RefreshData();
         PlayerData::AllLevelMap = {entry};
     }
+    // What box `box` of level 1 gives by the shipped tables (its item rows of coins and gems).
+    static Reward Shipped(int box) {
+        constexpr int kGems = 2, kCoins = 3, kItemRow = 1;
+        Reward out;
+        const auto* award = Template::static_award_level::Tables.Get(TabGet::Get_static_award_level_ORDERID(1, box));
+        if (!award) return out;
+        for (int id : TabGet::Get_static_reward_data_ORDERIDs(award->RewardId)) {
+            const auto* row = Template::static_reward_data::Tables.Get(id);
+            if (!row || row->ItemType != kItemRow) continue;
+            if (row->ItemId == std::to_string(kCoins)) out.gold += row->ItemMaxNum;
+            if (row->ItemId == std::to_string(kGems)) out.diamond += row->ItemMaxNum;
+        }
+        return out;
+    }
 };
 
 TEST_F(CollectAllTest, TheBoxesAreClaimedInOrderUpToTheFirstNotReachedThenShownTogether) {
@@ -290,9 +309,13 @@ TEST_F(CollectAllTest, TheBoxesAreClaimedInOrderUpToTheFirstNotReachedThenShownT
     EXPECT_TRUE(home.IsAtoGetRewards);
     ASSERT_TRUE(Until([&routine] { return !routine.Running(); }));
     ASSERT_EQ(home._allRewards.size(), 2u);
-    EXPECT_EQ(home._allRewards[0]->gold, 120) << "box 1 first";
-    EXPECT_EQ(home._allRewards[1]->diamond, 12) << "then box 2";
-    EXPECT_EQ(PlayerData::Coin, coins + 120);
+    const Reward first = Shipped(1), second = Shipped(2);
+    ASSERT_GT(first.gold + first.diamond + second.gold + second.diamond, 0) << "the shipped boxes give something";
+    EXPECT_EQ(home._allRewards[0]->gold, first.gold) << "box 1 first";
+    EXPECT_EQ(home._allRewards[0]->diamond, first.diamond) << "box 1 first";
+    EXPECT_EQ(home._allRewards[1]->gold, second.gold) << "then box 2";
+    EXPECT_EQ(home._allRewards[1]->diamond, second.diamond) << "then box 2";
+    EXPECT_EQ(PlayerData::Coin, coins + first.gold + second.gold);
     EXPECT_EQ(PlayerData::AllLevelMap[0]->box, (std::vector<std::string>{"2", "2", "0"}));
     EXPECT_TRUE(hub->OpenBoxPanel->ActiveSelf());
     EXPECT_TRUE(home.IsAtoGetRewards) << "until the chest panel closes";

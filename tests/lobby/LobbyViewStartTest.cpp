@@ -23,10 +23,14 @@ protected:
         PlayerData::MonthCardPro = 0;
         MapServerTest::TearDown();
     }
-    // The lobby with level `shown` on the map, settled.
+    // The lobby with level `shown` on the map, settled. The entry (0.1 s in)
+    // builds the map again on the highest playable level and announces the
+    // patrol to this new account; the tip is put away before level `shown` is picked.
     LobbyView* Shown(int shown) {
         LobbyView* view = Map(1, 1);
         if (!view) return nullptr;
+        RunSeconds(0.2);
+        if (hub->UnLockTipPanel && hub->UnLockTipPanel->ActiveSelf()) hub->UnLockTipPanel->SetActive(false);
         view->scrollView->SelectCell(shown - 1);
         RunSeconds(1);
         return view;
