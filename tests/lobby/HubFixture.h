@@ -8,6 +8,7 @@
 #include "core/player/PlayerData.h"
 #include "core/records/LoginRecords.h"
 #include "core/tables/TabManager.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
@@ -25,10 +26,14 @@ class HubTest : public startuptest::StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        // Left by an earlier test: an open level-up pop-up stops game time,
-        // and tweens outlive scene loads.
+        // Each test starts from what a fresh run has: earlier tests leave game
+        // time stopped (an open level-up pop-up), tweens (they outlive scene
+        // loads), preferences and the player's statics behind, and the
+        // lobby's entry acts on those (a level-1 player gets the patrol tip).
         eng::Time::SetScale(1);
         eng::Tweens::Clear();
+        eng::Prefs::DeleteAll();
+        ResetPlayerStatics();
         eng::App::SetScreenSleep(true);
         ASSERT_TRUE(TabManager::ThreadLoad([] {}));
         AccountManager::ResetInstance();
@@ -40,6 +45,19 @@ protected:
         AccountManager::ResetInstance();
         GameData::PlayerData.reset();
         eng::App::SetScreenSleep(true);
+    }
+
+    static void ResetPlayerStatics() {
+        PlayerData::Coin = PlayerData::Gem = PlayerData::Energy = 0;
+        PlayerData::PlayerLevel = PlayerData::curExp = PlayerData::totalExp = 0;
+        PlayerData::MonthCardLitter = PlayerData::MonthCardPro = 0;
+        PlayerData::AllLevelMap.clear();
+        PlayerData::NowSelectLevel = PlayerData::LockLevelCount = 1;
+        PlayerData::NowUseRoleCharId.clear();
+        PlayerData::TryRoleItem = nullptr;
+        PlayerData::IsUnlockNewMap = PlayerData::IsDoubleGet = PlayerData::IsElite = false;
+        PlayerData::IsFristOpenPatrol = PlayerData::IsFirstOpenNoviceTask = true;
+        for (auto& [key, done] : PlayerData::NoviceGuide) done = 0;
     }
 
     // The login reply with these unlock ids.
