@@ -126,7 +126,7 @@ TEST_F(HomeTest, TheActivityGroupOpensToItsWidthAndTheMaskCollapsesIt) {
         EXPECT_TRUE(On(home->Btn_ActiveMask));
         EXPECT_TRUE(home->Btn_Active->Interactable());
 
-        ASSERT_TRUE(eng::UiDriver::Tap("Canvas/LobbyView/Btn_ActiveMask"));
+        ASSERT_TRUE(TapMask("Canvas/LobbyView/Btn_ActiveMask"));
         RunSeconds(1);
         EXPECT_FLOAT_EQ(Width(group), 0);
         EXPECT_FALSE(group->ActiveSelf());
@@ -175,7 +175,7 @@ TEST_F(HomeTest, TheDrawerOpensItsButtonsOneAfterTheOtherAndClosesOnTheMask) {
     }
     EXPECT_TRUE(home->Btn_MoreBtn->Interactable()) << "enabled after the first child popped in";
 
-    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/LobbyView/Btn_MoreBtnMask"));
+    ASSERT_TRUE(TapMask("Canvas/LobbyView/Btn_MoreBtnMask"));
     RunSeconds(1);
     EXPECT_FALSE(On(home->moreBtnsPanel));
     EXPECT_FALSE(On(home->Btn_MoreBtnMask));
