@@ -8,10 +8,12 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Loop.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/UiDriver.h"
 #include "lobby/shell/LobbyView.h"
+#include "server/http/ServerTipPanel.h"
 #include "tests/fixtures/FreshDir.h"
 
 #include <filesystem>
@@ -82,6 +84,15 @@ protected:
             for (float x = box.x + 20; x < box.x + box.width; x += 40)
                 if (eng::UiDriver::HitAt({x, y}) == image) return eng::UiDriver::TapAt({x, y});
         return false;
+    }
+    // Runs `seconds` of frames, answering each server tip with its exit as a
+    // player would: these tests have no server, and the tip stops the clock.
+    static void RunPastServerTips(double seconds) {
+        for (int frame = 0; frame < int(seconds * 60 + 0.5); ++frame) {
+            eng::Loop::RunFrames(1);
+            for (ServerTipPanel* tip : eng::SceneObject::FindAll<ServerTipPanel>())
+                if (tip->Owner().ActiveInHierarchy() && tip->btn_Exit) tip->btn_Exit->Press();
+        }
     }
     // Shows the home view again, as a return from another tab does.
     static void ShowAgain() {
