@@ -16,7 +16,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectNode.h"
 #include "engine/ui/UiDriver.h"
+#include "lobby/shell/Cell.h"
 #include "lobby/shell/CharShowPanel.h"
 #include "lobby/shell/ItemData.h"
 #include "lobby/shell/LoadingPanel.h"
@@ -27,6 +29,7 @@
 #include "lobby/shell/TopInfo.h"
 #include "lobby/shop/DrawCardItem.h"
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -168,14 +171,30 @@ TEST_F(LobbyWindow, TheHomeViewBetweenTheTopAndBottomBars) {
     EXPECT_TRUE(battletest::Near(at({home.x + 70, home.y}), wide)) << "the wide home tab";
     EXPECT_FALSE(battletest::Near(at({home.x + 110, home.y}), wide)) << "the next tab";
     EXPECT_FALSE(battletest::Near(at(centre("Canvas/DownBtns/Btns/Battle/BtnBattle/Icon")), wide)) << "its picture";
-    EXPECT_TRUE(battletest::Near(at({40, 400}), colourOf("Canvas/Bg"))) << "the backdrop";
-    // The map picture: what it mostly shows covers much of its box.
-    const eng::Color map = battletest::MostlyShown(*eng::UiDriver::SpriteOf("Canvas/LobbyView/MapIcon"));
-    const eng::Vec2 mapCentre = centre("Canvas/LobbyView/MapIcon");
+    // Above the level map's progress bar, which the entry builds at the left edge.
+    EXPECT_TRUE(battletest::Near(at({40, 600}), colourOf("Canvas/Bg"))) << "the backdrop";
+    // The map picture, the level map's cell nearest its middle: what it
+    // mostly shows covers much of its box.
+    const eng::Vec2 middle = centre("Canvas/LobbyView/scrollView");
+    eng::SceneObject* picture_ = nullptr;
+    float best = 1e9f;
+    for (Cell* cell : eng::SceneObject::FindAll<Cell>()) {
+        eng::SceneObject* image = cell->Owner().ChildByName("image");
+        if (!image || !image->ActiveInHierarchy()) continue;
+        const eng::Vec2 c = eng::UiDriver::ScreenCentre(*image);
+        const float d = std::abs(c.x - middle.x) + std::abs(c.y - middle.y);
+        if (d < best) best = d, picture_ = image;
+    }
+    ASSERT_NE(picture_, nullptr) << "the level map shows a level";
+    const eng::SpriteRef sprite = picture_->GetComp<eng::Image>()->GetSprite();
+    ASSERT_NE(sprite, nullptr);
+    const eng::Color map = battletest::MostlyShown(*sprite);
+    const eng::Vec2 mapCentre = eng::UiDriver::ScreenCentre(*picture_);
+    const float half = picture_->GetComp<eng::RectNode>()->WorldBox().width * 0.5f;
     int mapPixels = 0, samples = 0;
-    for (int dy = -180; dy <= 180; dy += 20)
-        for (int dx = -180; dx <= 180; dx += 20, ++samples)
-            mapPixels += battletest::Near(at({mapCentre.x + dx, mapCentre.y + dy}), map);
+    for (int j = -9; j <= 9; ++j)
+        for (int i = -9; i <= 9; ++i, ++samples)
+            mapPixels += battletest::Near(at({mapCentre.x + half * i / 9, mapCentre.y + half * j / 9}), map);
     EXPECT_GT(mapPixels, samples / 4) << "the home view's map picture";
 
     // The shop tab's caption: light glyph pixels on the dark tab.
