@@ -8,7 +8,12 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Loop.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectNode.h"
+#include "engine/ui/UiDriver.h"
 #include "lobby/shell/LobbyView.h"
+#include "server/http/ServerTipPanel.h"
 #include "tests/fixtures/FreshDir.h"
 
 #include <filesystem>
@@ -52,12 +57,42 @@ protected:
         if (!body.user) body.user = std::make_shared<User>();
         return *body.user;
     }
-    // The lobby loaded and its first frame run (the view's start step).
+    // The lobby loaded, its first frame run (the view's start step) at the
+    // test's level, and its entry (0.1 s in, the overlay up till then). The
+    // entry would announce the patrol to a player of level 1 and ask a server
+    // these tests do not have (the failed request stops the clock); it runs
+    // at level 4, which announces nothing, well before the level bar's fill
+    // ends, and the test plays on at its own level.
     static LobbyView* Home() {
         LobbyUIController* hub = Load();
         if (!hub) return nullptr;
         eng::Loop::RunFrames(1);
+        const int level = PlayerData::PlayerLevel;
+        PlayerData::PlayerLevel = 4;
+        RunSeconds(0.2);
+        PlayerData::PlayerLevel = level;
         return hub->LobbyView.Get();
+    }
+    // Taps a full-screen mask where nothing above it takes the finger: the
+    // level map covers the screen's middle band, a player taps beside it.
+    static bool TapMask(const std::string& path) {
+        eng::SceneObject* mask = eng::UiDriver::Find(path);
+        const auto* image = mask ? mask->GetComp<eng::Image>() : nullptr;
+        if (!image) return false;
+        const eng::UiRect box = mask->GetComp<eng::RectNode>()->WorldBox();
+        for (float y = box.y + 20; y < box.y + box.height; y += 40)
+            for (float x = box.x + 20; x < box.x + box.width; x += 40)
+                if (eng::UiDriver::HitAt({x, y}) == image) return eng::UiDriver::TapAt({x, y});
+        return false;
+    }
+    // Runs `seconds` of frames, answering each server tip with its exit as a
+    // player would: these tests have no server, and the tip stops the clock.
+    static void RunPastServerTips(double seconds) {
+        for (int frame = 0; frame < int(seconds * 60 + 0.5); ++frame) {
+            eng::Loop::RunFrames(1);
+            for (ServerTipPanel* tip : eng::SceneObject::FindAll<ServerTipPanel>())
+                if (tip->Owner().ActiveInHierarchy() && tip->btn_Exit) tip->btn_Exit->Press();
+        }
     }
     // Shows the home view again, as a return from another tab does.
     static void ShowAgain() {

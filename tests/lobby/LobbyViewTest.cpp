@@ -126,7 +126,7 @@ TEST_F(HomeTest, TheActivityGroupOpensToItsWidthAndTheMaskCollapsesIt) {
         EXPECT_TRUE(On(home->Btn_ActiveMask));
         EXPECT_TRUE(home->Btn_Active->Interactable());
 
-        ASSERT_TRUE(eng::UiDriver::Tap("Canvas/LobbyView/Btn_ActiveMask"));
+        ASSERT_TRUE(TapMask("Canvas/LobbyView/Btn_ActiveMask"));
         RunSeconds(1);
         EXPECT_FLOAT_EQ(Width(group), 0);
         EXPECT_FALSE(group->ActiveSelf());
@@ -175,7 +175,7 @@ TEST_F(HomeTest, TheDrawerOpensItsButtonsOneAfterTheOtherAndClosesOnTheMask) {
     }
     EXPECT_TRUE(home->Btn_MoreBtn->Interactable()) << "enabled after the first child popped in";
 
-    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/LobbyView/Btn_MoreBtnMask"));
+    ASSERT_TRUE(TapMask("Canvas/LobbyView/Btn_MoreBtnMask"));
     RunSeconds(1);
     EXPECT_FALSE(On(home->moreBtnsPanel));
     EXPECT_FALSE(On(home->Btn_MoreBtnMask));
@@ -324,7 +324,7 @@ TEST_F(HomeTest, ExperienceForTwoLevelsLevelsUpTwice) {
     PlayerData::curExp = 160 + 220 + 50;
     LobbyView* home = Home();
     ASSERT_NE(home, nullptr);
-    RunSeconds(3);
+    RunPastServerTips(3);
     EXPECT_EQ(PlayerData::PlayerLevel, 3);
     EXPECT_EQ(PlayerData::curExp, 50);
     EXPECT_EQ(PlayerData::totalExp, 280);
@@ -350,12 +350,16 @@ TEST_F(HomeTest, AtTheLastLevelOrWithoutANeedTheBarStaysFull) {
         PlayerData::curExp = c.cur;
         LobbyView* home = Home();
         ASSERT_NE(home, nullptr);
-        RunSeconds(2);
+        RunPastServerTips(2);
         EXPECT_EQ(PlayerData::PlayerLevel, c.level);
         EXPECT_EQ(PlayerData::curExp, c.cur);
         EXPECT_EQ(home->LevelUps(), 0);
         EXPECT_FLOAT_EQ(home->image_PlayerxpBar1->FillAmount(), 1);
-        EXPECT_EQ(eng::Tweens::PlayingCount(), 0) << "nothing left running";
+        // The level map's current-level marker bobs for ever; the bar's own
+        // fill and marker must have stopped.
+        EXPECT_FALSE(eng::Tweens::IsTweening(home->image_PlayerxpBar1.Get())) << "nothing left running";
+        EXPECT_FALSE(eng::Tweens::IsTweening(home->image_PlayerxpBar2->Owner().GetComp<eng::RectNode>()))
+            << "nothing left running";
     }
 }
 
