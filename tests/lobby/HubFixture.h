@@ -22,18 +22,31 @@
 
 namespace hubtest {
 
+// Each test starts from what a fresh run has: earlier tests leave game time
+// stopped (an open level-up pop-up), tweens (they outlive scene loads),
+// preferences and the player's statics behind, and the lobby's entry acts on
+// those (a level-1 player gets the patrol tip).
+inline void FreshRunState() {
+    eng::Time::SetScale(1);
+    eng::Tweens::Clear();
+    eng::Prefs::DeleteAll();
+    PlayerData::Coin = PlayerData::Gem = PlayerData::Energy = 0;
+    PlayerData::PlayerLevel = PlayerData::curExp = PlayerData::totalExp = 0;
+    PlayerData::MonthCardLitter = PlayerData::MonthCardPro = 0;
+    PlayerData::AllLevelMap.clear();
+    PlayerData::NowSelectLevel = PlayerData::LockLevelCount = 1;
+    PlayerData::NowUseRoleCharId.clear();
+    PlayerData::TryRoleItem = nullptr;
+    PlayerData::IsUnlockNewMap = PlayerData::IsDoubleGet = PlayerData::IsElite = false;
+    PlayerData::IsFristOpenPatrol = PlayerData::IsFirstOpenNoviceTask = true;
+    for (auto& [key, done] : PlayerData::NoviceGuide) done = 0;
+}
+
 class HubTest : public startuptest::StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        // Each test starts from what a fresh run has: earlier tests leave game
-        // time stopped (an open level-up pop-up), tweens (they outlive scene
-        // loads), preferences and the player's statics behind, and the
-        // lobby's entry acts on those (a level-1 player gets the patrol tip).
-        eng::Time::SetScale(1);
-        eng::Tweens::Clear();
-        eng::Prefs::DeleteAll();
-        ResetPlayerStatics();
+        FreshRunState();
         eng::App::SetScreenSleep(true);
         ASSERT_TRUE(TabManager::ThreadLoad([] {}));
         AccountManager::ResetInstance();
@@ -45,19 +58,6 @@ protected:
         AccountManager::ResetInstance();
         GameData::PlayerData.reset();
         eng::App::SetScreenSleep(true);
-    }
-
-    static void ResetPlayerStatics() {
-        PlayerData::Coin = PlayerData::Gem = PlayerData::Energy = 0;
-        PlayerData::PlayerLevel = PlayerData::curExp = PlayerData::totalExp = 0;
-        PlayerData::MonthCardLitter = PlayerData::MonthCardPro = 0;
-        PlayerData::AllLevelMap.clear();
-        PlayerData::NowSelectLevel = PlayerData::LockLevelCount = 1;
-        PlayerData::NowUseRoleCharId.clear();
-        PlayerData::TryRoleItem = nullptr;
-        PlayerData::IsUnlockNewMap = PlayerData::IsDoubleGet = PlayerData::IsElite = false;
-        PlayerData::IsFristOpenPatrol = PlayerData::IsFirstOpenNoviceTask = true;
-        for (auto& [key, done] : PlayerData::NoviceGuide) done = 0;
     }
 
     // The login reply with these unlock ids.

@@ -137,6 +137,7 @@ class LobbyWindow : public startuptest::StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
+        hubtest::FreshRunState();
         ASSERT_TRUE(TabManager::ThreadLoad([] {}));
         if (window.IsOpen()) eng::App::SetScreenSize(window.Get().Width(), window.Get().Height());
         eng::Renderer::Install();
