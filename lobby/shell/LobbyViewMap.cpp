@@ -94,18 +94,6 @@ void LobbyView::BuildLevelMap(eng::SceneObject& view) {
     eng::RectNode* bars = W::Node("BarTra", &view, {0, -330}, {1000, 180});
     BarTra = &bars->Owner();
     MoveBar = MakeBar(bars->Owner(), "MoveBar");
-    // The home view's own layout may already hold these two.
-    if (!rolesShownTra) rolesShownTra = &W::Node("rolesShownTra", &view, {0, 160}, {400, 400})->Owner();
-    if (!Btn_StartGame) {
-        eng::Button* start = W::Button("Btn_StartGame", &view, {0, -560}, {460, 160}, "", {0.95f, 0.6f, 0.2f, 1});
-        eng::Image* swords = W::Picture("Icon", &start->Owner(), {0, 0}, {120, 120});
-        swords->SetSprite(eng::Sprite::LoadOrPlaceholder("UI/map_start", {120, 120}));
-        swords->SetRaycastTarget(false);
-        start->OnClickEvent().AddListener([self = eng::Ref<LobbyView>(this)] {
-            if (self) self->startGameEvent();
-        });
-        Btn_StartGame = start;
-    }
 }
 
 void LobbyView::InitLevelMap() {

@@ -42,6 +42,12 @@ inline void FreshRunState() {
     for (auto& [key, done] : PlayerData::NoviceGuide) done = 0;
 }
 
+// A level-1 player's first lobby visit announces the patrol; tests about
+// something else put the tip away before its flight.
+inline void PutAwayUnlockTip(LobbyUIController& hub) {
+    if (hub.UnLockTipPanel && hub.UnLockTipPanel->ActiveSelf()) hub.UnLockTipPanel->SetActive(false);
+}
+
 class HubTest : public startuptest::StartupTest {
 protected:
     void SetUp() override {

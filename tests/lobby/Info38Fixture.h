@@ -6,6 +6,7 @@
 
 #include "tests/fixtures/FreshDir.h"
 #include "tests/fixtures/RealTimeFrames.h"
+#include "HubFixture.h"
 #include "tests/server/startup/StartupFixture.h"
 
 #include "app/localserver/LocalServer.h"
@@ -88,7 +89,7 @@ protected:
         eng::Loop::RunFrames(2);
         // A new account's first visit announces the patrol; these tests are
         // about the dialogs, so the tip is put away before its flight.
-        if (hub->UnLockTipPanel && hub->UnLockTipPanel->ActiveSelf()) hub->UnLockTipPanel->SetActive(false);
+        hubtest::PutAwayUnlockTip(*hub);
         return hub;
     }
 

@@ -30,7 +30,7 @@ protected:
         LobbyView* view = Map(1, 1);
         if (!view) return nullptr;
         RunSeconds(0.2);
-        if (hub->UnLockTipPanel && hub->UnLockTipPanel->ActiveSelf()) hub->UnLockTipPanel->SetActive(false);
+        hubtest::PutAwayUnlockTip(*hub);
         view->scrollView->SelectCell(shown - 1);
         RunSeconds(1);
         return view;

@@ -204,7 +204,7 @@ TEST_F(FivePickTest, AfterTheFirstPickTheHeroTutorialStartsWhenShopAndEquipmentA
         Frames(0.5f);
         // An unlock tip the chain opened covers the lobby until tapped; the
         // next case's taps must reach the reward popup.
-        if (hub->UnLockTipPanel && hub->UnLockTipPanel->ActiveSelf()) hub->UnLockTipPanel->SetActive(false);
+        hubtest::PutAwayUnlockTip(*hub);
     }
 }
 

@@ -149,7 +149,7 @@ protected:
         eng::Loop::RunFrames(1);  // the lobby's first frame, where its buttons get their listeners
         // A level-1 player's first visit announces the patrol; these tests are
         // about the bar, so the tip is put away before its flight.
-        if (hub->UnLockTipPanel && hub->UnLockTipPanel->ActiveSelf()) hub->UnLockTipPanel->SetActive(false);
+        hubtest::PutAwayUnlockTip(*hub);
         return hub;
     }
     static DownBtns* Bar() { return LobbyUIController::Instance()->DownBtns.Get(); }
