@@ -4,7 +4,7 @@
 #include "core/player/PlayerData.h"
 #include "core/services/AnalysisManager.h"
 #include "core/services/GameDebug.h"
-#include "core/services/MultilingualManager.h"
+#include "core/services/LanguageTextComp.h"
 #include "core/services/SoundManager.h"
 #include "core/tables/TabGet.h"
 #include "core/tables/Template/static_mission_data.h"
@@ -155,7 +155,10 @@ eng::Button* BuildTab(DownBtns& down, eng::SceneObject* row, int i) {
         text->SetFontSize(34);
         text->SetAlignment(eng::TextAnchor::MiddleCenter);
         text->SetRaycastTarget(false);
-        text->SetText(MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID(tab.titleKey)));
+        // Localised, so a language switch rewrites the caption on screen.
+        auto* localised = caption->AddComp<LanguageTextComp>();
+        localised->contentID = TabGet::Get_static_language_list_ORDERID(tab.titleKey);
+        localised->RefreshContent();
     }
     return button;
 }

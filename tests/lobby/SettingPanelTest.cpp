@@ -21,11 +21,14 @@
 #include "engine/ui/Toggle.h"
 #include "lobby/shell/GameScorePanel.h"
 #include "lobby/shell/ItemData.h"
+#include "lobby/shell/LobbyView.h"
 #include "lobby/shell/QuickTipPanel.h"
 #include "lobby/shell/SettingPanel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -209,21 +212,47 @@ TEST_F(SettingTest, SimplifiedChineseChangesTheLobbysTextsAndTheMarksFollowTheLa
     EXPECT_FALSE(Shown(std::string(kBody) + "langBG"));
 }
 
-// The tab captions follow the language once the tab bar's texts are localised
-// components and the tabs' rows carry real Chinese (both come with the tab bar
-// and the content of this round): enabled by the lead when they land.
-TEST_F(SettingTest, DISABLED_SimplifiedChineseChangesTheTabLabelsOnScreen) {
+// The tab captions and the map's caption follow the language on screen.
+TEST_F(SettingTest, SimplifiedChineseChangesTheTabLabelsOnScreen) {
     ASSERT_TRUE(hub = IntoTheLobby());
-    const std::string shop = "Canvas/DownBtns/Btns/Shop/BtnShop/Text";
-    const std::string english = eng::UiDriver::TextOf(shop);
+    const struct {
+        const char* path;
+        const char* row;
+    } tabs[] = {{"Canvas/DownBtns/Btns/Shop/BtnShop/Text", "sys_1"},
+                {"Canvas/DownBtns/Btns/Equip/BtnEquip/Text", "sys_9"},
+                {"Canvas/DownBtns/Btns/Base/BtnBase/Text", "sys_2"},
+                {"Canvas/DownBtns/Btns/Talent/BtnTalent/Text", "sys_3"}};
+    eng::Label* map = hub->LobbyView->text_NowMap.Get();
+    ASSERT_NE(map, nullptr);
+    const int shown = hub->LobbyView->NowShownMapIndex;
+    ASSERT_TRUE(shown >= 0 && shown < int(PlayerData::AllLevelMap.size()));
+    const int levelId = PlayerData::AllLevelMap[shown]->LevelId;
+    const std::string level = std::to_string(levelId) + ". ";
+    const std::string levelRow = "level_" + std::to_string(levelId);
+    const auto inLanguage = [](const std::string& row) {
+        return MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID(row));
+    };
+    std::vector<std::string> english;
+    for (const auto& tab : tabs) {
+        english.push_back(eng::UiDriver::TextOf(tab.path));
+        EXPECT_EQ(english.back(), inLanguage(tab.row)) << tab.path;
+    }
+    const std::string englishMap = map->Text();
+    EXPECT_EQ(englishMap, level + inLanguage(levelRow));
+
     Open();
     ASSERT_TRUE(Tap(std::string(kBody) + "btn_language"));
     Frames(0.2f);
     ASSERT_TRUE(Tap(std::string(kBody) + "langBG/btn_changeCN"));
     Frames(0.2f);
-    EXPECT_EQ(eng::UiDriver::TextOf(shop),
-              MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID("sys_1")));
-    EXPECT_NE(eng::UiDriver::TextOf(shop), english);
+    ASSERT_EQ(MultilingualManager::Instance()->CurLanguage, LanguageKind::CHINESE);
+    for (std::size_t i = 0; i < std::size(tabs); ++i) {
+        SCOPED_TRACE(tabs[i].path);
+        EXPECT_EQ(eng::UiDriver::TextOf(tabs[i].path), inLanguage(tabs[i].row));
+        EXPECT_NE(eng::UiDriver::TextOf(tabs[i].path), english[i]);
+    }
+    EXPECT_EQ(map->Text(), level + inLanguage(levelRow));
+    EXPECT_NE(map->Text(), englishMap);
 }
 
 TEST_F(SettingTest, TheRatingPromptRemembersAYesAndTheQuitTipQuits) {
