@@ -38,6 +38,7 @@ class InfoTest : public startuptest::StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
+        hubtest::FreshRunState();
         dir = testdirs::Fresh("qm_info38_", ++serial);
         eng::App::SetUserDataFolder(dir);
         ASSERT_TRUE(eng::Prefs::Open(dir / "prefs.db"));
