@@ -146,5 +146,5 @@ private:
     std::map<int32_t, int32_t> accountExp_;                                     // level -> exp to pass it
     std::map<int32_t, LevelCost> gearCosts_;                                    // level -> step cost
     std::map<int32_t, LevelCost> heroCosts_;
-    std::map<std::pair<int32_t, int32_t>, int32_t> levelCaps_;                  // (slot, quality) -> cap
+    std::map<std::pair<int32_t, int32_t>, int32_t> levelCaps_;  // (slot, quality) -> cap
 };

@@ -26,8 +26,8 @@ struct Cost {
 // The rows the client's cost texts and demotion panel read: row id = level.
 Cost CostRow(bool hero, int32_t level) {
     if (hero) {
-        static const auto rows = StaticDataManager::LoadData<int32_t, Template::static_character_upgrade>(
-            "static_character_upgrade");
+        static const auto rows =
+            StaticDataManager::LoadData<int32_t, Template::static_character_upgrade>("static_character_upgrade");
         const auto* row = rows.table.Find(level);
         return row ? Cost{row->Gold, row->Amount} : Cost{};
     }
@@ -37,8 +37,7 @@ Cost CostRow(bool hero, int32_t level) {
 }
 
 int32_t LevelCapOf(int32_t slot, int32_t quality) {
-    static const auto rows =
-        StaticDataManager::LoadData<int32_t, Template::static_upgrade_data>("static_upgrade_data");
+    static const auto rows = StaticDataManager::LoadData<int32_t, Template::static_upgrade_data>("static_upgrade_data");
     for (const auto& row : rows.table)
         if (row.Code == slot && row.CharacterId == quality) return row.LevelCap;
     return 0;
@@ -226,9 +225,8 @@ TEST_F(ItemUpgradeTest, ResetRefundsTheSumOfEveryLevelsRow) {
         int32_t type;
         int32_t lv;
     };
-    const Case cases[] = {{"equipment at level 2", kGear, 2},
-                          {"equipment at level 12", kGear, 12},
-                          {"a hero at level 9", kHero, 9}};
+    const Case cases[] = {
+        {"equipment at level 2", kGear, 2}, {"equipment at level 12", kGear, 12}, {"a hero at level 9", kHero, 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int32_t id = AddItem(c.type, c.type == kHero ? "C004" : "E202", 20, c.lv);
@@ -279,9 +277,9 @@ TEST_F(ItemUpgradeTest, MergesStepToTheNextQualityTheTablesKnowAndRefusePastTheH
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         std::vector<int32_t> ids;
-        for (int i = 0; i < 3; ++i) ids.push_back(AddItem(kGear, "E20" + std::to_string(c.stored % 4 + 1), c.stored, 1));
-        const std::string list =
-            std::to_string(ids[0]) + "," + std::to_string(ids[1]) + "," + std::to_string(ids[2]);
+        for (int i = 0; i < 3; ++i)
+            ids.push_back(AddItem(kGear, "E20" + std::to_string(c.stored % 4 + 1), c.stored, 1));
+        const std::string list = std::to_string(ids[0]) + "," + std::to_string(ids[1]) + "," + std::to_string(ids[2]);
         const bool merged = Run([&](auto a, auto f) { Account().Complex(1, list, a, f); });
         EXPECT_EQ(merged, c.merged != 0);
         int32_t left = 0;

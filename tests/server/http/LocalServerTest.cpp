@@ -6,7 +6,6 @@
 
 using namespace httptest;
 
-
 TEST_F(LocalServerClientTest, LoginAndTheLobbyOperationsReadEveryReply) {
     bool loggedIn = false;
     Account().Init([&] { loggedIn = true; });
