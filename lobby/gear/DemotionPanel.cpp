@@ -86,12 +86,10 @@ DemotionPanel* DemotionPanel::Build(eng::SceneObject& panel) {
     p->trans_root = &root->Owner();
     p->btn_close = HudWidgets::Button("btn_close", w, {-180, -320}, {260, 100}, "Close", {0.45f, 0.45f, 0.5f, 1});
     p->btn_down = HudWidgets::Button("btn_down", w, {180, -320}, {260, 100}, "Reset", {0.9f, 0.4f, 0.3f, 1});
+    // Bound once, before the panel can first be tapped.
+    p->btn_close->OnClickEvent().AddListener([p] { p->ClosePanel(); });
+    p->btn_down->OnClickEvent().AddListener([p] { p->btnDownEvent(); });
     return p;
-}
-
-void DemotionPanel::OnFirstFrame() {
-    if (btn_close) btn_close->OnClickEvent().AddListener([this] { ClosePanel(); });
-    if (btn_down) btn_down->OnClickEvent().AddListener([this] { btnDownEvent(); });
 }
 
 DemotionPanel::Refund DemotionPanel::GearRefund(int32_t level) { return Sum<Template::static_gear_paper>(level); }

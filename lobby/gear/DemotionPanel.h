@@ -48,9 +48,6 @@ public:
     void ClosePanel();
     void btnDownEvent();
 
-protected:
-    void OnFirstFrame() override;
-
 private:
     void Show();
     void Replied();
