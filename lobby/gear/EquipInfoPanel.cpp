@@ -89,13 +89,14 @@ int32_t DeckSlot(const D& d, int index) {
     else
         return index + 2;
 }
-// The slot's own cell (hidden while nothing is worn), else the bound cell.
+// The slot's own cell (hidden while nothing is worn): its field, else the
+// cell laid inside the slot.
 template <class D>
 EquipItem* DeckCell(D& d) {
     if constexpr (requires { d.ObjEquip; })
         return d.ObjEquip.Get();
     else
-        return d.BindEquip.Get();
+        return d.Owner().template GetCompInChildren<EquipItem>(true);
 }
 template <class D>
 void DeckShownLine(D& d) {
@@ -126,8 +127,7 @@ int32_t CapOf(const C& c) {
 // An empty slot hides its own cell (a slot without one of its own has nothing to hide).
 template <class D>
 void HideOwn(D& d) {
-    if constexpr (requires { d.ObjEquip; })
-        if (d.ObjEquip) d.ObjEquip->Owner().SetActive(false);
+    if (EquipItem* own = DeckCell(d)) own->Owner().SetActive(false);
 }
 template <class C>
 void CellUpgrade(C& c, int32_t level) {
