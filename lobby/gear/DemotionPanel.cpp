@@ -36,18 +36,8 @@ constexpr int kReset = 3;
 
 LobbyUIController* Hub() { return LobbyUIController::Instance(); }
 
-void Overlay(bool open) {
-    LobbyUIController* hub = Hub();
-    if (!hub || !hub->LoadingPanel) return;
-    if (open)
-        hub->LoadingPanel->OpenPanel(true);
-    else
-        hub->LoadingPanel->ClosePanel();
-}
-
-void Attributes() {
-    if (PlayerData* player = GameData::PlayerData.get()) player->UpdataAttributeData();
-}
+void Overlay(bool open) { EquipInfoPanel::Overlay(open); }
+void Attributes() { EquipInfoPanel::Attributes(); }
 
 template <class V>
 void RefreshRoleInfos(V* view) {

@@ -163,17 +163,7 @@ void Tip(int textId) {
 void RedDot() {
     if (LobbyUIController* hub = Hub()) hub->RefreshEquipRedDot();
 }
-void Attributes() {
-    if (PlayerData* player = GameData::PlayerData.get()) player->UpdataAttributeData();
-}
-void Overlay(bool open) {
-    LobbyUIController* hub = Hub();
-    if (!hub || !hub->LoadingPanel) return;
-    if (open)
-        hub->LoadingPanel->OpenPanel(true);
-    else
-        hub->LoadingPanel->ClosePanel();
-}
+void Attributes() { EquipInfoPanel::Attributes(); }
 void RefreshTop() {
     LobbyUIController* hub = Hub();
     if (hub && hub->TopInfos) hub->TopInfos->RefreshTextInfo();
@@ -608,6 +598,19 @@ int32_t EquipInfoPanel::DrawingsGetItemId(int32_t equipType) {
 }
 
 void EquipInfoPanel::WaitForRefresh() { RedDot(); }
+
+void EquipInfoPanel::Overlay(bool open) {
+    LobbyUIController* hub = Hub();
+    if (!hub || !hub->LoadingPanel) return;
+    if (open)
+        hub->LoadingPanel->OpenPanel(true);
+    else
+        hub->LoadingPanel->ClosePanel();
+}
+
+void EquipInfoPanel::Attributes() {
+    if (PlayerData* player = GameData::PlayerData.get()) player->UpdataAttributeData();
+}
 
 // --- upgrades -------------------------------------------------------------------------
 

@@ -108,6 +108,10 @@ public:
     // Slots 2..6 have blueprint items 6..10; any other slot none (0).
     static int32_t DrawingsGetItemId(int32_t equipType);
     void WaitForRefresh();
+    // The lobby's input-blocking overlay (with its effect) up or down; the
+    // player's totals recomputed. What this panel and the reset panel share.
+    static void Overlay(bool open);
+    static void Attributes();
 
     // The cost texts: owned "/" needed, the owned part red when short (coins
     // in the short number form, blueprints in decimal); the bar's width.

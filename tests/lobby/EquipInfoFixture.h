@@ -169,6 +169,12 @@ protected:
             if (r && int(r->EquipType) == slot && r->Status == status) return r;
         return nullptr;
     }
+    // The first slot with a worn item, or 0.
+    static int WornSlot() {
+        for (int slot = 2; slot <= 6; ++slot)
+            if (Find(slot, 2)) return slot;
+        return 0;
+    }
     // A slot with one worn and one bagged item, or 0.
     static int SlotWithBoth() {
         for (int slot = 2; slot <= 6; ++slot)

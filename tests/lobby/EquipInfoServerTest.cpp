@@ -57,9 +57,7 @@ TEST_F(EquipInfoServer, WearIntoAnEmptySlot) {
 // is back in the bag, and so it stays after a new start.
 TEST_F(EquipInfoServer, TakeOffEmptiesTheSlot) {
     Enter();
-    int slot = 0;
-    for (int s = 2; s <= 6 && !slot; ++s)
-        if (Find(s, 2)) slot = s;
+    const int slot = WornSlot();
     ASSERT_NE(slot, 0) << "the starter kit has a worn item";
     const auto record = Find(slot, 2);
     const int id = record->ItemId;
@@ -119,10 +117,8 @@ TEST_F(EquipInfoServer, ReplaceTakesOffFirstAndWearsAfterTheFlight) {
 // rises by one, and the server agrees after a new start.
 TEST_F(EquipInfoServer, OneLevelPaysTheCostRow) {
     Enter();
-    int slot = 0;
-    for (int s = 2; s <= 6 && !slot; ++s)
-        if (Find(s, 2)) slot = s;
-    ASSERT_NE(slot, 0);
+    const int slot = WornSlot();
+    ASSERT_NE(slot, 0) << "the starter kit has a worn item";
     const auto record = Find(slot, 2);
     const int level = record->Level;
     const auto* row = Template::static_gear_paper::GetTable(level);
@@ -149,10 +145,8 @@ TEST_F(EquipInfoServer, OneLevelPaysTheCostRow) {
 // level, the next level's cost and the reply's blueprint total.
 TEST_F(EquipInfoServer, OneClickShowsWhatTheServerGranted) {
     Enter();
-    int slot = 0;
-    for (int s = 2; s <= 6 && !slot; ++s)
-        if (Find(s, 2)) slot = s;
-    ASSERT_NE(slot, 0);
+    const int slot = WornSlot();
+    ASSERT_NE(slot, 0) << "the starter kit has a worn item";
     const auto record = Find(slot, 2);
     const int level = record->Level;
     const Owned before = Owned::Now();
@@ -182,10 +176,8 @@ TEST_F(EquipInfoServer, OneClickShowsWhatTheServerGranted) {
 // back; the item is at level 1 after a new start.
 TEST_F(EquipInfoServer, ResetRefundsTheLevels) {
     Enter();
-    int slot = 0;
-    for (int s = 2; s <= 6 && !slot; ++s)
-        if (Find(s, 2)) slot = s;
-    ASSERT_NE(slot, 0);
+    const int slot = WornSlot();
+    ASSERT_NE(slot, 0) << "the starter kit has a worn item";
     const auto record = Find(slot, 2);
     OpenFull(*record);
     ASSERT_TRUE(TapInfo("btn_upgrade"));
