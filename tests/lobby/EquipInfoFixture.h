@@ -232,6 +232,10 @@ protected:
         eng::Scenes::ResetAll();
         eng::JavaBridge::Reset();
         AccountManager::ResetInstance();
+        // Nothing of this run may leak into what the new start shows.
+        PlayerData::Coin = -1;
+        PlayerData::PropsData.reset();
+        GameData::PlayerData.reset();
         eng::Scenes::LoadNow("Start");
         Owned out;
         if (!RunUntilReal([] { return SceneIs("Lobby"); })) {
