@@ -4,6 +4,7 @@
 #include "lobby/activities/NoviceTaskPanel.h"
 #include "lobby/activities/PatrolPanel.h"
 #include "lobby/gear/CharAdsFreePanel.h"
+#include "lobby/gear/DemotionPanel.h"
 #include "lobby/activities/RookiePanel.h"
 #include "lobby/gear/EquipInfoPanel.h"
 
@@ -209,7 +210,7 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->QuickPatrolPanel = Panel("QuickPatrolPanel", canvas, "sys_12");
     hub->RewardOnLobbyPanel = Laid<::RewardOnLobbyPanel>("RewardOnLobbyPanel", canvas);
     hub->BuyTipPanel = Laid<::BuyTipPanel>("BuyTipPanel", canvas);
-    hub->DemotionPanel = Panel("DemotionPanel", canvas, "sys_10");
+    hub->DemotionPanel = Laid<::DemotionPanel>("DemotionPanel", canvas);
     hub->DailyRewardPanel = Laid<::DailyRewardPanel>("DailyRewardPanel", canvas);
     hub->MissionPanel = Laid<::MissionPanel>("MissionPanel", canvas);
     hub->SettingPanel = Laid<::SettingPanel>("SettingPanel", canvas);

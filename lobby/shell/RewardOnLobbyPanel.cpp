@@ -14,6 +14,7 @@
 #include "engine/ui/RectNode.h"
 #include "engine/ui/ScrollView.h"
 #include "lobby/activities/PatrolPanel.h"
+#include "lobby/gear/DemotionPanel.h"
 #include "lobby/shell/LobbyUIController.h"
 #include "lobby/shell/TopInfo.h"
 #include "lobby/shell/UIFX_ItemFlock.h"
@@ -162,7 +163,8 @@ void RewardOnLobbyPanel::OpenPanel(const std::vector<eng::Shared<Backpack>>& bac
     setType(nullptr, gold);
     PopUpWindow(*this);
     Owner().SetActive(true);
-    // DemotionPanel::ClosePanel: wired with DemotionPanel when it lands
+    if (auto* demotion = LobbyUIController::FieldComp<DemotionPanel>(&LobbyUIController::DemotionPanel))
+        if (demotion->Owner().ActiveSelf()) demotion->ClosePanel();
     if (LobbyUIController* hub = Hub(); hub && Content) hub->ShowRewardItem(backpack, *Content, gold);
     StartRoutine(RewardAnimationForSyn());
 }
@@ -173,7 +175,8 @@ void RewardOnLobbyPanel::OpenPanel(const std::vector<eng::Shared<Backpack>>& bac
     setType(nullptr, gold);
     PopUpWindow(*this);
     Owner().SetActive(true);
-    // DemotionPanel::ClosePanel: wired with DemotionPanel when it lands
+    if (auto* demotion = LobbyUIController::FieldComp<DemotionPanel>(&LobbyUIController::DemotionPanel))
+        if (demotion->Owner().ActiveSelf()) demotion->ClosePanel();
     if (LobbyUIController* hub = Hub(); hub && Root) hub->ShowRewardItem(backpack, *Root, gold);
     fit();
 }
