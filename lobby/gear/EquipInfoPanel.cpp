@@ -938,9 +938,10 @@ void EquipInfoPanel::Wear(EquipItem& cell) {
     ServiceDeck* deck = decks.empty() ? nullptr : decks.front();
     const eng::Ref<EquipItem> cellRef(&cell);
     auto action = std::make_shared<WearAction>();
-    // Puts the new item back in the bag; the records decide the rest.
-    const auto wearRefused = [action, id, cellRef] {
-        action->failed = true;
+    // Puts the new item back in the bag; the records decide the rest. The
+    // action holds this (through its wear request), so it sees the action weakly.
+    const auto wearRefused = [weak = std::weak_ptr<WearAction>(action), id, cellRef] {
+        if (const auto action = weak.lock()) action->failed = true;
         SetStatus(id, kStored);
         if (cellRef && cellRef->ItemId == id) SetWorn(*cellRef, false);
         RebindFromRecords();
