@@ -11,6 +11,9 @@ public:
     static EquipInfoPanel* Build(eng::SceneObject& panel);
     // Opens the lobby's panel (the hub's field) for a reward cell's equipment from its button.
     static void OpenFrom(const eng::Ref<EquipItem>& cell, const eng::Ref<eng::Button>& button);
+    using CellInfoPanel::OpenPanel;
+    // The full panel for a cell of the bag or a worn slot.
+    void OpenPanel(EquipItem& cell) { CellInfoPanel::OpenPanel(cell, nullptr); }
     // A tap on `button` opens the lobby's panel for `cell`.
     static void OpenOnTap(EquipItem& cell, const eng::Ref<eng::Button>& button) {
         CellInfoPanel::OpenOnTap<EquipInfoPanel>(cell, button);
