@@ -270,8 +270,13 @@ void EquipView::RefreshValue() {
         if (self) self->targetHp = v;
     });
     atk->LiveWith(Owner());
+    // The per-frame step runs before the tweens: the last count is written here,
+    // or the texts would stop one step short of the totals.
     hp->LiveWith(Owner()).WhenDone([self] {
-        if (self) self->isChange = false;
+        if (!self) return;
+        self->isChange = false;
+        if (self->text_atkValue) self->text_atkValue->SetText(std::to_string(PlayerData::ATK));
+        if (self->text_hpValue) self->text_hpValue->SetText(std::to_string(PlayerData::HP));
     });
     counting_ = {atk, hp};
 }
