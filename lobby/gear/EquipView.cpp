@@ -43,6 +43,7 @@ constexpr float kNotchAnchor = 0.97f;
 constexpr eng::Vec2 kDeck{150, 150};
 constexpr eng::Color kPanel{0.12f, 0.15f, 0.22f, 0.9f};
 constexpr eng::Color kDot{1, 0.15f, 0.15f, 1};
+constexpr eng::Color kSlot{0.2f, 0.24f, 0.32f, 1};
 
 bool Worn(const BackpackItemData& record) { return record.Status == kWorn; }
 
@@ -66,14 +67,17 @@ eng::SceneObject* RedDot(eng::SceneObject& on, eng::Vec2 size) {
 ServiceDeck* Deck(eng::SceneObject& parent, ::EquipType slot, eng::Vec2 at) {
     const int n = static_cast<int>(slot);
     eng::RectNode* rect = HudWidgets::Node(fmt::format("ServiceDeck{}", n), &parent, at, kDeck);
-    eng::Image* frame = rect->Owner().AddComp<eng::Image>();
-    frame->SetSprite(eng::Sprite::LoadOrPlaceholder(fmt::format("Sprite/equip_slot_{}", n), kDeck));
+    rect->Owner().AddComp<eng::Image>()->SetColor(kSlot);
     eng::Image* effect = HudWidgets::Picture("Line", &rect->Owner(), {0, 0}, kDeck + eng::Vec2{16, 16},
                                              {0.5f, 0.9f, 1, 0.8f});
     effect->SetMaterial(std::make_shared<eng::Material>("RotateLine"));
     effect->GetMaterial()->SetFloat("_RotateSpeed", 0);
     effect->SetRaycastTarget(false);
     effect->Owner().SetActive(false);
+    // The slot's icon, faint, where nothing is worn.
+    eng::Image* icon = HudWidgets::Picture("SlotIcon", &rect->Owner(), {0, 0}, kDeck * 0.7f, {1, 1, 1, 0.35f});
+    icon->SetSprite(eng::Sprite::LoadOrPlaceholder(fmt::format("Sprite/equip{}", n), kDeck * 0.7f));
+    icon->SetRaycastTarget(false);
     auto* deck = rect->Owner().AddComp<ServiceDeck>();
     deck->EquipType = slot;
     EquipItem* cell = EquipItem::Make(EquipItem::kTemplate, rect->Owner());
@@ -118,7 +122,7 @@ EquipView* EquipView::Build(eng::SceneObject& view) {
                                                        {::EquipType::Shoes, {390, 20}}};
     for (const auto& [slot, at] : slots) self->ServiceDecks.emplace_back(Deck(*decks, slot, at));
 
-    self->btn_weapon = HudWidgets::Button("btn_weapon", stage, {390, -160}, kDeck, "", {0.2f, 0.24f, 0.32f, 1});
+    self->btn_weapon = HudWidgets::Button("btn_weapon", stage, {390, -160}, kDeck, "", kSlot);
     self->img_weaponIcon = HudWidgets::Picture("img_weaponIcon", &self->btn_weapon->Owner(), {0, 10}, {110, 110});
     self->img_weaponIcon->SetRaycastTarget(false);
     self->text_weaponLevel =
@@ -156,8 +160,8 @@ EquipView* EquipView::Build(eng::SceneObject& view) {
     // The bag, between the buttons and the tab bar.
     self->gridView = GridView::Build(view, true);
     if (eng::RectNode* grid = self->gridView->GetComp<eng::RectNode>()) {
-        grid->SetAnchoredPosition({0, -440});
-        grid->SetSizeDelta({1000, 700});
+        grid->SetAnchoredPosition({0, -395});
+        grid->SetSizeDelta({1000, 610});
     }
     self->equipItemPre = self->gridView->equipItemTemplate;
     return self;
@@ -395,26 +399,25 @@ void EquipView::OnDisabled() {
     RefreshRoleDot();
 }
 
-void EquipView::btnChangeRoleEvent() {
+namespace {
+
+// Leaves the tab for `view` without the tab bar (and the top bar) and says which button did.
+void LeaveFor(ViewType view, bool hideTopBar, const char* buttonName) {
     LobbyUIController* hub = LobbyUIController::Instance();
     if (!hub) return;
     if (hub->DownBtns) hub->DownBtns->Owner().SetActive(false);
-    hub->OpenView(ViewType::Role);
+    if (hideTopBar && hub->TopInfos) hub->TopInfos->Owner().SetActive(false);
+    hub->OpenView(view);
     if (AnalysisManager* analysis = AnalysisManager::Instance())
         analysis->Analysis("gt_all_button_click",
-                           {{"level_int", std::to_string(GameData::level_int)}, {"button_name", "4"}});
+                           {{"level_int", std::to_string(GameData::level_int)}, {"button_name", buttonName}});
 }
 
-void EquipView::btnSyntheticEvent() {
-    LobbyUIController* hub = LobbyUIController::Instance();
-    if (!hub) return;
-    if (hub->DownBtns) hub->DownBtns->Owner().SetActive(false);
-    if (hub->TopInfos) hub->TopInfos->Owner().SetActive(false);
-    hub->OpenView(ViewType::EquipSyn);
-    if (AnalysisManager* analysis = AnalysisManager::Instance())
-        analysis->Analysis("gt_all_button_click",
-                           {{"level_int", std::to_string(GameData::level_int)}, {"button_name", "24"}});
-}
+}  // namespace
+
+void EquipView::btnChangeRoleEvent() { LeaveFor(ViewType::Role, false, "4"); }
+
+void EquipView::btnSyntheticEvent() { LeaveFor(ViewType::EquipSyn, true, "24"); }
 
 void EquipView::btnSortEvent() {
     if (LobbyUIController* hub = LobbyUIController::Instance(); hub && btn_sort)

@@ -1,14 +1,17 @@
 // The equipment cell and view: the lobby built headless over the shipped
-// tables (GearTest), a table with some rows replaced for a test's life
-// (RowsPut), records of the player's equipment, and the cells of the bag grid.
+// tables (GearTest) or reached by a real start-up against the local server
+// (GearChain), a table with some rows replaced for a test's life (RowsPut),
+// and the cells of the bag grid.
 #pragma once
 
 #include "HubFixture.h"
+#include "Tabs38Fixture.h"
 
 #include "core/player/BackpackItemData.h"
 #include "core/player/GameData.h"
 #include "core/player/PlayerData.h"
 #include "core/player/PropsData.h"
+#include "core/records/ReplyCommon.h"
 #include "core/tables/KeyedTable.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/SceneObject.h"
@@ -16,8 +19,10 @@
 #include "engine/ui/Label.h"
 #include "lobby/gear/EquipItem.h"
 #include "lobby/gear/EquipView.h"
+#include "lobby/gear/ServiceDeck.h"
 #include "lobby/shell/GridView.h"
 #include "lobby/shell/LobbyUIController.h"
+#include "server/http/AccountManager.h"
 
 #include <map>
 #include <memory>
@@ -97,6 +102,52 @@ protected:
         EquipItem* cell = EquipItem::Make(EquipItem::kTemplate, *parent);
         cell->InitData(id, gear, worn, level, quality, false);
         return cell;
+    }
+};
+
+// The equipment tab after a real start-up against the local server: the
+// starter kit's worn and bagged items, and items added as a reply adds them.
+class GearChain : public tabstest::LobbyChain {
+protected:
+    static eng::Shared<Backpack> Entry(int id, const std::string& gear, int slot, int quality, int lv) {
+        auto entry = std::make_shared<Backpack>();
+        entry->id = id;
+        entry->itemId = gear;
+        entry->type = 2;
+        entry->subtype = slot;
+        entry->quality = quality;
+        entry->lv = lv;
+        entry->amount = 1;
+        entry->status = 1;
+        return entry;
+    }
+    // What a reply granting these items does on the client.
+    static void Granted(std::initializer_list<eng::Shared<Backpack>> entries) {
+        AccountManager::Instance()->UpdataBackpack(std::make_shared<std::vector<eng::Shared<Backpack>>>(entries),
+                                                   false);
+    }
+    static EquipView& Shown() {
+        LobbyUIController::Instance()->OpenView(ViewType::Equip);
+        RunUntilReal([] { return false; }, 0.2);
+        return *LobbyUIController::Instance()->EquipView;
+    }
+    static std::vector<EquipItem*> BagCells() {
+        std::vector<EquipItem*> out;
+        for (EquipItem* cell :
+             LobbyUIController::Instance()->EquipView->gridView->Owner().GetCompsInChildren<EquipItem>())
+            out.push_back(cell);
+        std::sort(out.begin(), out.end(), [](const EquipItem* a, const EquipItem* b) { return a->Index < b->Index; });
+        return out;
+    }
+    // The worn slot of `slot`.
+    static ServiceDeck* Deck(::EquipType slot) {
+        for (const auto& deck : LobbyUIController::Instance()->EquipView->ServiceDecks)
+            if (deck && deck->EquipType == slot) return deck.Get();
+        return nullptr;
+    }
+    static bool PanelOpen() {
+        const auto& panel = LobbyUIController::Instance()->EquipInfoPanel;
+        return panel && panel->ActiveSelf();
     }
 };
 
