@@ -114,12 +114,13 @@ EquipView* EquipView::Build(eng::SceneObject& view) {
         model->SetRaycastTarget(false);
         model->Owner().SetActive(false);
     }
-    eng::SceneObject* decks = &HudWidgets::Node("ServiceDecks", stage, {0, 0}, {1080, 640})->Owner();
-    const std::pair<::EquipType, eng::Vec2> slots[] = {{::EquipType::Necklace, {-390, 200}},
-                                                       {::EquipType::Gloves, {-390, 20}},
-                                                       {::EquipType::Cuirass, {-390, -160}},
-                                                       {::EquipType::Belt, {390, 200}},
-                                                       {::EquipType::Shoes, {390, 20}}};
+    // At the view's origin, so a slot's local position is one in the view (where taken-off items fly).
+    eng::SceneObject* decks = &HudWidgets::Node("ServiceDecks", &view, {0, 0}, {1080, 1920})->Owner();
+    const std::pair<::EquipType, eng::Vec2> slots[] = {{::EquipType::Necklace, {-390, 720}},
+                                                       {::EquipType::Gloves, {-390, 540}},
+                                                       {::EquipType::Cuirass, {-390, 360}},
+                                                       {::EquipType::Belt, {390, 720}},
+                                                       {::EquipType::Shoes, {390, 540}}};
     for (const auto& [slot, at] : slots) self->ServiceDecks.emplace_back(Deck(*decks, slot, at));
 
     self->btn_weapon = HudWidgets::Button("btn_weapon", stage, {390, -160}, kDeck, "", kSlot);

@@ -521,6 +521,16 @@ TEST_F(GearTest, TheHeroButtonWaitsForTheHeroTutorial) {
     EXPECT_TRUE(View().btn_weapon->Interactable());
 }
 
+TEST_F(GearTest, TakenOffItemsFlyToBelowTheSecondSlot) {
+    Lobby();
+    EquipView& view = Shown();
+    const eng::Vec3 second = view.ServiceDecks[1]->GetTransform().LocalPosition();
+    EXPECT_EQ(view.endPos, second + eng::Vec3(10, -400, 0));
+    // A point of the view: the slots' parent lies on the view's origin.
+    EXPECT_EQ(view.ServiceDecks[1]->Owner().Parent()->GetTransform().LocalPosition(), eng::Vec3(0, 0, 0));
+    EXPECT_EQ(view.ServiceDecks[1]->Owner().Parent()->Parent(), &view.Owner());
+}
+
 TEST_F(GearTest, TheHeroInUseIsTheOnlyModelShown) {
     PlayerData::NowUseRoleCharId = "C003";
     LobbyUIController* hub = Lobby();
