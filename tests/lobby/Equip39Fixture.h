@@ -13,6 +13,7 @@
 #include "core/player/PropsData.h"
 #include "core/records/ReplyCommon.h"
 #include "core/tables/KeyedTable.h"
+#include "engine/res/App.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -64,6 +65,7 @@ protected:
     void TearDown() override {
         EquipItem::Merge = {};
         PlayerData::PropsData.reset();
+        eng::App::SetSafeArea({});
         HubTest::TearDown();
     }
     // The lobby with its entry run and its overlay gone (a level-4 player: no first-visit tips).

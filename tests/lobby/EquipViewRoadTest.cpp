@@ -5,9 +5,14 @@
 #include "Equip39Fixture.h"
 
 #include "core/services/MultilingualManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiDriver.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -17,6 +22,38 @@ std::vector<int> Ids(const std::vector<EquipItem*>& cells) {
     std::vector<int> ids;
     for (const EquipItem* cell : cells) ids.push_back(cell->ItemId);
     return ids;
+}
+
+// The starter kit: a worn necklace (E201), a second necklace (E202, 20) and a
+// cuirass (E401) in the bag, necklace blueprints and coins for a few levels.
+TEST_F(GearChain, TheStarterKitIsWornAndBaggedAsTheServerKeepsIt) {
+    LobbyUIController* hub = IntoTheLobby();
+    ASSERT_NE(hub, nullptr);
+    EquipView& view = Shown();
+    ServiceDeck* necklace = Deck(EquipType::Necklace);
+    ASSERT_NE(necklace, nullptr);
+    ASSERT_TRUE(necklace->BindEquip);
+    EXPECT_EQ(necklace->BindEquip->WeaponId, "E201");
+    EXPECT_TRUE(necklace->ObjEquip->Owner().ActiveInHierarchy());
+    for (::EquipType slot : {EquipType::Gloves, EquipType::Cuirass, EquipType::Belt, EquipType::Shoes})
+        EXPECT_FALSE(Deck(slot)->BindEquip) << int(slot);
+
+    std::map<std::string, EquipItem*> bag;
+    for (EquipItem* cell : BagCells()) bag[cell->WeaponId] = cell;
+    ASSERT_EQ(bag.size(), 2u);
+    ASSERT_TRUE(bag.count("E202") && bag.count("E401"));
+    EXPECT_EQ(bag["E202"]->QualityType, QualityType::Superior) << "the server keeps qualities as the client reads them";
+    EXPECT_FALSE(bag["E202"]->img_redDotForEquip->Owner().ActiveSelf()) << "the necklace slot is worn";
+    EXPECT_TRUE(bag["E401"]->img_redDotForEquip->Owner().ActiveSelf()) << "the cuirass slot is empty";
+    EXPECT_TRUE(view.CanEquip());
+
+    // Enough coins and necklace blueprints: the worn necklace's arrow bounces.
+    EXPECT_TRUE(RunUntilReal([necklace] { return necklace->ObjEquip->isShowUp; }, 1));
+    EXPECT_TRUE(necklace->ObjEquip->img_up->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(view.GetCanUp());
+    EXPECT_EQ(eng::UiDriver::TextOf("Canvas/EquipView/Drawings/DrawingItem2/number"),
+              fmt::format("x {}", PlayerData::PropsData->GetDrawingsNumber(EquipType::Necklace)));
+    EXPECT_EQ(view.text_atkValue->Text(), std::to_string(PlayerData::ATK));
 }
 
 TEST_F(GearChain, RepliedItemsJoinTheGridAndTheSortButtonReordersIt) {

@@ -10,6 +10,8 @@
 #include "engine/scene/Loop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectNode.h"
+#include "engine/res/App.h"
 #include "engine/res/Res.h"
 #include "engine/ui/UiDriver.h"
 #include "core/services/MultilingualManager.h"
@@ -519,6 +521,18 @@ TEST_F(GearTest, TheHeroButtonWaitsForTheHeroTutorial) {
     hub->OpenView(ViewType::Equip);
     EXPECT_TRUE(View().btn_changeRole->Owner().ActiveSelf());
     EXPECT_TRUE(View().btn_weapon->Interactable());
+}
+
+TEST_F(GearTest, OnANotchedScreenTheViewStopsAt97PercentOfTheHeight) {
+    Lobby();
+    eng::RectNode* rect = View().GetComp<eng::RectNode>();
+    Shown();
+    EXPECT_EQ(rect->AnchorMax().y, 1) << "no notch";
+    LobbyUIController::Instance()->OpenView(ViewType::Battle);
+    eng::App::SetSafeArea({0, 0, float(eng::App::ScreenWidth()), float(eng::App::ScreenHeight()) - 60});
+    Shown();
+    EXPECT_FLOAT_EQ(rect->AnchorMax().y, 0.97f);
+    EXPECT_FLOAT_EQ(rect->AnchorMin().y, 0) << "a bottom anchor of 0 stays";
 }
 
 TEST_F(GearTest, TakenOffItemsFlyToBelowTheSecondSlot) {
