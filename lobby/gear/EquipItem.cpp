@@ -21,8 +21,8 @@
 #include "lobby/gear/ServiceDeck.h"
 #include "lobby/shell/LobbyUIController.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace {
 
@@ -72,20 +72,19 @@ void EquipItem::Register() {
         EquipItem* cell = root.AddComp<EquipItem>();
         cell->img_equipIconBg = Picture("img_equipIconBg", root, kCell, {0, 0}, eng::kWhite);
         cell->img_equipIcon = Picture("img_equipIcon", root, kCell - eng::Vec2{24, 24}, {0, 0}, eng::kWhite);
-        cell->img_equipTypeBg = Picture("img_equipTypeBg", root, {36, 36}, {-kCell.x / 2 + 20, kCell.y / 2 - 20},
-                                        eng::kWhite);
-        cell->img_equipTypeIcon = Picture("img_equipTypeIcon", cell->img_equipTypeBg->Owner(), {30, 30}, {0, 0},
-                                          eng::kWhite);
-        cell->trans_quaImg = Picture("trans_quaImg", root, {34, 34}, {kCell.x / 2 - 20, kCell.y / 2 - 20},
-                                     eng::kWhite);
+        cell->img_equipTypeBg =
+            Picture("img_equipTypeBg", root, {36, 36}, {-kCell.x / 2 + 20, kCell.y / 2 - 20}, eng::kWhite);
+        cell->img_equipTypeIcon =
+            Picture("img_equipTypeIcon", cell->img_equipTypeBg->Owner(), {30, 30}, {0, 0}, eng::kWhite);
+        cell->trans_quaImg = Picture("trans_quaImg", root, {34, 34}, {kCell.x / 2 - 20, kCell.y / 2 - 20}, eng::kWhite);
         cell->img_quaUp = Picture("img_quaUp", cell->trans_quaImg->Owner(), {24, 24}, {0, 0}, eng::kWhite);
         auto* lv = Part("text_level", root, {kCell.x, 30}, {0, -kCell.y / 2 + 15})->Owner().AddComp<eng::Label>();
         lv->SetFontSize(22);
         lv->SetAlignment(eng::TextAnchor::MiddleCenter);
         lv->SetRaycastTarget(false);
         cell->text_level = lv;
-        eng::Image* use = Picture("trans_use", root, {30, 30}, {kCell.x / 2 - 15, -kCell.y / 2 + 15},
-                                  {0.3f, 0.9f, 0.3f, 1});
+        eng::Image* use =
+            Picture("trans_use", root, {30, 30}, {kCell.x / 2 - 15, -kCell.y / 2 + 15}, {0.3f, 0.9f, 0.3f, 1});
         cell->trans_use = &use->Owner();
         use->Owner().SetActive(false);
         eng::Image* select = Picture("img_select", root, kCell, {0, 0}, {1, 0.85f, 0.2f, 0.45f});
@@ -94,11 +93,11 @@ void EquipItem::Register() {
         eng::Image* lock = Picture("img_lock", root, {48, 48}, {0, 0}, {0.1f, 0.1f, 0.1f, 0.8f});
         cell->trans_lock = &lock->Owner();
         lock->Owner().SetActive(false);
-        cell->img_redDot = Picture("img_redDot", root, {24, 24}, {kCell.x / 2 - 8, kCell.y / 2 - 8},
-                                   {1, 0.15f, 0.15f, 1});
+        cell->img_redDot =
+            Picture("img_redDot", root, {24, 24}, {kCell.x / 2 - 8, kCell.y / 2 - 8}, {1, 0.15f, 0.15f, 1});
         cell->img_redDot->Owner().SetActive(false);
-        cell->img_redDotForEquip = Picture("img_redDotForEquip", root, {24, 24}, {kCell.x / 2 - 8, kCell.y / 2 - 8},
-                                           {1, 0.15f, 0.15f, 1});
+        cell->img_redDotForEquip =
+            Picture("img_redDotForEquip", root, {24, 24}, {kCell.x / 2 - 8, kCell.y / 2 - 8}, {1, 0.15f, 0.15f, 1});
         cell->img_redDotForEquip->Owner().SetActive(false);
         cell->img_up = Picture("img_up", root, {30, 36}, {kCell.x / 2 - 18, 0}, {0.3f, 1, 0.3f, 1});
         cell->img_up->SetSprite(eng::Sprite::LoadOrPlaceholder("Sprite/img_up", {30, 36}));
@@ -127,11 +126,8 @@ int32_t EquipItem::ValueOf(int32_t lv, ::EquipType slot, const Template::static_
 
 std::vector<int32_t> EquipItem::SkillsOf(const Template::static_gear_data& gear, int32_t quality) {
     std::vector<int32_t> skills;
-    const std::pair<int32_t, int32_t> tiers[] = {{20, gear.GreenSkill},
-                                                 {30, gear.BlueSkill},
-                                                 {40, gear.PurpleSkill},
-                                                 {50, gear.GoldSkill},
-                                                 {60, gear.RedSkill}};
+    const std::pair<int32_t, int32_t> tiers[] = {
+        {20, gear.GreenSkill}, {30, gear.BlueSkill}, {40, gear.PurpleSkill}, {50, gear.GoldSkill}, {60, gear.RedSkill}};
     for (const auto& [from, id] : tiers)
         if (quality >= from && id > 0) skills.push_back(id);
     return skills;
@@ -152,9 +148,9 @@ void EquipItem::InitData(int32_t itemId, const std::string& weaponId, bool isUse
     const auto* gear = Template::static_gear_data::Tables.Get(TabGet::Get_static_gear_data_ORDERID(weaponId));
     tab_ = gear ? std::optional(*gear) : std::nullopt;
     if (gear) EquipType = static_cast<::EquipType>(gear->Type);
-    const auto* rules = gear ? Template::static_upgrade_data::Tables.Get(
-                                   TabGet::Get_static_upgrade_data_ORDERID(gear->Type, quality))
-                             : nullptr;
+    const auto* rules =
+        gear ? Template::static_upgrade_data::Tables.Get(TabGet::Get_static_upgrade_data_ORDERID(gear->Type, quality))
+             : nullptr;
     tabUpgrade_ = rules ? std::optional(*rules) : std::nullopt;
 
     if (img_equipIconBg) {
@@ -232,8 +228,8 @@ std::pair<bool, bool> EquipItem::MergeLock(const EquipItem& cell, const EquipIte
     const int quality = static_cast<int>(cell.QualityType);
     const auto* formula =
         Template::static_combine_formula::Tables.Get(TabGet::Get_static_combine_formula_ORDERID(mainQuality));
-    const bool mismatch = formula && formula->CostType == 1 ? cell.WeaponId != main.WeaponId
-                                                            : quality / 10 != mainQuality / 10;
+    const bool mismatch =
+        formula && formula->CostType == 1 ? cell.WeaponId != main.WeaponId : quality / 10 != mainQuality / 10;
     if (cell.ItemId == main.ItemId) return {true, false};
     const bool selected = std::find(materialIds.begin(), materialIds.end(), cell.ItemId) != materialIds.end();
     const bool locked = mismatch || SubTier(quality) ? true : cell.IsUse;

@@ -31,9 +31,9 @@
 #include "lobby/shell/LobbyUIController.h"
 #include "lobby/shell/TopInfo.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
-#include <fmt/format.h>
 
 namespace {
 
@@ -56,8 +56,7 @@ int Shown(const eng::Ref<eng::Label>& text) {
 }
 
 eng::SceneObject* RedDot(eng::SceneObject& on, eng::Vec2 size) {
-    eng::Image* dot =
-        HudWidgets::Picture("RedDot", &on, {size.x / 2 - 10, size.y / 2 - 10}, {24, 24}, kDot);
+    eng::Image* dot = HudWidgets::Picture("RedDot", &on, {size.x / 2 - 10, size.y / 2 - 10}, {24, 24}, kDot);
     dot->SetRaycastTarget(false);
     dot->Owner().SetActive(false);
     return &dot->Owner();
@@ -68,8 +67,8 @@ ServiceDeck* Deck(eng::SceneObject& parent, ::EquipType slot, eng::Vec2 at) {
     const int n = static_cast<int>(slot);
     eng::RectNode* rect = HudWidgets::Node(fmt::format("ServiceDeck{}", n), &parent, at, kDeck);
     rect->Owner().AddComp<eng::Image>()->SetColor(kSlot);
-    eng::Image* effect = HudWidgets::Picture("Line", &rect->Owner(), {0, 0}, kDeck + eng::Vec2{16, 16},
-                                             {0.5f, 0.9f, 1, 0.8f});
+    eng::Image* effect =
+        HudWidgets::Picture("Line", &rect->Owner(), {0, 0}, kDeck + eng::Vec2{16, 16}, {0.5f, 0.9f, 1, 0.8f});
     effect->SetMaterial(std::make_shared<eng::Material>("RotateLine"));
     effect->GetMaterial()->SetFloat("_RotateSpeed", 0);
     effect->SetRaycastTarget(false);
@@ -143,8 +142,8 @@ EquipView* EquipView::Build(eng::SceneObject& view) {
     // The blueprints of each slot.
     eng::SceneObject* drawings = &HudWidgets::Node("Drawings", &view, {0, 55}, {1080, 80})->Owner();
     for (int slot = 2; slot <= 6; ++slot) {
-        eng::RectNode* cell = HudWidgets::Node(fmt::format("DrawingItem{}", slot), drawings,
-                                               {float(slot - 4) * 200, 0}, {180, 70});
+        eng::RectNode* cell =
+            HudWidgets::Node(fmt::format("DrawingItem{}", slot), drawings, {float(slot - 4) * 200, 0}, {180, 70});
         eng::Image* icon = HudWidgets::Picture("icon", &cell->Owner(), {-55, 0}, {60, 60});
         icon->SetSprite(eng::Sprite::LoadOrPlaceholder(fmt::format("Sprite/bp{}", slot), {60, 60}));
         icon->SetRaycastTarget(false);

@@ -23,7 +23,8 @@ bool GearRecords::HasMerge(const Records& records) {
     for (const auto& main : records) {
         if (!main) continue;
         const int quality = static_cast<int>(main->QualityType);
-        const auto* formula = Template::static_combine_formula::Tables.Get(TabGet::Get_static_combine_formula_ORDERID(quality));
+        const auto* formula =
+            Template::static_combine_formula::Tables.Get(TabGet::Get_static_combine_formula_ORDERID(quality));
         if (!formula) continue;  // logged by the table
         int count = 0;
         for (const auto& other : records) {

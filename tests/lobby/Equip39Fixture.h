@@ -95,9 +95,7 @@ protected:
         for (const auto& record : View().InBackEquips) ids.push_back(record->ItemId);
         return ids;
     }
-    static std::string SortLabel() {
-        return View().btn_sort->Owner().Child(0)->GetComp<eng::Label>()->Text();
-    }
+    static std::string SortLabel() { return View().btn_sort->Owner().Child(0)->GetComp<eng::Label>()->Text(); }
     // A cell from the template, not in any view.
     static EquipItem* Cell(const std::string& gear, int quality, int level = 1, bool worn = false, int id = 1) {
         eng::SceneObject* parent = eng::SceneObject::Create("Cells");

@@ -71,21 +71,28 @@ TEST_F(GearChain, RepliedItemsJoinTheGridAndTheSortButtonReordersIt) {
     for (std::size_t i = 1; i < cells.size(); ++i) EXPECT_GE(cells[i - 1]->level, cells[i]->level) << "by level";
     EXPECT_EQ(Ids(cells).front(), 9001);
 
-    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/EquipView/btn_sort"));
-    RunUntilReal([] { return false; }, 0.2);
-    EXPECT_EQ(eng::UiDriver::TextOf("Canvas/EquipView/btn_sort/Text"), MultilingualManager::GetValue(732));
-    cells = BagCells();
-    for (std::size_t i = 1; i < cells.size(); ++i)
-        EXPECT_GE(int(cells[i - 1]->QualityType), int(cells[i]->QualityType)) << "by quality";
-    EXPECT_EQ(Ids(cells).front(), 9002);
-
-    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/EquipView/btn_sort"));
-    RunUntilReal([] { return false; }, 0.2);
-    EXPECT_EQ(eng::UiDriver::TextOf("Canvas/EquipView/btn_sort/Text"), MultilingualManager::GetValue(733));
-    cells = BagCells();
-    for (std::size_t i = 1; i < cells.size(); ++i)
-        EXPECT_LE(int(cells[i - 1]->EquipType), int(cells[i]->EquipType)) << "by slot";
-    EXPECT_EQ(Ids(cells).back(), 9002) << "the shoes come last";
+    // Each tap the next order: its key never rises (slots never fall), and its label.
+    struct Step {
+        int label;
+        int (*key)(const EquipItem&);
+        int first, last;
+    };
+    const Step steps[] = {{732, [](const EquipItem& c) { return int(c.QualityType); }, 9002, 0},
+                          {733, [](const EquipItem& c) { return -int(c.EquipType); }, 0, 9002}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.label);
+        ASSERT_TRUE(eng::UiDriver::Tap("Canvas/EquipView/btn_sort"));
+        RunUntilReal([] { return false; }, 0.2);
+        EXPECT_EQ(eng::UiDriver::TextOf("Canvas/EquipView/btn_sort/Text"), MultilingualManager::GetValue(s.label));
+        cells = BagCells();
+        for (std::size_t i = 1; i < cells.size(); ++i) EXPECT_GE(s.key(*cells[i - 1]), s.key(*cells[i]));
+        if (s.first) {
+            EXPECT_EQ(Ids(cells).front(), s.first);
+        }
+        if (s.last) {
+            EXPECT_EQ(Ids(cells).back(), s.last) << "the shoes come last";
+        }
+    }
 }
 
 TEST_F(GearChain, TappingABaggedOrAWornCellOpensItsPanel) {

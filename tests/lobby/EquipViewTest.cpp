@@ -4,17 +4,17 @@
 #include "Equip39Fixture.h"
 
 #include "core/player/PlayerData.h"
+#include "core/services/MultilingualManager.h"
 #include "core/tables/Template/static_gear_data.h"
 #include "engine/host/Attribution.h"
 #include "engine/render/Material.h"
+#include "engine/res/App.h"
+#include "engine/res/Res.h"
 #include "engine/scene/Loop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
-#include "engine/res/App.h"
-#include "engine/res/Res.h"
 #include "engine/ui/UiDriver.h"
-#include "core/services/MultilingualManager.h"
 #include "lobby/gear/DrawingItem.h"
 #include "lobby/gear/GearRecords.h"
 #include "lobby/gear/ServiceDeck.h"
@@ -61,9 +61,10 @@ Template::static_gear_data Gear(int key, const std::string& id, int slot, int bl
 }
 
 TEST_F(GearTest, CellNumbersAndSkillsFollowQualitySlotAndLevel) {
-    RowsPut<Template::static_gear_data> rows(
-        {{25, Gear(25, "T901", 2, 0)}, {26, Gear(26, "T902", 2, 41)}, {27, Gear(27, "T903", 2, 62)},
-         {28, Gear(28, "T904", 4, 41)}});
+    RowsPut<Template::static_gear_data> rows({{25, Gear(25, "T901", 2, 0)},
+                                              {26, Gear(26, "T902", 2, 41)},
+                                              {27, Gear(27, "T903", 2, 62)},
+                                              {28, Gear(28, "T904", 4, 41)}});
     struct Case {
         const char* gear;
         int quality;
@@ -73,10 +74,10 @@ TEST_F(GearTest, CellNumbersAndSkillsFollowQualitySlotAndLevel) {
     // Level 3: necklaces add 3 x NecklaceATK (3) to BaseAtk + EvolveATK,
     // cuirasses 3 x TopHP (12) to BaseHp + EvolveHp of the slot's row.
     const Case cases[] = {
-        {"T901", 10, {}, 1, 9 + 20 + 10, 30},    {"T901", 30, {7}, 1, 9 + 40 + 30, 50},
-        {"T902", 10, {}, 1, 9 + 20 + 10, 30},    {"T902", 30, {7, 41}, 1, 9 + 40 + 30, 50},
-        {"T903", 10, {}, 1, 9 + 20 + 10, 30},    {"T903", 30, {7, 62}, 1, 9 + 40 + 30, 50},
-        {"T904", 10, {}, 2, 36 + 60 + 20, 30},   {"T904", 30, {7, 41}, 2, 36 + 100 + 60, 50},
+        {"T901", 10, {}, 1, 9 + 20 + 10, 30},  {"T901", 30, {7}, 1, 9 + 40 + 30, 50},
+        {"T902", 10, {}, 1, 9 + 20 + 10, 30},  {"T902", 30, {7, 41}, 1, 9 + 40 + 30, 50},
+        {"T903", 10, {}, 1, 9 + 20 + 10, 30},  {"T903", 30, {7, 62}, 1, 9 + 40 + 30, 50},
+        {"T904", 10, {}, 2, 36 + 60 + 20, 30}, {"T904", 30, {7, 41}, 2, 36 + 100 + 60, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{} quality {}", c.gear, c.quality));
@@ -258,19 +259,18 @@ TEST_F(GearTest, CanSynCountsMaterialsByFormula) {
     const Case cases[] = {
         {"nothing", {}, false},
         {"two of a card at 10 (two needed)", {Record(1, "E201", 2, 10), Record(2, "E201", 2, 10)}, false},
-        {"three of a card at 10",
-         {Record(1, "E201", 2, 10), Record(2, "E201", 2, 10), Record(3, "E201", 2, 10)},
-         true},
-        {"three at 10, one worn", {Record(1, "E201", 2, 10, 1, 2), Record(2, "E201", 2, 10), Record(3, "E201", 2, 10)},
+        {"three of a card at 10", {Record(1, "E201", 2, 10), Record(2, "E201", 2, 10), Record(3, "E201", 2, 10)}, true},
+        {"three at 10, one worn",
+         {Record(1, "E201", 2, 10, 1, 2), Record(2, "E201", 2, 10), Record(3, "E201", 2, 10)},
          true},
         {"three cards at 10", {Record(1, "E201", 2, 10), Record(2, "E202", 2, 10), Record(3, "E203", 2, 10)}, false},
-        {"a card at two qualities", {Record(1, "E201", 2, 20), Record(2, "E201", 2, 20), Record(3, "E201", 2, 30)},
+        {"a card at two qualities",
+         {Record(1, "E201", 2, 20), Record(2, "E201", 2, 20), Record(3, "E201", 2, 30)},
          false},
-        {"three of a slot at 40", {Record(1, "E201", 2, 40), Record(2, "E202", 2, 40), Record(3, "E203", 2, 40)},
-         true},
-        {"three slots at 40", {Record(1, "E201", 2, 40), Record(2, "E301", 3, 40), Record(3, "E401", 4, 40)},
-         false},
-        {"a +1 main takes its tier", {Record(1, "E201", 2, 41), Record(2, "E202", 2, 40), Record(3, "E203", 2, 40)},
+        {"three of a slot at 40", {Record(1, "E201", 2, 40), Record(2, "E202", 2, 40), Record(3, "E203", 2, 40)}, true},
+        {"three slots at 40", {Record(1, "E201", 2, 40), Record(2, "E301", 3, 40), Record(3, "E401", 4, 40)}, false},
+        {"a +1 main takes its tier",
+         {Record(1, "E201", 2, 41), Record(2, "E202", 2, 40), Record(3, "E203", 2, 40)},
          true},
         {"+1 and +2 are never materials",
          {Record(1, "E201", 2, 40), Record(2, "E202", 2, 41), Record(3, "E203", 2, 42)},

@@ -4,8 +4,7 @@
 // tier's look, and that item's panel tinted #65DEFF. Skipped where no GL
 // window opens (run under xvfb-run, or with SDL_VIDEODRIVER=offscreen).
 #include "Equip39Fixture.h"
-#include "tests/battle/flow/WindowPicture.h"
-#include "tests/fixtures/OffscreenWindow.h"
+#include "LobbyWindowFixture.h"
 
 #include "core/services/UIConst.h"
 #include "engine/render/Renderer.h"
@@ -13,8 +12,8 @@
 #include "engine/ui/RectNode.h"
 #include "engine/ui/UiDriver.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <filesystem>
 
 namespace {
 
@@ -22,21 +21,8 @@ using battletest::Near;
 using battletest::WindowPicture;
 using equiptest::GearChain;
 
-class EquipWindow : public GearChain {
+class EquipWindow : public lobbywindow::LobbyWindow<GearChain> {
 protected:
-    void SetUp() override {
-        GearChain::SetUp();
-        if (!window.IsOpen()) GTEST_SKIP() << "no GL window here";
-        eng::App::SetScreenSize(window.Get().Width(), window.Get().Height());
-        eng::Renderer::Install();
-        hub = IntoTheLobby();
-        ASSERT_NE(hub, nullptr);
-    }
-    WindowPicture Draw(int frames, const char* file) {
-        WindowPicture p = battletest::RunAndRead(window.Get(), frames);
-        window.Get().SaveScreenshot(std::filesystem::temp_directory_path() / file);
-        return p;
-    }
     static eng::UiRect Box(const eng::SceneObject& o) { return o.GetComp<eng::RectNode>()->WorldBox(); }
     static bool Inside(const eng::UiRect& inner, const eng::UiRect& outer) {
         return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
@@ -47,9 +33,6 @@ protected:
         return a.x + a.width <= b.x + 0.5f || b.x + b.width <= a.x + 0.5f || a.y + a.height <= b.y + 0.5f ||
                b.y + b.height <= a.y + 0.5f;
     }
-
-    testwindow::OffscreenWindow window{720, 1280};
-    LobbyUIController* hub = nullptr;
 };
 
 TEST_F(EquipWindow, TheEquipmentTabLaysItsPartsOutAndShowsTheQualityLook) {
