@@ -1,7 +1,8 @@
 // The equipment tab drawn in a real GL window after a real start-up and read
 // back: the worn slots, totals, blueprint strip, buttons and bag where the UI
 // tree puts them on the 1080-wide canvas, a quality-30 item's frame in its
-// tier's look, and that item's panel tinted #65DEFF. Skipped where no GL
+// tier's look, and that item's panel tinted #65DEFF (once the panel has its
+// img_qualityBg). Skipped where no GL
 // window opens (run under xvfb-run, or with SDL_VIDEODRIVER=offscreen).
 #include "Equip39Fixture.h"
 #include "LobbyWindowFixture.h"
@@ -35,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(EquipWindow, TheEquipmentTabLaysItsPartsOutAndShowsTheQualityLook) {
+TEST_F(EquipWindow, TheEquipmentTabLaysItsPartsOutAndFramesItemsByQuality) {
     if (!window.IsOpen()) GTEST_SKIP();
     Granted({Entry(9001, "E302", 3, 30, 7), Entry(9002, "E602", 6, 10, 2)});
     EquipView& view = Shown();
@@ -76,8 +77,16 @@ TEST_F(EquipWindow, TheEquipmentTabLaysItsPartsOutAndShowsTheQualityLook) {
     const eng::Color frame = battletest::MostlyShown(*UIConst::GetQualityTypeSpriteBg(1, 30));
     EXPECT_TRUE(Near(battletest::AtObject(p, excellent->img_equipIconBg->Owner(), {0.4f, 0}), frame, 40));
     EXPECT_EQ(excellent->img_equipIconBg->GetSprite(), UIConst::GetQualityTypeSpriteBg(1, 30));
+}
 
-    // Its panel takes the tier's colour.
+TEST_F(EquipWindow, AQuality30ItemsPanelIsTintedInItsTiersColour) {
+    if (!window.IsOpen()) GTEST_SKIP();
+    Granted({Entry(9001, "E302", 3, 30, 7)});
+    Shown();
+    EquipItem* excellent = nullptr;
+    for (EquipItem* cell : BagCells())
+        if (cell->ItemId == 9001) excellent = cell;
+    ASSERT_NE(excellent, nullptr);
     ASSERT_TRUE(eng::UiDriver::TapAt(eng::UiDriver::ScreenCentre(excellent->Btn_click->Owner())));
     ASSERT_TRUE(RunUntilReal([] { return PanelOpen(); }, 2));
     eng::SceneObject* tint = nullptr;
