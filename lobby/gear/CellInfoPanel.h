@@ -27,7 +27,11 @@ public:
     // Shows the panel for the cell; onClose runs once, when it closes.
     void OpenPanel(const Cell& cell, std::function<void()> onClose) {
         onClose_ = std::move(onClose);
-        if (icon && cell.icon) icon->SetSprite(cell.icon->GetSprite());
+        if constexpr (requires { cell.img_equipIcon; }) {
+            if (icon && cell.img_equipIcon) icon->SetSprite(cell.img_equipIcon->GetSprite());
+        } else {
+            if (icon && cell.icon) icon->SetSprite(cell.icon->GetSprite());
+        }
         Owner().SetActive(true);
         if (body) UIConst::PopupAni(body->GetTransform(), nullptr);
     }

@@ -15,7 +15,9 @@ public:
 
     // The player's hero records (heroes true) or equipment records, in backpack order.
     static Records Gather(const PlayerData& player, bool heroes);
-    // Some record has as many partners (the same item at the same quality) as
-    // the merge formula of its quality asks; a quality without a formula never merges.
+    // Some record (worn ones too) has as many merge materials as the formula of
+    // its quality asks: by card id (CostType 1) or by slot (2, the same tier for
+    // a "+1"/"+2" main); "+1"/"+2" records are never materials. A quality
+    // without a formula is logged and never merges.
     static bool HasMerge(const Records& records);
 };

@@ -262,7 +262,7 @@ void LobbyUIController::SortEquipOrRole(int sortType, int itemType) {
         auto& cells = player->AllEquips;
         if (sortType == 1)
             SortCells(
-                cells, [](const EquipItem& e) { return e.Level; }, true);
+                cells, [](const EquipItem& e) { return e.level; }, true);
         if (sortType == 2)
             SortCells(
                 cells, [](const EquipItem& e) { return e.QualityType; }, true);
@@ -456,7 +456,7 @@ void LobbyUIController::ShowRewardItem(const Reward& reward, eng::SceneObject& t
         if (entry.type == 1) {
             if (RoleItem* cell = HeroCell(pre, trans, entry)) ::RoleInfoPanel::OpenOnTap(*cell, cell->buttonClick);
         } else if (entry.type == 2) {
-            if (EquipItem* cell = EquipCell(pre, trans, entry)) ::EquipInfoPanel::OpenOnTap(*cell, cell->btn);
+            if (EquipItem* cell = EquipCell(pre, trans, entry)) ::EquipInfoPanel::OpenOnTap(*cell, cell->Btn_click);
         }
     });
 }

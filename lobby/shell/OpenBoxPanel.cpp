@@ -236,7 +236,7 @@ void OpenBoxPanel::OpenPanel(DrawCardItem& drawCardItem, const eng::List<eng::Sh
                 if (!equip) continue;
                 equip->InitData(entry->id, entry->itemId, false, entry->lv, entry->quality, false);
                 equip->setActive = false;
-                EquipInfoPanel::OpenOnTap(*equip, equip->btn);
+                EquipInfoPanel::OpenOnTap(*equip, equip->Btn_click);
             }
         }
         PlaceCells(*rewardItemTrans);

@@ -355,7 +355,8 @@ TEST_F(LobbyChain, EndingTheEquipmentTutorialOpensTheFirstPurchasePackOnce) {
         PlayerData::NoviceGuide["guide_equipment"] = 0;
         ShopView::GuideDrawType = 2;
         PlayerData::LockLevelCount = 2;
-        eng::Prefs::SetInt("guide_equipment", 1);
+        // Past the tutorial's last step (4, on the home tab): no step masks the tabs.
+        eng::Prefs::SetInt("guide_equipment", 5);
         hub->DownBtns->SetBtnOnClick(ClickBtnType::Equip, hub->DownBtns->equipBtn);
         hub->OpenView(ViewType::Equip);
         ASSERT_TRUE(SettlesOn(ClickBtnType::Equip));

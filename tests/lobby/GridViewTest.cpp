@@ -65,8 +65,8 @@ TEST_F(GridViewTest, EquipmentCellsShowTheirRecordsAndAreReusedAsTheGridScrolls)
     for (const EquipItem* cell : first) {
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->WeaponId, fmt::format("E{}", cell->Index));
-        EXPECT_EQ(cell->Level, cell->Index);
-        EXPECT_EQ(cell->isUse, cell->Index % 3 == 0) << "status 2 is worn";
+        EXPECT_EQ(cell->level, cell->Index);
+        EXPECT_EQ(cell->IsUse, cell->Index % 3 == 0) << "status 2 is worn";
         EXPECT_EQ(cell->EquipType, ::EquipType::Necklace);
     }
     const int made = grid->GetComp<eng::ScrollView>()->Content()->Owner().ChildCount();

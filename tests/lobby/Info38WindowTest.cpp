@@ -5,6 +5,7 @@
 // placeholder in view. Skipped where no GL window opens (run under xvfb-run,
 // or with SDL_VIDEODRIVER=offscreen).
 #include "Info38Fixture.h"
+#include "LobbyWindowFixture.h"
 #include "tests/battle/flow/WindowPicture.h"
 #include "tests/fixtures/OffscreenWindow.h"
 
@@ -27,21 +28,8 @@ using battletest::Near;
 using battletest::WindowPicture;
 using info38test::InfoTest;
 
-class Info38Window : public InfoTest {
+class Info38Window : public lobbywindow::LobbyWindow<InfoTest> {
 protected:
-    void SetUp() override {
-        InfoTest::SetUp();
-        if (!window.IsOpen()) GTEST_SKIP() << "no GL window here";
-        eng::App::SetScreenSize(window.Get().Width(), window.Get().Height());
-        eng::Renderer::Install();
-        hub = IntoTheLobby();
-        ASSERT_NE(hub, nullptr);
-    }
-    WindowPicture Draw(int frames, const char* file) {
-        WindowPicture p = battletest::RunAndRead(window.Get(), frames);
-        window.Get().SaveScreenshot(std::filesystem::temp_directory_path() / file);
-        return p;
-    }
     // The colour at the centre of an object, moved by a fraction of its box.
     static std::array<int, 3> At(const WindowPicture& p, const eng::SceneObject& o, eng::Vec2 offset = {0, 0}) {
         return battletest::AtObject(p, o, offset);
@@ -63,9 +51,6 @@ protected:
             names += "\n  " + n;
         EXPECT_TRUE(names.empty()) << "placeholders in view:" << names;
     }
-
-    testwindow::OffscreenWindow window{720, 1280};
-    LobbyUIController* hub = nullptr;
 };
 
 TEST_F(Info38Window, TheSettingsDialogShowsItsSwitchesAndTheMarkedLanguage) {

@@ -173,18 +173,20 @@ TEST_F(RewardRowsTest, HeroAndEquipmentCellsOpenTheirPanelOnceUntilItCloses) {
     EquipItem* gear = row->Child(1)->GetComp<EquipItem>();
     ASSERT_TRUE(hero && gear);
     EXPECT_EQ(hero->OrderId, 2);
-    EXPECT_FALSE(gear->isUse);
-    EXPECT_FALSE(gear->inGameScene);
+    EXPECT_FALSE(gear->IsUse);
+    EXPECT_FALSE(gear->InGameScene);
     struct Case {
         eng::Button* button;
         eng::SceneObject* panel;
         std::function<void()> close;
+        const char* name;
     };
-    const Case cases[] = {{hero->buttonClick.Get(), &roleInfo->Owner(), [this] { roleInfo->ClosePanel(); }},
-                          {gear->btn.Get(), &equipInfo->Owner(), [this] { equipInfo->ClosePanel(); }}};
+    const Case cases[] = {
+        {hero->buttonClick.Get(), &roleInfo->Owner(), [this] { roleInfo->ClosePanel(); }, "ButtonClick"},
+        {gear->Btn_click.Get(), &equipInfo->Owner(), [this] { equipInfo->ClosePanel(); }, "Btn_click"}};
     for (const Case& c : cases) {
         ASSERT_NE(c.button, nullptr);
-        EXPECT_EQ(c.button->Owner().Name(), "ButtonClick");
+        EXPECT_EQ(c.button->Owner().Name(), c.name);
         c.button->Press();
         EXPECT_TRUE(c.panel->ActiveSelf());
         EXPECT_FALSE(c.button->Interactable());
@@ -238,7 +240,7 @@ TEST_F(RewardRowsTest, MergedRowsShowEntriesWithoutClickThenTheCoins) {
     EXPECT_EQ(PlayerData::PropsData->NecklaceDrawings, 7);
     EXPECT_EQ(PlayerData::PropsData->ExpBottle, 3);
     EXPECT_FALSE(row->Child(1)->GetComp<RoleItem>()->buttonClick->Interactable());
-    EXPECT_FALSE(row->Child(2)->GetComp<EquipItem>()->btn->Interactable());
+    EXPECT_FALSE(row->Child(2)->GetComp<EquipItem>()->Btn_click->Interactable());
     // No coins: no coin icon.
     eng::SceneObject* other = NewRow();
     hub->ShowRewardItem({Entry(4, 0, 3)}, *other, 0);

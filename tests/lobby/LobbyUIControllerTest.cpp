@@ -10,6 +10,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/Image.h"
 #include "lobby/gear/EquipItem.h"
 #include "lobby/gear/RoleItem.h"
 #include "lobby/shell/DownBtns.h"
@@ -160,19 +161,21 @@ TEST_F(HubTest, CanEquipDoesNotRunAfterAnEarlierTrueTerm) {
     LobbyUIController* hub = Load();
     EquipItem* cell = eng::SceneObject::Create("Cell")->AddComp<EquipItem>();
     cell->EquipType = EquipType::Cuirass;
+    cell->img_redDotForEquip = eng::SceneObject::Create("img_redDotForEquip", &cell->Owner())->AddComp<eng::Image>();
+    cell->img_redDotForEquip->Owner().SetActive(false);
     GameData::PlayerData->AllEquips.push_back(cell);
 
     for (int id : {11, 12, 13}) Own(id, "C001", 1);
     hub->RoleView->AddRoleItem();  // a hero merge is now possible
     hub->RefreshEquipRedDot();
     EXPECT_TRUE(EquipDot());
-    EXPECT_FALSE(cell->equipDotActive) << "the cells' dots keep their last state";
+    EXPECT_FALSE(cell->img_redDotForEquip->Owner().ActiveSelf()) << "the cells' dots keep their last state";
 
     GameData::PlayerData->backpackItemDatas.resize(1);
     hub->RoleView->AddRoleItem();
     hub->RefreshEquipRedDot();
     EXPECT_TRUE(EquipDot());
-    EXPECT_TRUE(cell->equipDotActive) << "now CanEquip ran and marked the empty slot's cell";
+    EXPECT_TRUE(cell->img_redDotForEquip->Owner().ActiveSelf()) << "now CanEquip ran and marked the empty slot's cell";
 }
 
 // --- the tip bubble ---------------------------------------------------------------------------
@@ -391,8 +394,8 @@ TEST_F(HubTest, SortsOrderTheCellListAndTheirSceneOrder) {
     eng::SceneObject* grid = eng::SceneObject::Create("Grid");
     auto cell = [&](const char* name, int level, int quality, EquipType slot) {
         EquipItem* e = eng::SceneObject::Create(name, grid)->AddComp<EquipItem>();
-        e->Level = level;
-        e->QualityType = quality;
+        e->level = level;
+        e->QualityType = static_cast<QualityType>(quality);
         e->EquipType = slot;
         return e;
     };

@@ -252,7 +252,7 @@ TEST_F(ChestTest, DrawnCellsShowTheirItemAndOpenTheirDetails) {
         eng::Component* panel;
         std::function<void()> close;
     } cases[] = {{"hero", heroCell->buttonClick, role, [role = role] { role->ClosePanel(); }},
-                 {"equipment", gearCell->btn, equip, [equip = equip] { equip->ClosePanel(); }}};
+                 {"equipment", gearCell->Btn_click, equip, [equip = equip] { equip->ClosePanel(); }}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.button);

@@ -54,7 +54,7 @@ TEST_F(RewardsTest, ThePopUpShowsSevenCellsInTwoRows) {
         const eng::Image* icon = nullptr;
         if (const auto* r = cell->GetComp<RwardItem>()) icon = r->img_icon.Get();
         if (const auto* h = cell->GetComp<RoleItem>()) icon = h->icon.Get();
-        if (const auto* g = cell->GetComp<EquipItem>()) icon = g->icon.Get();
+        if (const auto* g = cell->GetComp<EquipItem>()) icon = g->img_equipIcon.Get();
         ASSERT_TRUE(icon && icon->GetSprite());
         // The cell's own picture where its icon is: a placeholder's tint, or
         // what the generated picture mostly shows, over most of a grid.

@@ -193,8 +193,8 @@ TEST_F(BattleSceneTest, TheRewardRowShowsCountersThenBlueprintsAndEquipment) {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->ItemId, 77);
     EXPECT_EQ(cell->WeaponId, "E201");
-    EXPECT_FALSE(cell->isUse);
-    EXPECT_TRUE(cell->inGameScene);
+    EXPECT_FALSE(cell->IsUse);
+    EXPECT_TRUE(cell->InGameScene);
     PlayerData::PropsData.reset();
 }
 
