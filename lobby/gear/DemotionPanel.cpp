@@ -112,7 +112,7 @@ void DemotionPanel::OpenPanel(EquipItem& equipItem) {
     const auto cellAt = [&](eng::SceneObject* parent, int32_t lv) {
         EquipItem* cell = parent ? EquipItem::Make(pre, *parent) : nullptr;
         if (!cell) return cell;
-        cell->InitData(equipItem.ItemId, equipItem.WeaponId, worn, lv, equipItem.QualityType, false);
+        cell->InitData(equipItem.ItemId, equipItem.WeaponId, worn, lv, int(equipItem.QualityType), false);
         cell->setBtnClick(false);
         return cell;
     };

@@ -57,95 +57,21 @@ constexpr const char* kGuide = "guide_equipment";
 constexpr const char* kRefreshMethod = "WaitForRefresh";
 
 // --- what the panel reads of the cells and slots --------------------------------------
-// The cell and slot classes grow with the equipment view; these read the
-// spelling each has (a field or its newer form) so the panel works with both.
 
-template <class C>
-int32_t LevelOf(const C& c) {
-    if constexpr (requires { c.Level(); })
-        return c.Level();
-    else
-        return c.Level;
-}
-template <class C>
-bool WornOf(const C& c) {
-    if constexpr (requires { c.IsUse; })
-        return c.IsUse;
-    else
-        return c.isUse;
-}
-template <class C>
-void SetWorn(C& c, bool on) {
-    if constexpr (requires { c.IsUse = on; })
-        c.IsUse = on;
-    else
-        c.isUse = on;
-}
-// The slot a worn slot holds: its own field, else its place (slots 2.. in order).
-template <class D>
-int32_t DeckSlot(const D& d, int index) {
-    if constexpr (requires { d.EquipType; })
-        return static_cast<int32_t>(d.EquipType);
-    else
-        return index + 2;
-}
-// The slot's own cell (hidden while nothing is worn): its field, else the
-// cell laid inside the slot.
-template <class D>
-EquipItem* DeckCell(D& d) {
-    if constexpr (requires { d.ObjEquip; })
-        return d.ObjEquip.Get();
-    else
-        return d.Owner().template GetCompInChildren<EquipItem>(true);
-}
-template <class D>
-void DeckShownLine(D& d) {
-    if constexpr (requires { d.ShownLine(); }) d.ShownLine();
-}
-template <class V>
-eng::Vec3 EndPosOf(V& view) {
-    if constexpr (requires { view.endPos; }) {
-        return view.endPos;
-    } else {
-        // The second worn slot plus (10, -400): where taken-off items fly.
-        if (view.ServiceDecks.size() > 1 && view.ServiceDecks[1])
-            return view.ServiceDecks[1]->GetTransform().LocalPosition() + eng::Vec3(10, -400, 0);
-        return {10, -400, 0};
-    }
-}
-template <class C>
-int32_t CapOf(const C& c) {
-    if constexpr (requires { c.Maxlevel; }) {
-        return c.Maxlevel;
-    } else {
-        const auto* gear = Template::static_gear_data::GetTable(TabGet::Get_static_gear_data_ORDERID(c.WeaponId));
-        const auto* row = Template::static_upgrade_data::GetTable(
-            TabGet::Get_static_upgrade_data_ORDERID(gear ? gear->Type : 0, int(c.QualityType)));
-        return row ? row->LevelCap : 0;
-    }
-}
-// An empty slot hides its own cell (a slot without one of its own has nothing to hide).
-template <class D>
-void HideOwn(D& d) {
+int32_t LevelOf(const EquipItem& c) { return c.Level(); }
+bool WornOf(const EquipItem& c) { return c.IsUse; }
+void SetWorn(EquipItem& c, bool on) { c.IsUse = on; }
+int32_t DeckSlot(const ServiceDeck& d, int /*index*/) { return static_cast<int32_t>(d.EquipType); }
+// The slot's own cell (hidden while nothing is worn).
+EquipItem* DeckCell(ServiceDeck& d) { return d.ObjEquip.Get(); }
+void DeckShownLine(ServiceDeck& d) { d.ShownLine(); }
+eng::Vec3 EndPosOf(const ::EquipView& view) { return view.endPos; }
+int32_t CapOf(const EquipItem& c) { return c.Maxlevel; }
+// An empty slot hides its own cell.
+void HideOwn(ServiceDeck& d) {
     if (EquipItem* own = DeckCell(d)) own->Owner().SetActive(false);
 }
-template <class C>
-void CellUpgrade(C& c, int32_t level) {
-    if constexpr (requires { c.Upgrade(level); }) {
-        c.Upgrade(level);
-    } else {
-        c.InitData(c.ItemId, c.WeaponId, WornOf(c), level, c.QualityType, c.inGameScene);
-        if (PlayerData* player = GameData::PlayerData.get())
-            if (auto record = player->GetBackpackItem(c.ItemId)) record->Level = level;
-        AnalysisManager::Instance()->Analysis(
-            "equipment_upgrade", {{"equipment_id", c.WeaponId},
-                                  {"level_int", std::to_string(GameData::level_int)},
-                                  {"upgrade_type", "1"},
-                                  {"after_level", std::to_string(level)},
-                                  {"after_quality", std::to_string(int(c.QualityType))},
-                                  {"is_use", WornOf(c) ? "True" : "False"}});
-    }
-}
+void CellUpgrade(EquipItem& c, int32_t level) { c.Upgrade(level); }
 
 // --- small helpers --------------------------------------------------------------------
 
@@ -423,11 +349,11 @@ void EquipInfoPanel::Open(EquipItem& cell, Variant variant) {
     OpenEquip = &cell;
     Owner().SetActive(true);
     if (img_qualityBg) img_qualityBg->SetColor(UIConst::GetQualityColor(int(cell.QualityType)));
-    if (img_equipBg && cell.bg) {
-        img_equipBg->SetSprite(cell.bg->GetSprite());
-        img_equipBg->SetColor(cell.bg->GetColor());
+    if (img_equipBg && cell.img_equipIconBg) {
+        img_equipBg->SetSprite(cell.img_equipIconBg->GetSprite());
+        img_equipBg->SetColor(cell.img_equipIconBg->GetColor());
     }
-    if (img_equipIcon && cell.icon) img_equipIcon->SetSprite(cell.icon->GetSprite());
+    if (img_equipIcon && cell.img_equipIcon) img_equipIcon->SetSprite(cell.img_equipIcon->GetSprite());
 }
 
 void EquipInfoPanel::OpenPanel(EquipItem& equipItem) {
@@ -589,7 +515,7 @@ void EquipInfoPanel::RefreshDeckEuipData(int32_t itemId, const EquipItem& data) 
     for (const auto& deck : view->ServiceDecks) {
         EquipItem* own = deck ? DeckCell(*deck) : nullptr;
         if (own && own->ItemId == itemId && own != &data)
-            own->InitData(data.ItemId, data.WeaponId, WornOf(data), LevelOf(data), data.QualityType, false);
+            own->InitData(data.ItemId, data.WeaponId, WornOf(data), LevelOf(data), int(data.QualityType), false);
     }
 }
 
@@ -860,7 +786,7 @@ void FlyOff(ServiceDeck& deck, std::function<void(EquipItem&)> land) {
     EquipItem* copy = EquipItem::Make(view->equipItemPre, deck.Owner());
     if (!copy) return;
     copy->GetTransform().SetLocalPosition({0, 0, 0});
-    copy->InitData(bound->ItemId, bound->WeaponId, WornOf(*bound), LevelOf(*bound), bound->QualityType, false);
+    copy->InitData(bound->ItemId, bound->WeaponId, WornOf(*bound), LevelOf(*bound), int(bound->QualityType), false);
     copy->setBtnClick(false);
     copy->Owner().SetParent(&view->Owner(), true);
     auto* fade = copy->Owner().AddComp<eng::FadeGroup>();
@@ -951,7 +877,7 @@ void EquipInfoPanel::Wear(EquipItem& cell) {
         SetStatus(id, kWorn);
         if (EquipItem* own = DeckCell(d); own && cellRef) {
             own->Owner().SetActive(true);
-            own->InitData(cellRef->ItemId, cellRef->WeaponId, true, LevelOf(*cellRef), cellRef->QualityType, false);
+            own->InitData(cellRef->ItemId, cellRef->WeaponId, true, LevelOf(*cellRef), int(cellRef->QualityType), false);
         }
         DeckShownLine(d);
     };

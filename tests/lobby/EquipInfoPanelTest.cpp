@@ -241,7 +241,7 @@ TEST_F(EquipInfoHub, DemotionShowsTheItemAndItsRefund) {
     ASSERT_TRUE(low);
     EXPECT_EQ(EquipInfoPanel::CellLevel(*low), 1);
     EXPECT_FLOAT_EQ(low->GetTransform().LocalScale().x, 0.9f);
-    EXPECT_FALSE(low->btn && low->btn->Interactable());
+    EXPECT_FALSE(low->Btn_click && low->Btn_click->Interactable());
     const auto refund = DemotionPanel::GearRefund(4);
     const RwardItem* blueprints = panel->trans_root->Child(1)->GetComp<RwardItem>();
     const RwardItem* coins = panel->trans_root->Child(2)->GetComp<RwardItem>();
