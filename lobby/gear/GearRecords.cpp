@@ -2,6 +2,7 @@
 
 #include "core/player/BackpackItemData.h"
 #include "core/player/PlayerData.h"
+#include "core/tables/TabGet.h"
 #include "core/tables/Template/static_combine_formula.h"
 
 GearRecords::Records GearRecords::Gather(const PlayerData& player, bool heroes) {
@@ -12,22 +13,28 @@ GearRecords::Records GearRecords::Gather(const PlayerData& player, bool heroes) 
 }
 
 bool GearRecords::HasMerge(const Records& records) {
-    for (const auto& record : records) {
-        if (!record) continue;
-        const int quality = static_cast<int>(record->QualityType);
-        int needed = 0;
-        for (const auto& row : Template::static_combine_formula::Tables)
-            if (row.QualityId == quality) {
-                needed = row.CostNum;
-                break;
-            }
-        if (needed <= 0) continue;
-        int partners = 0;
-        for (const auto& other : records)
-            if (other && other != record && other->NameId == record->NameId &&
-                other->QualityType == record->QualityType)
-                ++partners;
-        if (partners >= needed) return true;
+    for (const auto& main : records) {
+        if (!main) continue;
+        const int quality = static_cast<int>(main->QualityType);
+        const auto* formula =
+            Template::static_combine_formula::Tables.Get(TabGet::Get_static_combine_formula_ORDERID(quality));
+        if (!formula) continue;
+        const bool plusMain = IsPlusQuality(quality);
+        int count = 0;
+        for (const auto& other : records) {
+            if (!other || other->ItemId == main->ItemId) continue;
+            const int otherQuality = static_cast<int>(other->QualityType);
+            if (IsPlusQuality(otherQuality)) continue;
+            bool counts = false;
+            if (formula->CostType == 2)
+                counts = other->EquipType == main->EquipType &&
+                         (plusMain ? otherQuality / 10 == quality / 10 : otherQuality == quality);
+            else if (formula->CostType == 1)
+                counts = other->NameId == main->NameId && otherQuality == quality;
+            if (counts) ++count;
+            // Compared after every material candidate, so a CostNum of 0 is met by any.
+            if (count >= formula->CostNum) return true;
+        }
     }
     return false;
 }

@@ -15,7 +15,11 @@ public:
 
     // The player's hero records (heroes true) or equipment records, in backpack order.
     static Records Gather(const PlayerData& player, bool heroes);
-    // Some record has as many partners (the same item at the same quality) as
-    // the merge formula of its quality asks; a quality without a formula never merges.
+    // Some record M has as many materials as the merge formula of its quality
+    // asks. A material is another record, never of a +1/+2 quality: by card
+    // id (CostType 1) at M's quality, or by slot (CostType 2) at M's quality,
+    // or at M's tier when M is itself +1/+2. A quality without a formula is
+    // logged and never merges.
     static bool HasMerge(const Records& records);
+    static bool IsPlusQuality(int quality) { return quality % 10 != 0; }
 };
