@@ -21,6 +21,7 @@
 #include "lobby/shop/ShopView.h"
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -526,4 +527,29 @@ TEST_F(HeroPanel, TheShopFormPricesInTheProductsOwnCurrency) {
     EXPECT_TRUE(Panel().btn_buy->Interactable());
     EXPECT_EQ(PlayerData::Gem, 10);
     EXPECT_EQ(PlayerData::Coin, 1000);
+}
+
+// Steps 2 and 3 show on the bag cell and the panel's one-level button; the
+// targets of 4 (use) and 5 (exit), which follow replies, are there to point at.
+TEST_F(HeroPanel, TheHeroTutorialPointsFromTheBagCellToTheExit) {
+    auto* manager = eng::SceneObject::Create("GuideManager")->AddComp<GuideManager>();
+    eng::Prefs::SetInt("guide_character", 2);
+    inUse = Own(1, "C003", 1, 30, 2, 5);
+    Own(2, "C001", 1, 10, 1, 1);
+    LobbyUIController* hub = LoadLobby();
+    std::map<int, std::string> targets;
+    for (const auto& step : manager->DicGuides["guide_character"].GuideDatas) targets[step.index] = step.targetTraPath;
+    ASSERT_EQ(targets.size(), 5u);
+
+    hub->OpenView(ViewType::Role);
+    Frames(0.1f);
+    EXPECT_EQ(eng::Prefs::GetInt("guide_character"), 3);
+    ASSERT_NE(eng::SceneObject::Find(targets[2]), nullptr) << targets[2];
+    Frames(0.3f);  // the mask closes in on its target with input off
+    ASSERT_TRUE(eng::UiDriver::Tap(targets[2]));
+    Frames(0.6f);
+    ASSERT_TRUE(Panel().Owner().ActiveSelf());
+    EXPECT_EQ(Panel().OpenRole->ItemId, 2);
+    EXPECT_EQ(eng::Prefs::GetInt("guide_character"), 4);
+    for (int index : {3, 4, 5}) EXPECT_NE(eng::SceneObject::Find(targets[index]), nullptr) << targets[index];
 }
