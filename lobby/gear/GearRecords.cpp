@@ -30,7 +30,7 @@ bool GearRecords::HasMerge(const Records& records) {
                 counts = other->EquipType == main->EquipType &&
                          (plusMain ? otherQuality / 10 == quality / 10 : otherQuality == quality);
             else if (formula->CostType == 1)
-                counts = other->NameId == main->NameId && otherQuality == quality;
+                counts = otherQuality == quality && other->NameId == main->NameId;
             if (counts) ++count;
             // Compared after every material candidate, so a CostNum of 0 is met by any.
             if (count >= formula->CostNum) return true;
