@@ -86,11 +86,11 @@ RoleView* RoleView::Build(eng::SceneObject& view) {
     if (!view.GetComp<eng::RectNode>()) view.AddComp<eng::RectNode>()->Stretch();
     W::Picture("Bg", &view, {0, 0}, {1080, 1920}, {0.09f, 0.1f, 0.17f, 1});
     auto* self = view.AddComp<RoleView>();
-    W::Text("Title", &view, {0, 880}, {600, 80}, 48, TextOfKey("sys_10"))->SetAlignment(eng::TextAnchor::MiddleCenter);
-    self->btn_Exit = W::Button("btn_Exit", &view, {-440, 880}, {160, 90}, "<", {0.3f, 0.32f, 0.4f, 1});
+    W::Text("Title", &view, {0, 760}, {600, 80}, 48, TextOfKey("sys_10"))->SetAlignment(eng::TextAnchor::MiddleCenter);
+    self->btn_Exit = W::Button("btn_Exit", &view, {-440, 760}, {160, 90}, "<", {0.3f, 0.32f, 0.4f, 1});
 
     // The hero in use: its model, its cell, name, level and quality.
-    eng::SceneObject* stage = &W::Node("rolesShownTra", &view, {0, 500}, {560, 560})->Owner();
+    eng::SceneObject* stage = &W::Node("rolesShownTra", &view, {0, 360}, {460, 460})->Owner();
     self->rolesShownTra = stage;
     for (const auto& row : Template::static_character_attribute::Tables) {
         eng::Image* model = W::Picture(row.CharacterId, stage, {0, 0}, {420, 420});
@@ -100,15 +100,15 @@ RoleView* RoleView::Build(eng::SceneObject& view) {
     }
     if (RoleItem* cell = RoleItem::Make(RoleItem::kTemplate, view)) {
         cell->Owner().SetName("EquipeRole");
-        cell->GetComp<eng::RectNode>()->SetAnchoredPosition({-400, 640});
+        cell->GetComp<eng::RectNode>()->SetAnchoredPosition({-400, 560});
         cell->setBtnClick(false);
         self->EquipeRole = cell;
     }
-    self->text_name = Caption("text_name", &view, {0, 800}, {600, 64}, 44, eng::TextAnchor::MiddleCenter);
-    self->text_level = Caption("text_level", &view, {0, 740}, {300, 44}, 32, eng::TextAnchor::MiddleCenter);
-    self->text_quality = Caption("text_quality", &view, {400, 640}, {240, 44}, 32, eng::TextAnchor::MiddleCenter);
+    self->text_name = Caption("text_name", &view, {0, 680}, {600, 64}, 44, eng::TextAnchor::MiddleCenter);
+    self->text_level = Caption("text_level", &view, {0, 625}, {300, 44}, 32, eng::TextAnchor::MiddleCenter);
+    self->text_quality = Caption("text_quality", &view, {400, 560}, {240, 44}, 32, eng::TextAnchor::MiddleCenter);
     for (int i = 0; i < 3; ++i) {
-        eng::ParticleSystem* fx = W::Node("Fx" + std::to_string(i), stage, {float(i - 1) * 140, -120}, {10, 10})
+        eng::ParticleSystem* fx = W::Node("Fx" + std::to_string(i), stage, {float(i - 1) * 140, -160}, {10, 10})
                                       ->Owner()
                                       .AddComp<eng::ParticleSystem>();
         fx->SetColor({1, 0.85f, 0.3f, 1});
@@ -118,38 +118,38 @@ RoleView* RoleView::Build(eng::SceneObject& view) {
     }
 
     // Attack and HP, then the weapon and the skill.
-    eng::SceneObject* info = &W::Picture("Info", &view, {0, 80}, {1000, 340}, kPanel)->Owner();
-    W::Text("AtkName", info, {-380, 125}, {120, 50}, 30, "ATK")->SetColor(kCaption);
-    self->text_atk = Caption("text_atk", info, {-200, 125}, {220, 50}, 34);
-    W::Text("HpName", info, {120, 125}, {120, 50}, 30, "HP")->SetColor(kCaption);
-    self->text_hp = Caption("text_hp", info, {300, 125}, {220, 50}, 34);
+    eng::SceneObject* info = &W::Picture("Info", &view, {0, 0}, {1000, 300}, kPanel)->Owner();
+    W::Text("AtkName", info, {-380, 105}, {120, 50}, 30, "ATK")->SetColor(kCaption);
+    self->text_atk = Caption("text_atk", info, {-200, 105}, {220, 50}, 34);
+    W::Text("HpName", info, {120, 105}, {120, 50}, 30, "HP")->SetColor(kCaption);
+    self->text_hp = Caption("text_hp", info, {300, 105}, {220, 50}, 34);
     for (int i = 0; i < 2; ++i) {
         const float x = i == 1 ? -420.f : 80.f;
-        self->img_weaponIcon[i] = W::Picture(i == 1 ? "img_weaponIcon" : "img_skillIcon", info, {x, -30}, {110, 110});
+        self->img_weaponIcon[i] = W::Picture(i == 1 ? "img_weaponIcon" : "img_skillIcon", info, {x, -40}, {110, 110});
     }
-    self->text_weaponName = Caption("text_weaponName", info, {-180, 10}, {340, 44}, 30);
-    self->text_weaponSkillInfo = Caption("text_weaponSkillInfo", info, {-180, -70}, {340, 110}, 22);
+    self->text_weaponName = Caption("text_weaponName", info, {-180, 0}, {340, 44}, 30);
+    self->text_weaponSkillInfo = Caption("text_weaponSkillInfo", info, {-180, -80}, {340, 90}, 22);
     self->text_weaponSkillInfo->SetWrap(true);
-    self->text_SkillName = Caption("text_SkillName", info, {320, 10}, {340, 44}, 30);
-    self->text_roleSkillInfo = Caption("text_roleSkillInfo", info, {320, -70}, {340, 110}, 22);
+    self->text_SkillName = Caption("text_SkillName", info, {320, 0}, {340, 44}, 30);
+    self->text_roleSkillInfo = Caption("text_roleSkillInfo", info, {320, -80}, {340, 90}, 22);
     self->text_roleSkillInfo->SetWrap(true);
 
     // The buttons over the bag.
     constexpr eng::Vec2 kBtn{230, 96};
-    self->btn_sort = W::Button("btn_sort", &view, {-375, -160}, kBtn, "");
+    self->btn_sort = W::Button("btn_sort", &view, {-375, -230}, kBtn, "");
     self->btn_sort->Owner().Child(0)->GetComp<eng::Label>()->SetText(MultilingualManager::GetValue(kLevelSortText));
-    self->btn_upgrade = W::Button("btn_upgrade", &view, {-125, -160}, kBtn, "Upgrade", {0.25f, 0.7f, 0.35f, 1});
+    self->btn_upgrade = W::Button("btn_upgrade", &view, {-125, -230}, kBtn, "Upgrade", {0.25f, 0.7f, 0.35f, 1});
     self->btn_upgradeRedDot = RedDot(*self->btn_upgrade);
-    self->btn_synthetic = W::Button("btn_synthetic", &view, {125, -160}, kBtn, "Merge", {0.75f, 0.45f, 0.2f, 1});
+    self->btn_synthetic = W::Button("btn_synthetic", &view, {125, -230}, kBtn, "Merge", {0.75f, 0.45f, 0.2f, 1});
     self->btn_syntheticRedDot = RedDot(*self->btn_synthetic);
-    self->btn_roles = W::Button("btn_roles", &view, {375, -160}, kBtn, "Codex", {0.5f, 0.35f, 0.8f, 1});
+    self->btn_roles = W::Button("btn_roles", &view, {375, -230}, kBtn, "Codex", {0.5f, 0.35f, 0.8f, 1});
     self->btn_rolesRedDot = RedDot(*self->btn_roles);
 
     // The bag below them.
     self->gridView = GridView::Build(view, false);
     if (auto* rect = self->gridView->Owner().GetComp<eng::RectNode>()) {
-        rect->SetAnchoredPosition({0, -590});
-        rect->SetSizeDelta({1000, 700});
+        rect->SetAnchoredPosition({0, -620});
+        rect->SetSizeDelta({1000, 640});
     }
 
     self->btn_Exit->OnClickEvent().AddListener([self] { self->btnExitEvent(); });
