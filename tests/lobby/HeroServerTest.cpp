@@ -7,18 +7,39 @@
 
 #include "app/localserver/SqliteDb.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/Loop.h"
 #include "engine/ui/Button.h"
 #include "lobby/shell/DownBtns.h"
 #include "lobby/shell/LoadingPanel.h"
 #include "server/http/ServerTipPanel.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <ostream>
 #include <string>
 
 namespace {
 
 constexpr const char* kPanelButtons = "Canvas/RoleInfoPanel/Frame/";
+
+// What the screens and the player state say about the heroes.
+struct Seen {
+    int inUse = 0;
+    std::string inUseName, inUseLevel;
+    int hero = 0;
+    int coins = 0, bottles = 0;
+    std::map<int, int> levels;
+    bool operator==(const Seen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& s) {
+    out << "in use " << s.inUse << " (" << s.inUseName << ", " << s.inUseLevel << "), HERO " << s.hero << ", coins "
+        << s.coins << ", bottles " << s.bottles << ", levels";
+    for (const auto& [id, lv] : s.levels) out << " " << id << ":" << lv;
+    return out;
+}
 
 class HeroChain : public tabstest::LobbyChain {
 protected:
@@ -80,15 +101,6 @@ protected:
         return GameData::PlayerData->GetBackpackItem(itemId);
     }
 
-    // What the screens and the player state say about the heroes.
-    struct Seen {
-        int inUse = 0;
-        std::string inUseName, inUseLevel;
-        int hero = 0;
-        int coins = 0, bottles = 0;
-        std::map<int, int> levels;
-        bool operator==(const Seen&) const = default;
-    };
     Seen Look() {
         OpenHeroes();
         Seen seen{PlayerData::NowUseRoleItemId,
@@ -111,12 +123,6 @@ protected:
     LobbyUIController* hub = nullptr;
 };
 
-std::ostream& operator<<(std::ostream& out, const HeroChain::Seen& s) {
-    out << "in use " << s.inUse << " (" << s.inUseName << ", " << s.inUseLevel << "), HERO " << s.hero << ", coins "
-        << s.coins << ", bottles " << s.bottles << ", levels";
-    for (const auto& [id, lv] : s.levels) out << " " << id << ":" << lv;
-    return out;
-}
 
 TEST_F(HeroChain, ABagHeroTakenIntoUseIsTheHeroInUseAfterAFreshLaunch) {
     const int before = PlayerData::NowUseRoleItemId;
