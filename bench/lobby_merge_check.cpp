@@ -63,22 +63,18 @@ void SetUp() {
     GameData::PlayerData->AllRoleItemDatas = Records(true);
 }
 
-void BM_EquipViewCanSyn(benchmark::State& state) {
+template <class View>
+void CanSynOver(benchmark::State& state, const char* name) {
     SetUp();
-    const EquipView* view = eng::SceneObject::Create("EquipView")->AddComp<EquipView>();
+    const View* view = eng::SceneObject::Create(name)->AddComp<View>();
     for (auto _ : state) benchmark::DoNotOptimize(view->CanSyn());
     if (view->CanSyn()) state.SkipWithError("a merge was found: the walk stopped early");
     state.counters["records"] = kRecords;
 }
+void BM_EquipViewCanSyn(benchmark::State& state) { CanSynOver<EquipView>(state, "EquipView"); }
 BENCHMARK(BM_EquipViewCanSyn)->Unit(benchmark::kMicrosecond);
 
-void BM_RoleViewCanSyn(benchmark::State& state) {
-    SetUp();
-    const RoleView* view = eng::SceneObject::Create("RoleView")->AddComp<RoleView>();
-    for (auto _ : state) benchmark::DoNotOptimize(view->CanSyn());
-    if (view->CanSyn()) state.SkipWithError("a merge was found: the walk stopped early");
-    state.counters["records"] = kRecords;
-}
+void BM_RoleViewCanSyn(benchmark::State& state) { CanSynOver<RoleView>(state, "RoleView"); }
 BENCHMARK(BM_RoleViewCanSyn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

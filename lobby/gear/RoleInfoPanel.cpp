@@ -169,6 +169,14 @@ eng::Image* CostBar(const char* name, const char* fillName, eng::SceneObject* pa
     return image;
 }
 
+// A refused or abandoned upgrade: the overlay goes, the button is usable again.
+std::function<void()> Freed(const eng::Ref<eng::Button>& button) {
+    return [button] {
+        Overlay(false);
+        Enable(button);
+    };
+}
+
 }  // namespace
 
 // --- layout ------------------------------------------------------------------------------
@@ -364,18 +372,9 @@ void RoleInfoPanel::ClosePanel() {
     if (auto done = std::exchange(onClose_, nullptr)) done();
 }
 
-void RoleInfoPanel::PlayFxs() {
-    for (const auto& fx : Fxs) {
-        if (!fx) continue;
-        fx->Owner().SetActive(true);
-        fx->Play();
-    }
-}
+void RoleInfoPanel::PlayFxs() { RoleView::PlayEffects(Fxs); }
 
-void RoleInfoPanel::StopFxs() {
-    for (const auto& fx : Fxs)
-        if (fx) fx->Owner().SetActive(false);
-}
+void RoleInfoPanel::StopFxs() { RoleView::StopEffects(Fxs); }
 
 // --- the view ----------------------------------------------------------------------------
 
@@ -501,11 +500,7 @@ void RoleInfoPanel::btnUpgradeEvent() {
         Tip(kAtLevelCap);
         return;
     }
-    if (PlayerData::Coin < needCoin || Bottles() < needExpBottle) {
-        Tip(kShort);
-        Enable(btn_upgrade);
-        return;
-    }
+    if (!CanPay(btn_upgrade)) return;
     Overlay(true);
     const eng::Ref<RoleInfoPanel> self(this);
     const eng::Ref<RoleItem> role(hero);
@@ -529,20 +524,13 @@ void RoleInfoPanel::btnUpgradeEvent() {
             self->AfterLevelChange();
             Enable(self->btn_upgrade);
         },
-        [self] {
-            Overlay(false);
-            if (self) Enable(self->btn_upgrade);
-        });
+        Freed(btn_upgrade));
 }
 
 void RoleInfoPanel::btnOCUpgradeEvent() {
     RoleItem* hero = OpenRole.Get();
     if (!hero || hero->Level >= hero->MaxLevel) return Enable(btn_OCUpgrade);
-    if (PlayerData::Coin < needCoin || Bottles() < needExpBottle) {
-        Tip(kShort);
-        Enable(btn_OCUpgrade);
-        return;
-    }
+    if (!CanPay(btn_OCUpgrade)) return;
     Overlay(true);
     const eng::Ref<RoleInfoPanel> self(this);
     const eng::Ref<RoleItem> role(hero);
@@ -573,10 +561,14 @@ void RoleInfoPanel::btnOCUpgradeEvent() {
             self->PlayFxs();
             self->AfterLevelChange();
         },
-        [self] {
-            Overlay(false);
-            if (self) Enable(self->btn_OCUpgrade);
-        });
+        Freed(btn_OCUpgrade));
+}
+
+bool RoleInfoPanel::CanPay(const eng::Ref<eng::Button>& pressed) const {
+    if (PlayerData::Coin >= needCoin && Bottles() >= needExpBottle) return true;
+    Tip(kShort);
+    Enable(pressed);
+    return false;
 }
 
 void RoleInfoPanel::AfterLevelChange() {

@@ -100,5 +100,7 @@ private:
     void OpenCommon(RoleItem& roleItem, float height, Action opened);
     void Bind(const eng::Ref<eng::Button>& button, void (RoleInfoPanel::*handler)(), bool disable);
     void AfterLevelChange();
+    // Coins and bottles cover the next level; else the tip and `pressed` usable again.
+    bool CanPay(const eng::Ref<eng::Button>& pressed) const;
     Action onClose_;
 };

@@ -245,18 +245,22 @@ void RoleView::RefreshShowRole() {
     }
 }
 
-void RoleView::PlayFxs() {
-    for (const auto& fx : Fxs) {
+void RoleView::PlayEffects(const Effects& effects) {
+    for (const auto& fx : effects) {
         if (!fx) continue;
         fx->Owner().SetActive(true);
         fx->Play();
     }
 }
 
-void RoleView::StopFxs() {
-    for (const auto& fx : Fxs)
+void RoleView::StopEffects(const Effects& effects) {
+    for (const auto& fx : effects)
         if (fx) fx->Owner().SetActive(false);
 }
+
+void RoleView::PlayFxs() { PlayEffects(Fxs); }
+
+void RoleView::StopFxs() { StopEffects(Fxs); }
 
 // --- shown and hidden ------------------------------------------------------------------------
 

@@ -30,6 +30,7 @@ class ParticleSystem;
 class RoleView : public eng::Component {
 public:
     using Records = std::vector<std::shared_ptr<BackpackItemData>>;
+    using Effects = std::vector<eng::Ref<eng::ParticleSystem>>;
 
     static constexpr int kLevelSortText = 731;
     static constexpr int kQualitySortText = 732;
@@ -59,7 +60,7 @@ public:
     eng::Ref<eng::Label> text_weaponSkillInfo, text_weaponName;
     eng::Ref<eng::Label> text_roleSkillInfo, text_SkillName;
     eng::Ref<eng::Label> text_quality;
-    std::vector<eng::Ref<eng::ParticleSystem>> Fxs;
+    Effects Fxs;
     eng::Ref<RoleItem> EquipeRole;
     Records InBackRoles;
     // 1 by level, 2 by quality.
@@ -77,6 +78,9 @@ public:
     void RefreshShowRole();
     void PlayFxs();
     void StopFxs();
+    // Shows and plays the effects from the start / hides them (the hero panel's too).
+    static void PlayEffects(const Effects& effects);
+    static void StopEffects(const Effects& effects);
     // Some owned hero has the materials its quality's merge formula asks.
     bool CanSyn() const;
 

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "HubFixture.h"
+#include "Tabs38Fixture.h"
 
 #include "core/player/GameData.h"
 #include "core/player/PlayerData.h"
 #include "core/tables/KeyedTable.h"
-#include "engine/host/Attribution.h"
 #include "engine/scene/Loop.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiDriver.h"
@@ -46,17 +46,7 @@ private:
     KeyedTable<std::int32_t, Row> saved_;
 };
 
-// The values of `key` in the recorded events called `name`, in order.
-inline std::vector<std::string> EventValues(const std::string& name, const std::string& key) {
-    std::vector<std::string> out;
-    for (const auto& e : eng::Attribution::Recorded())
-        if (e.name == name)
-            if (const std::string* v = e.values.Find(key)) out.push_back(*v);
-    return out;
-}
-
-inline constexpr const char* kView = "Canvas/RoleView";
-inline constexpr const char* kPanel = "Canvas/RoleInfoPanel/Frame";
+using tabstest::EventValues;
 
 class HeroHub : public hubtest::HubTest {
 protected:

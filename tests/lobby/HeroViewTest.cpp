@@ -24,6 +24,7 @@
 #include <map>
 #include <tuple>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using herotest::HeroHub;
@@ -391,7 +392,7 @@ TEST_F(HeroPanel, TheCostTextsAndBarsShowTheWalletAgainstTheNextLevel) {
 TEST_F(HeroPanel, AQualityThirtyHeroShowsTwoSkillsPlainAndThreeGreyed) {
     RoleInfoPanel& panel = OpenOnHero(5, 30);
     EXPECT_EQ(panel.text_Level->Text(), "Lv.<color=#55FF00>5<color=#FFFFFF>/50");
-    EXPECT_EQ(panel.text_atk->Text(), "+" + std::to_string(panel.OpenRole->Dph));
+    EXPECT_EQ(panel.text_atk->Text(), fmt::format("+{}", panel.OpenRole->Dph));
     EXPECT_FLOAT_EQ(panel.frame->SizeDelta().y, 1357.141f);
     const LobbyUIController& hub = *LobbyUIController::Instance();
     for (int i = 0; i < 5; ++i) {
