@@ -107,13 +107,13 @@ void FillBar(const eng::Ref<eng::Image>& bar, int32_t owned, int32_t needed) {
 }
 
 void CharacterEvent(const RoleItem& hero, const char* upgradeType) {
-    AnalysisManager::Instance()->Analysis(
-        "character_upgrade", {{"character_id", hero.CharId},
-                              {"level_int", std::to_string(GameData::level_int)},
-                              {"upgrade_type", upgradeType},
-                              {"after_level", std::to_string(hero.Level)},
-                              {"after_quality", std::to_string(static_cast<int>(hero.QualityType))},
-                              {"is_use", PlayerData::NowUseRoleCharId == hero.CharId ? "1" : "0"}});
+    AnalysisManager::Instance()->Analysis("character_upgrade",
+                                          {{"character_id", hero.CharId},
+                                           {"level_int", std::to_string(GameData::level_int)},
+                                           {"upgrade_type", upgradeType},
+                                           {"after_level", std::to_string(hero.Level)},
+                                           {"after_quality", std::to_string(static_cast<int>(hero.QualityType))},
+                                           {"is_use", PlayerData::NowUseRoleCharId == hero.CharId ? "1" : "0"}});
 }
 
 // The hero in use as one undoable step: the statuses of both records, the
@@ -123,13 +123,16 @@ struct InUse {
     std::string charId;
     int hero = 0;
 
-    static InUse Now() { return {PlayerData::NowUseRoleItemId, PlayerData::NowUseRoleCharId, eng::Prefs::GetInt("HERO", 18)}; }
+    static InUse Now() {
+        return {PlayerData::NowUseRoleItemId, PlayerData::NowUseRoleCharId, eng::Prefs::GetInt("HERO", 18)};
+    }
 
     void Apply() const {
         PlayerData* player = GameData::PlayerData.get();
         if (player)
             for (const auto& record : player->backpackItemDatas)
-                if (record && record->EquipType == ::EquipType::Weapon) record->Status = record->ItemId == itemId ? 2 : 1;
+                if (record && record->EquipType == ::EquipType::Weapon)
+                    record->Status = record->ItemId == itemId ? 2 : 1;
         PlayerData::NowUseRoleItemId = itemId;
         PlayerData::NowUseRoleCharId = charId;
         eng::Prefs::SetInt("HERO", hero);
@@ -156,8 +159,8 @@ void RefreshHeroScreen(bool effects) {
 
 // A dark track with its fill growing from the left edge.
 eng::Image* CostBar(const char* name, const char* fillName, eng::SceneObject* parent, eng::Vec2 at, eng::Color color) {
-    eng::Image* track = W::Picture(name, parent, at, {RoleInfoPanel::kBarWidth, RoleInfoPanel::kBarHeight},
-                                   {0.08f, 0.08f, 0.1f, 1});
+    eng::Image* track =
+        W::Picture(name, parent, at, {RoleInfoPanel::kBarWidth, RoleInfoPanel::kBarHeight}, {0.08f, 0.08f, 0.1f, 1});
     eng::RectNode* fill = eng::RectNode::Create(fillName, &track->Owner());
     fill->SetAnchors({0, 0.5f}, {0, 0.5f});
     fill->SetPivot({0, 0.5f});
@@ -197,7 +200,8 @@ RoleInfoPanel* RoleInfoPanel::Build(eng::SceneObject& panel) {
     self->text_roleName = W::Text("text_roleName", f, {100, top - 90}, {480, 60}, 44);
     self->text_quality = W::Text("text_quality", f, {100, top - 150}, {480, 44}, 30);
     self->text_Level = W::Text("text_Level", f, {100, top - 205}, {480, 44}, 30);
-    self->btn_close = W::Button("btn_close", f, {kFrameWidth * 0.5f - 60, top - 50}, {80, 80}, "X", {0.5f, 0.2f, 0.2f, 1});
+    self->btn_close =
+        W::Button("btn_close", f, {kFrameWidth * 0.5f - 60, top - 50}, {80, 80}, "X", {0.5f, 0.2f, 0.2f, 1});
 
     W::Text("AtkName", f, {-330, top - 330}, {120, 44}, 30, "ATK");
     self->text_atk = W::Text("text_atk", f, {-170, top - 330}, {200, 44}, 32);
@@ -230,10 +234,12 @@ RoleInfoPanel* RoleInfoPanel::Build(eng::SceneObject& panel) {
     self->text_MaxLevelTip->SetAlignment(eng::TextAnchor::MiddleCenter);
     eng::SceneObject* cost = &W::Node("tran_useRoot", f, {0, -top + 300}, {800, 120})->Owner();
     self->tran_useRoot = cost;
-    W::Picture("coinIcon", cost, {-340, 25}, {44, 44})->SetSprite(eng::Sprite::LoadOrPlaceholder("Sprite/gold", {44, 44}));
+    W::Picture("coinIcon", cost, {-340, 25}, {44, 44})
+        ->SetSprite(eng::Sprite::LoadOrPlaceholder("Sprite/gold", {44, 44}));
     self->img_coinBar = CostBar("coinBarBg", "img_coinBar", cost, {-180, 25}, {1, 0.8f, 0.2f, 1});
     self->text_needCoin = W::Text("text_needCoin", cost, {130, 25}, {300, 44}, 28);
-    W::Picture("bottleIcon", cost, {-340, -35}, {44, 44})->SetSprite(eng::Sprite::LoadOrPlaceholder("Sprite/expbottle", {44, 44}));
+    W::Picture("bottleIcon", cost, {-340, -35}, {44, 44})
+        ->SetSprite(eng::Sprite::LoadOrPlaceholder("Sprite/expbottle", {44, 44}));
     self->img_drBar = CostBar("drBarBg", "img_drBar", cost, {-180, -35}, {0.4f, 0.8f, 1, 1});
     self->text_needDrawings = W::Text("text_needDrawings", cost, {130, -35}, {300, 44}, 28);
 
@@ -395,7 +401,8 @@ void RoleInfoPanel::refreshView() {
             img_weaponIcon->SetSprite(eng::Sprite::LoadOrPlaceholder("Icons/" + weapon->WeaponId + "A", {110, 110}));
     }
     if (text_quality) text_quality->SetText(TextOfKey(hero->TabUpgrade()->QualityDesc));
-    if (text_Level) text_Level->SetText(fmt::format("Lv.<color=#55FF00>{}<color=#FFFFFF>/{}", hero->Level, hero->MaxLevel));
+    if (text_Level)
+        text_Level->SetText(fmt::format("Lv.<color=#55FF00>{}<color=#FFFFFF>/{}", hero->Level, hero->MaxLevel));
     if (trans_quaImg) {
         trans_quaImg->Owner().SetActive(q % 10 != 0);
         if (eng::SpriteRef badge = UIConst::GetQualityTypeSpriteBg(3, q)) trans_quaImg->SetSprite(badge);
@@ -404,7 +411,8 @@ void RoleInfoPanel::refreshView() {
 
     const LobbyUIController* hub = Hub();
     const auto* tab = hero->Tab();
-    const int32_t columns[kSkillRows] = {tab->GreenSkill, tab->BlueSkill, tab->PurpleSkill, tab->GoldSkill, tab->RedSkill};
+    const int32_t columns[kSkillRows] = {tab->GreenSkill, tab->BlueSkill, tab->PurpleSkill, tab->GoldSkill,
+                                         tab->RedSkill};
     const int32_t ids[kSkillRows] = {hero->GreenSkillId, hero->BlueSkillId, hero->PurpleSkillId, hero->GoldSkillId,
                                      hero->RedSkillId};
     for (int i = 0; i < kSkillRows; ++i) {
@@ -556,7 +564,8 @@ void RoleInfoPanel::btnOCUpgradeEvent() {
                                             std::to_string(Bottles()), "40026");
                 }
             PlayerData::UseGetGameCoin("gt_cost_res", "coin", "10026", "3",
-                                       std::to_string(body ? std::abs(body->gold) : 0), std::to_string(PlayerData::Coin));
+                                       std::to_string(body ? std::abs(body->gold) : 0),
+                                       std::to_string(PlayerData::Coin));
             RefreshTopBar();
             self->PlayFxs();
             self->AfterLevelChange();
@@ -591,7 +600,8 @@ void RoleInfoPanel::btnBuyEvent() {
     if (!product || !hero) return Enable(btn_buy);
     // The price is in the product's own currency: 3 coins, 2 gems.
     if (product->CostId != kCoins && product->CostId != kGems) {
-        GameDebug::LogError(fmt::format("hero shop: product {} is priced in item {}", shopItemOrderId, product->CostId));
+        GameDebug::LogError(
+            fmt::format("hero shop: product {} is priced in item {}", shopItemOrderId, product->CostId));
         return Enable(btn_buy);
     }
     const bool coins = product->CostId == kCoins;

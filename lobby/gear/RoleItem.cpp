@@ -120,9 +120,10 @@ const Template::static_upgrade_data* RoleItem::TabUpgrade() const {
 }
 
 bool RoleItem::ComputeStats(const std::string& charId, int32_t level, int32_t qualityType, Stats& out) {
-    const auto* tab = Template::static_character_attribute::Tables.Find(
-        TabGet::Get_static_character_attribute_ORDERID(charId));
-    const auto* up = Template::static_upgrade_data::Tables.Find(TabGet::Get_static_upgrade_data_ORDERID(1, qualityType));
+    const auto* tab =
+        Template::static_character_attribute::Tables.Find(TabGet::Get_static_character_attribute_ORDERID(charId));
+    const auto* up =
+        Template::static_upgrade_data::Tables.Find(TabGet::Get_static_upgrade_data_ORDERID(1, qualityType));
     const auto* weapon = tab ? Template::static_weapon_attribute::Tables.Find(tab->Weapon) : nullptr;
     if (!tab || !up || !weapon) return false;
     out.HP = tab->Hp + up->EvolveHp;
@@ -246,13 +247,13 @@ void RoleItem::UpGradeLevel(int32_t level) {
     ReadCost();
     ReadStats();
     ShowLevel();
-    AnalysisManager::Instance()->Analysis(
-        "character_upgrade", {{"character_id", CharId},
-                              {"level_int", std::to_string(GameData::level_int)},
-                              {"upgrade_type", "1"},
-                              {"after_level", std::to_string(Level)},
-                              {"after_quality", std::to_string(static_cast<int>(QualityType))},
-                              {"is_use", PlayerData::NowUseRoleCharId == CharId ? "1" : "0"}});
+    AnalysisManager::Instance()->Analysis("character_upgrade",
+                                          {{"character_id", CharId},
+                                           {"level_int", std::to_string(GameData::level_int)},
+                                           {"upgrade_type", "1"},
+                                           {"after_level", std::to_string(Level)},
+                                           {"after_quality", std::to_string(static_cast<int>(QualityType))},
+                                           {"is_use", PlayerData::NowUseRoleCharId == CharId ? "1" : "0"}});
 }
 
 bool RoleItem::CanUpgrade() const {

@@ -58,20 +58,20 @@ public:
     ::QualityType QualityType = ::QualityType::Common;
     int32_t Level = 0;
     int32_t ItemId = 0;
-    int32_t OrderId = 0;    // the hero's row of the hero table, 0 when it has none
-    bool setActive = true;  // while false the cell never shows its upgrade arrow
-    eng::Ref<eng::Image> bg;                // the quality frame
-    eng::Ref<eng::Image> icon;              // the hero's picture
-    eng::Ref<eng::Label> lvText;            // "Lv." and the level
-    eng::Ref<eng::Button> buttonClick;      // the whole tile
-    eng::Ref<eng::SceneObject> fx;          // the highlight, on templates that have one
+    int32_t OrderId = 0;                      // the hero's row of the hero table, 0 when it has none
+    bool setActive = true;                    // while false the cell never shows its upgrade arrow
+    eng::Ref<eng::Image> bg;                  // the quality frame
+    eng::Ref<eng::Image> icon;                // the hero's picture
+    eng::Ref<eng::Label> lvText;              // "Lv." and the level
+    eng::Ref<eng::Button> buttonClick;        // the whole tile
+    eng::Ref<eng::SceneObject> fx;            // the highlight, on templates that have one
     eng::Ref<eng::SceneObject> trans_select;  // selected in the merge view
     eng::Ref<eng::SceneObject> trans_lock;    // locked in the merge view
     eng::Ref<eng::SceneObject> trans_use;     // the hero in use
     eng::Ref<eng::Image> trans_quaImg;        // +1/+2 badge background
     eng::Ref<eng::Image> img_quaUp;           // its numeral
     eng::Ref<eng::Image> img_redDot;
-    eng::Ref<eng::Image> img_S;               // heroes of tier 3
+    eng::Ref<eng::Image> img_S;  // heroes of tier 3
 
     ::EquipType EquipType = ::EquipType::Weapon;  // always the hero slot
     int32_t MaxLevel = 0;

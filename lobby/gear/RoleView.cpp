@@ -337,8 +337,8 @@ void RoleView::btnSyntheticEvent() {
     SetBarShown(false);
     if (hub->TopInfos) hub->TopInfos->Owner().SetActive(false);
     hub->OpenView(ViewType::RoleSyn);
-    AnalysisManager::Instance()->Analysis(
-        "gt_all_button_click", {{"level_int", std::to_string(GameData::level_int)}, {"button_name", "25"}});
+    AnalysisManager::Instance()->Analysis("gt_all_button_click",
+                                          {{"level_int", std::to_string(GameData::level_int)}, {"button_name", "25"}});
 }
 
 void RoleView::btnRolesEvent() {
@@ -367,14 +367,16 @@ void RoleView::btnExitEvent() {
         hub->OpenView(ViewType::Battle);
         if (PlayerData::LockLevelCount == 2 && equipmentGuide == 0 && ShopView::GuideDrawType == 1) {
             auto* tip = LobbyUIController::FieldComp<UnLockTipPanel>(&LobbyUIController::UnLockTipPanel);
-            if (tip && hub->DownBtns) tip->SpecialOpenPanel(kEquipmentUnlockIcon, 9, hub->DownBtns->equipBtn, false, nullptr);
-        } else if (PlayerData::LockLevelCount == 1 && equipmentGuide == 0 && PlayerData::IsFirstOpenFirstPurchase() == 0) {
+            if (tip && hub->DownBtns)
+                tip->SpecialOpenPanel(kEquipmentUnlockIcon, 9, hub->DownBtns->equipBtn, false, nullptr);
+        } else if (PlayerData::LockLevelCount == 1 && equipmentGuide == 0 &&
+                   PlayerData::IsFirstOpenFirstPurchase() == 0) {
             PlayerData::IsFirstOpenFirstPurchase() = 1;
             eng::Prefs::SetInt("IsFirstOpenFirstPurchase", 1);
             if (OpenFirstPurchase) {
                 OpenFirstPurchase();
-            } else if (auto* offer = LobbyUIController::FieldComp<FirstPurchasePanel>(
-                           &LobbyUIController::FirstPurchasePanel)) {
+            } else if (auto* offer =
+                           LobbyUIController::FieldComp<FirstPurchasePanel>(&LobbyUIController::FirstPurchasePanel)) {
                 offer->OpenPanel();
             }
         }

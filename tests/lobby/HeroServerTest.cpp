@@ -123,7 +123,6 @@ protected:
     LobbyUIController* hub = nullptr;
 };
 
-
 TEST_F(HeroChain, ABagHeroTakenIntoUseIsTheHeroInUseAfterAFreshLaunch) {
     const int before = PlayerData::NowUseRoleItemId;
     OpenBagHero();
@@ -158,7 +157,8 @@ TEST_F(HeroChain, AHeroLevelledUpKeepsItsLevelCoinsAndBottlesAfterAFreshLaunch) 
     EXPECT_EQ(Record(id)->Level, level + 1);
     EXPECT_EQ(PlayerData::Coin, coins - coinCost) << "the server charges the table's price";
     EXPECT_EQ(Bottles(), bottles - bottleCost);
-    EXPECT_EQ(Panel().text_Level->Text(), fmt::format("Lv.<color=#55FF00>{}<color=#FFFFFF>/{}", level + 1, hero.MaxLevel));
+    EXPECT_EQ(Panel().text_Level->Text(),
+              fmt::format("Lv.<color=#55FF00>{}<color=#FFFFFF>/{}", level + 1, hero.MaxLevel));
     EXPECT_EQ(eng::UiDriver::TextOf("Canvas/RoleView/text_level"), fmt::format("Lv.{}", level + 1));
     Panel().ClosePanel();
     const Seen shown = Look();
@@ -183,7 +183,8 @@ TEST_F(HeroChain, ARefusedOrAbandonedHeroChangeLeavesTheFormerHeroInUse) {
         RouteFault fault;
     } cases[] = {
         {"refused", {.kind = RouteFault::Kind::Refuse, .code = 1001, .message = "No", .delayMs = 0, .times = 1}},
-        {"dropped, Exit on the tip", {.kind = RouteFault::Kind::Drop, .code = 0, .message = "", .delayMs = 0, .times = 1}},
+        {"dropped, Exit on the tip",
+         {.kind = RouteFault::Kind::Drop, .code = 0, .message = "", .delayMs = 0, .times = 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,8 +215,8 @@ TEST_F(HeroChain, ARefusedUpgradeChangesNothingAndFreesItsButton) {
     const Seen before = Look();
     for (const char* button : {"btn_upgrade", "btn_OCUpgrade"}) {
         SCOPED_TRACE(button);
-        server->Faults().Set("itemUpgrade",
-                             {.kind = RouteFault::Kind::Refuse, .code = 1001, .message = "No", .delayMs = 0, .times = 1});
+        server->Faults().Set(
+            "itemUpgrade", {.kind = RouteFault::Kind::Refuse, .code = 1001, .message = "No", .delayMs = 0, .times = 1});
         OpenHeroInUse();
         const std::string level = Panel().text_Level->Text();
         eng::Button* pressed = eng::UiDriver::Find(std::string(kPanelButtons) + button)->GetComp<eng::Button>();

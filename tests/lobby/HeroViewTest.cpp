@@ -3,11 +3,11 @@
 // on the lobby scene with heroes the tests own.
 #include "Hero39Fixture.h"
 
+#include "core/services/MultilingualManager.h"
+#include "core/tables/TabGet.h"
 #include "core/tables/Template/static_character_attribute.h"
 #include "core/tables/Template/static_combine_formula.h"
 #include "core/tables/Template/static_product_data.h"
-#include "core/services/MultilingualManager.h"
-#include "core/tables/TabGet.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/ParticleSystem.h"
@@ -16,8 +16,8 @@
 #include "engine/ui/RectNode.h"
 #include "lobby/gear/GearRecords.h"
 #include "lobby/shell/DownBtns.h"
-#include "lobby/shell/TopInfo.h"
 #include "lobby/shell/GuideManager.h"
+#include "lobby/shell/TopInfo.h"
 #include "lobby/shop/ShopView.h"
 
 #include <algorithm>
@@ -116,7 +116,10 @@ TEST_F(HeroHub, CanUpgradeAsksCoinsBottlesAndTheFinishedTutorialButNotTheCap) {
     const struct {
         int coins, bottles, guide;
         bool can;
-    } cases[] = {{20000, 100, 0, false}, {20000, 100, 1, true}, {14999, 100, 1, false}, {15000, 59, 1, false},
+    } cases[] = {{20000, 100, 0, false},
+                 {20000, 100, 1, true},
+                 {14999, 100, 1, false},
+                 {15000, 59, 1, false},
                  {15000, 60, 1, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.coins << " " << c.bottles << " " << c.guide);
@@ -489,7 +492,8 @@ TEST_F(HeroPanel, TheViewOnlyFormIsShortAndHasNoButtons) {
     Panel().OpenPanel(*cell, [&filled] { filled = true; });
     EXPECT_TRUE(filled);
     EXPECT_FLOAT_EQ(Panel().frame->SizeDelta().y, 990);
-    for (const auto& b : {Panel().btn_use, Panel().btn_upgrade, Panel().btn_OCUpgrade, Panel().btn_res, Panel().btn_buy})
+    for (const auto& b :
+         {Panel().btn_use, Panel().btn_upgrade, Panel().btn_OCUpgrade, Panel().btn_res, Panel().btn_buy})
         EXPECT_FALSE(b->Owner().ActiveSelf());
     EXPECT_FALSE(Panel().tran_useRoot->ActiveSelf());
 }
