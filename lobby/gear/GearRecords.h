@@ -15,9 +15,11 @@ public:
 
     // The player's hero records (heroes true) or equipment records, in backpack order.
     static Records Gather(const PlayerData& player, bool heroes);
-    // Some record (worn ones too) has as many merge materials as the formula of
-    // its quality asks: by card id (CostType 1) or by slot (2, the same tier for
-    // a "+1"/"+2" main); "+1"/"+2" records are never materials. A quality
-    // without a formula is logged and never merges.
+    // Some record M has as many materials as the merge formula of its quality
+    // asks. A material is another record, never of a +1/+2 quality: by card
+    // id (CostType 1) at M's quality, or by slot (CostType 2) at M's quality,
+    // or at M's tier when M is itself +1/+2. A quality without a formula is
+    // logged and never merges.
     static bool HasMerge(const Records& records);
+    static bool IsPlusQuality(int quality) { return quality % 10 != 0; }
 };
