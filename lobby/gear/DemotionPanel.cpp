@@ -39,12 +39,6 @@ LobbyUIController* Hub() { return LobbyUIController::Instance(); }
 void Overlay(bool open) { EquipInfoPanel::Overlay(open); }
 void Attributes() { EquipInfoPanel::Attributes(); }
 
-template <class V>
-void RefreshRoleInfos(V* view) {
-    if constexpr (requires { view->RefreshRoleInfos(); })
-        if (view) view->RefreshRoleInfos();
-}
-
 // The sum of the cost rows 1..level-1; a missing row is logged and counts 0.
 template <class Row>
 DemotionPanel::Refund Sum(int32_t level) {
@@ -218,7 +212,7 @@ void DemotionPanel::Replied() {
                                   {"is_use", PlayerData::NowUseRoleItem.Get() == hero ? "1" : "0"}});
         if (hub && hub->RoleView) {
             hub->RoleView->RefreshRoleItems(hub->RoleView->sortIndex, nullptr);
-            RefreshRoleInfos(hub->RoleView.Get());
+            hub->RoleView->RefreshRoleInfos();
         }
     }
     auto* pop = LobbyUIController::FieldComp<RewardOnLobbyPanel>(&LobbyUIController::RewardOnLobbyPanel);
@@ -241,6 +235,6 @@ void DemotionPanel::ClosePanel() {
         if (!parent) continue;
         for (int i = parent->ChildCount() - 1; i >= 0; --i) eng::SceneObject::DestroyNow(parent->Child(i));
     }
-    if (LobbyUIController* hub = Hub(); hub && hub->RoleView) RefreshRoleInfos(hub->RoleView.Get());
+    if (LobbyUIController* hub = Hub(); hub && hub->RoleView) hub->RoleView->RefreshRoleInfos();
     Attributes();
 }

@@ -28,6 +28,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/VerticalLayout.h"
+#include "lobby/gear/DemotionPanel.h"
 #include "lobby/gear/RoleItem.h"
 #include "lobby/gear/RoleView.h"
 #include "lobby/shell/GuideManager.h"
@@ -589,9 +590,11 @@ void RoleInfoPanel::AfterLevelChange() {
 }
 
 void RoleInfoPanel::btnResEvent() {
-    // The demotion panel works on the hero shown.
-    LobbyUIController* hub = Hub();
-    if (hub && hub->DemotionPanel) hub->DemotionPanel->SetActive(true);
+    auto* demotion = LobbyUIController::FieldComp<::DemotionPanel>(&LobbyUIController::DemotionPanel);
+    if (demotion && OpenRole)
+        demotion->OpenPanel(*OpenRole);
+    else
+        GameDebug::LogError("hero panel: no demotion panel to reset with");
 }
 
 void RoleInfoPanel::btnBuyEvent() {

@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "lobby/gear/EquipItem.h"
 #include "lobby/gear/EquipView.h"
 #include "lobby/gear/RoleItem.h"

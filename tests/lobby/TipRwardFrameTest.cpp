@@ -3,6 +3,7 @@
 // cells, and the close destroying them.
 #include "RewardsFixture.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "lobby/shell/RwardItem.h"
 
