@@ -32,13 +32,13 @@ namespace {
 using W = HudWidgets;
 
 constexpr float kWidth = 1080;
-constexpr eng::Vec2 kModel{420, 420};
+constexpr eng::Vec2 kModel{360, 360};
 constexpr float kLine = 32;      // one line of a quality skill's text
 constexpr float kRowPad = 8;     // a skill row around its text
 constexpr float kListBase = 200; // the skill list beyond its rows
 constexpr float kSkillWidth = 900;
-constexpr float kCellPitch = 170;  // cell and gap
-constexpr float kTitle = 70;
+constexpr float kCellPitch = 160;  // cell and gap
+constexpr float kTitle = 40;
 constexpr eng::Color kShade{0.1f, 0.12f, 0.2f, 1};
 constexpr eng::Color kPanel{0.16f, 0.19f, 0.3f, 1};
 // The quality skills' tiers, as the texts list them: green, blue, purple, gold, red.
@@ -58,7 +58,7 @@ eng::Label* Wrapped(const char* name, eng::SceneObject* parent, eng::Vec2 at, en
 // A block of cells under its title; its height follows its rows.
 eng::SceneObject* Block(const char* name, const char* title, eng::SceneObject* content) {
     eng::RectNode* head = W::Node(std::string(name) + "Title", content, {0, 0}, {kWidth - 80, kTitle});
-    W::Text("Text", &head->Owner(), {0, 0}, {kWidth - 80, kTitle}, 40, title);
+    W::Text("Text", &head->Owner(), {0, 0}, {kWidth - 80, kTitle}, 32, title);
     eng::RectNode* block = W::Node(name, content, {0, 0}, {kWidth - 80, 0});
     return &block->Owner();
 }
@@ -84,24 +84,24 @@ RoleMapView* RoleMapView::Build(eng::SceneObject& view) {
     auto* codex = view.AddComp<RoleMapView>();
     RoleMapItem::Register();
 
-    codex->btn_exit = W::Button("btn_exit", &view, {-450, 860}, {130, 100}, "<", {0.35f, 0.4f, 0.55f, 1});
-    codex->text_proValue = W::Text("text_proValue", &view, {380, 860}, {260, 80}, 44);
+    codex->btn_exit = W::Button("btn_exit", &view, {-450, 770}, {130, 100}, "<", {0.35f, 0.4f, 0.55f, 1});
+    codex->text_proValue = W::Text("text_proValue", &view, {380, 770}, {260, 80}, 44);
 
     // The selected hero: its model on the left, its name, weapon and skill on the right.
-    codex->rolesShownTra = &W::Node("rolesShownTra", &view, {-280, 560}, kModel)->Owner();
+    codex->rolesShownTra = &W::Node("rolesShownTra", &view, {-280, 520}, kModel)->Owner();
     for (const auto& row : Template::static_character_attribute::Tables)
         RoleSkeletonAni::MakeModel(*codex->rolesShownTra, row.CharacterId, kModel);
-    codex->text_name = W::Text("text_name", &view, {-280, 320}, {460, 70}, 48);
-    eng::SceneObject* info = &W::Picture("Info", &view, {240, 560}, {540, 560}, kPanel)->Owner();
-    codex->img_weaponIcon[0] = W::Picture("img_weaponIcon", info, {-200, 190}, {110, 110});
-    codex->text_weaponName = W::Text("text_weaponName", info, {70, 220}, {380, 50}, 34);
-    codex->text_weaponSkillInfo = Wrapped("text_weaponSkillInfo", info, {70, 120}, {380, 140}, 26);
-    codex->img_weaponIcon[1] = W::Picture("img_skillIcon", info, {-200, -90}, {110, 110});
-    codex->text_SkillName = W::Text("text_SkillName", info, {70, -60}, {380, 50}, 34);
-    codex->text_roleSkillInfo = Wrapped("text_roleSkillInfo", info, {70, -160}, {380, 140}, 26);
+    codex->text_name = W::Text("text_name", &view, {-280, 310}, {460, 60}, 44);
+    eng::SceneObject* info = &W::Picture("Info", &view, {240, 500}, {540, 400}, kPanel)->Owner();
+    codex->img_weaponIcon[0] = W::Picture("img_weaponIcon", info, {-200, 120}, {110, 110});
+    codex->text_weaponName = W::Text("text_weaponName", info, {70, 150}, {380, 50}, 34);
+    codex->text_weaponSkillInfo = Wrapped("text_weaponSkillInfo", info, {70, 70}, {380, 100}, 26);
+    codex->img_weaponIcon[1] = W::Picture("img_skillIcon", info, {-200, -80}, {110, 110});
+    codex->text_SkillName = W::Text("text_SkillName", info, {70, -50}, {380, 50}, 34);
+    codex->text_roleSkillInfo = Wrapped("text_roleSkillInfo", info, {70, -130}, {380, 100}, 26);
 
     // The five quality skills: each text in a row that grows with its lines.
-    eng::RectNode* skills = W::Node("skillView", &view, {0, 110}, {kWidth - 80, 320});
+    eng::RectNode* skills = W::Node("skillView", &view, {0, 165}, {kWidth - 80, 230});
     skills->Owner().AddComp<eng::Image>()->SetColor(kPanel);
     skills->Owner().AddComp<eng::RectMask>();
     eng::RectNode* list = W::Node("skillContent", &skills->Owner(), {0, 0}, {0, kListBase});
@@ -122,8 +122,8 @@ RoleMapView* RoleMapView::Build(eng::SceneObject& view) {
         codex->TextInfos[i] = text;
     }
 
-    // The cells: S-tier first, then the rest, in one scrolling list.
-    eng::RectNode* heroes = W::Node("heroView", &view, {0, -520}, {kWidth - 40, 760});
+    // The cells: S-tier first, then the rest, in one scrolling list above the tab bar.
+    eng::RectNode* heroes = W::Node("heroView", &view, {0, -330}, {kWidth - 40, 740});
     heroes->Owner().AddComp<eng::RectMask>();
     eng::RectNode* content = W::Node("Content", &heroes->Owner(), {0, 0}, {0, 0});
     content->SetAnchors({0, 1}, {1, 1});

@@ -13,6 +13,7 @@
 #include "core/tables/Template/static_character_attribute.h"
 #include "core/tables/Template/static_level_info.h"
 #include "engine/host/JavaBridge.h"
+#include "engine/net/HttpClient.h"
 #include "engine/res/Settings.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
@@ -127,6 +128,8 @@ protected:
     }
     void TearDown() override {
         PlayerData::MonthCardPro = 0;
+        // A request still on its way must not answer the next test.
+        eng::HttpClient::Drain(2000);
         LobbyChain::TearDown();
     }
     // The game started again on the same account and database, into the lobby.
