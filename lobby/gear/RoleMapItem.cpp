@@ -33,15 +33,16 @@ void RoleMapItem::Register() {
     eng::Templates::Register(kTemplate, [](eng::SceneObject& root) {
         root.AddComp<eng::RectNode>()->SetSizeDelta(kCell);
         auto* cell = root.AddComp<RoleMapItem>();
-        // The frame takes the taps; everything over it lets them through.
+        // The selection glows behind the frame; the frame takes the taps;
+        // everything over it lets them through.
+        cell->img_select = Sprited("img_select", root, {0, 0}, kCell + eng::Vec2{16, 16}, "UI/tab_select");
+        cell->img_select->Owner().SetActive(false);
         eng::RectNode* frame = W::Node("btn_Click", &root, {0, 0}, kCell);
         frame->Owner().AddComp<eng::Image>();
         cell->btn_Click = frame->Owner().AddComp<eng::Button>();
         cell->img_icon = W::Picture("img_icon", &root, {0, 4}, kCell - eng::Vec2{30, 30});
-        cell->img_S = Sprited("img_S", root, {-48, 48}, {48, 48}, "Sprite/icon_S");
-        cell->obj_Lock = &Sprited("obj_Lock", root, {0, 0}, kCell, "UI/avatar_lock")->Owner();
-        cell->img_select = Sprited("img_select", root, {0, 0}, kCell + eng::Vec2{12, 12}, "UI/tab_select");
-        cell->img_select->Owner().SetActive(false);
+        cell->obj_Lock = &Sprited("obj_Lock", root, {0, 0}, kCell - eng::Vec2{20, 20}, "UI/avatar_lock")->Owner();
+        cell->img_S = Sprited("img_S", root, {-50, 50}, {44, 44}, "Sprite/icon_S");
         cell->img_redRot = Sprited("img_redRot", root, {60, 60}, {32, 32}, "UI/red_dot");
         cell->img_redRot->Owner().SetActive(false);
         cell->S_sprite = eng::Sprite::LoadOrPlaceholder("Sprite/quality_bg_4", kCell);
