@@ -116,8 +116,8 @@ void RoleMapItem::Claim() {
             if (self->btn_Click) self->btn_Click->SetInteractable(true);
             const auto& reply = AccountManager::Instance()->CharacterMapAwardData;
             const Reward* reward = reply && reply->body ? reply->body->reward.get() : nullptr;
-            if (RewardOnLobbyPanel* popup = LobbyUIController::FieldComp<RewardOnLobbyPanel>(
-                    &LobbyUIController::RewardOnLobbyPanel);
+            if (RewardOnLobbyPanel* popup =
+                    LobbyUIController::FieldComp<RewardOnLobbyPanel>(&LobbyUIController::RewardOnLobbyPanel);
                 popup && reward)
                 popup->OpenPanel(*reward, RewardOnLobbyPanel::Guide{}, nullptr);
             self->Status = 2;

@@ -33,9 +33,9 @@ using W = HudWidgets;
 
 constexpr float kWidth = 1080;
 constexpr eng::Vec2 kModel{360, 360};
-constexpr float kLine = 32;      // one line of a quality skill's text
-constexpr float kRowPad = 8;     // a skill row around its text
-constexpr float kListBase = 200; // the skill list beyond its rows
+constexpr float kLine = 32;       // one line of a quality skill's text
+constexpr float kRowPad = 8;      // a skill row around its text
+constexpr float kListBase = 200;  // the skill list beyond its rows
 constexpr float kSkillWidth = 900;
 constexpr float kCellPitch = 160;  // cell and gap
 constexpr float kTitle = 40;
@@ -73,8 +73,8 @@ void LayCells(eng::SceneObject& block) {
     const float top = float(rows) * kCellPitch / 2 - kCellPitch / 2;
     for (int i = 0; i < int(cells.size()); ++i)
         if (auto* cell = cells[i]->GetComp<eng::RectNode>())
-            cell->SetAnchoredPosition(
-                {left + float(i % RoleMapView::kColumns) * kCellPitch, top - float(i / RoleMapView::kColumns) * kCellPitch});
+            cell->SetAnchoredPosition({left + float(i % RoleMapView::kColumns) * kCellPitch,
+                                       top - float(i / RoleMapView::kColumns) * kCellPitch});
 }
 
 }  // namespace
@@ -113,7 +113,8 @@ RoleMapView* RoleMapView::Build(eng::SceneObject& view) {
     skillScroll->SetAxes(false, true);
     codex->skillContent = list;
     for (int i = 0; i < 5; ++i) {
-        eng::RectNode* row = W::Node(fmt::format("SkillItem{}", i), &list->Owner(), {0, 0}, {kWidth - 80, kLine + kRowPad});
+        eng::RectNode* row =
+            W::Node(fmt::format("SkillItem{}", i), &list->Owner(), {0, 0}, {kWidth - 80, kLine + kRowPad});
         W::Picture("Dot", &row->Owner(), {-(kWidth - 80) / 2 + 40, 0}, {24, 24},
                    UIConst::GetQualityColor(kSkillQualities[i]));
         eng::RectNode* holder = W::Node("Content", &row->Owner(), {40, 0}, {kSkillWidth, kLine});

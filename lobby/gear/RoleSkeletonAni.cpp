@@ -24,8 +24,8 @@ RoleSkeletonAni* RoleSkeletonAni::MakeModel(eng::SceneObject& parent, const std:
     const std::string skeleton = "Hero" + std::to_string(orderId);
     eng::Skeleton* figure = nullptr;
     if (orderId > 0 && eng::Res::Exists("Skeletons/" + skeleton)) {
-        eng::RectNode* strip =
-            HudWidgets::Node("Figure", &model, {0, -size.y * (0.5f - kFigureStrip / 2)}, {size.x, size.y * kFigureStrip});
+        eng::RectNode* strip = HudWidgets::Node("Figure", &model, {0, -size.y * (0.5f - kFigureStrip / 2)},
+                                                {size.x, size.y * kFigureStrip});
         figure = strip->Owner().AddComp<eng::UiSkeleton>(skeleton);
     }
     auto* ani = model.AddComp<RoleSkeletonAni>();

@@ -129,11 +129,10 @@ TEST_F(CodexCells, TheSelectedHerosSkillRowsFitTheirLinesAndSkipAMissingSkill) {
     ASSERT_TRUE(skill);
     const int textRow = TabGet::Get_static_language_list_ORDERID(skill->SkillDesc);
     ASSERT_GT(textRow, 0);
-    RowChange<Template::static_language_list> longText(
-        {{textRow, [](auto& row) {
-              row.En.clear();
-              for (int i = 0; i < 40; ++i) row.En += "quality ";
-          }}});
+    RowChange<Template::static_language_list> longText({{textRow, [](auto& row) {
+                                                             row.En.clear();
+                                                             for (int i = 0; i < 40; ++i) row.En += "quality ";
+                                                         }}});
     RowChange<Template::static_character_attribute> noPurple({{2, [](auto& row) { row.PurpleSkill = 0; }}});
     CachedCodex({{"C002", 1}});
     Load();

@@ -48,7 +48,8 @@ int Events(const std::string& name) {
 // The heroes the account owns, as the codex counts them.
 int OwnedHeroes() {
     int n = 0;
-    for (const auto& record : GameData::PlayerData->backpackItemDatas) n += record && record->EquipType == EquipType::Weapon;
+    for (const auto& record : GameData::PlayerData->backpackItemDatas)
+        n += record && record->EquipType == EquipType::Weapon;
     return n;
 }
 RewardOnLobbyPanel* Popup() {
@@ -185,7 +186,8 @@ TEST_F(TrialRoad, TheOfferShowsTheTrialHerosModelAndName) {
     EXPECT_EQ(shown, 1);
     const auto* row = Template::static_character_attribute::GetTable(trialRow, false);
     ASSERT_TRUE(row);
-    EXPECT_EQ(offer->textName->Text(), MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID(row->Name)));
+    EXPECT_EQ(offer->textName->Text(),
+              MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID(row->Name)));
     EXPECT_TRUE(Usable(offer->getBtn));
     EXPECT_TRUE(Usable(offer->closeBtn));
 }
@@ -215,7 +217,8 @@ TEST_F(TrialRoad, AWatchedAdTakesTheTrialHeroIntoTheBattleItsDefeatPageEndsTheTr
     // Into the battle, with the trial hero.
     ASSERT_TRUE(RunUntilReal([] {
         return SceneIs("Game") && HeroManager::Instance && HeroManager::Instance->HeroBaseProxy && UIManager::Instance;
-    })) << "stuck in " << ActiveScene();
+    })) << "stuck in "
+        << ActiveScene();
     const eng::Skeleton* figure = HeroManager::Instance->HeroBaseProxy->GetComp<eng::Skeleton>();
     ASSERT_TRUE(figure && figure->State().Data());
     EXPECT_EQ(figure->State().Data()->Name(), fmt::format("Hero{}", trialRow));
