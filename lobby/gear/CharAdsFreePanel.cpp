@@ -73,7 +73,8 @@ void CharAdsFreePanel::OpenPanel(const std::string& openName) {
     eng::SceneObject* frame = Owner().ChildCount() > 1 ? Owner().Child(1) : nullptr;
     const eng::Ref<CharAdsFreePanel> self(this);
     auto settled = [self] {
-        if (self && self->closeBtn) self->closeBtn->SetInteractable(true);
+        // An ad started while the frame grew keeps the close off until it ends.
+        if (self && self->closeBtn && !self->adRunning_) self->closeBtn->SetInteractable(true);
     };
     if (hub && frame)
         hub->PopupAni(frame->GetTransform(), settled);
@@ -112,6 +113,7 @@ void CharAdsFreePanel::OnGet() {
 }
 
 void CharAdsFreePanel::SetButtons(bool usable) {
+    adRunning_ = !usable;
     if (getBtn) getBtn->SetInteractable(usable);
     if (closeBtn) closeBtn->SetInteractable(usable);
 }

@@ -42,4 +42,6 @@ private:
     void OnGet();
     void OnClose();
     void SetButtons(bool usable);
+
+    bool adRunning_ = false;
 };

@@ -267,6 +267,23 @@ TEST_F(TrialRoad, AFailedAdLeavesTheOfferOpenWithBothButtonsUsableAndNothingStar
     EXPECT_EQ(eng::Prefs::GetInt("TryHERO", 0), 0);
 }
 
+TEST_F(TrialRoad, AnAdStartedWhileTheOfferPopsUpKeepsTheCloseOffUntilItEnds) {
+    eng::Settings::Set("ads.outcome", "fail");
+    eng::Settings::Set("ads.delay", "0.6");
+    eng::Button* start = eng::UiDriver::Find(trialtest::kStart)->GetComp<eng::Button>();
+    ASSERT_TRUE(RunUntilReal([start] { return start->Interactable(); }));
+    ASSERT_TRUE(eng::UiDriver::Tap(trialtest::kStart));
+    ASSERT_TRUE(Offer()->Owner().ActiveSelf());
+    EXPECT_FALSE(Usable(Offer()->closeBtn)) << "the close waits for the frame";
+    ASSERT_TRUE(Usable(Offer()->getBtn));
+    Offer()->getBtn->Press();
+    eng::Loop::RunFrames(30);  // the frame has settled; the ad still runs
+    EXPECT_FALSE(Usable(Offer()->closeBtn));
+    EXPECT_FALSE(Usable(Offer()->getBtn));
+    ASSERT_TRUE(RunUntilReal([] { return Usable(Offer()->getBtn) && Usable(Offer()->closeBtn); }, 5));
+    EXPECT_TRUE(Offer()->Owner().ActiveSelf());
+}
+
 TEST_F(TrialRoad, TheProCardTakesTheTrialHeroWithoutAnAd) {
     PlayerData::MonthCardPro = 1;
     ASSERT_TRUE(OpenOffer());
