@@ -16,6 +16,9 @@
 namespace {
 
 constexpr int64_t kNoviceSignInMs = 691200000;  // 8 days
+constexpr const char* kStarterHero = "C018";
+constexpr const char* kSecondHero = "C001";
+constexpr int32_t kStarterCoins = 5000;
 
 }  // namespace
 
@@ -43,18 +46,24 @@ void AccountService::Login(RouteContext& ctx, const std::string& uniqueCode, con
     GiveStarterKit(ctx);
 }
 
+// Enough for every path of the hero and equipment screens: a second hero to
+// switch to, a worn necklace and one in the bag to replace it with, blueprints
+// and bottles for a few levels each, coins for a one-click that stops short.
 void AccountService::GiveStarterKit(RouteContext& ctx) {
     PlayerStore& store = ctx.Store();
     RewardGrant& grant = ctx.Grant();
-    Backpack hero = grant.Hero("C018", 1);
+    Backpack hero = grant.Hero(kStarterHero, 10);
     hero.status = 2;  // in use
     store.SaveItem(ctx.Uid(), hero);
-    Backpack weapon = grant.Gear("E201", 2, 1);
-    weapon.status = 2;
-    store.SaveItem(ctx.Uid(), weapon);
-    grant.Gear("E401", 4, 1);
-    grant.Blueprints(2, 2);
-    grant.ExpBottles(5);
+    grant.Hero(kSecondHero, 20);
+    Backpack necklace = grant.Gear("E201", 2, 10);
+    necklace.status = 2;
+    store.SaveItem(ctx.Uid(), necklace);
+    grant.Gear("E202", 2, 20);
+    grant.Gear("E401", 4, 10);
+    grant.Blueprints(2, 10);
+    grant.ExpBottles(20);
+    grant.Gold(kStarterCoins - ctx.Player().gold);
 }
 
 bool AccountService::NoviceSignInRuns(const PlayerProfile& p, int64_t now) { return now < p.created + kNoviceSignInMs; }

@@ -18,7 +18,7 @@ namespace {
 constexpr std::array<const char*, 5> kPickHeroes = {"C005", "C002", "C003", "C001", "C004"};
 constexpr std::array<const char*, 2> kPickGuides = {"guide_1st5pick1", "guide_2nd5pick1"};
 constexpr int32_t kGuideGold = 100;
-constexpr int32_t kPickQuality = 2;
+constexpr int32_t kPickQuality = 20;
 
 template <std::size_t N>
 bool OneOf(const std::array<const char*, N>& list, const std::string& text) {

@@ -4,12 +4,17 @@
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyBuild.h"
 #include "app/localserver/ReplyCode.h"
+#include "app/localserver/ServerTables.h"
 #include "core/player/SaturatingAdd.h"
 #include "core/records/ItemRecords.h"
+#include "engine/log/Log.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -25,11 +30,20 @@ Backpack OwnedItem(RouteContext& ctx, int32_t id, int32_t type) {
     return *item;
 }
 
-int32_t UpgradeGold(int32_t lv) { return 100 * lv; }
-
 // Heroes level up on exp bottles, equipment on blueprints of its slot.
 Backpack MaterialStack(RouteContext& ctx, const Backpack& item) {
     return item.type == kHero ? ctx.Store().Stack(ctx.Uid(), 4, 0) : ctx.Store().Stack(ctx.Uid(), 3, item.subtype);
+}
+
+// The slot the quality tables list an item under: 1 for heroes.
+int32_t TableSlot(const Backpack& item) { return item.type == kHero ? 1 : item.subtype; }
+
+// The step from `lv`, as the client's cost texts show it; a level without a
+// row cannot be passed (logged).
+std::optional<ServerTables::LevelCost> StepCost(const Backpack& item, int32_t lv) {
+    auto cost = ServerTables::Get().UpgradeCost(item.type == kHero, lv);
+    if (!cost) eng::Log::Warn(fmt::format("localserver: no level-up cost row for level {} of {}", lv, item.itemId));
+    return cost;
 }
 
 nlohmann::json ItemUpgrade(RouteContext& ctx) {
@@ -41,32 +55,41 @@ nlohmann::json ItemUpgrade(RouteContext& ctx) {
     Backpack item = *found;
     Backpack material = MaterialStack(ctx, item);
     PlayerProfile& p = ctx.Player();
-    int32_t goldChange = 0;
+    int64_t gold = p.gold;
+    int64_t materials = material.amount;
 
     if (upgradeType == 3) {
-        // Demotion: back to level 1 with the coins and materials refunded.
+        // Demotion: back to level 1, every level's cost refunded.
         if (item.lv <= 1) throw Refusal(ReplyCode::NotAvailable, "Already at level 1");
         for (int32_t lv = 1; lv < item.lv; ++lv) {
-            goldChange += UpgradeGold(lv);
-            material.amount = SaturatingAdd(material.amount, lv);
+            const auto cost = StepCost(item, lv);
+            if (!cost) throw Refusal(ReplyCode::Internal, "No cost for a level of this item");
+            gold += cost->gold;
+            materials += cost->amount;
         }
         item.lv = 1;
     } else {
-        const int32_t steps = upgradeType == 2 ? 10 : 1;
+        const int32_t cap = ServerTables::Get().LevelCap(TableSlot(item), item.quality);
+        if (cap == 0) throw Refusal(ReplyCode::NotAvailable, "Unknown quality");
+        if (item.lv >= cap) throw Refusal(ReplyCode::NotAvailable, "Highest level");
+        // One level, or (one-click) as many as the coins, materials and cap allow.
         int32_t done = 0;
-        while (done < steps && item.lv < ItemRoutes::kMaxItemLevel && p.gold + goldChange >= UpgradeGold(item.lv) &&
-               material.amount >= item.lv) {
-            goldChange -= UpgradeGold(item.lv);
-            material.amount -= item.lv;
+        while (item.lv < cap && (upgradeType == 2 || done == 0)) {
+            const auto cost = StepCost(item, item.lv);
+            if (!cost || gold < cost->gold || materials < cost->amount) break;
+            gold -= cost->gold;
+            materials -= cost->amount;
             ++item.lv;
             ++done;
         }
         if (done == 0) {
-            if (item.lv >= ItemRoutes::kMaxItemLevel) throw Refusal(ReplyCode::NotAvailable, "Highest level");
+            if (!StepCost(item, item.lv)) throw Refusal(ReplyCode::Internal, "No cost for this level");
             throw Refusal(ReplyCode::NotEnough, "Not enough coins or materials");
         }
     }
+    const int32_t goldChange = SaturatingAdd(int32_t(0), gold - p.gold);
     p.gold = SaturatingAdd(p.gold, goldChange);
+    material.amount = SaturatingAdd(int32_t(0), materials);
     ctx.Store().SaveItem(ctx.Uid(), item);
     ctx.Store().SaveItem(ctx.Uid(), material);
     ItemUpgradeBody body;
@@ -92,11 +115,13 @@ std::vector<int32_t> ParseIds(const std::string& text) {
     return ids;
 }
 
-// Merges three alike (same card, same quality) into the first one, one quality up.
+// Merges three alike (same card, same quality) into the first one, at the
+// next quality the tables know.
 void MergeThree(RouteContext& ctx, std::vector<Backpack> group, Complex& out) {
     Backpack& kept = group.front();
-    if (kept.quality >= ItemRoutes::kMaxQuality) throw Refusal(ReplyCode::NotAvailable, "Highest quality");
-    ++kept.quality;
+    const int32_t next = ServerTables::Get().NextQuality(TableSlot(kept), kept.quality);
+    if (next == 0) throw Refusal(ReplyCode::NotAvailable, "Highest quality");
+    kept.quality = next;
     ctx.Store().SaveItem(ctx.Uid(), kept);
     out.backpack->push_back(std::make_shared<Backpack>(kept));
     for (std::size_t i = 1; i < group.size(); ++i) {
@@ -129,7 +154,7 @@ nlohmann::json ComplexMerge(RouteContext& ctx) {
         const int32_t type = complexType == 2 ? kHero : kGear;
         std::map<std::tuple<std::string, int32_t>, std::vector<Backpack>> groups;
         for (const Backpack& item : ctx.Store().Items(ctx.Uid()))
-            if (item.type == type && item.status != 2 && item.quality < ItemRoutes::kMaxQuality)
+            if (item.type == type && item.status != 2 && ServerTables::Get().NextQuality(TableSlot(item), item.quality))
                 groups[{item.itemId, item.quality}].push_back(item);
         for (auto& [key, items] : groups)
             for (std::size_t i = 0; i + 3 <= items.size(); i += 3)

@@ -1,14 +1,12 @@
 // Owned heroes and equipment: wearing gear ("updateGearStatus"), the hero in
-// use ("changeCharacter"), upgrades and demotion ("itemUpgrade"), merges of
-// three alike into one of the next quality ("complex") and talents.
+// use ("changeCharacter"), upgrades and demotion ("itemUpgrade", priced by the
+// level-up cost tables and capped by the quality's level cap), merges of three
+// alike into one of the next quality ("complex") and talents.
 #pragma once
 
 #include "app/localserver/RouteTable.h"
 
 class ItemRoutes {
 public:
-    static constexpr int32_t kMaxItemLevel = 100;
-    static constexpr int32_t kMaxQuality = 6;
-
     static void Register(RouteTable& routes);
 };

@@ -212,8 +212,8 @@ void OfferRoutes::Deliver(RouteContext& ctx, int32_t goods, int32_t goodsId) {
             ctx.SetMark("popup", PopupKey(goodsId), 0);
             ctx.SetMark("popupBought", PopupKey(goodsId) + "@" + std::to_string(ctx.Day()), 1);
             if (goodsId == 1) grant.Energy(60);
-            if (goodsId == 2) grant.Hero("C004", 3);
-            if (goodsId == 3) grant.Gear("E501", 5, 3);
+            if (goodsId == 2) grant.Hero("C004", 30);
+            if (goodsId == 3) grant.Gear("E501", 5, 30);
             Payment::NoteMoneyPurchase(ctx);
             return;
         case GiftBag:
@@ -268,7 +268,7 @@ void OfferRoutes::Register(RouteTable& routes) {
         if (p.firstRecharge == 2) throw Refusal(ReplyCode::AlreadyDone, "Already claimed");
         if (p.firstRecharge != 1) throw Refusal(ReplyCode::NotAvailable, "Make a first purchase first");
         p.firstRecharge = 2;
-        ctx.Grant().Hero("C003", 3);
+        ctx.Grant().Hero("C003", 30);
         ctx.Grant().Diamond(100);
         FirstRechargeRewardBody body;
         body.reward = ctx.Grant().Record();

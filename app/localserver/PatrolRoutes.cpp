@@ -39,7 +39,7 @@ eng::Shared<Patrol> PatrolState(RouteContext& ctx) {
 void GrantIncome(RouteContext& ctx, const Patrol& income) {
     RewardGrant& grant = ctx.Grant();
     grant.Gold(income.gold).Exp(income.exp);
-    for (int32_t i = 0; i < std::min(income.gear, 5); ++i) grant.Gear("E30" + std::to_string(1 + i % 3), 3, 1);
+    for (int32_t i = 0; i < std::min(income.gear, 5); ++i) grant.Gear("E30" + std::to_string(1 + i % 3), 3, 10);
     if (income.paper > 0) grant.Blueprints(2 + ctx.Player().level % 5, income.paper);
     if (income.expBottle > 0) grant.ExpBottles(income.expBottle);
     grant.ListWholeBackpack();  // the client takes this list as its whole backpack

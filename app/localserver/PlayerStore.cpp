@@ -67,6 +67,7 @@ Backpack ReadItem(const SqlStatement& s) {
     b.type = int32_t(s.Int(2));
     b.subtype = int32_t(s.Int(3));
     b.quality = int32_t(s.Int(4));
+    if (b.type == 1 || b.type == 2) b.quality = PlayerStore::QualityTypeOf(b.quality);
     b.lv = int32_t(s.Int(5));
     b.amount = int32_t(s.Int(6));
     b.status = int32_t(s.Int(7));

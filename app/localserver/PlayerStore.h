@@ -45,6 +45,9 @@ public:
     Backpack AddItem(int64_t uid, Backpack item);
     void SaveItem(int64_t uid, const Backpack& item);
     void RemoveItem(int64_t uid, int32_t id);
+    // Heroes and equipment carry their QualityType (10..62); a database of
+    // before then holds 1..6, read as the tier's first quality (10..60).
+    static int32_t QualityTypeOf(int32_t stored) { return stored >= 1 && stored <= 6 ? stored * 10 : stored; }
     // The stack of blueprints of a slot (type 3) or the exp bottles (type 4),
     // created empty on first use.
     Backpack Stack(int64_t uid, int32_t type, int32_t subtype);

@@ -71,7 +71,7 @@ Backpack RewardGrant::Hero(const std::string& itemId, int32_t quality) {
     hero.itemId = itemId;
     hero.type = 1;
     hero.subtype = 1;
-    hero.quality = quality;
+    hero.quality = PlayerStore::QualityTypeOf(quality);
     hero.lv = 1;
     hero.amount = 1;
     hero.status = 1;
@@ -85,7 +85,7 @@ Backpack RewardGrant::Gear(const std::string& itemId, int32_t slot, int32_t qual
     gear.itemId = itemId;
     gear.type = 2;
     gear.subtype = slot;
-    gear.quality = quality;
+    gear.quality = PlayerStore::QualityTypeOf(quality);
     gear.lv = 1;
     gear.amount = 1;
     gear.status = 1;

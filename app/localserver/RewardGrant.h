@@ -25,7 +25,8 @@ public:
     RewardGrant& WhiteKey(int32_t amount);
     RewardGrant& BlackKey(int32_t amount);
 
-    // A hero already owned gains one in count instead of a second record.
+    // Qualities are QualityType values (10..62). A hero already owned gains
+    // one in count instead of a second record.
     Backpack Hero(const std::string& itemId, int32_t quality);
     Backpack Gear(const std::string& itemId, int32_t slot, int32_t quality);
     Backpack Blueprints(int32_t slot, int32_t amount);

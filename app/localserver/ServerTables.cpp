@@ -4,16 +4,19 @@
 #include "core/tables/Template/static_account_level.h"
 #include "core/tables/Template/static_artifact_data.h"
 #include "core/tables/Template/static_award_level.h"
+#include "core/tables/Template/static_character_upgrade.h"
 #include "core/tables/Template/static_checkin_cum.h"
 #include "core/tables/Template/static_checkin_newbie.h"
 #include "core/tables/Template/static_config_value.h"
 #include "core/tables/Template/static_drawbox_data.h"
 #include "core/tables/Template/static_fund_level.h"
+#include "core/tables/Template/static_gear_paper.h"
 #include "core/tables/Template/static_gold_purchase.h"
 #include "core/tables/Template/static_level_info.h"
 #include "core/tables/Template/static_mission_data.h"
 #include "core/tables/Template/static_product_data.h"
 #include "core/tables/Template/static_reward_data.h"
+#include "core/tables/Template/static_upgrade_data.h"
 #include "engine/log/Log.h"
 
 #include <fmt/format.h>
@@ -50,6 +53,61 @@ ServerTables::ServerTables() {
     LoadConfig();
     LoadLevelBoxes();
     LoadAccountLevels();
+    LoadUpgrades();
+}
+
+namespace {
+
+// Level-up cost rows by row id, as the client looks them up.
+template <class Row>
+std::map<int32_t, ServerTables::LevelCost> CostRows(const char* name) {
+    std::map<int32_t, ServerTables::LevelCost> rows;
+    auto parsed = StaticDataManager::LoadData<int32_t, Row>(name);
+    for (const auto& row : parsed.table) rows[row.OrderId] = {std::max(0, row.Gold), std::max(0, row.Amount)};
+    if (rows.empty()) eng::Log::Warn(fmt::format("localserver: {} not read ({}); built-in costs", name, parsed.error));
+    return rows;
+}
+
+}  // namespace
+
+void ServerTables::LoadUpgrades() {
+    gearCosts_ = CostRows<Template::static_gear_paper>("static_gear_paper");
+    heroCosts_ = CostRows<Template::static_character_upgrade>("static_character_upgrade");
+    if (gearCosts_.empty())
+        for (int32_t lv = 1; lv <= 100; ++lv) gearCosts_[lv] = {200 * lv, 1 + lv / 5};
+    if (heroCosts_.empty())
+        for (int32_t lv = 1; lv <= 100; ++lv) heroCosts_[lv] = {500 * lv, 2 * lv};
+    // The first row of a slot and quality is the one the client finds.
+    auto caps = StaticDataManager::LoadData<int32_t, Template::static_upgrade_data>("static_upgrade_data");
+    std::vector<int32_t> ids = caps.table.Keys();
+    std::sort(ids.begin(), ids.end());
+    for (int32_t id : ids) {
+        const auto& row = *caps.table.Find(id);
+        levelCaps_.try_emplace({row.Code, row.CharacterId}, std::max(1, row.LevelCap));
+    }
+    if (!levelCaps_.empty()) return;
+    eng::Log::Warn(fmt::format("localserver: upgrade table not read ({}); built-in level caps", caps.error));
+    const std::pair<int32_t, int32_t> kCaps[] = {{10, 30}, {20, 40}, {30, 50}, {40, 60}, {41, 61}, {42, 62},
+                                                 {50, 70}, {51, 71}, {52, 72}, {60, 80}, {61, 81}, {62, 82}};
+    for (int32_t code = 1; code <= 6; ++code)
+        for (const auto& [quality, cap] : kCaps) levelCaps_[{code, quality}] = cap;
+}
+
+std::optional<ServerTables::LevelCost> ServerTables::UpgradeCost(bool hero, int32_t level) const {
+    const auto& rows = hero ? heroCosts_ : gearCosts_;
+    const auto it = rows.find(level);
+    return it != rows.end() ? std::optional<LevelCost>(it->second) : std::nullopt;
+}
+
+int32_t ServerTables::LevelCap(int32_t code, int32_t quality) const {
+    const auto it = levelCaps_.find({code, quality});
+    return it != levelCaps_.end() ? it->second : 0;
+}
+
+int32_t ServerTables::NextQuality(int32_t code, int32_t quality) const {
+    if (!levelCaps_.count({code, quality})) return 0;
+    const auto next = levelCaps_.upper_bound({code, quality});
+    return next != levelCaps_.end() && next->first.first == code ? next->first.second : 0;
 }
 
 void ServerTables::LoadLevelBoxes() {

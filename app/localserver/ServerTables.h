@@ -1,8 +1,8 @@
 // The few config tables the local server follows, so that the ids it sends are
 // the rows the client looks up: the missions (daily, weekly, achievements and
 // the seven-day tasks), the shop's daily goods, the sign-in boxes and novice
-// days, the growth fund's levels, the artifacts with their missions and the
-// energy period. Read once from the packed
+// days, the growth fund's levels, the artifacts with their missions, the
+// energy period, the level-up costs and the level caps of each quality. Read once from the packed
 // tables into the server's own copies; when they cannot be read the server
 // falls back to a small built-in set and says so on the log.
 #pragma once
@@ -70,6 +70,13 @@ public:
         int32_t quality = 0;
     };
 
+    // The cost of the step from a level to the next: coins and blueprints
+    // (equipment) or exp bottles (heroes).
+    struct LevelCost {
+        int32_t gold = 0;
+        int32_t amount = 0;
+    };
+
     static const ServerTables& Get();
 
     std::vector<Mission> MissionsOfType(int32_t type) const;
@@ -99,6 +106,15 @@ public:
     // Experience that passes account level lv; 0 when the table has no row
     // for it (or a row of no experience): the level is the last one.
     int32_t AccountExp(int32_t lv) const;
+    // The step from `level` to the next: the gear paper row (equipment) or the
+    // hero upgrade row (heroes) whose row id is the level; none without a row.
+    std::optional<LevelCost> UpgradeCost(bool hero, int32_t level) const;
+    // Highest level of an item of slot `code` (1 for heroes) and quality; 0
+    // for a quality the tables do not know.
+    int32_t LevelCap(int32_t code, int32_t quality) const;
+    // The quality after `quality` for slot `code`, in the tables' order; 0 past
+    // the highest or for an unknown quality.
+    int32_t NextQuality(int32_t code, int32_t quality) const;
 
 private:
     ServerTables();
@@ -112,6 +128,7 @@ private:
     void LoadConfig();
     void LoadLevelBoxes();
     void LoadAccountLevels();
+    void LoadUpgrades();
 
     std::vector<Mission> missions_;
     std::vector<Goods> goods_;
@@ -127,4 +144,7 @@ private:
     int64_t energyPeriodMs_ = 6 * 60 * 1000;
     std::map<std::pair<int32_t, int32_t>, std::vector<BoxReward>> boxRewards_;  // (level, box) -> rows
     std::map<int32_t, int32_t> accountExp_;                                     // level -> exp to pass it
+    std::map<int32_t, LevelCost> gearCosts_;                                    // level -> step cost
+    std::map<int32_t, LevelCost> heroCosts_;
+    std::map<std::pair<int32_t, int32_t>, int32_t> levelCaps_;  // (slot, quality) -> cap
 };

@@ -108,7 +108,7 @@ void SignInRoutes::Register(RouteTable& routes) {
         if (states[std::size_t(day - 1)] != 1) throw Refusal(ReplyCode::NotAvailable, "Not due yet");
         ctx.SetMark("noviceSignIn", std::to_string(day), 1);
         if (day == lastDay)
-            ctx.Grant().Hero("C002", 3);
+            ctx.Grant().Hero("C002", 30);
         else
             ctx.Grant().Diamond(20 * day);
         NoviceSignInBody body;

@@ -54,11 +54,11 @@ void DrawOnce(RouteContext& ctx, std::mt19937& rng, int32_t box) {
     const int roll = std::uniform_int_distribution<int>(1, 100)(rng);
     int32_t slot = 2;
     if (roll <= kHeroPercent[box - 1] || sinceHero >= rule.guarantee) {
-        grant.Hero("C00" + std::to_string(std::uniform_int_distribution<int>(1, 5)(rng)), box == 2 ? 3 : 2);
+        grant.Hero("C00" + std::to_string(std::uniform_int_distribution<int>(1, 5)(rng)), box == 2 ? 30 : 20);
         sinceHero = 0;
     } else if (roll <= kHeroPercent[box - 1] + 45 || (box == 3 && sinceGear >= rule.gearGuarantee)) {
         const std::string gear = RandomGear(rng, slot);
-        grant.Gear(gear, slot, box == 3 && sinceGear >= rule.gearGuarantee ? 3 : 1 + roll % 2);
+        grant.Gear(gear, slot, box == 3 && sinceGear >= rule.gearGuarantee ? 30 : 10 * (1 + roll % 2));
         sinceGear = 0;
     } else {
         RandomGear(rng, slot);
@@ -162,7 +162,7 @@ void GrantGoods(RouteContext& ctx, int32_t place) {
             grant.Resurrection(1);
             break;
         default:
-            grant.Gear("E601", 6, 2);
+            grant.Gear("E601", 6, 20);
             break;
     }
 }

@@ -1,58 +1,10 @@
 // The client against the in-process local server: a login and a run of the
 // start-up and lobby operations, then the server's refusal, garbling and drop.
-#include "ClientFixture.h"
+#include "LocalServerFixture.h"
 
-#include "app/localserver/LocalServer.h"
-#include "core/services/AndroidAPI.h"
 #include "engine/ui/Button.h"
 
-#include <filesystem>
-#include <random>
-
 using namespace httptest;
-
-namespace {
-
-AccountManager& Account() { return *AccountManager::Instance(); }
-
-class LocalServerClientTest : public ClientTest {
-protected:
-    void SetUp() override {
-        ClientTest::SetUp();
-        std::random_device rd;
-        dir = std::filesystem::temp_directory_path() / ("qm_client_" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(dir);
-        local = std::make_unique<LocalServer>(LocalServer::Options{0, (dir / "server.db").string(), 8});
-        ASSERT_TRUE(local->Start());
-        eng::Settings::Set("server.url", local->BaseUrl());
-        bridge = eng::SceneObject::Create(AndroidAPI::kObjectName)->AddComp<AndroidAPI>();
-        AndroidAPI::Instance = bridge;
-        bridge->UniqueCode = "client-test";
-        bridge->Token = "client-token";
-    }
-    void TearDown() override {
-        AndroidAPI::Instance = nullptr;
-        ClientTest::TearDown();
-        local->Stop();
-        local.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-
-    // Runs one request and waits for its callback or its failure.
-    bool Run(const std::function<void(AccountManager::Action, AccountManager::Failure)>& send) {
-        bool done = false, failed = false;
-        send([&] { done = true; }, [&] { failed = true; });
-        PumpUntil([&] { return done || failed || !OpenTips().empty(); });
-        return done;
-    }
-
-    std::filesystem::path dir;
-    std::unique_ptr<LocalServer> local;
-    AndroidAPI* bridge = nullptr;
-};
-
-}  // namespace
 
 TEST_F(LocalServerClientTest, LoginAndTheLobbyOperationsReadEveryReply) {
     bool loggedIn = false;

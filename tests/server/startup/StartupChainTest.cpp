@@ -112,10 +112,11 @@ TEST_F(StartupChain, PlayerPastTheFirstTutorialGoesToTheLobbyAndNoviceSignInEnds
     eng::Scenes::LoadNow("Start");
     ASSERT_TRUE(RunUntilReal([] { return SceneIs("Lobby"); })) << "stuck in " << ActiveScene();
     EXPECT_EQ(AccountManager::Instance()->LoginData->body->user->noviceSignIn, 0);
-    // With a battle started the unlocks a new player qualifies for are sent now;
+    // With a battle started the unlocks a new player qualifies for are sent now
+    // (the starter kit's equipment and its two heroes open their tabs);
     // nothing else: no novice sign-in, no battle start.
     std::vector<std::string> want = kChain;
-    want.insert(want.end(), 2, "/game/unlockSystem");
+    want.insert(want.end(), 3, "/game/unlockSystem");
     EXPECT_EQ(Requests(log), want);
     EXPECT_TRUE(log.Contains("进入Lobby场景"));
 }
