@@ -98,8 +98,10 @@ TEST_F(Codex39Window, TheCodexShowsItsBlocksTheStarterUnlockedWithItsDotAndTheRe
     EXPECT_TRUE(Near(battletest::AtObject(p, starter->img_redRot->Owner()), dot, 40)) << "the red dot";
 
     // An S-tier cell lies under its lock, on the S frame.
-    RoleMapItem* locked = codex->HeroS->Child(0)->GetComp<RoleMapItem>();
-    ASSERT_NE(locked, nullptr);
+    RoleMapItem* locked = nullptr;
+    for (eng::SceneObject* s : codex->HeroS->Children())
+        if (RoleMapItem* c = s->GetComp<RoleMapItem>(); c && c->Status == 0 && !locked) locked = c;
+    ASSERT_NE(locked, nullptr) << "an S-tier hero not yet obtained";
     ASSERT_TRUE(locked->obj_Lock->ActiveSelf());
     EXPECT_TRUE(locked->img_S->Owner().ActiveSelf());
     const eng::Color lock = battletest::MostlyShown(*locked->obj_Lock->GetComp<eng::Image>()->GetSprite());

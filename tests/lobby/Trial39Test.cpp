@@ -55,6 +55,11 @@ int OwnedHeroes() {
 RewardOnLobbyPanel* Popup() {
     return LobbyUIController::FieldComp<RewardOnLobbyPanel>(&LobbyUIController::RewardOnLobbyPanel);
 }
+int Claimable() {
+    int n = 0;
+    for (const auto& cell : Codex()->AllMapItems) n += cell->Status == 1;
+    return n;
+}
 int StarterHeroRow() { return TabGet::Get_static_character_attribute_ORDERID(PlayerData::NowUseRoleCharId); }
 
 class CodexRoad : public TrialChain {};
@@ -91,7 +96,7 @@ TEST_F(CodexRoad, ClaimingAWaitingRewardPaysOnceAndAFreshLaunchShowsItClaimed) {
     EXPECT_EQ(cell->Status, 2);
     EXPECT_FALSE(cell->img_redRot->Owner().ActiveSelf());
     EXPECT_FALSE(cell->obj_Lock->ActiveSelf());
-    EXPECT_FALSE(codex->IsHaveLockGet());
+    EXPECT_EQ(codex->IsHaveLockGet(), Claimable() > 0) << "other heroes' rewards may still wait";
     EXPECT_EQ(Calls(log, "receiveCharacterMapAward"), 1);
     // A claimed hero's tap only selects it.
     ASSERT_TRUE(RunUntilReal([cell] { return Usable(cell->btn_Click); }));
@@ -99,6 +104,7 @@ TEST_F(CodexRoad, ClaimingAWaitingRewardPaysOnceAndAFreshLaunchShowsItClaimed) {
     ASSERT_TRUE(eng::UiDriver::Tap(CellPath(hero)));
     RunUntilReal([] { return false; }, 0.5);
     EXPECT_EQ(Calls(log, "receiveCharacterMapAward"), 1);
+    const int waiting = Claimable();
     const int claimedGems = PlayerData::Gem;
 
     hub = Relaunch();
@@ -106,6 +112,19 @@ TEST_F(CodexRoad, ClaimingAWaitingRewardPaysOnceAndAFreshLaunchShowsItClaimed) {
     EXPECT_EQ(PlayerData::Gem, claimedGems);
     ASSERT_NE(Cell(hero), nullptr);
     EXPECT_EQ(Cell(hero)->Status, 2) << "claimed on the server";
+    EXPECT_EQ(Claimable(), waiting);
+
+    // The other waiting rewards claimed too: no dot is left for the red dots to read.
+    ASSERT_TRUE(ShowCodex());
+    for (const auto& other : Codex()->AllMapItems) {
+        if (other->Status != 1) continue;
+        SCOPED_TRACE(other->CharId);
+        RoleMapItem* claimed = other.Get();
+        ASSERT_TRUE(eng::UiDriver::Tap(CellPath(claimed->CharId)));
+        ASSERT_TRUE(RunUntilReal([claimed] { return claimed->Status == 2 && Usable(claimed->btn_Click); }));
+        Popup()->Owner().SetActive(false);
+    }
+    EXPECT_EQ(Claimable(), 0);
     EXPECT_FALSE(Codex()->IsHaveLockGet());
 }
 
