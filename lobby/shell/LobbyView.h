@@ -211,8 +211,9 @@ public:
     void RefreshMapLanguageInfo();
     // The start button: energy, trial hero, then StartGame.
     void startGameEvent();
-    // Asks the server to start `trueLevel` and leaves for the battle.
-    void StartGame(int trueLevel);
+    // Asks the server to start `trueLevel` and leaves for the battle; a
+    // refused start leaves the button usable and runs `failed`.
+    void StartGame(int trueLevel, std::function<void()> failed = nullptr);
 
 private:
     void SlideBars(int levelId, bool fromRight);

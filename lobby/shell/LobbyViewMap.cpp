@@ -33,6 +33,7 @@
 #include "server/startup/LoadingLevelMap.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -235,19 +236,31 @@ void LobbyView::TrialStart(int trueLevel) {
     const LobbyUIController* hub = LobbyUIController::Instance();
     CharAdsFreePanel* offer =
         hub && hub->CharAdsFreePanel ? hub->CharAdsFreePanel->GetComp<CharAdsFreePanel>() : nullptr;
-    if (row && offer && offer->tryRole) {
-        PlayerData::TryRoleItem = offer->tryRole;
-        offer->tryRole->Init(0, row->HeroId, row->HeroLevel, row->HeroQuality);
-        if (GameData::PlayerData) GameData::PlayerData->UpdataAttributeData();
-        eng::Prefs::SetInt("HERO", offer->tryRole->OrderId);
-        eng::Prefs::SetInt("TryHERO", offer->tryRole->OrderId);
-    } else {
+    if (!row || !offer || !offer->tryRole) {
         GameDebug::LogError("level map: no trial hero to take; the level starts with the own hero");
+        StartGame(trueLevel);
+        return;
     }
-    StartGame(trueLevel);
+    const std::optional<int> ownHero =
+        eng::Prefs::HasKey("HERO") ? std::optional<int>(eng::Prefs::GetInt("HERO")) : std::nullopt;
+    PlayerData::TryRoleItem = offer->tryRole;
+    offer->tryRole->Init(0, row->HeroId, row->HeroLevel, row->HeroQuality);
+    if (GameData::PlayerData) GameData::PlayerData->UpdataAttributeData();
+    eng::Prefs::SetInt("HERO", offer->tryRole->OrderId);
+    eng::Prefs::SetInt("TryHERO", offer->tryRole->OrderId);
+    // A refused start leaves no trial behind: the next battle is the own hero's.
+    StartGame(trueLevel, [ownHero] {
+        PlayerData::TryRoleItem = nullptr;
+        if (GameData::PlayerData) GameData::PlayerData->UpdataAttributeData();
+        if (ownHero)
+            eng::Prefs::SetInt("HERO", *ownHero);
+        else
+            eng::Prefs::DeleteKey("HERO");
+        eng::Prefs::SetInt("TryHERO", 0);
+    });
 }
 
-void LobbyView::StartGame(int trueLevel) {
+void LobbyView::StartGame(int trueLevel, std::function<void()> failed) {
     const LobbyUIController* hub = LobbyUIController::Instance();
     if (hub && hub->LoadingPanel) hub->LoadingPanel->OpenPanel(true);
     auto self = eng::Ref<LobbyView>(this);
@@ -282,8 +295,9 @@ void LobbyView::StartGame(int trueLevel) {
             }
             AccountManager::Instance()->RecoverEnergy(nullptr);
         },
-        [self] {
+        [self, failed = std::move(failed)] {
             // The house's mend: a failed start leaves the button usable.
+            if (failed) failed();
             if (self) self->EnableStart();
         });
 }

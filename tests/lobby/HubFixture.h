@@ -8,6 +8,7 @@
 #include "core/player/PlayerData.h"
 #include "core/records/LoginRecords.h"
 #include "core/tables/TabManager.h"
+#include "engine/net/HttpClient.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -60,6 +61,9 @@ protected:
         PlayerData::NowUseRoleItem = nullptr;
     }
     void TearDown() override {
+        // A request a screen sent (the codex asks each time it shows) answers
+        // here, not in the next test.
+        eng::HttpClient::Drain(1000);
         StartupTest::TearDown();
         AccountManager::ResetInstance();
         GameData::PlayerData.reset();

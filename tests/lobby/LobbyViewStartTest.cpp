@@ -150,7 +150,7 @@ TEST_F(StartTest, ADeclinedTrialStartsWithTheOwnHero) {
     ASSERT_TRUE(hub->CharAdsFreePanel->ActiveSelf());
     RunSeconds(0.5);
     EXPECT_EQ(AccountManager::Instance()->StartGameData, nullptr) << "nothing asked before the choice";
-    offer->btn_close->Press();
+    offer->closeBtn->Press();
     EXPECT_FALSE(hub->CharAdsFreePanel->ActiveSelf());
     ASSERT_TRUE(RunUntilReal(LeftTheLobby));
     EXPECT_EQ(eng::Prefs::GetInt("HERO"), 3);
@@ -170,7 +170,7 @@ TEST_F(StartTest, ATakenTrialHeroGoesIntoTheBattle) {
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(eng::UiDriver::Tap(kStart));
     auto* offer = hub->CharAdsFreePanel->GetComp<CharAdsFreePanel>();
-    offer->btn_get->Press();
+    offer->getBtn->Press();
     const int hero = TabGet::Get_static_character_attribute_ORDERID("C005");
     ASSERT_NE(hero, 0);
     EXPECT_EQ(eng::Prefs::GetInt("HERO"), hero);
