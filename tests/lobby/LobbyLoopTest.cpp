@@ -9,7 +9,6 @@
 // battle start); the test finds them by the names the view gives them.
 #include "tests/server/startup/StartupChainFixture.h"
 
-#include "app/localserver/ItemRoutes.h"
 #include "app/localserver/PlayerRules.h"
 #include "app/localserver/PlayerStore.h"
 #include "app/localserver/ServerTables.h"
@@ -20,12 +19,12 @@
 #include "battle/flow/UIManager.h"
 #include "battle/world/Spawner.h"
 #include "core/player/PlayerData.h"
-#include "core/player/QualityType.h"
 #include "core/records/LoginRecords.h"
 #include "core/records/StoreRecords.h"
 #include "core/tables/Template/static_dna_data.h"
 #include "core/tables/Template/static_gear_data.h"
 #include "core/tables/Template/static_level_info.h"
+#include "core/tables/Template/static_upgrade_data.h"
 #include "engine/input/Joystick.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Loop.h"
@@ -201,13 +200,20 @@ protected:
         }
         store.SaveProfile(*player);
 
-        const int32_t top = static_cast<int32_t>(QualityType::Legend_2);
-        const auto strongest = [&](Backpack item) {
-            item.lv = ItemRoutes::kMaxItemLevel;
-            item.quality = top;
+        // The top quality of the item's slot and its level cap, from the table
+        // the lobby and the server's upgrades read.
+        const auto strongest = [](Backpack item) {
+            const int32_t code = item.type == 1 ? 1 : item.subtype;
+            item.quality = item.lv = 0;
+            for (const auto& row : Template::static_upgrade_data::Tables) {
+                if (row.Code != code || row.CharacterId <= item.quality) continue;
+                item.quality = row.CharacterId;
+                item.lv = row.LevelCap;
+            }
             item.status = 2;
             return item;
         };
+        ASSERT_GT(Template::static_upgrade_data::Tables.Count(), 0);
         std::vector<Backpack> owned = store.Items(uid);
         const auto keep = [&](int32_t type, int32_t subtype, const std::string& itemId) {
             bool worn = false;
