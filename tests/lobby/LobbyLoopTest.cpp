@@ -43,12 +43,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -190,6 +192,9 @@ protected:
         const int64_t uid = std::stoll(HttpServerManager::Uid);
         std::optional<PlayerProfile> player = store.LoadProfile(uid);
         ASSERT_TRUE(player);
+        ASSERT_GT(Template::static_upgrade_data::Tables.Count(), 0);
+        const std::vector<Artifact> artifacts = store.Artifacts(uid);
+        ASSERT_FALSE(artifacts.empty()) << "the start-up has listed the artifacts";
         db.Begin();
         player->lv = PlayerRules::kMaxAccountLevel;
         player->exp = 0;
@@ -213,7 +218,6 @@ protected:
             item.status = 2;
             return item;
         };
-        ASSERT_GT(Template::static_upgrade_data::Tables.Count(), 0);
         std::vector<Backpack> owned = store.Items(uid);
         const auto keep = [&](int32_t type, int32_t subtype, const std::string& itemId) {
             bool worn = false;
@@ -239,8 +243,6 @@ protected:
             if (slots.insert(row.Type).second) keep(2, row.Type, row.WeaponId);
 
         const std::set<std::string> loadout = {"W001", "W002", "W006", "W010", "F004", "F006", "F010", "F012"};
-        const std::vector<Artifact> artifacts = store.Artifacts(uid);
-        ASSERT_FALSE(artifacts.empty()) << "the start-up has listed the artifacts";
         for (Artifact a : artifacts) {
             a.status = loadout.contains(a.id) ? 1 : 0;
             if (a.status == 1)
@@ -284,8 +286,8 @@ TEST_F(LobbyLoopTest, AWonFirstLevelComesBackToTheLobbyAndItsFirstBoxIsClaimedAc
     // A player past the tutorials with a strong account.
     eng::Scenes::LoadNow("Start");
     ASSERT_TRUE(Until([] { return SceneIs("Game"); }));
-    FinishTutorials();
-    StrongAccount();
+    ASSERT_NO_FATAL_FAILURE(FinishTutorials());
+    ASSERT_NO_FATAL_FAILURE(StrongAccount());
 
     Launch();
     ASSERT_TRUE(Until([] { return SceneIs("Lobby"); })) << "stuck in " << ActiveScene();
