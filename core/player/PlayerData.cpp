@@ -124,7 +124,8 @@ void PlayerData::InitAllItemDatas(const LoginBody& login) {
             backpackItemDatas.push_back(std::make_shared<BackpackItemData>(entry->id, entry->itemId, entry->lv,
                                                                            entry->amount, entry->type, entry->subtype,
                                                                            entry->quality, entry->status));
-            if (entry->status == 2 && entry->subtype == 1) {
+            // A worn weapon is subtype 1 too: only a hero (type 1) is the hero in use.
+            if (entry->status == 2 && entry->subtype == 1 && entry->type == 1) {
                 NowUseRoleItemId = entry->id;
                 NowUseRoleCharId = entry->itemId;
                 eng::Prefs::SetInt("HERO", TabGet::Get_static_character_attribute_ORDERID(entry->itemId));

@@ -230,6 +230,22 @@ TEST_F(PlayerDataTest, ASecondStartUpFillReplacesTheWornArtifacts) {
     EXPECT_EQ(PlayerData::NowUseTreasure[2].charId, "W012");
 }
 
+// A worn weapon is subtype 1 like every hero; listed after the hero, it
+// once took the hero's place and "HERO" became 0 (no hero row).
+TEST_F(PlayerDataTest, AWornWeaponIsNotTheHeroInUse) {
+    const auto weapon = eng::JsonMapper::Read<Backpack>(
+        R"({"id": 203, "itemId": "E101", "type": 2, "subtype": 1, "quality": 30, "lv": 4, "amount": 1, "status": 2})");
+    ASSERT_TRUE(weapon.ok()) << weapon.error;
+    login_->body->gameData->backpack->push_back(weapon.record);
+    PlayerData player;
+    ASSERT_TRUE(Init(player));
+    EXPECT_EQ(PlayerData::NowUseRoleItemId, 101);
+    EXPECT_EQ(PlayerData::NowUseRoleCharId, "C001");
+    EXPECT_EQ(eng::Prefs::GetInt("HERO"), 2);
+    ASSERT_NE(player.GetBackpackItem(203), nullptr);
+    EXPECT_EQ(player.GetBackpackItem(203)->EquipType, EquipType::Weapon);
+}
+
 TEST_F(PlayerDataTest, GameDataHoldsThePlayerObject) {
     GameData::PlayerData = std::make_shared<PlayerData>();
     ASSERT_TRUE(Init(*GameData::PlayerData));
