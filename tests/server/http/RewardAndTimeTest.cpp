@@ -1,6 +1,7 @@
 #include "ClientFixture.h"
 
 #include "core/services/MultilingualManager.h"
+#include "lobby/gear/RoleMapItem.h"
 #include "lobby/gear/RoleMapView.h"
 #include "lobby/gear/RoleView.h"
 
@@ -82,7 +83,9 @@ TEST_F(ClientTest, HeroesAndEquipmentAreRefreshedOrAdded) {
     PlayerData* player = GameData::PlayerData.get();
     LobbyUIController* lobby = MakeLobby();
     lobby->RoleMapView = lobby->Owner().AddComp<RoleMapView>();
-    lobby->RoleMapView->CellStatus = {{"C002", 0}};
+    auto* codexCell = eng::SceneObject::Create("C002", &lobby->Owner())->AddComp<RoleMapItem>();
+    codexCell->CharId = "C002";
+    lobby->RoleMapView->AllMapItems.emplace_back(codexCell);
     lobby->RoleView = lobby->Owner().AddComp<RoleView>();
     lobby->EquipView = lobby->Owner().AddComp<EquipView>();
     auto owned = std::make_shared<BackpackItemData>(11, "C001", 1, 1, 1, 1, 10, 1);
@@ -98,7 +101,7 @@ TEST_F(ClientTest, HeroesAndEquipmentAreRefreshedOrAdded) {
     EXPECT_EQ(player->AllRoleItemDatas.size(), 2u);
     ASSERT_EQ(player->AllEquipItemDatas.size(), 1u);  // the second entry found the first
     EXPECT_EQ(player->AllEquipItemDatas[0]->Level, 2);
-    EXPECT_EQ(lobby->RoleMapView->CellStatus["C002"], 1);
+    EXPECT_EQ(codexCell->Status, 1);  // the codex learns of the new hero
 }
 
 TEST_F(ClientTest, OutsideTheLobbyANewItemListedTwiceIsOneRecord) {
