@@ -95,6 +95,22 @@ void DemotionPanel::AddReward(int32_t itemId, int32_t number) {
     if (RwardItem* cell = trans_root ? RwardItem::Make(pre, *trans_root) : nullptr) cell->initData(itemId, number, false);
 }
 
+namespace {
+
+template <class Cell>
+void OpenInLobbyFor(Cell* cell) {
+    auto* panel = LobbyUIController::FieldComp<DemotionPanel>(&LobbyUIController::DemotionPanel);
+    if (panel && cell)
+        panel->OpenPanel(*cell);
+    else
+        GameDebug::LogError("demotion panel: no panel or no cell to reset");
+}
+
+}  // namespace
+
+void DemotionPanel::OpenInLobby(RoleItem* roleItem) { OpenInLobbyFor(roleItem); }
+void DemotionPanel::OpenInLobby(EquipItem* equipItem) { OpenInLobbyFor(equipItem); }
+
 void DemotionPanel::OpenPanel(EquipItem& equipItem) {
     Show();
     openRoleItem = nullptr;

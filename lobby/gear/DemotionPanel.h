@@ -45,6 +45,9 @@ public:
 
     void OpenPanel(RoleItem& roleItem);
     void OpenPanel(EquipItem& equipItem);
+    // The lobby's panel for a detail panel's cell; logged when either is missing.
+    static void OpenInLobby(RoleItem* roleItem);
+    static void OpenInLobby(EquipItem* equipItem);
     void ClosePanel();
     void btnDownEvent();
 

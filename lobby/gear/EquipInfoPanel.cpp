@@ -662,11 +662,7 @@ void EquipInfoPanel::btnOCUpgradeEvent() {
 }
 
 void EquipInfoPanel::btnResEvent() {
-    auto* demotion = LobbyUIController::FieldComp<::DemotionPanel>(&LobbyUIController::DemotionPanel);
-    if (demotion && OpenEquip)
-        demotion->OpenPanel(*OpenEquip);
-    else
-        GameDebug::LogError("equipment panel: no demotion panel to reset with");
+    DemotionPanel::OpenInLobby(OpenEquip.Get());
 }
 
 // --- the shop preview -----------------------------------------------------------------

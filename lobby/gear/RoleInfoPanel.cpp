@@ -590,11 +590,7 @@ void RoleInfoPanel::AfterLevelChange() {
 }
 
 void RoleInfoPanel::btnResEvent() {
-    auto* demotion = LobbyUIController::FieldComp<::DemotionPanel>(&LobbyUIController::DemotionPanel);
-    if (demotion && OpenRole)
-        demotion->OpenPanel(*OpenRole);
-    else
-        GameDebug::LogError("hero panel: no demotion panel to reset with");
+    DemotionPanel::OpenInLobby(OpenRole.Get());
 }
 
 void RoleInfoPanel::btnBuyEvent() {
