@@ -2,6 +2,7 @@
 
 #include "engine/ecs/World.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -21,15 +22,32 @@ void PhysicsStep::OnCreate() {
 
 void PhysicsStep::OnUpdate() {
     EntityManager& m = Manager();
-    entities_.clear();
-    boxes_.clear();
-    places_.clear();
     moved_.clear();
-    bodies_.ForEach<const BoxCollider, Translation>([&](Entity e, const BoxCollider& box, Translation& t) {
-        entities_.push_back(e);
-        boxes_.push_back(&box);
-        places_.push_back(&t);  // no structural change until the write-back
-    });
+    // The walk hands every body its place in the list, on the job pool when
+    // the crowd is large: the places are the walk's order on any thread
+    // count, and they fill the list from its start without a gap, so the
+    // first place left null ends it.
+    const ValuePool<BoxCollider>* colliders = m.PoolIfAny<BoxCollider>();
+    const std::size_t most = colliders ? std::size_t(colliders->Size()) : 0;
+    entities_.assign(most, Entity{});
+    boxes_.resize(most);
+    places_.resize(most);
+    auto place = [&](Entity e, int k, const BoxCollider& box, Translation& t) {
+        entities_[std::size_t(k)] = e;
+        boxes_[std::size_t(k)] = &box;
+        places_[std::size_t(k)] = &t;  // no structural change until the write-back
+    };
+    if (solver_.GetSettings().parallel) {
+        bodies_.ForEachParallel<const BoxCollider, Translation>(place, walkGrain_);
+    } else {
+        bodies_.ForEach<const BoxCollider, Translation>(place);
+    }
+    const auto used = std::size_t(
+        std::partition_point(entities_.begin(), entities_.end(), [](Entity e) { return !e.IsNull(); }) -
+        entities_.begin());
+    entities_.resize(used);
+    boxes_.resize(used);
+    places_.resize(used);
     // What each body reads of the pools jumps about memory from one body to
     // the next; read in a short loop of its own, much of it is under way at
     // once. A body's rotation and mass are looked up by its slot unless they

@@ -64,7 +64,7 @@ private:
     std::vector<Translation*> places_;
     std::vector<int> moved_;  // places whose body stood elsewhere (or nowhere) in the last step
     std::vector<std::uint8_t> movedAt_;  // by place: whether it is one of those
-    JobGrain readGrain_, placeGrain_, writeGrain_;
+    JobGrain walkGrain_, readGrain_, placeGrain_, writeGrain_;
     // The last step's bodies in walk order, their trails beside them, and by
     // entity slot the place each held (kept up to date for the bodies that move).
     std::vector<Entity> lastEntities_;
