@@ -27,6 +27,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -203,29 +204,48 @@ void EnemyCheckerSystem::WorkOn(Frame& f, eng::Entity e, int key, eng::Vec3 pos,
 
 void EnemyCheckerSystem::CheckSifted(Frame& f) {
     eng::EntityManager& m = Manager();
-    firstOf_.resize(m.PoolById(eng::ComponentId<EnemyComponent>())->Size());
+    const std::size_t most = m.PoolById(eng::ComponentId<EnemyComponent>())->Size();
+    firstOf_.resize(most);
+    // Null past the last enemy the walk hands out (its places have no gap).
+    visitOf_.assign(most, eng::Entity{});
     for (Sift& sift : sifts_) sift.candidates = 0;
-    enemies_.ForEachParallel<const eng::Translation>(
-        [&](eng::Entity, int idx, const eng::Translation& t) {
+    // Besides its reach tests, each enemy is told whether the walk in order
+    // has anything to do with it: no hit changes what makes another enemy act
+    // untouched, so the walk passes over the rest without reading them.
+    enemies_.ForEachParallel<const EnemyComponent, const eng::Translation>(
+        [&](eng::Entity e, int idx, const EnemyComponent& live, const eng::Translation& t) {
             Sift& sift = sifts_.local();
             const eng::Vec2 p(t.value.x, t.value.y);
             const std::span<const int> candidates = grid_.Candidates(p, sift.merged);
             sift.candidates += std::int64_t(candidates.size());
             const std::size_t first = FirstReaching(candidates, p);
             firstOf_[std::size_t(idx)] = first == candidates.size() ? -1 : std::int32_t(first);
+            ++sift.enemies;
+            if (first < candidates.size() || ActsUntouched(f, live, t.value)) sift.visits.push_back(idx);
+            visitOf_[std::size_t(idx)] = e;
         },
         siftGrain_);
-    for (const Sift& sift : sifts_) counters_.candidates += sift.candidates;
+    visits_.clear();
+    for (Sift& sift : sifts_) {
+        counters_.candidates += sift.candidates;
+        visits_.insert(visits_.end(), sift.visits.begin(), sift.visits.end());
+        counters_.enemies += sift.enemies;
+        sift.visits.clear();
+        sift.enemies = 0;
+    }
+    std::sort(visits_.begin(), visits_.end());
 
-    enemies_.ForEach<const EnemyComponent, const eng::Translation>(
-        [&](eng::Entity e, int idx, const EnemyComponent& live, const eng::Translation& t) {
-            ++counters_.enemies;
-            const eng::Vec3 pos = t.value;
-            const std::int32_t first = firstOf_[std::size_t(idx)];
-            if (first < 0 && !ActsUntouched(f, live, pos)) return;
-            candidates_ = grid_.Candidates(eng::Vec2(pos.x, pos.y), merged_);
-            WorkOn(f, e, idx, pos, live, first < 0 ? candidates_.size() : std::size_t(first));
-        });
+    for (const std::int32_t idx : visits_) {
+        const eng::Entity e = visitOf_[std::size_t(idx)];
+        const EnemyComponent* live = m.Find<EnemyComponent>(e);
+        const eng::Translation* t = m.Find<eng::Translation>(e);
+        if (!live || !t) continue;
+        const eng::Vec3 pos = t->value;
+        const std::int32_t first = firstOf_[std::size_t(idx)];
+        if (first < 0 && !ActsUntouched(f, *live, pos)) continue;
+        candidates_ = grid_.Candidates(eng::Vec2(pos.x, pos.y), merged_);
+        WorkOn(f, e, idx, pos, *live, first < 0 ? candidates_.size() : std::size_t(first));
+    }
 }
 
 std::size_t EnemyCheckerSystem::FirstTouching(eng::Vec2 p) {

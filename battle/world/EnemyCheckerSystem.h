@@ -138,9 +138,13 @@ private:
     // CheckSifted: per enemy by its place in the walk, its first touching
     // candidate (-1: none); each thread's room for the grid's candidates.
     std::vector<std::int32_t> firstOf_;
+    std::vector<eng::Entity> visitOf_;    // by place: the enemy
+    std::vector<std::int32_t> visits_;    // the places the walk in order works on, ascending
     struct Sift {
         std::vector<int> merged;
         std::int64_t candidates = 0;
+        std::vector<std::int32_t> visits;  // the places this thread found something to do at
+        int enemies = 0;
     };
     tbb::enumerable_thread_specific<Sift> sifts_;
     // What the walk in one go costs an enemy (it decides when to sift

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <cmath>
 #include <numeric>
 
@@ -59,37 +60,48 @@ void CrowdSolver::Solve(std::vector<CrowdBody>& bodies) {
     lastContacts_ = 0;
     if (n == 0) return;
 
+    // The loops over every body below are each split on the job pool by a
+    // grain of their own; what they work out of one body is its own, and the
+    // sub-step count is a largest value (found in any order).
     start_.resize(std::size_t(n));
-    float steps = 1;
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        CrowdBody& b = bodies[i];
-        start_[i] = b.position;
-        // Half the thickness per sub-step leaves a margin for what the passes leave unresolved.
-        const float thin = std::min(b.halfSize.x, b.halfSize.y);
-        if (thin > 1e-6f) steps = std::max(steps, std::ceil(glm::length(b.motion) / (0.5f * thin)));
-        if (b.inverseMass > 0) {
-            // The carry pushes out of contacts; kept below the sweep limit it needs no sub-steps.
-            Vec2 carried = b.carry * settings_.warmStart;
-            const float length = glm::length(carried);
-            if (length > 0.5f * thin) carried *= 0.5f * thin / length;
-            b.position += carried;
-            b.motion += carried;
+    std::atomic<float> most{1};
+    Split(loops_[kStart], n, [&](int from, int to) {
+        float steps = 1;
+        for (auto i = std::size_t(from); i < std::size_t(to); ++i) {
+            CrowdBody& b = bodies[i];
+            start_[i] = b.position;
+            // Half the thickness per sub-step leaves a margin for what the passes leave unresolved.
+            const float thin = std::min(b.halfSize.x, b.halfSize.y);
+            if (thin > 1e-6f) steps = std::max(steps, std::ceil(glm::length(b.motion) / (0.5f * thin)));
+            if (b.inverseMass > 0) {
+                // The carry pushes out of contacts; kept below the sweep limit it needs no sub-steps.
+                Vec2 carried = b.carry * settings_.warmStart;
+                const float length = glm::length(carried);
+                if (length > 0.5f * thin) carried *= 0.5f * thin / length;
+                b.position += carried;
+                b.motion += carried;
+            }
         }
-    }
+        float seen = most.load(std::memory_order_relaxed);
+        while (steps > seen && !most.compare_exchange_weak(seen, steps, std::memory_order_relaxed)) {
+        }
+    });
+    const float steps = most.load(std::memory_order_relaxed);
     const int substeps = std::clamp(int(steps), 1, std::max(1, settings_.maxSubsteps));
     lastSubsteps_ = substeps;
 
     // Walk back to where each body was after the last step, then forward again in sub-steps.
     PrepareShapes(bodies);
     const float share = 1.0f / float(substeps);
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        bodies[i].position -= bodies[i].motion;
-        bodyShape_[i].from = bodies[i].position;
-    }
+    Split(loops_[kBack], n, [&](int from, int to) {
+        for (auto i = std::size_t(from); i < std::size_t(to); ++i) {
+            bodies[i].position -= bodies[i].motion;
+            bodyShape_[i].from = bodies[i].position;
+        }
+    });
     bool pairs = false;
     for (int s = 0; s < substeps; ++s) {
-        for (CrowdBody& b : bodies) b.position += b.motion * share;
-        BuildGrid(bodies);
+        BuildGrid(bodies, share);
         if (s == 0) pairs = gridded_ == n;
         if (pairs) ListNeighbours();
         for (int k = 0; k < settings_.iterations; ++k) {
@@ -99,14 +111,19 @@ void CrowdSolver::Solve(std::vector<CrowdBody>& bodies) {
                 Relax();
             }
         }
-        for (int k = 0; k < n; ++k)
-            bodies[std::size_t(body_[std::size_t(k)])].position = Vec2(boxX_[std::size_t(k)], boxY_[std::size_t(k)]);
+        Split(loops_[kCopy], n, [&](int from, int to) {
+            for (int k = from; k < to; ++k)
+                bodies[std::size_t(body_[std::size_t(k)])].position =
+                    Vec2(boxX_[std::size_t(k)], boxY_[std::size_t(k)]);
+        });
     }
-    for (int k = 0; k < n; ++k) {
-        const auto i = std::size_t(body_[std::size_t(k)]);
-        const bool touching = settings_.iterations > 0 && contacts_[std::size_t(k)] > 0;
-        bodies[i].carry = touching && bodies[i].inverseMass > 0 ? bodies[i].position - start_[i] : Vec2(0);
-    }
+    Split(loops_[kCarry], n, [&](int from, int to) {
+        for (int k = from; k < to; ++k) {
+            const auto i = std::size_t(body_[std::size_t(k)]);
+            const bool touching = settings_.iterations > 0 && contacts_[std::size_t(k)] > 0;
+            bodies[i].carry = touching && bodies[i].inverseMass > 0 ? bodies[i].position - start_[i] : Vec2(0);
+        }
+    });
 }
 
 void CrowdSolver::PrepareShapes(const std::vector<CrowdBody>& bodies) {
@@ -114,18 +131,20 @@ void CrowdSolver::PrepareShapes(const std::vector<CrowdBody>& bodies) {
     bodyShape_.resize(n);
     shapeExtent_.resize(n);
     shapeSize_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const CrowdBody& b = bodies[i];
-        const Vec2 axis = b.angle == 0 ? Vec2(1, 0) : Vec2(std::cos(b.angle), std::sin(b.angle));
-        const float c = std::abs(axis.x), s = std::abs(axis.y);
-        Shape& shape = bodyShape_[i];
-        shape.half = b.halfSize;
-        shape.axis = axis;
-        shape.angle = b.angle;
-        shape.inverseMass = std::max(b.inverseMass, 0.0f);
-        shapeExtent_[i] = Vec2(c * b.halfSize.x + s * b.halfSize.y, s * b.halfSize.x + c * b.halfSize.y);
-        shapeSize_[i] = std::max(shapeExtent_[i].x, shapeExtent_[i].y);
-    }
+    Split(loops_[kShapes], int(n), [&](int from, int to) {
+        for (auto i = std::size_t(from); i < std::size_t(to); ++i) {
+            const CrowdBody& b = bodies[i];
+            const Vec2 axis = b.angle == 0 ? Vec2(1, 0) : Vec2(std::cos(b.angle), std::sin(b.angle));
+            const float c = std::abs(axis.x), s = std::abs(axis.y);
+            Shape& shape = bodyShape_[i];
+            shape.half = b.halfSize;
+            shape.axis = axis;
+            shape.angle = b.angle;
+            shape.inverseMass = std::max(b.inverseMass, 0.0f);
+            shapeExtent_[i] = Vec2(c * b.halfSize.x + s * b.halfSize.y, s * b.halfSize.x + c * b.halfSize.y);
+            shapeSize_[i] = std::max(shapeExtent_[i].x, shapeExtent_[i].y);
+        }
+    });
     // Bodies far above the typical size go in a short list tested against all,
     // so one boss does not blow up the cells of a crowd.
     sorted_ = shapeSize_;
@@ -136,14 +155,24 @@ void CrowdSolver::PrepareShapes(const std::vector<CrowdBody>& bodies) {
         if (size <= limit_) reach_ = std::max(reach_, size);
 }
 
-void CrowdSolver::BuildGrid(const std::vector<CrowdBody>& bodies) {
+void CrowdSolver::BuildGrid(std::vector<CrowdBody>& bodies, float share) {
     const int n = int(bodies.size());
+    // The grid's bounds are a least and a largest value, found in any order.
     Vec2 lo(1e30f), hi(-1e30f);
-    for (int i = 0; i < n; ++i) {
-        if (shapeSize_[std::size_t(i)] > limit_) continue;
-        lo = glm::min(lo, bodies[std::size_t(i)].position);
-        hi = glm::max(hi, bodies[std::size_t(i)].position);
-    }
+    std::mutex bounds;
+    Split(loops_[kAdvance], n, [&](int from, int to) {
+        Vec2 least(1e30f), most(-1e30f);
+        for (auto i = std::size_t(from); i < std::size_t(to); ++i) {
+            CrowdBody& b = bodies[i];
+            b.position += b.motion * share;
+            if (shapeSize_[i] > limit_) continue;
+            least = glm::min(least, b.position);
+            most = glm::max(most, b.position);
+        }
+        const std::lock_guard<std::mutex> hold(bounds);
+        lo = glm::min(lo, least);
+        hi = glm::max(hi, most);
+    });
     // Two overlapping gridded bodies are less than a cell apart on each axis.
     cell_ = std::max(reach_, 1e-3f);
     const Vec2 span = glm::max(hi - lo, Vec2(0));
@@ -157,17 +186,20 @@ void CrowdSolver::BuildGrid(const std::vector<CrowdBody>& bodies) {
     const int cells = columns_ * rows_;
 
     // Counting sort by cell; large bodies go last, in index order.
-    scratch_.assign(std::size_t(n), cells);
+    scratch_.resize(std::size_t(n));
     cellStart_.assign(std::size_t(cells) + 2, 0);
-    for (int i = 0; i < n; ++i) {
-        if (shapeSize_[std::size_t(i)] <= limit_) {
-            const Vec2 p = (bodies[std::size_t(i)].position - origin_) / cell_;
-            const int cx = std::clamp(int(p.x), 0, columns_ - 1);
-            const int cy = std::clamp(int(p.y), 0, rows_ - 1);
-            scratch_[std::size_t(i)] = cy * columns_ + cx;
+    Split(loops_[kCells], n, [&](int from, int to) {
+        for (auto i = std::size_t(from); i < std::size_t(to); ++i) {
+            scratch_[i] = cells;
+            if (shapeSize_[i] <= limit_) {
+                const Vec2 p = (bodies[i].position - origin_) / cell_;
+                const int cx = std::clamp(int(p.x), 0, columns_ - 1);
+                const int cy = std::clamp(int(p.y), 0, rows_ - 1);
+                scratch_[i] = cy * columns_ + cx;
+            }
         }
-        ++cellStart_[std::size_t(scratch_[std::size_t(i)]) + 1];
-    }
+    });
+    for (int i = 0; i < n; ++i) ++cellStart_[std::size_t(scratch_[std::size_t(i)]) + 1];
     for (std::size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
     gridded_ = cellStart_[std::size_t(cells)];
 
@@ -177,18 +209,19 @@ void CrowdSolver::BuildGrid(const std::vector<CrowdBody>& bodies) {
     for (std::vector<float>* field : {&boxX_, &boxY_, &boxEx_, &boxEy_}) field->resize(std::size_t(n) + kLanes);
     shape_.resize(std::size_t(n));
     fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
-    for (int i = 0; i < n; ++i) {
-        const int c = scratch_[std::size_t(i)];
-        const auto k = std::size_t(fill_[std::size_t(c)]++);
-        const Vec2 p = bodies[std::size_t(i)].position, e = shapeExtent_[std::size_t(i)];
-        body_[k] = i;
-        cellOf_[k] = c;
-        boxX_[k] = p.x;
-        boxY_[k] = p.y;
-        boxEx_[k] = e.x;
-        boxEy_[k] = e.y;
-        shape_[k] = bodyShape_[std::size_t(i)];
-    }
+    for (int i = 0; i < n; ++i) body_[std::size_t(fill_[std::size_t(scratch_[std::size_t(i)])]++)] = i;
+    Split(loops_[kFill], n, [&](int from, int to) {
+        for (auto k = std::size_t(from); k < std::size_t(to); ++k) {
+            const auto i = std::size_t(body_[k]);
+            const Vec2 p = bodies[i].position, e = shapeExtent_[i];
+            cellOf_[k] = scratch_[i];
+            boxX_[k] = p.x;
+            boxY_[k] = p.y;
+            boxEx_[k] = e.x;
+            boxEy_[k] = e.y;
+            shape_[k] = bodyShape_[i];
+        }
+    });
 }
 
 Vec2 CrowdSolver::Gather(int k, int& contacts, Vec2& fixed) const {
@@ -369,12 +402,11 @@ void CrowdSolver::ListNeighbours() {
     const auto room = std::size_t(pairStart_[std::size_t(n)]);
     pairK_.resize(room);
     pairJ_.resize(room);
-    takes_.resize(room);
-    pairFound_.resize(std::size_t(n));
     contacts_.resize(std::size_t(n));
 }
 
-__attribute__((always_inline)) inline int CrowdSolver::SiftPairs(int k, std::int32_t first) {
+__attribute__((always_inline)) inline int CrowdSolver::SiftRuns(int k, const Run* run, int rows, std::int32_t* outJ,
+                                                                  std::int32_t* outK) const {
     // Most candidates' rectangles miss. Four are tested at once, and those
     // that overlap are packed to the front of four slots written whole, so
     // neither the tests nor the packing branch; a run's loop mostly ends
@@ -383,15 +415,12 @@ __attribute__((always_inline)) inline int CrowdSolver::SiftPairs(int k, std::int
     const float* const ys = boxY_.data();
     const float* const exs = boxEx_.data();
     const float* const eys = boxEy_.data();
-    std::int32_t* const outK = pairK_.data() + first;
-    std::int32_t* const outJ = pairJ_.data() + first;
     const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
     int found = 0;
     const __m128 x = _mm_set1_ps(xs[k]), y = _mm_set1_ps(ys[k]);
     const __m128 ex = _mm_set1_ps(exs[k]), ey = _mm_set1_ps(eys[k]);
     const __m128i own = _mm_set1_epi32(k);
-    const Run* const run = &runs_[std::size_t(k) * std::size_t(rowsNear_)];
-    for (int r = 0; r < rowsNear_; ++r) {
+    for (int r = 0; r < rows; ++r) {
         const int end = run[r].end;
         int j = run[r].begin;
         do {
@@ -402,7 +431,7 @@ __attribute__((always_inline)) inline int CrowdSolver::SiftPairs(int k, std::int
             const __m128 inY = _mm_cmplt_ps(dy, _mm_add_ps(ey, _mm_loadu_ps(eys + j)));
             const int lanes = std::clamp(end - j, 0, kLanes);
             const int hit = _mm_movemask_ps(_mm_and_ps(inX, inY)) & ((1 << lanes) - 1);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(outK + found), own);
+            if (outK) _mm_storeu_si128(reinterpret_cast<__m128i*>(outK + found), own);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(outJ + found), _mm_add_epi32(_mm_set1_epi32(j), kPacked[hit]));
             // Counted in place: a table's load would stand in the way of the next write.
             found += (hit & 1) + ((hit >> 1) & 1) + ((hit >> 2) & 1) + (hit >> 3);
@@ -419,11 +448,9 @@ void CrowdSolver::RelaxPairs() {
     // neighbours in ascending order and then its higher ones, so every sum
     // runs in the order Gather's does and comes out the same. Every pair
     // reads the positions the pass started with (a body is moved only once
-    // no pair reads it any more), so the pass runs in three sweeps: the
-    // touching rectangles and their pushes, body by body on any thread;
-    // the sums, in that one order on this thread (only additions); and each
-    // body's correction, on any thread. A pass too small for the job pool
-    // works the pushes straight into the sums.
+    // no pair reads it any more). On one thread the pairs are sifted and
+    // their pushes go into the sums in that one order; on the job pool each
+    // body gathers its own (below), and the corrections are applied after.
     const int n = int(body_.size());
     low_.assign(std::size_t(n), Low{});
     std::atomic<int> contacts{0};
@@ -440,7 +467,7 @@ void CrowdSolver::RelaxPairs() {
         }
         contacts.fetch_add(counted, std::memory_order_relaxed);
     };
-    if (!settings_.parallel || siftGrain_.Serial(n)) {
+    if (!settings_.parallel || siftGrain_.Serial(n) || rowsNear_ > kMaxRowsNear) {
         // On this thread alone the pairs are sifted packed, one body's after
         // the last's, and then their pushes go straight into the sums, in
         // that order: two short sweeps run faster than one that does both
@@ -449,7 +476,9 @@ void CrowdSolver::RelaxPairs() {
         {
             const JobGrain::Stopwatch watch(settings_.parallel ? &siftGrain_ : nullptr);
             std::int32_t found = 0;
-            for (int k = 0; k < n; ++k) found += SiftPairs(k, found);
+            for (int k = 0; k < n; ++k)
+                found += SiftRuns(k, &runs_[std::size_t(k) * std::size_t(rowsNear_)], rowsNear_,
+                                  pairJ_.data() + found, pairK_.data() + found);
             for (std::int32_t p = 0; p < found; ++p) {
                 const int k = pairK_[std::size_t(p)], j = pairJ_[std::size_t(p)];
                 const float wk = shape_[std::size_t(k)].inverseMass;
@@ -473,63 +502,68 @@ void CrowdSolver::RelaxPairs() {
         if (settings_.parallel) siftGrain_.Learn(n);
         return;
     }
-    auto sift = [&](int from, int to) {
-        for (int k = from; k < to; ++k) {
-            const std::int32_t first = pairStart_[std::size_t(k)];
-            const int found = SiftPairs(k, first);
-            pairFound_[std::size_t(k)] = found;
-            const float wk = shape_[std::size_t(k)].inverseMass;
-            for (std::int32_t p = first; p < first + found; ++p) {
-                const int j = pairJ_[std::size_t(p)];
+    // On the job pool each body works out its own sum from every pair it is
+    // in: its lower neighbours' pairs sifted from its own side and pushed as
+    // the lower body would (the same arguments, so the same bits), then its
+    // higher ones, in the one order. Each pair's push is worked out twice,
+    // but no thread waits on another, and nothing is summed on this thread.
+    correction_.resize(std::size_t(n));
+    const int range = rowsNear_ - 1;
+    auto gather = [&](int from, int to) {
+        int counted = 0;
+        std::vector<std::int32_t> found;
+        for (int b = from; b < to; ++b) {
+            const float wb = shape_[std::size_t(b)].inverseMass;
+            if (wb <= 0) {
+                correction_[std::size_t(b)] = Vec2(0);
+                contacts_[std::size_t(b)] = 0;
+                continue;
+            }
+            const int cx = cellOf_[std::size_t(b)] % columns_, cy = cellOf_[std::size_t(b)] / columns_;
+            const int x0 = std::max(cx - range, 0), x1 = std::min(cx + range, columns_ - 1);
+            Run lower[kMaxRowsNear];
+            int rows = 0;
+            std::int32_t total = 0;
+            for (int y = std::max(cy - range, 0); y <= cy; ++y) {
+                const std::int32_t begin = cellStart_[std::size_t(y * columns_ + x0)];
+                const std::int32_t end = y == cy ? b : cellStart_[std::size_t(y * columns_ + x1 + 1)];
+                lower[rows++] = Run{begin, end};
+                total += std::max(end - begin, 0);
+            }
+            const Run* const higher = &runs_[std::size_t(b) * std::size_t(rowsNear_)];
+            for (int r = 0; r < rowsNear_; ++r) total += std::max(higher[r].end - higher[r].begin, 0);
+            if (found.size() < std::size_t(total) + 2 * kLanes) found.resize(std::size_t(total) + 2 * kLanes);
+            const int below = SiftRuns(b, lower, rows, found.data());
+            const int all = below + SiftRuns(b, higher, rowsNear_, found.data() + below);
+            Vec2 sum(0), fixed(0);
+            int count = 0;
+            for (int p = 0; p < all; ++p) {
+                const int j = found[std::size_t(p)];
                 const float wj = shape_[std::size_t(j)].inverseMass;
-                PairTake& take = takes_[std::size_t(p)];
                 Push push;
-                take.flags = 0;
-                if (!PairPush(k, j, push)) continue;  // both sides agree on a contact
-                // The terms Take would add, worked out here: the same products.
-                if (wk > 0) {
-                    take.flags |= kMovesK;
-                    if (wj == 0) {
-                        take.flags |= kFixedK;
-                        take.k = push.normalK * push.depthK;
-                    } else {
-                        take.k = push.normalK * (push.depthK * wk / (wk + wj));
-                    }
+                if (p < below) {
+                    if (!PairPush(j, b, push)) continue;
+                    Take(push.normalJ, push.depthJ, wb, wj, sum, fixed);
+                } else {
+                    if (!PairPush(b, j, push)) continue;
+                    Take(push.normalK, push.depthK, wb, wj, sum, fixed);
                 }
-                if (wj > 0) {
-                    take.flags |= kMovesJ;
-                    if (wk == 0) {
-                        take.flags |= kFixedJ;
-                        take.j = push.normalJ * push.depthJ;
-                    } else {
-                        take.j = push.normalJ * (push.depthJ * wj / (wj + wk));
-                    }
-                }
+                ++count;
             }
+            correction_[std::size_t(b)] = Settle(b, sum, fixed);
+            contacts_[std::size_t(b)] = count;
+            counted += count;
         }
+        contacts.fetch_add(counted, std::memory_order_relaxed);
     };
-    // Timed as one job: the sums below are what it costs the pass besides.
-    Split(siftGrain_, n, sift);
-
-    for (int k = 0; k < n; ++k) {
-        const std::int32_t first = pairStart_[std::size_t(k)];
-        const std::int32_t last = first + pairFound_[std::size_t(k)];
-        for (std::int32_t p = first; p < last; ++p) {
-            const PairTake& take = takes_[std::size_t(p)];
-            if (take.flags & kMovesK) {
-                Low& own = low_[std::size_t(k)];
-                (take.flags & kFixedK ? own.fixed : own.sum) -= take.k;
-                ++own.count;
-            }
-            if (take.flags & kMovesJ) {
-                Low& other = low_[std::size_t(pairJ_[std::size_t(p)])];
-                (take.flags & kFixedJ ? other.fixed : other.sum) -= take.j;
-                ++other.count;
-            }
+    Split(siftGrain_, n, gather);
+    // Moved once every pair has read the positions the pass started with.
+    Split(settleGrain_, n, [&](int from, int to) {
+        for (int k = from; k < to; ++k) {
+            boxX_[std::size_t(k)] += correction_[std::size_t(k)].x;
+            boxY_[std::size_t(k)] += correction_[std::size_t(k)].y;
         }
-    }
-
-    Split(settleGrain_, n, settle);
+    });
     lastContacts_ = contacts.load() / 2;
 }
 

@@ -66,16 +66,21 @@ public:
 
 private:
     void PrepareShapes(const std::vector<CrowdBody>& bodies);
-    void BuildGrid(const std::vector<CrowdBody>& bodies);
+    // Moves every body by `share` of its motion and sorts them into the grid.
+    void BuildGrid(std::vector<CrowdBody>& bodies, float share);
     void Relax();
     // One pass without the job pool over gridded bodies only: the same
     // corrections as Gather's, each pair tested once.
     void RelaxPairs();
     // RelaxPairs' candidates of the current grid.
     void ListNeighbours();
-    // Lists body k's candidate pairs whose rectangles overlap, in ascending
-    // order, from place `first` of the pair arrays on; returns how many.
-    int SiftPairs(int k, std::int32_t first);
+    struct Run {
+        std::int32_t begin, end;
+    };
+    // Lists body k's candidates in `rows` runs whose rectangles overlap k's,
+    // in ascending order, into outJ (and k beside each into outK, if any),
+    // writing four past the last; returns how many.
+    int SiftRuns(int k, const Run* run, int rows, std::int32_t* outJ, std::int32_t* outK = nullptr) const;
     // Runs job(from, to) over the bodies [0, n), split by `grain` when the
     // solver may use the job pool.
     template <class J>
@@ -156,23 +161,16 @@ private:
     std::vector<std::int32_t> scratch_;
     std::vector<std::int32_t> fill_;
     std::vector<Low> low_;
-    struct Run {
-        std::int32_t begin, end;
-    };
-    std::vector<Run> runs_;  // ListNeighbours: each body's candidates, a run per row
+    std::vector<Run> runs_;
+    static constexpr int kMaxRowsNear = 3;  // a cell is at least the reach: two rows on  // ListNeighbours: each body's candidates, a run per row
     int rowsNear_ = 0;       // rows a body's runs span
-    // RelaxPairs: the candidate pairs of a pass whose rectangles overlap,
-    // body k's from pairStart_[k] on (pairFound_[k] of them), and what each
-    // touching pair pushes its bodies by.
+    // RelaxPairs on one thread: the candidate pairs of a pass whose
+    // rectangles overlap, packed; pairStart_[n] is the room they may take.
     std::vector<std::int32_t> pairK_, pairJ_;
-    std::vector<std::int32_t> pairStart_, pairFound_;
-    enum : std::uint8_t { kMovesK = 1, kFixedK = 2, kMovesJ = 4, kFixedJ = 8 };
-    struct PairTake {
-        Vec2 k{0, 0}, j{0, 0};  // taken off the sums (kFixed*: off the fixed sums)
-        std::uint8_t flags = 0;
-    };
-    std::vector<PairTake> takes_;
+    std::vector<std::int32_t> pairStart_;
     JobGrain listGrain_, siftGrain_, settleGrain_;
+    enum Loop { kStart, kShapes, kBack, kAdvance, kCells, kFill, kCopy, kCarry, kLoops };
+    JobGrain loops_[kLoops];  // Solve's and BuildGrid's loops over every body
     std::vector<Vec2> start_;  // positions handed in, by body
 };
 

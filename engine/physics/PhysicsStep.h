@@ -17,6 +17,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CrowdSolver.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace eng {
@@ -44,6 +45,9 @@ private:
     int LastPlace(Entity e, int k) const;
     // e's component in `pool`, found at `at` if it still sits there; `at`
     // becomes where it was found (-1: none).
+    // Runs job(from, to) over [0, n), split by `grain` when the solver may use the job pool.
+    template <class J>
+    void Split(JobGrain& grain, int n, J&& job);
     template <class T>
     static const T* FindAt(ValuePool<T>* pool, Entity e, std::int32_t& at);
 
@@ -59,6 +63,8 @@ private:
     std::vector<std::int32_t> massAt_;
     std::vector<Translation*> places_;
     std::vector<int> moved_;  // places whose body stood elsewhere (or nowhere) in the last step
+    std::vector<std::uint8_t> movedAt_;  // by place: whether it is one of those
+    JobGrain walkGrain_, readGrain_, placeGrain_, writeGrain_;
     // The last step's bodies in walk order, their trails beside them, and by
     // entity slot the place each held (kept up to date for the bodies that move).
     std::vector<Entity> lastEntities_;
