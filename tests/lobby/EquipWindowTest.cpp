@@ -93,7 +93,7 @@ TEST_F(EquipWindow, AQuality30ItemsPanelIsTintedInItsTiersColour) {
     eng::SceneObject::ForEachLoaded([&](eng::SceneObject& o) {
         if (!tint && o.Name() == "img_qualityBg" && o.ActiveInHierarchy()) tint = &o;
     });
-    if (!tint) GTEST_SKIP() << "the info panel here has no img_qualityBg yet";
+    ASSERT_TRUE(tint) << "the info panel shows its quality strip";
     WindowPicture q = Draw(30, "qm_equipment_panel.png");
     EXPECT_TRUE(Near(battletest::AtObject(q, *tint), {0x65 / 255.0f, 0xDE / 255.0f, 0xFF / 255.0f, 1}, 30));
 }
