@@ -142,11 +142,11 @@ protected:
         ASSERT_TRUE(View() && View()->Built());
     }
     // The talent state a player sees.
-    struct Shown {
+    struct Seen {
         int coins = 0, gene = 0, general = 0, core = 0;
-        bool operator==(const Shown&) const = default;
+        bool operator==(const Seen&) const = default;
     };
-    static Shown Now() {
+    static Seen Now() {
         return {PlayerData::Coin, PlayerData::PropsData ? PlayerData::PropsData->Gene : -1, TalentView::General(),
                 TalentView::Core()};
     }
