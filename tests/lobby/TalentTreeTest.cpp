@@ -7,9 +7,11 @@
 #include "core/services/MultilingualManager.h"
 #include "lobby/shell/ClickBtnType.h"
 #include "lobby/shell/DownBtns.h"
+#include "lobby/shell/GuideManager.h"
 #include "server/http/AccountManager.h"
 
 #include "core/tables/Template/static_dna_data.h"
+#include "engine/res/Res.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectNode.h"
@@ -293,4 +295,44 @@ TEST_F(TalentTree, NoEffectAfterTheLastGeneralTalent) {
     Open(EvolveOf(200), 0, 80, 10000000);
     for (const auto& row : GameData::PlayerData->AllTalents)
         for (const auto& fx : row->fx_CanUnLock) EXPECT_FALSE(fx->ActiveSelf()) << row->level;
+}
+
+// The tutorial steps the tree asks for point at its controls, found as the
+// mask finds them (active objects only) when the step runs.
+TEST_F(TalentTree, TheTutorialStepsPointAtTheTreesControls) {
+    auto guides = GuideManager::ParseGuides(eng::Res::Text(GuideManager::kDataPath).value_or(""), nullptr);
+    ASSERT_TRUE(guides);
+    auto path = [&](const char* name, int index) -> std::string {
+        for (const auto& guide : *guides)
+            if (guide.Name == name)
+                for (const auto& step : guide.GuideDatas)
+                    if (step.index == index) return step.targetTraPath;
+        return {};
+    };
+    Open(0, 0, Template::static_dna_data::Tables.Get(241)->PlayerLevel, 100000, 1);
+    for (const auto& [name, index] : {std::pair{"guide_talent", 1}, std::pair{"guide_coretalent", 2}}) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(path(name, index).empty());
+        EXPECT_NE(eng::SceneObject::Find(path(name, index)), nullptr) << path(name, index);
+    }
+    EXPECT_EQ(eng::SceneObject::Find(path("guide_talent", 1)), &RowOf(1)->button_talent1->Owner());
+    EXPECT_EQ(eng::SceneObject::Find(path("guide_coretalent", 2)), &CoreNode(241)->button_mainTalent->Owner());
+    Tap(1, 1);
+    for (const auto& [name, index] : {std::pair{"guide_talent", 2}, std::pair{"guide_coretalent", 3}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(eng::SceneObject::Find(path(name, index)), &View()->button_unLock->Owner());
+    }
+}
+
+// While the talent tutorial runs the tree stays put and button 1 stays
+// disabled until its unlock lands.
+TEST_F(TalentTree, TheTalentTutorialHoldsTheTreeAndTheFirstNode) {
+    PlayerData::NoviceGuide["guide_talent"] = 0;
+    TalentView& view = Open(0, 0, 1, 1000);
+    EXPECT_EQ(view.isGuide, 1);
+    EXPECT_FALSE(view.scrollRect->Vertical());
+    Tap(1, 1);
+    EXPECT_TRUE(UnlockPanel());
+    EXPECT_FALSE(Shown(&view.button_closeInfo->Owner())) << "no way around the tutorial";
+    EXPECT_FALSE(RowOf(1)->button_talent1->Interactable());
 }
