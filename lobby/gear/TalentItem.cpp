@@ -23,12 +23,13 @@ namespace {
 using W = HudWidgets;
 using Row = Template::static_dna_data;
 
-constexpr eng::Vec2 kNode{170, 170};
-constexpr float kSide = 300;      // outer nodes from the row's centre
-constexpr float kCoreX = 450;     // the core column
+constexpr eng::Vec2 kNode{150, 150};
+constexpr float kSide = 270;      // outer nodes from the row's centre
+constexpr float kCoreX = 440;     // the core column
 constexpr float kFxDelay = 1.0f;  // input back on after an unlock effect
-constexpr eng::Color kLockTint{0.45f, 0.45f, 0.5f, 1};
-constexpr eng::Color kUnlockTint{1, 0.85f, 0.35f, 1};
+// Locked pictures are dimmed, unlocked ones drawn as they are.
+constexpr eng::Color kLockTint{0.4f, 0.4f, 0.4f, 1};
+constexpr eng::Color kUnlockTint = eng::kWhite;
 
 const Row* RowOf(int orderId) { return Row::Tables.Get(orderId); }
 int EvolveOf(int orderId) {
@@ -89,8 +90,10 @@ TalentItem* TalentItem::Build(eng::SceneObject& row, TalentView& view) {
     auto* item = row.AddComp<TalentItem>();
     item->view = &view;
     // The path: outer segments to the rows above and below, inner ones between nodes.
-    item->image_lineLeft = Segment("image_lineLeft", row, {-kSide, kHeight / 2}, {24, kHeight / 2});
-    item->image_lineRight = Segment("image_lineRight", row, {kSide, -kHeight / 2 + 0}, {24, kHeight / 2});
+    // The segment from the row below into the row's first node: under button 3
+    // on an even row (image_lineLeft), under button 1 on an odd one (image_lineRight).
+    item->image_lineLeft = Segment("image_lineLeft", row, {kSide, -kHeight / 2}, {24, kHeight - kNode.y});
+    item->image_lineRight = Segment("image_lineRight", row, {-kSide, -kHeight / 2}, {24, kHeight - kNode.y});
     item->image_line1 = Segment("image_line1", row, {kSide / 2, 0}, {kSide - kNode.x, 24});
     item->image_line2 = Segment("image_line2", row, {-kSide / 2, 0}, {kSide - kNode.x, 24});
     item->button_talent1 = MakeNode("button_talent1", row, -kSide);
