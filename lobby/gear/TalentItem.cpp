@@ -82,6 +82,15 @@ eng::Image* IconOf(eng::Button* button) {
 
 LobbyUIController* Hub() { return LobbyUIController::Instance(); }
 
+// An unlock effect from its start; the lobby's input comes back once it has played.
+void PlayUnlock(eng::SceneObject* fx) {
+    if (fx) {
+        fx->SetActive(false);
+        fx->SetActive(true);
+    }
+    if (LobbyUIController* hub = Hub()) hub->DelayOpenEventSystem(kFxDelay);
+}
+
 }  // namespace
 
 // --- TalentItem -------------------------------------------------------------------------------
@@ -247,12 +256,7 @@ void TalentItem::MoveToContent() {
 }
 
 void TalentItem::UnLockFx(int index) {
-    eng::SceneObject* fx = (index == 1 ? fx_unLock1 : index == 2 ? fx_unLock2 : fx_unLock3).Get();
-    if (fx) {
-        fx->SetActive(false);
-        fx->SetActive(true);
-    }
-    if (LobbyUIController* hub = Hub()) hub->DelayOpenEventSystem(kFxDelay);
+    PlayUnlock((index == 1 ? fx_unLock1 : index == 2 ? fx_unLock2 : fx_unLock3).Get());
 }
 
 void TalentItem::OpenBtn() {
@@ -364,13 +368,7 @@ void MainTalentItem::ChangeLine(bool locked) {
     image_Line->SetColor(locked ? kLockTint : kUnlockTint);
 }
 
-void MainTalentItem::UnLockFx() {
-    if (fx_unLock) {
-        fx_unLock->SetActive(false);
-        fx_unLock->SetActive(true);
-    }
-    if (LobbyUIController* hub = Hub()) hub->DelayOpenEventSystem(kFxDelay);
-}
+void MainTalentItem::UnLockFx() { PlayUnlock(fx_unLock.Get()); }
 
 void MainTalentItem::OpenBtn() {
     if (button_mainTalent) button_mainTalent->SetInteractable(true);

@@ -5,6 +5,7 @@
 #include "Talent40Fixture.h"
 
 #include "core/services/MultilingualManager.h"
+#include "lobby/gear/MainTalentView.h"
 #include "lobby/shell/ClickBtnType.h"
 #include "lobby/shell/DownBtns.h"
 #include "lobby/shell/GuideManager.h"
@@ -335,4 +336,33 @@ TEST_F(TalentTree, TheTalentTutorialHoldsTheTreeAndTheFirstNode) {
     EXPECT_TRUE(UnlockPanel());
     EXPECT_FALSE(Shown(&view.button_closeInfo->Owner())) << "no way around the tutorial";
     EXPECT_FALSE(RowOf(1)->button_talent1->Interactable());
+}
+
+// The core page: nine cells in rows of three, the bar hidden while it shows;
+// its close button brings the talent tab and the bar back.
+TEST_F(TalentTree, TheCorePageShowsNineCellsAndClosesBackToTheTree) {
+    TalentView& view = Open(0, 0, 1, 0);
+    LobbyUIController* hub = LobbyUIController::Instance();
+    view.OnClickBtnMain();
+    Frames(0.1f);
+    auto* page = LobbyUIController::FieldComp<MainTalentView>(&LobbyUIController::MainTalentView);
+    ASSERT_TRUE(page && page->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(hub->DownBtns->Owner().ActiveSelf());
+    EXPECT_FALSE(view.Owner().ActiveSelf());
+    ASSERT_EQ(page->cells.size(), 9u);
+    for (int i = 0; i < 9; ++i) {
+        MainTalentItemTest& cell = *page->cells[i];
+        EXPECT_EQ(cell.tex_Name->Text(), std::to_string(i + 1));
+        EXPECT_EQ(cell.btn_Select->Owner().GetComp<eng::Image>()->GetSprite(), cell.Lock);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_TRUE(cell.img_StarBGs[k]->Owner().ActiveSelf());
+            EXPECT_FALSE(cell.img_Stars[k]->Owner().ActiveSelf());
+        }
+    }
+    EXPECT_FLOAT_EQ(page->content->Size().y, 3 * (MainTalentView::kCell + MainTalentView::kSpacing));
+    page->OnClickBtnClose();
+    Frames(0.1f);
+    EXPECT_FALSE(page->Owner().ActiveSelf());
+    EXPECT_TRUE(view.Owner().ActiveSelf());
+    EXPECT_TRUE(hub->DownBtns->Owner().ActiveSelf());
 }
