@@ -199,14 +199,4 @@ void ItemRoutes::Register(RouteTable& routes) {
 
     routes.Add("itemUpgrade", Access::Player, ItemUpgrade);
     routes.Add("complex", Access::Player, ComplexMerge);
-
-    // Talent ids only grow; each costs coins. The general or core kind is the
-    // client's table's business; the server keeps the last id.
-    routes.Add("unlockTalent", Access::Player, [](RouteContext& ctx) {
-        const int32_t id = ctx.IntIn("id", 1, 1000000);
-        ctx.ClaimOnce("talent", std::to_string(id));
-        PlayerRules::Pay(ctx.Player(), 200, 0);
-        ctx.Player().talentGeneral = std::max(ctx.Player().talentGeneral, id);
-        return ReplyBuild::Empty();
-    });
 }

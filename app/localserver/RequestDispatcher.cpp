@@ -16,6 +16,7 @@
 #include "app/localserver/ReplyCode.h"
 #include "app/localserver/SignInRoutes.h"
 #include "app/localserver/StoreRoutes.h"
+#include "app/localserver/TalentRoutes.h"
 #include "app/localserver/TaskRoutes.h"
 #include "core/records/ReplyCommon.h"
 #include "engine/json/JsonMapper.h"
@@ -57,6 +58,7 @@ RequestDispatcher::RequestDispatcher() : clock_(SystemNowMs) {
     BattleRoutes::Register(routes_);
     StoreRoutes::Register(routes_);
     ItemRoutes::Register(routes_);
+    TalentRoutes::Register(routes_);
     SignInRoutes::Register(routes_);
     TaskRoutes::Register(routes_);
     PatrolRoutes::Register(routes_);

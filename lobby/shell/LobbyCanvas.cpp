@@ -7,6 +7,8 @@
 #include "lobby/gear/DemotionPanel.h"
 #include "lobby/activities/RookiePanel.h"
 #include "lobby/gear/EquipInfoPanel.h"
+#include "lobby/gear/MainTalentView.h"
+#include "lobby/gear/TalentView.h"
 
 #include "core/services/SoundManager.h"
 #include "engine/render/Sprite.h"
@@ -183,8 +185,8 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->ShopView = &View<::ShopView>("ShopView", canvas)->Owner();
     hub->EquipView = View<EquipView>("EquipView", canvas);
     hub->RoleView = View<RoleView>("RoleView", canvas);
-    hub->TalentView = PlaceholderView("TalentView", canvas, "sys_3");
-    hub->MainTalentView = PlaceholderView("MainTalentView", canvas, "sys_15");
+    hub->TalentView = Laid<::TalentView>("TalentView", canvas);
+    hub->MainTalentView = Laid<::MainTalentView>("MainTalentView", canvas);
     hub->EquipSyntheticView = PlaceholderView("EquipSyntheticView", canvas, "sys_9");
     hub->RoleSyntheticView = PlaceholderView("RoleSyntheticView", canvas, "sys_10");
     hub->AniSyntheticView = PlaceholderView("AniSyntheticView", canvas, "sys_10");

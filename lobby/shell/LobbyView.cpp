@@ -29,6 +29,7 @@
 #include "lobby/activities/MissionPanel.h"
 #include "lobby/activities/NoviceTaskPanel.h"
 #include "lobby/activities/PatrolPanel.h"
+#include "lobby/gear/TalentView.h"
 #include "lobby/activities/RookiePanel.h"
 #include "lobby/shell/DownBtns.h"
 #include "lobby/shell/LoadingPanel.h"
@@ -582,7 +583,7 @@ void LobbyView::RefreshRedDots() {
     ::DownBtns* bar = hub ? hub->DownBtns.Get() : nullptr;
     if (!bar) return;
     if (Unlocked(kShop)) bar->SetRedDotActive(ClickBtnType::Shop, ShopHasFree());
-    // wired with TalentView::ShowRedPoint when it lands: the talent tab's dot (unlock 3)
+    if (Unlocked(kTalent)) bar->SetRedDotActive(ClickBtnType::Talent, TalentView::ShowRedPoint());
     if (Unlocked(kBase)) {
         // wired with MuseumView::Init and MuseumView::HasItem when they land: with unlock 13 the
         // base tab's dot is whether an artifact can be unlocked or upgraded

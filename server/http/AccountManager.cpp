@@ -22,6 +22,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -555,7 +556,8 @@ void AccountManager::UnLockTalent(int id, Action action, Failure failure) {
             Talent& talent = *s->LoginData->body->gameData->talent;
             if (row->Core != 0) {
                 talent.core = id;
-                talent.gene = SaturatingAdd(talent.gene, -1);
+                // The row's price, as the server charges it.
+                talent.gene = std::max(0, SaturatingAdd(talent.gene, -std::max(0, row->Dna)));
             } else {
                 talent.general = id;
             }
