@@ -225,6 +225,8 @@ void PlayerData::WeaponSkillAttribute() {
 }
 
 void PlayerData::InitTalentData() {
+    // The totals are the sum of the unlocked rows: a second login in the same run starts again.
+    AttackAdd = HpAdd = BlockAdd = HealAdd = 0;
     const int general = LoginTalent ? LoginTalent->general : 0;
     for (const auto& row : Template::static_dna_data::Tables) {
         if (row.Core == 1 || row.EvolveId > general) continue;

@@ -221,13 +221,16 @@ TEST_F(PlayerDataTest, StartUpFillFromTheRecordedReplies) {
 // A login again in the same run (a lost session, the start screen once more)
 // fills the worn artifacts anew: doubled, the battle would offer a worn card
 // past its top level.
-TEST_F(PlayerDataTest, ASecondStartUpFillReplacesTheWornArtifacts) {
+// A login again in the same run (a restart from the lobby) fills the same state, not twice as much.
+TEST_F(PlayerDataTest, ASecondStartUpFillReplacesTheWornArtifactsAndTheTalentTotals) {
     PlayerData player;
     ASSERT_TRUE(Init(player));
     ASSERT_TRUE(Init(player));
     ASSERT_EQ(PlayerData::NowUseTreasure.size(), 3u);
     EXPECT_EQ(PlayerData::NowUseTreasure[0].id, 1);
     EXPECT_EQ(PlayerData::NowUseTreasure[2].charId, "W012");
+    EXPECT_EQ(PlayerData::AttackAdd, 10);
+    EXPECT_EQ(PlayerData::HpAdd, 50);
 }
 
 // A worn weapon is subtype 1 like every hero; listed after the hero, it
