@@ -12,8 +12,8 @@ namespace {
 
 using topbartest::TopbarTest;
 
-constexpr eng::Color kGreen{0.35f, 0.9f, 0.4f, 1};
-constexpr eng::Color kRed{0.95f, 0.3f, 0.3f, 1};
+constexpr eng::Color kGreen{0, 1, 0, 1};
+constexpr eng::Color kRed{1, 0, 0, 1};
 
 struct Left {
     int currencyPay;
@@ -42,11 +42,11 @@ TEST_F(TopbarTest, TheEnergyFormShowsThePurchasesLeftGreenOrRed) {
         CacheReply(c.left);
         dialog->OpenPanel(BuyTipPanel::kEnergy);
         ASSERT_TRUE(dialog->Owner().ActiveSelf());
-        EXPECT_EQ(dialog->text_title->Text(), "Energy");
-        EXPECT_EQ(dialog->text_currencyPay->Text(), std::to_string(c.left.currencyPay));
-        EXPECT_EQ(dialog->text_watchAds->Text(), std::to_string(c.left.watchAds));
-        EXPECT_EQ(dialog->text_currencyPay->GetColor(), c.pay);
-        EXPECT_EQ(dialog->text_watchAds->GetColor(), c.ads);
+        EXPECT_EQ(dialog->text_name->Text(), "Energy");
+        EXPECT_EQ(dialog->tex_BuyChance->Text(), std::to_string(c.left.currencyPay));
+        EXPECT_EQ(dialog->tex_AdsChance->Text(), std::to_string(c.left.watchAds));
+        EXPECT_EQ(dialog->tex_BuyChance->GetColor(), c.pay);
+        EXPECT_EQ(dialog->tex_AdsChance->GetColor(), c.ads);
         EXPECT_FALSE(dialog->button_jump->Owner().ActiveSelf());
         // It pops up on real time, also while the game is paused.
         eng::Time::SetScale(0);
