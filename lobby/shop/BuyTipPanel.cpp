@@ -111,12 +111,11 @@ BuyTipPanel* BuyTipPanel::Build(eng::SceneObject& panel) {
 
     eng::Label* name = W::Text("text_name", body, {0, 320}, {600, 80}, 48);
     eng::Label* title = W::Text("tipTatile", body, {0, 320}, {600, 80}, 48, "Not enough");
-    eng::Image* itemBG = W::Picture("image_itemBG", body, {0, 140}, {240, 240}, {0.25f, 0.3f, 0.45f, 1});
+    eng::SceneObject* rewardRow = &W::Node("reward", body, {0, 130}, {240, 240})->Owner();
+    eng::Image* itemBG = W::Picture("image_itemBG", rewardRow, {0, 0}, {240, 240}, {0.25f, 0.3f, 0.45f, 1});
     eng::Image* itemIcon = W::Picture("image_itemIcon", &itemBG->Owner(), {0, 0}, {200, 200});
-    eng::SceneObject* rewardRow = &W::Node("reward", body, {0, 140}, {240, 240})->Owner();
-    itemBG->Owner().SetParent(rewardRow, false);
     eng::Label* tipValue = W::Text("TipValue", body, {0, -20}, {400, 70}, 44);
-    eng::SceneObject* items = &W::Node("itemTrans", body, {0, 140}, {240, 240})->Owner();
+    eng::SceneObject* items = &W::Node("itemTrans", body, {0, 130}, {240, 240})->Owner();
     eng::Label* got = W::Text("rewardValue", body, {0, -20}, {400, 70}, 44);
     eng::Image* currency = W::Picture("image_icon", body, {-80, -110}, {72, 72});
     eng::Label* price = W::Text("Value", body, {40, -110}, {200, 70}, 44);
