@@ -7,6 +7,7 @@
 
 #include "app/localserver/PlayerProfile.h"
 #include "app/localserver/PlayerStore.h"
+#include "app/localserver/ServerTables.h"
 #include "core/records/ReplyCommon.h"
 
 #include <cstdint>
@@ -31,6 +32,9 @@ public:
     Backpack Gear(const std::string& itemId, int32_t slot, int32_t quality);
     Backpack Blueprints(int32_t slot, int32_t amount);
     Backpack ExpBottles(int32_t amount);
+    // One reward table row: items by their item id, heroes and equipment by
+    // theirs; anything else is not given (logged).
+    void TableRow(const ServerTables::BoxReward& row);
     // Lists an entry that changed for another reason (an upgrade, a merge).
     void Changed(const Backpack& entry);
 

@@ -35,6 +35,23 @@ int32_t Number(const std::string& text) {
     return value;
 }
 
+// Reward id -> its rows, in ascending row id; empty (and `error` set) when the table cannot be read.
+std::map<int32_t, std::vector<ServerTables::BoxReward>> RewardGroups(std::string& error) {
+    auto rewards = StaticDataManager::LoadData<int32_t, Template::static_reward_data>("static_reward_data");
+    std::map<int32_t, std::vector<ServerTables::BoxReward>> groups;
+    if (!rewards.ok) {
+        error = rewards.error;
+        return groups;
+    }
+    std::vector<int32_t> ids = rewards.table.Keys();
+    std::sort(ids.begin(), ids.end());
+    for (int32_t id : ids) {
+        const auto& row = *rewards.table.Find(id);
+        groups[row.RewardId].push_back({row.ItemType, row.ItemId, std::max(0, row.ItemMaxNum), row.ItemQuality});
+    }
+    return groups;
+}
+
 }  // namespace
 
 const ServerTables& ServerTables::Get() {
@@ -112,19 +129,16 @@ int32_t ServerTables::NextQuality(int32_t code, int32_t quality) const {
 
 void ServerTables::LoadLevelBoxes() {
     auto awards = StaticDataManager::LoadData<int32_t, Template::static_award_level>("static_award_level");
-    auto rewards = StaticDataManager::LoadData<int32_t, Template::static_reward_data>("static_reward_data");
-    if (!awards.ok || !rewards.ok) {
+    std::string rewardError;
+    const auto groups = RewardGroups(rewardError);
+    if (!awards.ok || !rewardError.empty()) {
         eng::Log::Warn(fmt::format("localserver: record box tables not read ({}{}); boxes give nothing", awards.error,
-                                   rewards.error));
+                                   rewardError));
         return;
     }
-    std::map<int32_t, std::vector<BoxReward>> groups;  // reward id -> rows, ascending row id
-    std::vector<int32_t> ids = rewards.table.Keys();
-    std::sort(ids.begin(), ids.end());
-    for (int32_t id : ids) {
-        const auto& row = *rewards.table.Find(id);
-        groups[row.RewardId].push_back({row.ItemType, row.ItemId, std::max(0, row.ItemMaxNum), row.ItemQuality});
-    }
+    std::vector<int32_t> levelRows = awards.table.Keys();
+    std::sort(levelRows.begin(), levelRows.end());
+    for (int32_t id : levelRows) goldPerMin_.try_emplace(awards.table.Find(id)->Level, awards.table.Find(id)->GoldPerMin);
     // The first row of a level and box is the one the client finds.
     for (const auto& row : awards.table) {
         if (row.Sector < 1 || row.Sector > 3 || boxRewards_.count({row.Level, row.Sector})) continue;
@@ -140,6 +154,11 @@ void ServerTables::LoadAccountLevels() {
     if (!accountExp_.empty()) return;
     eng::Log::Warn(fmt::format("localserver: account level table not read ({}); built-in levels", parsed.error));
     for (int32_t lv = 1; lv <= 60; ++lv) accountExp_[lv] = 100 + 50 * (lv - 1);
+}
+
+int32_t ServerTables::GoldPerMin(int32_t level) const {
+    const auto it = goldPerMin_.find(level);
+    return it != goldPerMin_.end() ? it->second : 0;
 }
 
 const std::vector<ServerTables::BoxReward>& ServerTables::LevelBoxRewards(int32_t level, int32_t box) const {
@@ -188,16 +207,24 @@ void ServerTables::LoadGoods() {
         for (const auto& row : parsed.table)
             if (row.ProductType == 1 && row.ProductSubtype == 1) shelf.push_back(&row);
         std::stable_sort(shelf.begin(), shelf.end(), [](auto* a, auto* b) { return a->Index < b->Index; });
+        std::string rewardError;
+        const auto groups = RewardGroups(rewardError);
         for (const auto* row : shelf) {
             if (goods_.size() == kDailyGoodsCount) break;
+            const auto group = groups.find(row->Reward);
+            if (group == groups.end())
+                eng::Log::Warn(fmt::format("localserver: product {} has no reward rows {} {}", row->ProductId,
+                                           row->Reward, rewardError));
             goods_.push_back({row->ProductId, row->FreeTimes, row->FreeAdsTimes, std::max(0, row->Limit),
-                              std::max(0, row->CostNum)});
+                              std::max(0, row->CostNum), row->CostId,
+                              group != groups.end() ? group->second : std::vector<BoxReward>{}});
         }
     }
     if (goods_.size() == kDailyGoodsCount) return;
     eng::Log::Warn("localserver: product table not read; built-in daily goods");
-    goods_ = {{1, 1, 0, 0, 0},  {2, 0, 1, 1, 50}, {3, 0, 1, 1, 80},
-              {4, 0, 0, 1, 60}, {5, 0, 0, 1, 40}, {6, 0, 0, 1, 150}};
+    const std::vector<BoxReward> gems{{1, "2", 20, 0}};
+    goods_ = {{1, 1, 0, 0, 0, 2, gems},  {2, 0, 1, 1, 50, 2, gems}, {3, 0, 1, 1, 80, 2, gems},
+              {4, 0, 0, 1, 60, 2, gems}, {5, 0, 0, 1, 40, 2, gems}, {6, 0, 0, 1, 150, 2, gems}};
 }
 
 std::vector<ServerTables::Mission> ServerTables::MissionsOfType(int32_t type) const {
@@ -295,6 +322,16 @@ int32_t ServerTables::LevelEnergyCost(int32_t level) const {
 
 void ServerTables::LoadConfig() {
     auto parsed = StaticDataManager::LoadData<std::string, Template::static_config_value>("static_config_value");
+    auto number = [&parsed](const char* key, int32_t& out) {
+        const Template::static_config_value* row = parsed.ok ? parsed.table.Find(key) : nullptr;
+        if (row && Number(row->Value) > 0)
+            out = Number(row->Value);
+        else
+            eng::Log::Warn(fmt::format("localserver: no config value {}; {}", key, out));
+    };
+    number("12", energyForGems_);
+    number("13", energyForAd_);
+    number("14", energyGemPrice_);
     const Template::static_config_value* period = parsed.ok ? parsed.table.Find("2") : nullptr;
     const int32_t minutes = period ? Number(period->Value) : 0;
     if (minutes > 0) {

@@ -26,12 +26,25 @@ public:
         int32_t unlockDay = 0;  // seven-day tasks: the day 1..7
         int32_t position = 0;   // seven-day tasks: 1-based place within the day
     };
+    // One reward row of a record box: the reward table's kind (1 item, 2
+    // equipment, 3 hero), item id, amount and quality.
+    struct BoxReward {
+        int32_t itemType = 0;
+        std::string itemId;
+        int32_t amount = 0;
+        int32_t quality = 0;
+    };
+
+    // A daily offer: its limits, its price (`costNum` of item `costId`: 3
+    // coins, 2 gems) and what it gives (its reward group, as the cell shows it).
     struct Goods {
         int32_t productId = 0;
         int32_t freeTimes = 0;
         int32_t adTimes = 0;
         int32_t paidTimes = 0;
-        int32_t gemPrice = 0;
+        int32_t costNum = 0;
+        int32_t costId = 2;
+        std::vector<BoxReward> rewards;
     };
 
     // A draw box: daily free and ad draws, gem prices, draws to the guaranteed hero
@@ -59,15 +72,6 @@ public:
     struct Goal {
         int32_t targetType = 0;
         int32_t target = 0;
-    };
-
-    // One reward row of a record box: the reward table's kind (1 item, 2
-    // equipment, 3 hero), item id, amount and quality.
-    struct BoxReward {
-        int32_t itemType = 0;
-        std::string itemId;
-        int32_t amount = 0;
-        int32_t quality = 0;
     };
 
     // The cost of the step from a level to the next: coins and blueprints
@@ -99,6 +103,14 @@ public:
     // The time one energy takes to come back: the whole minutes of config value "2",
     // as the client counts it down.
     int64_t EnergyPeriodMs() const { return energyPeriodMs_; }
+    // Energy bought: config values "12" (for gems), "13" (for an ad) and "14"
+    // (the gem price), as the client adds and takes them itself.
+    int32_t EnergyForGems() const { return energyForGems_; }
+    int32_t EnergyForAd() const { return energyForAd_; }
+    int32_t EnergyGemPrice() const { return energyGemPrice_; }
+    // Patrol coins a minute at main level `level`: the first award level row
+    // of the level, as the client's gold pack cell reads it; 0 for none.
+    int32_t GoldPerMin(int32_t level) const;
     // The reward rows of record box `box` (1..3) of main level `level`, in
     // row order, as the client's box cell and preview show them; none when
     // the tables have no row for it.
@@ -137,6 +149,8 @@ private:
     std::vector<int32_t> levelCosts_;       // by main level, from 1
     std::map<int32_t, Goal> missionGoals_;  // every mission row by task id
     std::vector<int32_t> cumulativeDays_;
+    int32_t energyForGems_ = 30, energyForAd_ = 10, energyGemPrice_ = 50;
+    std::map<int32_t, int32_t> goldPerMin_;  // main level -> coins a minute
     int32_t noviceDays_ = 7;
     std::vector<int32_t> fundLevels_;
     std::vector<std::string> artifactIds_;

@@ -1,6 +1,5 @@
 #include "app/localserver/StoreRoutes.h"
 
-#include "app/localserver/PatrolRoutes.h"
 #include "app/localserver/Payment.h"
 #include "app/localserver/PlayerRules.h"
 #include "app/localserver/Refusal.h"
@@ -24,7 +23,7 @@ constexpr int32_t kPaidDrawsPerDay = 50;
 constexpr int32_t kPaidGoldPacksPerDay = 10;
 constexpr int32_t kMaxBoxes = 3;
 
-constexpr int32_t kEnergyAds = 3, kEnergyGemBuys = 5, kEnergyGemPrice = 50;
+constexpr int32_t kEnergyAds = 3, kEnergyGemBuys = 5;
 
 std::string GuaranteeKey(int32_t box) { return "box" + std::to_string(box); }
 
@@ -142,31 +141,6 @@ Store StoreState(RouteContext& ctx) {
     return s;
 }
 
-// What the daily offer at this place (1 to 6) gives; the first is the gem product.
-void GrantGoods(RouteContext& ctx, int32_t place) {
-    RewardGrant& grant = ctx.Grant();
-    switch (place) {
-        case 1:
-            grant.Diamond(20);
-            break;
-        case 2:
-            grant.Gold(2000);
-            break;
-        case 3:
-            grant.Blueprints(3, 5);
-            break;
-        case 4:
-            grant.ExpBottles(10);
-            break;
-        case 5:
-            grant.Resurrection(1);
-            break;
-        default:
-            grant.Gear("E601", 6, 20);
-            break;
-    }
-}
-
 }  // namespace
 
 void StoreRoutes::Register(RouteTable& routes) {
@@ -186,24 +160,33 @@ void StoreRoutes::Register(RouteTable& routes) {
         const auto pack = std::find_if(packs.begin(), packs.end(), [id](const auto& p) { return p.id == id; });
         if (pack == packs.end()) throw Refusal(ReplyCode::NotAvailable, "No such coin pack");
         const int32_t payType = Payment::PayTypeOf(ctx);
+        // A pack holds some hours of patrol income at the furthest level, as the cell shows it.
+        const int32_t perMinute = ServerTables::Get().GoldPerMin(ctx.Player().level);
+        if (perMinute <= 0) throw Refusal(ReplyCode::NotAvailable, "No patrol income for this level");
         Payment::Charge(ctx, "gold" + std::to_string(id), payType,
                         {pack->freeTimes, pack->adTimes, kPaidGoldPacksPerDay}, pack->gemCost, ctx.Day());
-        // A pack holds some hours of patrol income.
-        ctx.Grant().Gold(60 * pack->rewardHours * PatrolRoutes::GoldPerMinute(ctx.Player()));
+        ctx.Grant().Gold(60 * pack->rewardHours * perMinute);
         BuyGoldBody body;
         body.reward = ctx.Grant().Record();
         return ReplyBuild::Json(body);
     });
 
-    // The id is the offer's product id.
+    // The id is the offer's product id. It gives its reward group, as the cell
+    // shows it, and costs its price in the item the product names (3 coins, 2 gems).
     routes.Add("purchaseDailyGoods", Access::Player, [](RouteContext& ctx) {
+        constexpr int32_t kCoins = 3, kGems = 2;
         const int32_t id = ctx.Int("id");
         const auto& shelf = ServerTables::Get().DailyGoods();
         const auto it = std::find_if(shelf.begin(), shelf.end(), [id](const auto& g) { return g.productId == id; });
         if (it == shelf.end()) throw Refusal(ReplyCode::NotAvailable, "No such offer");
-        Payment::Charge(ctx, "goods" + std::to_string(id), Payment::PayTypeOf(ctx),
-                        {it->freeTimes, it->adTimes, it->paidTimes}, it->gemPrice, ctx.Day());
-        GrantGoods(ctx, int32_t(it - shelf.begin()) + 1);
+        if (it->costId != kCoins && it->costId != kGems) throw Refusal(ReplyCode::NotAvailable, "Not sold here");
+        if (it->rewards.empty()) throw Refusal(ReplyCode::NotAvailable, "This offer gives nothing");
+        const int32_t payType = Payment::PayTypeOf(ctx);
+        const bool coins = it->costId == kCoins;
+        Payment::Charge(ctx, "goods" + std::to_string(id), payType, {it->freeTimes, it->adTimes, it->paidTimes},
+                        coins ? 0 : it->costNum, ctx.Day());
+        if (coins && payType == Payment::Gems) PlayerRules::Pay(ctx.Player(), it->costNum, 0);
+        for (const ServerTables::BoxReward& row : it->rewards) ctx.Grant().TableRow(row);
         BuyRandomItemBody body;
         body.reward = ctx.Grant().Record();
         return ReplyBuild::Json(body);
@@ -255,8 +238,9 @@ void StoreRoutes::Register(RouteTable& routes) {
         const int32_t payType = Payment::PayTypeOf(ctx);
         if (payType != Payment::Ad && payType != Payment::Gems)
             throw Refusal(ReplyCode::NotAvailable, "Energy is bought with gems or an ad");
-        Payment::Charge(ctx, "energy", payType, {0, kEnergyAds, kEnergyGemBuys}, kEnergyGemPrice, ctx.Day());
-        ctx.Grant().Energy(payType == Payment::Gems ? 20 : 10);
+        const ServerTables& tables = ServerTables::Get();
+        Payment::Charge(ctx, "energy", payType, {0, kEnergyAds, kEnergyGemBuys}, tables.EnergyGemPrice(), ctx.Day());
+        ctx.Grant().Energy(payType == Payment::Gems ? tables.EnergyForGems() : tables.EnergyForAd());
         return ReplyBuild::Empty();
     });
 }

@@ -683,8 +683,7 @@ void EquipInfoPanel::btnBuyEvent() {
         if (btn_buy) btn_buy->SetInteractable(true);
         Owner().SetActive(false);
         if (auto* tip = LobbyUIController::FieldComp<BuyTipPanel>(&LobbyUIController::BuyTipPanel)) {
-            tip->currencyType = coins ? 1 : 2;
-            tip->OpenPanel(1);
+            tip->OpenPanel(BuyTipPanel::kShort, coins ? 1 : 2, row->CostNum - owned);
         }
         return;
     }
@@ -716,11 +715,7 @@ void EquipInfoPanel::btnBuyEvent() {
             PlayerData::UseGetGameCoin("gt_cost_res", coins ? "coin" : "gem", "20038", gearId, std::to_string(cost),
                                        std::to_string(purse));
             RefreshTop();
-            const auto& store = AccountManager::Instance()->StoreData;
-            if (store && store->body && store->body->store && store->body->store->dailyGoods)
-                for (const auto& goods : *store->body->store->dailyGoods)
-                    if (goods && TabGet::Get_static_product_data_ORDERID(goods->productId) == orderId)
-                        goods->currencyPay = 0;
+            BuyTipPanel::SpendDailyProduct(orderId);
             RedDot();
             PlayerData::UseGetProps("item_get", "2", gearId, std::to_string(quality), "1", "1", "40037");
         },

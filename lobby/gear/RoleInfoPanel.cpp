@@ -609,8 +609,7 @@ void RoleInfoPanel::btnBuyEvent() {
         Enable(btn_buy);
         Owner().SetActive(false);
         if (auto* dialog = LobbyUIController::FieldComp<BuyTipPanel>(&LobbyUIController::BuyTipPanel)) {
-            dialog->currencyType = coins ? 1 : 2;
-            dialog->OpenPanel(1);
+            dialog->OpenPanel(BuyTipPanel::kShort, coins ? 1 : 2, product->CostNum - wallet);
         }
         return;
     }
@@ -644,11 +643,7 @@ void RoleInfoPanel::btnBuyEvent() {
             PlayerData::UseGetGameCoin("gt_cost_res", coins ? "coin" : "gem", "20038", charId, std::to_string(price),
                                        std::to_string(paid));
             RefreshTopBar();
-            const auto& store = account->StoreData;
-            if (store && store->body && store->body->store && store->body->store->dailyGoods)
-                for (const auto& goods : *store->body->store->dailyGoods)
-                    if (goods && TabGet::Get_static_product_data_ORDERID(goods->productId) == orderId)
-                        goods->currencyPay = 0;
+            BuyTipPanel::SpendDailyProduct(orderId);
             if (LobbyUIController* hub = Hub()) hub->RefreshEquipRedDot();
             PlayerData::UseGetProps("item_get", "3", charId, std::to_string(quality), "1", "1", "40037");
         },

@@ -22,3 +22,12 @@ void LoadingPanel::ClosePanel() {
     Owner().SetActive(false);
     SetLobbyInput(true);
 }
+
+void LoadingPanel::Block(bool on) {
+    LobbyUIController* hub = LobbyUIController::Instance();
+    if (!hub || !hub->LoadingPanel) return;
+    if (on)
+        hub->LoadingPanel->OpenPanel(false);
+    else
+        hub->LoadingPanel->ClosePanel();
+}

@@ -9,4 +9,6 @@ public:
     void OpenPanel(bool isShowFx);
     // Safe when already hidden.
     void ClosePanel();
+    // The live hub's overlay, without its spinner, shown or hidden; nothing without one.
+    static void Block(bool on);
 };

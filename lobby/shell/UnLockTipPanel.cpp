@@ -51,15 +51,6 @@ void LobbyInput(bool on) {
     if (hub && hub->EventSystem) hub->EventSystem->SetActive(on);
 }
 
-void Overlay(bool on) {
-    LobbyUIController* hub = LobbyUIController::Instance();
-    if (!hub || !hub->LoadingPanel) return;
-    if (on)
-        hub->LoadingPanel->OpenPanel(false);
-    else
-        hub->LoadingPanel->ClosePanel();
-}
-
 eng::SceneObject* Descendant(eng::SceneObject& root, const std::string& name) {
     for (eng::SceneObject* child : root.Children()) {
         if (child->Name() == name) return child;
@@ -215,13 +206,13 @@ bool UnLockTipPanel::Announce(int iconIndex, int row, const eng::SceneObject* ta
         const auto* config = Template::static_activity_config::Tables.Find(std::to_string(row));
         if (!config) {
             GameDebug::LogError("unlock tip: no activity row " + std::to_string(row));
-            Overlay(false);
+            LoadingPanel::Block(false);
             return false;
         }
         language = TabGet::Get_static_language_list_ORDERID(config->ActivityName);
     } else if (!Template::static_system_unlock::GetTable(row)) {
         GameDebug::LogError("unlock tip: no system unlock row " + std::to_string(row));
-        Overlay(false);
+        LoadingPanel::Block(false);
         return false;
     }
     eng::Vec3 at{0, 0, 0};
@@ -248,9 +239,9 @@ void UnLockTipPanel::SendUnlock(std::function<void()> action) {
 
 void UnLockTipPanel::Show() {
     if (eng::SceneObject* body = Owner().Child(2)) {
-        UIConst::PopupAni(body->GetTransform(), [] { Overlay(false); });
+        UIConst::PopupAni(body->GetTransform(), [] { LoadingPanel::Block(false); });
     } else {
-        Overlay(false);
+        LoadingPanel::Block(false);
     }
     if (obj_BG) obj_BG->SetActive(true);
     if (obj_trans) obj_trans->SetActive(true);
@@ -263,7 +254,7 @@ void UnLockTipPanel::Show() {
 // --- openings -------------------------------------------------------------------------------
 
 void UnLockTipPanel::OpenPanel(int type, std::function<void()> action) {
-    Overlay(true);
+    LoadingPanel::Block(true);
     PlaySound(kUnlockSound);
     orderId = 0;
     isActivity = false;
@@ -323,7 +314,7 @@ void UnLockTipPanel::OpenPanel(int type, std::function<void()> action) {
         }
     }
     if (tip.icon < 0) {
-        Overlay(false);
+        LoadingPanel::Block(false);
         return;
     }
     if (!Announce(tip.icon, tip.row, tip.target, false)) return;
@@ -333,7 +324,7 @@ void UnLockTipPanel::OpenPanel(int type, std::function<void()> action) {
 
 void UnLockTipPanel::SpecialOpenPanel(int iconIndex, int orderId, eng::Ref<eng::Button> button, bool isActivity,
                                       std::function<void()> action) {
-    Overlay(true);
+    LoadingPanel::Block(true);
     PlaySound(kUnlockSound);
     this->orderId = orderId;
     this->isActivity = isActivity;

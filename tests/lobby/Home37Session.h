@@ -53,6 +53,8 @@ public:
         std::filesystem::remove_all(dir_, ec);
     }
     LocalServer* operator->() const { return server_.get(); }
+    // The server's database file.
+    std::filesystem::path DbFile() const { return dir_ / "server.db"; }
 
 private:
     std::filesystem::path dir_;

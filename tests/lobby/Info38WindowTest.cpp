@@ -36,14 +36,7 @@ protected:
     }
     // The pixels of an object's box near `colour`.
     static int Pixels(const WindowPicture& p, const eng::SceneObject& o, eng::Color colour, int tolerance = 40) {
-        const eng::UiRect box = o.GetComp<eng::RectNode>()->WorldBox();
-        int n = 0;
-        for (int x = int(box.x); x < int(box.x + box.width); ++x)
-            for (int y = int(box.y); y < int(box.y + box.height); ++y) {
-                const auto [px, py] = p.Pixel({float(x), float(y)});
-                n += Near(p.At(px, py), colour, tolerance);
-            }
-        return n;
+        return lobbywindow::PixelsNear(p, o, colour, tolerance);
     }
     void NoPlaceholders() {
         std::string names;

@@ -8,12 +8,26 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/res/App.h"
+#include "engine/ui/RectNode.h"
 #include "lobby/shell/LobbyUIController.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
 
 namespace lobbywindow {
+
+// The pixels of an object's box near `colour`.
+inline int PixelsNear(const battletest::WindowPicture& p, const eng::SceneObject& o, eng::Color colour,
+                      int tolerance = 40) {
+    const eng::UiRect box = o.GetComp<eng::RectNode>()->WorldBox();
+    int n = 0;
+    for (int x = int(box.x); x < int(box.x + box.width); ++x)
+        for (int y = int(box.y); y < int(box.y + box.height); ++y) {
+            const auto [px, py] = p.Pixel({float(x), float(y)});
+            n += battletest::Near(p.At(px, py), colour, tolerance);
+        }
+    return n;
+}
 
 template <class Base>
 class LobbyWindow : public Base {

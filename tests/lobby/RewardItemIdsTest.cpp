@@ -163,12 +163,13 @@ TEST_F(RewardItemIdsTest, TheLocalServerReadsTheSameRowsAsTheClient) {
         EXPECT_EQ(box.oneCost, row->OneCostNum);
         EXPECT_EQ(box.tenCost, row->TenCostNum);
     }
-    // Daily goods: the server charges gems, and the client shows their price in gems.
+    // Daily goods: the server charges the price the client shows, in the currency it shows.
     for (const auto& goods : ServerTables::Get().DailyGoods()) {
         const auto* row = static_product_data::Tables.Get(TabGet::Get_static_product_data_ORDERID(goods.productId));
         ASSERT_NE(row, nullptr) << goods.productId;
-        EXPECT_EQ(row->CostId, 2) << goods.productId;
-        EXPECT_EQ(goods.gemPrice, row->CostNum);
+        EXPECT_EQ(goods.costId, row->CostId) << goods.productId;
+        EXPECT_EQ(goods.costNum, row->CostNum);
+        EXPECT_FALSE(goods.rewards.empty()) << goods.productId;
     }
 }
 

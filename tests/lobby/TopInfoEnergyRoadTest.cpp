@@ -53,9 +53,9 @@ TEST_F(TopbarServerTest, EnergyPlusBlocksInputUntilTheReplyThenOpensTheDialog) {
     EXPECT_GT(blockedFrames, 1);
     EXPECT_FALSE(lobby->LoadingPanel->Owner().ActiveSelf());
     EXPECT_TRUE(eventSystem->ActiveSelf());
-    EXPECT_EQ(dialog->text_title->Text(), "Energy");
-    EXPECT_EQ(dialog->text_currencyPay->Text(), "5");
-    EXPECT_EQ(dialog->text_watchAds->Text(), "3");
+    EXPECT_EQ(dialog->text_name->Text(), "Energy");
+    EXPECT_EQ(dialog->tex_BuyChance->Text(), "5");
+    EXPECT_EQ(dialog->tex_AdsChance->Text(), "3");
     EXPECT_EQ(EventCount("gt_all_button_click"), 1);
     const auto events = eng::Attribution::Recorded();
     ASSERT_FALSE(events.empty());
@@ -66,8 +66,9 @@ TEST_F(TopbarServerTest, EnergyPlusBlocksInputUntilTheReplyThenOpensTheDialog) {
 
     // The lobby takes taps again: the dialog's own close button shuts it.
     eng::Loop::RunFrames(30);
-    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/BuyTipPanel/Body/Close"));
-    EXPECT_FALSE(dialog->Owner().ActiveSelf());
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/BuyTipPanel/Body/button_close"));
+    // It closes once the press has played.
+    ASSERT_TRUE(RunUntilReal([this] { return !dialog->Owner().ActiveSelf(); }));
 }
 
 // A refusal closes the overlay and opens no dialog; the bar can be used again.
