@@ -7,6 +7,7 @@
 
 #include "app/localserver/PlayerProfile.h"
 #include "app/localserver/PlayerStore.h"
+#include "app/localserver/ServerTables.h"
 #include "core/records/ReplyCommon.h"
 
 #include <cstdint>
@@ -31,6 +32,11 @@ public:
     Backpack Gear(const std::string& itemId, int32_t slot, int32_t quality);
     Backpack Blueprints(int32_t slot, int32_t amount);
     Backpack ExpBottles(int32_t amount);
+    // One reward table row, as the client's cell shows it: items by their item
+    // id, heroes by card id. Equipment names no slot there, so it is not given (logged).
+    void Row(const ServerTables::BoxReward& row);
+    // Every row of reward group `rewardId`; false (logged) for a group the table lacks.
+    bool Group(int32_t rewardId);
     // Lists an entry that changed for another reason (an upgrade, a merge).
     void Changed(const Backpack& entry);
 
