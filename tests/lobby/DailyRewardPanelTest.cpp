@@ -101,7 +101,7 @@ TEST_F(DailyRewardHub, BoxesFollowTheirEntries) {
 }
 
 // Day 7 pays row 8 during the first week, row 7 afterwards.
-TEST(DailyRewardDay, SeventhDayOfTheFirstWeekHasItsOwnRow) {
+TEST_F(DailyRewardHub, SeventhDayOfTheFirstWeekHasItsOwnRow) {
     using T = Template::static_checkin_dailyreward;
     ASSERT_TRUE(T::Tables.Get(7) && T::Tables.Get(8)) << "content loaded";
     EXPECT_EQ(DayRewardItem::RewardOfDay(7, 0), T::Tables.Get(8)->Reward);
