@@ -66,11 +66,6 @@ void OpenReward(const eng::Shared<Reward>& reward) {
         pop->OpenPanel(*reward, 0, nullptr);
 }
 
-std::string RewardTemplate() {
-    const auto* patrol = LobbyUIController::FieldComp<PatrolPanel>(&LobbyUIController::PatrolPanel);
-    return patrol ? patrol->rewardIremPre : std::string(RwardItem::kTemplate);
-}
-
 eng::Button* PlainButton(const char* name, eng::SceneObject* parent, eng::Vec2 at, eng::Vec2 size) {
     eng::Image* image = W::Picture(name, parent, at, size, {1, 1, 1, 0});
     image->SetRaycastTarget(true);
@@ -91,6 +86,11 @@ int32_t DayRewardItem::ShownAmount(const Template::static_reward_data& row) {
     }
     return itemId == kPatrolGold ? UIConst::GetTimeNumber(row.ItemMaxNum * item->PatrolGold, 1)
                                  : UIConst::GetTimeNumber(row.ItemMaxNum * item->PatrolExp, 2);
+}
+
+std::string DayRewardItem::RewardCellTemplate() {
+    const auto* patrol = LobbyUIController::FieldComp<PatrolPanel>(&LobbyUIController::PatrolPanel);
+    return patrol ? patrol->rewardIremPre : std::string(RwardItem::kTemplate);
 }
 
 int32_t DayRewardItem::RewardOfDay(int32_t day, int32_t cumulativeNum) {
@@ -117,7 +117,7 @@ void DayRewardItem::Init() {
         const auto* row = Template::static_reward_data::Tables.Get(rowId);
         if (!row || !trans_rewardRoot) continue;
         if (row->ItemType == kItemRow) {
-            if (RwardItem* cell = RwardItem::Make(RewardTemplate(), *trans_rewardRoot)) {
+            if (RwardItem* cell = RwardItem::Make(RewardCellTemplate(), *trans_rewardRoot)) {
                 cell->GetTransform().SetLocalScale({1.2f, 1.2f, 1});
                 cell->initData(std::atoi(row->ItemId.c_str()), ShownAmount(*row), true);
             }
@@ -147,19 +147,21 @@ void DayRewardItem::refreshShown() {
     Show(trans_GetMask.Get(), DayIndex <= taken);
 }
 
+void DayRewardItem::PressThen(eng::Button& button, eng::SceneObject& animated, std::function<void()> then) {
+    button.SetInteractable(false);
+    if (LobbyUIController* hub = LobbyUIController::Instance())
+        hub->ClickAni(animated.GetTransform(), std::move(then));
+    else
+        then();
+}
+
 void DayRewardItem::OnTap() {
     if (!btn_click) return;
-    btn_click->SetInteractable(false);
-    LobbyUIController* hub = LobbyUIController::Instance();
     eng::SceneObject* visual = btn_click->Owner().Parent();
     const eng::Ref<DayRewardItem> self(this);
-    auto next = [self] {
+    PressThen(*btn_click, visual ? *visual : btn_click->Owner(), [self] {
         if (self) self->btnClickEvent();
-    };
-    if (hub && visual)
-        hub->ClickAni(visual->GetTransform(), next);
-    else
-        next();
+    });
 }
 
 void DayRewardItem::btnClickEvent() {
@@ -210,16 +212,10 @@ void DailyBoxItem::refreshShown() {
 
 void DailyBoxItem::OnTap() {
     if (!btn_click) return;
-    btn_click->SetInteractable(false);
-    LobbyUIController* hub = LobbyUIController::Instance();
     const eng::Ref<DailyBoxItem> self(this);
-    auto next = [self] {
+    DayRewardItem::PressThen(*btn_click, btn_click->Owner(), [self] {
         if (self) self->btnClickEvent();
-    };
-    if (hub)
-        hub->ClickAni(btn_click->GetTransform(), next);
-    else
-        next();
+    });
 }
 
 void DailyBoxItem::btnClickEvent() {

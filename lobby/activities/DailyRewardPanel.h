@@ -10,6 +10,8 @@
 #include "engine/scene/Object.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 class DailyRewardPanel;
@@ -29,6 +31,10 @@ public:
     // The amount a reward row shows: its ItemMaxNum, or for the patrol income
     // items 23 and 24 the income of that many units of patrol time.
     static int32_t ShownAmount(const Template::static_reward_data& row);
+    // A claim tap: the button off, the press animation on `animated`, then `then`.
+    static void PressThen(eng::Button& button, eng::SceneObject& animated, std::function<void()> then);
+    // The reward icon template the sign-in cells copy: the patrol panel's.
+    static std::string RewardCellTemplate();
     // The reward group of day `day` while the count of sign-ins is `cumulativeNum`.
     static int32_t RewardOfDay(int32_t day, int32_t cumulativeNum);
 

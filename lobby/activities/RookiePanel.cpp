@@ -13,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "lobby/activities/DailyRewardPanel.h"
-#include "lobby/activities/PatrolPanel.h"
 #include "lobby/shell/LoadingPanel.h"
 #include "lobby/shell/LobbyUIController.h"
 #include "lobby/shell/RewardOnLobbyPanel.h"
@@ -47,11 +46,6 @@ void Show(eng::SceneObject* o, bool on) {
 LoadingPanel* Overlay() {
     LobbyUIController* hub = LobbyUIController::Instance();
     return hub ? hub->LoadingPanel.Get() : nullptr;
-}
-
-std::string RewardTemplate() {
-    const auto* patrol = LobbyUIController::FieldComp<PatrolPanel>(&LobbyUIController::PatrolPanel);
-    return patrol ? patrol->rewardIremPre : std::string(RwardItem::kTemplate);
 }
 
 eng::SceneObject* FirstChild(eng::Component* c) { return c ? c->Owner().Child(0) : nullptr; }
@@ -90,7 +84,7 @@ void RookieRewardItem::Init(int32_t state) {
         if (!row || row->ItemType != kItemRow) continue;
         eng::SceneObject* icon = slot->Owner().Child(0);
         RwardItem* cell = icon ? icon->GetComp<RwardItem>() : nullptr;
-        if (!cell) cell = RwardItem::Make(RewardTemplate(), slot->Owner());
+        if (!cell) cell = RwardItem::Make(DayRewardItem::RewardCellTemplate(), slot->Owner());
         if (cell) cell->initData(std::atoi(row->ItemId.c_str()), DayRewardItem::ShownAmount(*row), true);
     }
     refreshItem();
@@ -115,16 +109,10 @@ void RookieRewardItem::refreshItem() {
 
 void RookieRewardItem::OnTap() {
     if (!Btn_Get) return;
-    Btn_Get->SetInteractable(false);
-    LobbyUIController* hub = LobbyUIController::Instance();
     const eng::Ref<RookieRewardItem> self(this);
-    auto next = [self] {
+    DayRewardItem::PressThen(*Btn_Get, Btn_Get->Owner(), [self] {
         if (self) self->btnClickEvent();
-    };
-    if (hub)
-        hub->ClickAni(Btn_Get->GetTransform(), next);
-    else
-        next();
+    });
 }
 
 void RookieRewardItem::btnClickEvent() {
@@ -182,7 +170,7 @@ RookiePanel* RookiePanel::Build(eng::SceneObject& panel) {
         for (int k = 0; k < kSlots; ++k) {
             eng::Image* slot = W::Picture("Slot" + std::to_string(k + 1), &bg->Owner(), {-200.0f + 150 * float(k), 0}, kSlot);
             slot->SetSprite(slot1);
-            if (RwardItem* icon = RwardItem::Make(RewardTemplate(), slot->Owner())) (void)icon;
+            RwardItem::Make(DayRewardItem::RewardCellTemplate(), slot->Owner());
             slot->Owner().SetActive(false);
             cell->RewardBgs.push_back(slot);
         }

@@ -5,6 +5,7 @@
 
 #include "core/tables/Template/static_checkin_dailyreward.h"
 #include "lobby/shell/TipRwardFrame.h"
+#include "lobby/shell/UnLockTipPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -208,4 +209,28 @@ TEST_F(DailyRewardServer, RefusedClaimsChangeNothing) {
     EXPECT_TRUE(panel->DayRewardItems[3]->IsCanGet);
     EXPECT_EQ(panel->dailyBoxItems[0]->status, 1);
     EXPECT_EQ(panel->text_dayValue->Text(), "3");
+}
+
+// Closing carries on the unlock sequence while sign-in (unlock 16) is not yet
+// unlocked, and leaves the lobby's dot as RedDot says.
+TEST_F(DailyRewardHub, CloseReopensTheUnlockTipOnlyBeforeTheUnlock) {
+    const struct {
+        std::vector<int32_t> unlocked;
+        int isUnLock;
+    } cases[] = {{{}, 2}, {{DailyRewardPanel::kSignInUnlock}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.isUnLock);
+        Unlocks(c.unlocked);
+        CacheSignIn(2, 2, false, {{3, 0}});
+        Load();
+        DailyRewardPanel* panel = Daily();
+        auto* tip = LobbyUIController::FieldComp<UnLockTipPanel>(&LobbyUIController::UnLockTipPanel);
+        ASSERT_TRUE(panel && tip);
+        tip->isUnLock = 0;
+        panel->OpenPanel();
+        panel->ClosePanel();
+        EXPECT_FALSE(panel->Owner().ActiveSelf());
+        EXPECT_EQ(tip->isUnLock, c.isUnLock);
+        EXPECT_TRUE(LobbyUIController::Instance()->LobbyView->Btn_DailyRedDot->ActiveSelf()) << "day 3 is claimable";
+    }
 }
