@@ -212,7 +212,7 @@ nlohmann::json ReceiveLevelAward(RouteContext& ctx) {
 
     // The box's reward rows, as the client's box cell shows them.
     RewardGrant& grant = ctx.Grant();
-    for (const ServerTables::BoxReward& row : ServerTables::Get().LevelBoxRewards(level, box)) grant.TableRow(row);
+    for (const ServerTables::BoxReward& row : ServerTables::Get().LevelBoxRewards(level, box)) grant.Row(row);
     grant.ListWholeBackpack();  // the client takes this list as its whole backpack
     receiveLevelAwardBody body;
     body.reward = grant.Record();

@@ -141,7 +141,7 @@ bool RewardGrant::Empty() const {
            reward_.backpack->empty();
 }
 
-void RewardGrant::TableRow(const ServerTables::BoxReward& row) {
+void RewardGrant::Row(const ServerTables::BoxReward& row) {
     using Counter = RewardGrant& (RewardGrant::*)(int32_t);
     static const std::map<int32_t, Counter> kCounters = {{2, &RewardGrant::Diamond},   {3, &RewardGrant::Gold},
                                                          {4, &RewardGrant::Gene},      {11, &RewardGrant::Resurrection},
@@ -165,4 +165,14 @@ void RewardGrant::TableRow(const ServerTables::BoxReward& row) {
     } else {
         eng::Log::Warn(fmt::format("localserver: reward row of kind {} item {} not given", row.itemType, row.itemId));
     }
+}
+
+bool RewardGrant::Group(int32_t rewardId) {
+    const auto& rows = ServerTables::Get().RewardRows(rewardId);
+    if (rows.empty()) {
+        eng::Log::Warn(fmt::format("localserver: no reward rows for group {}", rewardId));
+        return false;
+    }
+    for (const auto& row : rows) Row(row);
+    return true;
 }

@@ -32,9 +32,11 @@ public:
     Backpack Gear(const std::string& itemId, int32_t slot, int32_t quality);
     Backpack Blueprints(int32_t slot, int32_t amount);
     Backpack ExpBottles(int32_t amount);
-    // One reward table row: items by their item id, heroes and equipment by
-    // theirs; anything else is not given (logged).
-    void TableRow(const ServerTables::BoxReward& row);
+    // One reward table row, as the client's cell shows it: items by their item
+    // id, heroes and equipment by theirs; anything else is not given (logged).
+    void Row(const ServerTables::BoxReward& row);
+    // Every row of reward group `rewardId`; false (logged) for a group the table lacks.
+    bool Group(int32_t rewardId);
     // Lists an entry that changed for another reason (an upgrade, a merge).
     void Changed(const Backpack& entry);
 

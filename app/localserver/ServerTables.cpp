@@ -6,6 +6,7 @@
 #include "core/tables/Template/static_award_level.h"
 #include "core/tables/Template/static_character_upgrade.h"
 #include "core/tables/Template/static_checkin_cum.h"
+#include "core/tables/Template/static_checkin_dailyreward.h"
 #include "core/tables/Template/static_checkin_newbie.h"
 #include "core/tables/Template/static_config_value.h"
 #include "core/tables/Template/static_drawbox_data.h"
@@ -139,6 +140,7 @@ void ServerTables::LoadLevelBoxes() {
     std::vector<int32_t> levelRows = awards.table.Keys();
     std::sort(levelRows.begin(), levelRows.end());
     for (int32_t id : levelRows) goldPerMin_.try_emplace(awards.table.Find(id)->Level, awards.table.Find(id)->GoldPerMin);
+    rewardGroups_ = groups;
     // The first row of a level and box is the one the client finds.
     for (const auto& row : awards.table) {
         if (row.Sector < 1 || row.Sector > 3 || boxRewards_.count({row.Level, row.Sector})) continue;
@@ -247,8 +249,40 @@ void ServerTables::LoadSignIns() {
             if (row.Day > 0) cumulativeDays_.push_back(row.Day);
     std::sort(cumulativeDays_.begin(), cumulativeDays_.end());
     if (cumulativeDays_.empty()) cumulativeDays_ = {7, 14, 21, 28};
+    // The box of a day pays the first row of that day, as the client's preview finds it.
+    if (cumulative.ok) {
+        std::vector<int32_t> ids = cumulative.table.Keys();
+        std::sort(ids.begin(), ids.end());
+        for (int32_t id : ids) cumulativeSignIn_.emplace(cumulative.table.Find(id)->Day, cumulative.table.Find(id)->Reward);
+    }
+    auto daily =
+        StaticDataManager::LoadData<int32_t, Template::static_checkin_dailyreward>("static_checkin_dailyreward");
+    for (const auto& row : daily.table) dailySignIn_[row.OrderId] = row.Reward;
     auto novice = StaticDataManager::LoadData<int32_t, Template::static_checkin_newbie>("static_checkin_newbie");
     if (novice.ok && !novice.table.Rows().empty()) noviceDays_ = int32_t(novice.table.Rows().size());
+    for (const auto& row : novice.table) noviceSignIn_[row.OrderId] = row.Reward;
+    if (!daily.ok || !novice.ok)
+        eng::Log::Warn(fmt::format("localserver: sign-in tables not read ({}{}); sign-ins give nothing", daily.error,
+                                   novice.error));
+}
+
+namespace {
+
+int32_t Lookup(const std::map<int32_t, int32_t>& rows, int32_t key) {
+    const auto it = rows.find(key);
+    return it != rows.end() ? it->second : 0;
+}
+
+}  // namespace
+
+int32_t ServerTables::DailySignInReward(int32_t row) const { return Lookup(dailySignIn_, row); }
+int32_t ServerTables::CumulativeSignInReward(int32_t day) const { return Lookup(cumulativeSignIn_, day); }
+int32_t ServerTables::NoviceSignInReward(int32_t day) const { return Lookup(noviceSignIn_, day); }
+
+const std::vector<ServerTables::BoxReward>& ServerTables::RewardRows(int32_t rewardId) const {
+    static const std::vector<BoxReward> kNone;
+    const auto it = rewardGroups_.find(rewardId);
+    return it != rewardGroups_.end() ? it->second : kNone;
 }
 
 void ServerTables::LoadFund() {

@@ -115,6 +115,14 @@ public:
     // row order, as the client's box cell and preview show them; none when
     // the tables have no row for it.
     const std::vector<BoxReward>& LevelBoxRewards(int32_t level, int32_t box) const;
+    // The rows of reward group `rewardId` of the reward table, in row order;
+    // none for a group the table does not have.
+    const std::vector<BoxReward>& RewardRows(int32_t rewardId) const;
+    // The reward groups of sign-in day `day` (daily row, cumulative box of
+    // that day, novice row); 0 when the table has none.
+    int32_t DailySignInReward(int32_t row) const;
+    int32_t CumulativeSignInReward(int32_t day) const;
+    int32_t NoviceSignInReward(int32_t day) const;
     // Experience that passes account level lv; 0 when the table has no row
     // for it (or a row of no experience): the level is the last one.
     int32_t AccountExp(int32_t lv) const;
@@ -157,6 +165,8 @@ private:
     std::map<std::pair<std::string, int32_t>, int32_t> artifactMissions_;  // (id, level) -> mission
     int64_t energyPeriodMs_ = 6 * 60 * 1000;
     std::map<std::pair<int32_t, int32_t>, std::vector<BoxReward>> boxRewards_;  // (level, box) -> rows
+    std::map<int32_t, std::vector<BoxReward>> rewardGroups_;                    // reward id -> rows
+    std::map<int32_t, int32_t> dailySignIn_, cumulativeSignIn_, noviceSignIn_;  // row / day -> reward id
     std::map<int32_t, int32_t> accountExp_;                                     // level -> exp to pass it
     std::map<int32_t, LevelCost> gearCosts_;                                    // level -> step cost
     std::map<int32_t, LevelCost> heroCosts_;

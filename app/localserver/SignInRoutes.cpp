@@ -61,14 +61,15 @@ void SignInRoutes::Register(RouteTable& routes) {
 
     routes.Add("signIn", Access::Player, [](RouteContext& ctx) {
         if (SignedToday(ctx)) throw Refusal(ReplyCode::AlreadyDone, "Already signed in today");
-        ctx.SetMark("signIn", "lastDay", ctx.Day());
+        const int64_t before = ctx.Mark("signIn", "total");
         const int32_t day = int32_t(ctx.Mark("signIn", "cycle")) % kCycleDays + 1;
+        // The day's row, as its cell shows it: the first week's last day has a row of its own.
+        const int32_t row = day == kCycleDays && before < kCycleDays ? kFirstWeekLastDayRow : day;
+        if (!ctx.Grant().Group(ServerTables::Get().DailySignInReward(row)))
+            throw Refusal(ReplyCode::NotAvailable, "No reward for that day");
+        ctx.SetMark("signIn", "lastDay", ctx.Day());
         ctx.SetMark("signIn", "cycle", day);
-        ctx.SetMark("signIn", "total", ctx.Mark("signIn", "total") + 1);
-        if (day == kCycleDays)
-            ctx.Grant().Diamond(50);
-        else
-            ctx.Grant().Gold(200 * day);
+        ctx.SetMark("signIn", "total", before + 1);
         TaskProgress::Add(ctx, TaskProgress::SignIns, 1);
         SignInBody body;
         body.reward = ctx.Grant().Record();
@@ -84,7 +85,8 @@ void SignInRoutes::Register(RouteTable& routes) {
         if (!known) throw Refusal(ReplyCode::BadField, "No box for that day");
         if (ctx.Mark("signIn", "total") < day) throw Refusal(ReplyCode::NotAvailable, "Not enough sign-ins yet");
         ctx.ClaimOnce("signInBox", std::to_string(day));
-        ctx.Grant().Diamond(100).WhiteKey(1);
+        if (!ctx.Grant().Group(ServerTables::Get().CumulativeSignInReward(day)))
+            throw Refusal(ReplyCode::NotAvailable, "No reward for that box");
         CumulativeSignInBody body;
         body.reward = ctx.Grant().Record();
         body.signIn = SignInState(ctx);
@@ -99,18 +101,15 @@ void SignInRoutes::Register(RouteTable& routes) {
         return ReplyBuild::Json(body);
     });
 
-    // The last day gives a hero, the others gems.
     routes.Add("noviceSignIn", Access::Player, [](RouteContext& ctx) {
         const int32_t lastDay = ServerTables::Get().NoviceSignInDays();
         const int32_t day = ctx.IntIn("id", 1, lastDay);
         const std::vector<int32_t> states = NoviceStates(ctx);
         if (states[std::size_t(day - 1)] == 2) throw Refusal(ReplyCode::AlreadyDone, "Already claimed");
         if (states[std::size_t(day - 1)] != 1) throw Refusal(ReplyCode::NotAvailable, "Not due yet");
+        if (!ctx.Grant().Group(ServerTables::Get().NoviceSignInReward(day)))
+            throw Refusal(ReplyCode::NotAvailable, "No reward for that day");
         ctx.SetMark("noviceSignIn", std::to_string(day), 1);
-        if (day == lastDay)
-            ctx.Grant().Hero("C002", 30);
-        else
-            ctx.Grant().Diamond(20 * day);
         NoviceSignInBody body;
         body.reward = ctx.Grant().Record();
         return ReplyBuild::Json(body);

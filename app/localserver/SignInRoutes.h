@@ -7,6 +7,7 @@
 class SignInRoutes {
 public:
     static constexpr int32_t kCycleDays = 7;
+    static constexpr int32_t kFirstWeekLastDayRow = 8;
 
     static void Register(RouteTable& routes);
 };

@@ -186,7 +186,7 @@ void StoreRoutes::Register(RouteTable& routes) {
         Payment::Charge(ctx, "goods" + std::to_string(id), payType, {it->freeTimes, it->adTimes, it->paidTimes},
                         coins ? 0 : it->costNum, ctx.Day());
         if (coins && payType == Payment::Gems) PlayerRules::Pay(ctx.Player(), it->costNum, 0);
-        for (const ServerTables::BoxReward& row : it->rewards) ctx.Grant().TableRow(row);
+        for (const ServerTables::BoxReward& row : it->rewards) ctx.Grant().Row(row);
         BuyRandomItemBody body;
         body.reward = ctx.Grant().Record();
         return ReplyBuild::Json(body);

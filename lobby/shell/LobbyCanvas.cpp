@@ -220,7 +220,7 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->LevelUpPanel = Laid<::LevelUpPanel>("LevelUpPanel", canvas);
     hub->UnLockTipPanel = Laid<::UnLockTipPanel>("UnLockTipPanel", canvas);
     hub->MailPanel = Laid<::MailPanel>("MailPanel", canvas);
-    hub->MailInfoPanel = Panel("MailInfoPanel", canvas, "sys_11");
+    hub->MailInfoPanel = Laid<::MailInfoPanel>("MailInfoPanel", canvas);
     hub->OpenOneOfFivePanel = Laid<::OpenOneOfFivePanel>("OpenOneOfFivePanel", canvas);
     hub->EliteLevelInfoPanel = Panel("EliteLevelInfoPanel", canvas, "sys_14");
     BuildLoadingPanel(*hub, canvas);

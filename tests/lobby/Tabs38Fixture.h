@@ -13,6 +13,7 @@
 #include "core/tables/Template/static_mission_data.h"
 #include "engine/host/Attribution.h"
 #include "engine/host/JavaBridge.h"
+#include "engine/net/HttpClient.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
@@ -126,6 +127,9 @@ protected:
         ShopView::GuideDrawType = 0;
     }
     void TearDown() override {
+        // A request a screen sent last (the novice sign-in asks each time it
+        // opens) is answered while the server is up, not in the next test.
+        eng::HttpClient::Drain(2000);
         StartupChain::TearDown();
         PlayerData::AllLevelMap.clear();
         eng::Prefs::DeleteAll();
