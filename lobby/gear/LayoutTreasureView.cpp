@@ -123,7 +123,7 @@ LayoutTreasureView* LayoutTreasureView::Build(eng::SceneObject& view) {
         return c;
     };
 
-    // Worn slots: two rows of two.
+    // Worn slots: two rows of two, to the right of the group's place (it sits near the left edge).
     v->useWeapon = Group("useWeapon", &view, 0);
     v->useBuff = Group("useBuff", &view, 1);
 
@@ -140,7 +140,7 @@ LayoutTreasureView* LayoutTreasureView::Build(eng::SceneObject& view) {
             TreasureItem* c = cell(*group, kind + 1);
             c->Owner().GetTransform().SetLocalScale({kSlotScale, kSlotScale, 1});
             c->Owner().GetComp<eng::RectNode>()->SetAnchoredPosition(
-                {(i % 2 - 0.5f) * kSlotPitch, (0.5f - float(i / 2)) * kSlotPitch});
+                {float(i % 2) * kSlotPitch, (0.5f - float(i / 2)) * kSlotPitch});
             slots.emplace_back(c);
         }
     }

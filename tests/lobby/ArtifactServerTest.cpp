@@ -9,7 +9,11 @@
 #include "core/tables/TabGet.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiDriver.h"
+#include "lobby/gear/BaseView.h"
+#include "lobby/shell/DownBtns.h"
+#include "lobby/shell/GuideManager.h"
 #include "lobby/shell/LoadingPanel.h"
+#include "lobby/shell/TopInfo.h"
 #include "lobby/shell/ViewType.h"
 #include "server/http/ServerTipPanel.h"
 
@@ -211,6 +215,66 @@ TEST_F(ArtifactChain, EachRefusedOrAbandonedRequestChangesNothing) {
     Launch();
     EXPECT_EQ(Now(), was);
     EXPECT_EQ(Now(), before);
+}
+
+// The Base tab asks for the list on every showing: the museum dot follows the
+// reply, the tab dot the state when the view is shown and when it is left.
+TEST_F(ArtifactChain, TheBaseTabsDotsFollowTheReplyAndLeaving) {
+    BaseView* base = LobbyUIController::FieldComp<BaseView>(&LobbyUIController::BaseView);
+    ASSERT_NE(base, nullptr);
+    eng::SceneObject* museumDot = base->btn_Museum->Owner().FindChild("RedPoint");
+    ASSERT_FALSE(museumDot->ActiveSelf()) << "dark before any reply";
+    hub->DownBtns->SetRedDotActive(ClickBtnType::Base, true);
+    const auto before = AccountManager::Instance()->ArtifactData;
+    hub->OpenView(ViewType::Base);
+    EXPECT_FALSE(hub->DownBtns->RedDotActive(ClickBtnType::Base)) << "the tab takes the museum dot at once";
+    EXPECT_FALSE(hub->LoadingPanel->Owner().ActiveSelf()) << "no overlay";
+    ASSERT_TRUE(RunUntilReal([before] { return AccountManager::Instance()->ArtifactData != before; }));
+    Settle(0.2);
+    EXPECT_TRUE(museumDot->ActiveSelf()) << "W001 and W004 have met their targets";
+    EXPECT_TRUE(BaseView::HasSomething());
+    EXPECT_FALSE(hub->DownBtns->RedDotActive(ClickBtnType::Base)) << "unchanged while the view stays";
+    hub->OpenView(ViewType::Battle);
+    EXPECT_TRUE(hub->DownBtns->RedDotActive(ClickBtnType::Base));
+
+    // Two quick taps on the museum button open the loadout once, the bars hidden.
+    hub->OpenView(ViewType::Base);
+    Settle(0.3);
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/BaseView/btn_Museum"));
+    EXPECT_FALSE(base->btn_Museum->Interactable());
+    eng::UiDriver::Tap("Canvas/BaseView/btn_Museum");
+    ASSERT_TRUE(RunUntilReal([] { return Loadout().Owner().ActiveInHierarchy(); }));
+    EXPECT_FALSE(hub->DownBtns->Owner().ActiveSelf());
+    EXPECT_FALSE(hub->TopInfos->Owner().ActiveSelf());
+    Settle(0.5);
+    EXPECT_TRUE(base->btn_Museum->Interactable());
+    EXPECT_TRUE(Loadout().Owner().ActiveInHierarchy());
+    // The loadout's exit brings the Base tab and both bars back.
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/LayoutTreasureView/btn_Exit"));
+    ASSERT_TRUE(RunUntilReal([base] { return base->Owner().ActiveInHierarchy(); }));
+    EXPECT_TRUE(hub->DownBtns->Owner().ActiveSelf());
+    EXPECT_TRUE(hub->TopInfos->Owner().ActiveSelf());
+}
+
+// The tutorial's steps name their targets by path: each resolves on the
+// screen that asks for the step.
+TEST_F(ArtifactChain, EveryArtifactTutorialStepFindsItsTarget) {
+    ASSERT_TRUE(GuideManager::Self);
+    const auto guide = GuideManager::Self->DicGuides.find("guide_artifact");
+    ASSERT_NE(guide, GuideManager::Self->DicGuides.end());
+    std::map<int, std::string> paths;
+    for (const auto& step : guide->second.GuideDatas) paths[step.index] = step.targetTraPath;
+    for (int i = 0; i <= 8; ++i) ASSERT_TRUE(paths.count(i)) << "step " << i;
+    const struct {
+        ViewType view;
+        std::vector<int> steps;
+    } screens[] = {
+        {ViewType::Base, {1}}, {ViewType::Museum, {3, 4, 5}}, {ViewType::LayoutTreasure, {2, 6, 7, 8}}};
+    for (const auto& screen : screens) {
+        hub->OpenView(screen.view);
+        Settle(0.4);
+        for (int step : screen.steps) EXPECT_NE(eng::UiDriver::Find(paths[step]), nullptr) << "step " << step << ": " << paths[step];
+    }
 }
 
 }  // namespace
