@@ -7,6 +7,7 @@
 
 #include "app/localserver/SqliteDb.h"
 #include "core/tables/TabGet.h"
+#include "engine/net/HttpClient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiDriver.h"
 #include "lobby/gear/BaseView.h"
@@ -69,6 +70,11 @@ protected:
         db.Exec("UPDATE artifacts SET level = 1 WHERE id = 'W003'");
         db.Exec("UPDATE artifacts SET progress = target WHERE id IN ('W001', 'W004')");
         Launch();
+    }
+    void TearDown() override {
+        // A list the Base tab asked for answers here, not in the next test.
+        eng::HttpClient::Drain(2000);
+        LobbyChain::TearDown();
     }
     void Launch() {
         eng::Scenes::ResetAll();
@@ -250,8 +256,10 @@ TEST_F(ArtifactChain, TheBaseTabsDotsFollowTheReplyAndLeaving) {
     EXPECT_TRUE(base->btn_Museum->Interactable());
     EXPECT_TRUE(Loadout().Owner().ActiveInHierarchy());
     // The loadout's exit brings the Base tab and both bars back.
+    const auto asked = AccountManager::Instance()->ArtifactData;
     ASSERT_TRUE(eng::UiDriver::Tap("Canvas/LayoutTreasureView/btn_Exit"));
     ASSERT_TRUE(RunUntilReal([base] { return base->Owner().ActiveInHierarchy(); }));
+    ASSERT_TRUE(RunUntilReal([asked] { return AccountManager::Instance()->ArtifactData != asked; }));
     EXPECT_TRUE(hub->DownBtns->Owner().ActiveSelf());
     EXPECT_TRUE(hub->TopInfos->Owner().ActiveSelf());
 }
