@@ -2,7 +2,7 @@
 // start: an unlock, an upgrade and a swap of the second worn card weapon, all
 // seen again after a fresh launch on the same database; each request refused
 // or given up: nothing changes and the lobby stays usable.
-#include "Artifact40Fixture.h"
+#include "ArtifactFixture.h"
 #include "Tabs38Fixture.h"
 
 #include "app/localserver/SqliteDb.h"

@@ -1,7 +1,7 @@
 // The artifact collection and loadout headless over the shipped tables: cell
 // flags and the details at the level edges, count texts of large targets,
 // the bar's guard against a zero target, and the loadout's fill order.
-#include "Artifact40Fixture.h"
+#include "ArtifactFixture.h"
 
 #include "core/tables/TabGet.h"
 #include "engine/ui/Button.h"

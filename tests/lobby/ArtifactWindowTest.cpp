@@ -3,7 +3,7 @@
 // locked cell under its dark mask darker than an unlocked one, and the
 // loadout's worn card weapons drawn in their group. Skipped where no GL
 // window opens (run under xvfb-run, or with SDL_VIDEODRIVER=offscreen).
-#include "Artifact40Fixture.h"
+#include "ArtifactFixture.h"
 #include "LobbyWindowFixture.h"
 #include "Tabs38Fixture.h"
 
