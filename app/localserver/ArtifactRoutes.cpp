@@ -1,6 +1,5 @@
 #include "app/localserver/ArtifactRoutes.h"
 
-#include "app/localserver/PlayerRules.h"
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyBuild.h"
 #include "app/localserver/ReplyCode.h"
@@ -27,24 +26,23 @@ void SetGoal(Artifact& a) {
     a.target = goal ? goal->target : 0;
 }
 
-// A new player wears the four weapon cards of the first battle and the
-// passive cards that evolve them.
+// A new player wears the first two card weapons and the first two passive
+// cards, at level 1; every other artifact waits locked (level 0) for its
+// unlock mission.
 bool WornAtStart(const std::string& id) {
-    for (const char* worn : {"W001", "W002", "W006", "W010", "F001", "F002", "F005", "F010"})
+    for (const char* worn : {"W001", "W002", "F001", "F002"})
         if (id == worn) return true;
     return false;
 }
 
-// Every player holds all artifacts from the start, at level 1; the starting
-// loadout is worn, the rest out of it.
 std::vector<Artifact> ArtifactsOf(RouteContext& ctx) {
     std::vector<Artifact> list = ctx.Store().Artifacts(ctx.Uid());
     if (!list.empty()) return list;
     for (const std::string& id : ServerTables::Get().ArtifactIds()) {
         Artifact a;
         a.id = id;
-        a.level = 1;
         a.status = WornAtStart(id) ? 1 : 0;
+        a.level = a.status;
         SetGoal(a);
         ctx.Store().SaveArtifact(ctx.Uid(), a);
     }
@@ -128,8 +126,7 @@ void ArtifactRoutes::Register(RouteTable& routes) {
         Artifact a = FindArtifact(ctx, ctx.Text("id"));
         if (a.target <= 0) throw Refusal(ReplyCode::NotAvailable, "Highest level");
         if (a.progress < a.target) throw Refusal(ReplyCode::NotEnough, "Target not reached");
-        PlayerRules::Pay(ctx.Player(), 200 * a.level, 0);
-        ++a.level;
+        ++a.level;  // an unlock (0 to 1) or a level: the mission is the price
         a.progress = 0;
         SetGoal(a);
         ctx.Store().SaveArtifact(ctx.Uid(), a);
@@ -138,27 +135,19 @@ void ArtifactRoutes::Register(RouteTable& routes) {
         return ReplyBuild::Json(body);
     });
 
-    // An empty id stands for none (an empty slot, or nothing to put in).
+    // A swap: the worn artifact out, an unlocked free one of the same kind in.
+    // Checked before anything is stored, so a refused swap changes nothing.
     routes.Add("updateArtifactStatus", Access::Player, [](RouteContext& ctx) {
-        const std::string removeId = ctx.Text("removeId");
-        const std::string setId = ctx.Text("setId");
-        // Checked before anything is stored, so a refused swap changes nothing.
-        int32_t equipped = 0;
-        for (const Artifact& a : ArtifactsOf(ctx)) {
-            const bool worn = a.id == setId ? true : a.id == removeId ? false : a.status == 1;
-            equipped += worn ? 1 : 0;
-        }
-        if (equipped > kMaxEquipped) throw Refusal(ReplyCode::NotAvailable, "The loadout is full");
-        if (!removeId.empty()) {
-            Artifact a = FindArtifact(ctx, removeId);
-            a.status = 0;
-            ctx.Store().SaveArtifact(ctx.Uid(), a);
-        }
-        if (!setId.empty()) {
-            Artifact a = FindArtifact(ctx, setId);
-            a.status = 1;
-            ctx.Store().SaveArtifact(ctx.Uid(), a);
-        }
+        Artifact removed = FindArtifact(ctx, ctx.Text("removeId"));
+        Artifact set = FindArtifact(ctx, ctx.Text("setId"));
+        if (removed.status != 1) throw Refusal(ReplyCode::NotAvailable, "The artifact to take off is not worn");
+        if (set.status == 1 || set.level <= 0)
+            throw Refusal(ReplyCode::NotAvailable, "The artifact to wear is worn already or locked");
+        if (removed.id[0] != set.id[0]) throw Refusal(ReplyCode::BadField, "A swap keeps the kind");
+        removed.status = 0;
+        set.status = 1;
+        ctx.Store().SaveArtifact(ctx.Uid(), removed);
+        ctx.Store().SaveArtifact(ctx.Uid(), set);
         return ReplyBuild::Empty();
     });
 }

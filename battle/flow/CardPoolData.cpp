@@ -17,15 +17,15 @@ std::shared_ptr<LvupItem> Entry(const LvupItem& card) { return std::make_shared<
 // The worn artifacts of one kind ('W' or 'F') against the owned cards of that kind.
 void AddWorn(char kind, const Cards& owned, int topLevel) {
     for (const Treasure& worn : PlayerData::NowUseTreasure) {
-        if (worn.charId.empty() || worn.charId[0] != kind) continue;
+        if (worn.CharId.empty() || worn.CharId[0] != kind) continue;
         bool found = false;
         for (const auto& card : owned) {
-            if (card->WeaponID != worn.charId) continue;
+            if (card->WeaponID != worn.CharId) continue;
             found = true;
             if (card->Lv != topLevel) CardPoolData::Add(2, Entry(*card));
         }
         if (!found && owned.size() != kMaxPerKind)
-            CardPoolData::Add(2, std::make_shared<LvupItem>(worn.charId, 0, 0));
+            CardPoolData::Add(2, std::make_shared<LvupItem>(worn.CharId, 0, 0));
     }
 }
 

@@ -6,10 +6,10 @@
 
 struct Treasure {
     Treasure(int id, int level, int type, std::string charId)
-        : id(id), level(level), type(type), charId(std::move(charId)) {}
+        : Id(id), Level(level), Type(type), CharId(std::move(charId)) {}
 
-    int32_t id;
-    int32_t level;
-    int32_t type;
-    std::string charId;
+    int32_t Id;
+    int32_t Level;
+    int32_t Type;
+    std::string CharId;
 };

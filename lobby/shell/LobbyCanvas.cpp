@@ -3,7 +3,10 @@
 #include "lobby/activities/MissionPanel.h"
 #include "lobby/activities/NoviceTaskPanel.h"
 #include "lobby/activities/PatrolPanel.h"
+#include "lobby/gear/BaseView.h"
 #include "lobby/gear/CharAdsFreePanel.h"
+#include "lobby/gear/LayoutTreasureView.h"
+#include "lobby/gear/MuseumView.h"
 #include "lobby/gear/DemotionPanel.h"
 #include "lobby/activities/RookiePanel.h"
 #include "lobby/gear/EquipInfoPanel.h"
@@ -193,9 +196,9 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->GrowthFundView = View<GrowthFundView>("GrowthFundView", canvas);
     hub->ChallengeView = PlaceholderView("ChallengeView", canvas, "sys_7");
     hub->EliteView = PlaceholderView("EliteView", canvas, "sys_14");
-    hub->BaseView = PlaceholderView("BaseView", canvas, "sys_2");
-    hub->MuseumView = PlaceholderView("MuseumView", canvas, "sys_13");
-    hub->LayoutTreasureView = PlaceholderView("LayoutTreasureView", canvas, "sys_13");
+    hub->BaseView = &View<::BaseView>("BaseView", canvas)->Owner();
+    hub->MuseumView = &View<::MuseumView>("MuseumView", canvas)->Owner();
+    hub->LayoutTreasureView = &View<::LayoutTreasureView>("LayoutTreasureView", canvas)->Owner();
     hub->MonthlyCardsView = PlaceholderView("MonthlyCardsView", canvas, "sys_17");
     hub->DailyDealView = PlaceholderView("DailyDealView", canvas, "sys_16");
     hub->RoleMapView = View<RoleMapView>("RoleMapView", canvas);

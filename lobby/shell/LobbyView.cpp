@@ -29,6 +29,7 @@
 #include "lobby/activities/MissionPanel.h"
 #include "lobby/activities/NoviceTaskPanel.h"
 #include "lobby/activities/PatrolPanel.h"
+#include "lobby/gear/MuseumView.h"
 #include "lobby/gear/TalentView.h"
 #include "lobby/activities/RookiePanel.h"
 #include "lobby/shell/DownBtns.h"
@@ -585,9 +586,10 @@ void LobbyView::RefreshRedDots() {
     if (Unlocked(kShop)) bar->SetRedDotActive(ClickBtnType::Shop, ShopHasFree());
     if (Unlocked(kTalent)) bar->SetRedDotActive(ClickBtnType::Talent, TalentView::ShowRedPoint());
     if (Unlocked(kBase)) {
-        // wired with MuseumView::Init and MuseumView::HasItem when they land: with unlock 13 the
-        // base tab's dot is whether an artifact can be unlocked or upgraded
-        bar->SetRedDotActive(ClickBtnType::Base, false);
+        // The base tab's dot: some artifact can be unlocked or upgraded.
+        MuseumView* museum = MuseumView::Find();
+        if (museum) museum->Init();
+        bar->SetRedDotActive(ClickBtnType::Base, museum && museum->HasItem());
     }
 }
 

@@ -372,7 +372,7 @@ TEST(LocalServerClaims, AnArtifactRisesOnceItsGoalIsMet) {
     const Artifact first = *list->body->artifact->front();
     ASSERT_GT(first.target, 0);
     EXPECT_EQ(h.Call("upgradeArtifact", {{"id", first.id}}).code, ReplyCode::NotEnough);
-    ASSERT_EQ(h.Call("updateArtifactStatus", {{"removeId", ""}, {"setId", first.id}}).code, 0);
+    ASSERT_EQ(first.status, 1) << "worn from the start";
     PlayBattle(h, first.target);
     const std::string report = std::to_string(first.targetType) + "," + std::to_string(first.target) + "|";
     const auto progressed =

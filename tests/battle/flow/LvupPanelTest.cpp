@@ -59,7 +59,7 @@ TEST_F(LvupPanelTest, FirstBattleDrawsAreScriptedAndATapAppliesTheCard) {
     eng::Scenes::LoadNow("Start");
     ASSERT_TRUE(RunUntilReal([] { return SceneIs("Game"); })) << "stuck in " << ActiveScene();
     std::set<std::string> worn;
-    for (const Treasure& t : PlayerData::NowUseTreasure) worn.insert(t.charId);
+    for (const Treasure& t : PlayerData::NowUseTreasure) worn.insert(t.CharId);
     EXPECT_EQ(worn, (std::set<std::string>{"W001", "W002", "W006", "W010", "F001", "F002", "F005", "F010"}));
     ASSERT_TRUE(RunUntilReal([] {
         return LvupController::Instance && UIManager::Instance && HeroManager::Instance &&

@@ -201,12 +201,12 @@ TEST_F(PlayerDataTest, StartUpFillFromTheRecordedReplies) {
 
     // Equipped artifacts; W012 has no row and becomes id 0.
     ASSERT_EQ(PlayerData::NowUseTreasure.size(), 3u);
-    EXPECT_EQ(PlayerData::NowUseTreasure[0].id, 1);
-    EXPECT_EQ(PlayerData::NowUseTreasure[0].type, 1);
-    EXPECT_EQ(PlayerData::NowUseTreasure[1].id, 4);
-    EXPECT_EQ(PlayerData::NowUseTreasure[1].type, 2);
-    EXPECT_EQ(PlayerData::NowUseTreasure[2].id, 0);
-    EXPECT_EQ(PlayerData::NowUseTreasure[2].charId, "W012");
+    EXPECT_EQ(PlayerData::NowUseTreasure[0].Id, 1);
+    EXPECT_EQ(PlayerData::NowUseTreasure[0].Type, 1);
+    EXPECT_EQ(PlayerData::NowUseTreasure[1].Id, 4);
+    EXPECT_EQ(PlayerData::NowUseTreasure[1].Type, 2);
+    EXPECT_EQ(PlayerData::NowUseTreasure[2].Id, 0);
+    EXPECT_EQ(PlayerData::NowUseTreasure[2].CharId, "W012");
 
     // No lobby yet: the base totals plus the general talents 1 to 3.
     EXPECT_EQ(PlayerData::AttackAdd, 10);
@@ -227,8 +227,8 @@ TEST_F(PlayerDataTest, ASecondStartUpFillReplacesTheWornArtifactsAndTheTalentTot
     ASSERT_TRUE(Init(player));
     ASSERT_TRUE(Init(player));
     ASSERT_EQ(PlayerData::NowUseTreasure.size(), 3u);
-    EXPECT_EQ(PlayerData::NowUseTreasure[0].id, 1);
-    EXPECT_EQ(PlayerData::NowUseTreasure[2].charId, "W012");
+    EXPECT_EQ(PlayerData::NowUseTreasure[0].Id, 1);
+    EXPECT_EQ(PlayerData::NowUseTreasure[2].CharId, "W012");
     EXPECT_EQ(PlayerData::AttackAdd, 10);
     EXPECT_EQ(PlayerData::HpAdd, 50);
 }
