@@ -1,0 +1,515 @@
+#include "lobby/gear/RoleSyntheticView.h"
+
+#include "battle/flow/HudWidgets.h"
+#include "core/player/BackpackItemData.h"
+#include "core/player/GameData.h"
+#include "core/player/PlayerData.h"
+#include "core/services/AnalysisManager.h"
+#include "core/services/GameDebug.h"
+#include "core/services/MultilingualManager.h"
+#include "core/services/SoundManager.h"
+#include "core/services/UIConst.h"
+#include "core/services/ZarnAlgo.h"
+#include "core/tables/TabGet.h"
+#include "core/tables/Template/static_character_attribute.h"
+#include "core/tables/Template/static_combine_formula.h"
+#include "core/tables/Template/static_gearskill_data.h"
+#include "core/tables/Template/static_upgrade_data.h"
+#include "core/tables/Template/static_weapon_attribute.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectNode.h"
+#include "lobby/gear/AniSyntheticView.h"
+#include "lobby/gear/EquipSyntheticView.h"
+#include "lobby/gear/RoleItem.h"
+#include "lobby/gear/mergeInfo.h"
+#include "lobby/shell/DownBtns.h"
+#include "lobby/shell/GridView.h"
+#include "lobby/shell/LobbyUIController.h"
+#include "lobby/shell/RewardOnLobbyPanel.h"
+#include "lobby/shell/TopInfo.h"
+#include "server/http/AccountManager.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr float kFlight = 0.35f;
+constexpr float kRewardDelay = 1.7f;
+constexpr float kOneSlotShift = -100, kTwoSlotShift = -184;
+constexpr const char* kShowReward = "ShowReward";
+constexpr const char* kGenericIcon = "Icons/GenRoleIcon";
+constexpr int kHeroSlot = 1;
+constexpr eng::Color kPanel{0.12f, 0.15f, 0.22f, 0.9f};
+
+PlayerData* Player() { return GameData::PlayerData.get(); }
+int Quality(const RoleItem& cell) { return static_cast<int>(cell.QualityType); }
+using Merge = EquipSyntheticView;
+
+template <class T>
+void Show(const eng::Ref<T>& part, bool on) {
+    if (!part) return;
+    if constexpr (std::is_same_v<T, eng::SceneObject>)
+        part->SetActive(on);
+    else
+        part->Owner().SetActive(on);
+}
+void SetText(const eng::Ref<eng::Label>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+const Template::static_character_attribute* HeroRow(const std::string& charId) {
+    for (const auto& row : Template::static_character_attribute::Tables)
+        if (row.CharacterId == charId) return &row;
+    return nullptr;
+}
+
+std::string HeroName(const std::string& charId) {
+    const auto* hero = HeroRow(charId);
+    return hero ? MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID(hero->Name)) : charId;
+}
+
+RoleItem* FixedCell(const char* name, eng::SceneObject& parent, eng::Vec2 at) {
+    RoleItem* cell = RoleItem::Make(RoleItem::kTemplate, parent);
+    if (!cell) return nullptr;
+    cell->Owner().SetName(name);
+    if (auto* rect = cell->Owner().GetComp<eng::RectNode>()) rect->SetAnchoredPosition(at);
+    cell->GetTransform().SetLocalScale(eng::Vec3(1.4f));
+    cell->setActive = false;
+    cell->Owner().SetActive(false);
+    return cell;
+}
+
+}  // namespace
+
+RoleSyntheticView* RoleSyntheticView::Build(eng::SceneObject& view) {
+    view.SetActive(false);
+    if (!view.GetComp<eng::RectNode>()) view.AddComp<eng::RectNode>()->Stretch();
+    auto* self = view.AddComp<RoleSyntheticView>();
+    view.AddComp<eng::Image>()->SetColor({0.16f, 0.13f, 0.26f, 1});
+
+    eng::SceneObject* top = &HudWidgets::Node("trans_top", &view, {0, 520}, {1080, 640})->Owner();
+    top->AddComp<eng::Image>()->SetColor(kPanel);
+    eng::SceneObject* area = &HudWidgets::Node("trans_Select", top, {0, 80}, {1080, 300})->Owner();
+    self->trans_Select = area;
+    self->trans_img3 = &HudWidgets::Picture("trans_img3", area, {0, 0}, {760, 220}, {1, 1, 1, 0.15f})->Owner();
+    self->trans_img4 = &HudWidgets::Picture("trans_img4", area, {0, 0}, {600, 220}, {1, 1, 1, 0.15f})->Owner();
+    self->trans_img3->SetActive(false);
+    self->trans_img4->SetActive(false);
+    self->RoleItem_select = FixedCell("RoleItem_select", *area, {0, 0});
+    self->RoleItem_1_1 = FixedCell("RoleItem_1_1", *area, {200, 0});
+    self->RoleItem_2_1 = FixedCell("RoleItem_2_1", *area, {200, 0});
+    self->RoleItem_2_2 = FixedCell("RoleItem_2_2", *area, {368, 0});
+    self->RoleItem_upShown = FixedCell("RoleItem_upShown", *area, {560, 0});
+
+    self->text_nullSelectTip = HudWidgets::Text("text_nullSelectTip", top, {0, -200}, {900, 60}, 32, "");
+    self->text_nullSelectTip->SetText(MultilingualManager::GetValue(357));
+    eng::SceneObject* tip = &HudWidgets::Node("trans_SelectTip", top, {0, -180}, {1000, 240})->Owner();
+    self->trans_SelectTip = tip;
+    self->text_selectName = HudWidgets::Text("text_selectName", tip, {0, 90}, {900, 50}, 34, "");
+    self->text_nowMaxLevel = HudWidgets::Text("text_nowMaxLevel", tip, {-200, 45}, {300, 40}, 28, "");
+    self->text_upMaxLevel = HudWidgets::Text("text_upMaxLevel", tip, {200, 45}, {300, 40}, 28, "");
+    HudWidgets::Text("AtkTitle", tip, {-400, 5}, {200, 40}, 28, MultilingualManager::GetValue(788));
+    self->text_nowAtkValue = HudWidgets::Text("text_nowAtkValue", tip, {-200, 5}, {300, 40}, 28, "");
+    self->text_upAtkValue = HudWidgets::Text("text_upAtkValue", tip, {200, 5}, {300, 40}, 28, "");
+    HudWidgets::Text("HpTitle", tip, {-400, -35}, {200, 40}, 28, MultilingualManager::GetValue(789));
+    self->text_nowHpValue = HudWidgets::Text("text_nowHpValue", tip, {-200, -35}, {300, 40}, 28, "");
+    self->text_upHpValue = HudWidgets::Text("text_upHpValue", tip, {200, -35}, {300, 40}, 28, "");
+    self->text_upSkillInfo = HudWidgets::Text("text_upSkillInfo", tip, {0, -95}, {950, 70}, 26, "");
+    tip->SetActive(false);
+    self->text_upSkillInfo->Owner().SetActive(false);
+
+    self->btn_exit = HudWidgets::Button("btn_exit", &view, {-440, 880}, {140, 100}, "X");
+    self->btn_comp = HudWidgets::Button("btn_comp", &view, {180, 110}, {300, 90}, "");
+    if (eng::SceneObject* caption = self->btn_comp->Owner().ChildByName("Text"))
+        caption->GetComp<eng::Label>()->SetText(MultilingualManager::GetValue(356));
+    self->btn_comp->Owner().SetActive(false);
+    self->btn_syn = HudWidgets::Button("btn_syn", &view, {-180, 110}, {300, 90}, "");
+    if (eng::SceneObject* caption = self->btn_syn->Owner().ChildByName("Text"))
+        caption->GetComp<eng::Label>()->SetText(MultilingualManager::GetValue(358));
+    self->obj_comp = &HudWidgets::Picture("obj_comp", area, {0, 0}, {300, 300}, {1, 0.9f, 0.4f, 0.6f})->Owner();
+    self->obj_comp->SetActive(false);
+    eng::SceneObject* bubble = &HudWidgets::Node("MergeInfo", top, {0, 260}, {640, 90})->Owner();
+    self->MergeInfo = mergeInfo::Build(*bubble);
+
+    self->gridView = GridView::Build(view, false);
+    if (eng::RectNode* grid = self->gridView->GetComp<eng::RectNode>()) {
+        grid->SetAnchoredPosition({0, -420});
+        grid->SetSizeDelta({1000, 900});
+    }
+
+    eng::Ref<RoleSyntheticView> me(self);
+    Merge::WireClick(self->btn_exit.Get(), [me] { if (me) me->CloseView(); });
+    Merge::WireClick(self->btn_comp.Get(), [me] { if (me) me->compBtnEvent(); });
+    Merge::WireClick(self->btn_syn.Get(), [me] { if (me) me->synBtnEvent(); });
+    self->RegisterMethod(kShowReward, [me] { if (me) me->ShowReward(); });
+    return self;
+}
+
+void RoleSyntheticView::OnEnabled() {
+    if (PlayerData* player = Player()) player->AllRoles.clear();
+    SetSynRedDot();
+    RefreshEquips(-1);
+    Merge::LockButton(btn_syn.Get(), canOnceSyn());
+}
+
+void RoleSyntheticView::OnDisabled() {
+    if (PlayerData* player = Player()) {
+        player->AllRoles.clear();
+        for (const auto& record : player->AllRoleItemDatas)
+            if (record) record->IsCanSyn = false;
+    }
+    reductionView();
+    refreTipInfo(nullptr);
+}
+
+void RoleSyntheticView::OnFrame() {
+    const bool full = IsOne ? RoleItem_1_1 && RoleItem_1_1->ItemId != 0
+                            : RoleItem_2_1 && RoleItem_2_1->ItemId != 0 && RoleItem_2_2 && RoleItem_2_2->ItemId != 0;
+    if (btn_comp) btn_comp->Owner().SetActive(SynItem && full);
+}
+
+void RoleSyntheticView::SetSynRedDot() {
+    if (PlayerData* player = Player()) GearRecords::SetSynRedDot(player->AllRoleItemDatas);
+}
+
+bool RoleSyntheticView::canOnceSyn() const {
+    const PlayerData* player = Player();
+    return player && GearRecords::CanOnceSyn(player->AllRoleItemDatas, true);
+}
+
+std::array<int, 3> RoleSyntheticView::MaterialIds() const {
+    const auto slots = Slots();
+    return {slots[0] ? slots[0]->ItemId : 0, slots[1] ? slots[1]->ItemId : 0, slots[2] ? slots[2]->ItemId : 0};
+}
+
+void RoleSyntheticView::RefreshEquips(int refreshType) {
+    const PlayerData* player = Player();
+    Records records;
+    if (player && (refreshType == -1 || refreshType == 0))
+        for (const auto& record : player->AllRoleItemDatas)
+            if (record && static_cast<int>(record->QualityType) != 62) records.push_back(record);
+    std::sort(records.begin(), records.end(),
+              [](const auto& a, const auto& b) { return a->QualityType > b->QualityType; });
+    if (refreshType == 0 && SynItem && player)
+        if (auto main = player->GetBackpackItem(SynItem->ItemId)) records = GearRecords::ListSort(records, *main);
+    listed_ = records;
+    std::vector<EquipItemData> entries;
+    entries.reserve(records.size());
+    for (const auto& record : records) entries.emplace_back(int(entries.size()), record);
+    if (gridView) gridView->UpdateContents(std::move(entries));
+}
+
+std::vector<RoleItem*> RoleSyntheticView::Slots() const {
+    return {RoleItem_1_1.Get(), RoleItem_2_1.Get(), RoleItem_2_2.Get()};
+}
+
+void RoleSyntheticView::reductionView() {
+    if (auto tween = std::exchange(slide_, nullptr)) tween->Stop();
+    if (trans_Select) {
+        const eng::Vec3 at = trans_Select->GetTransform().LocalPosition();
+        trans_Select->GetTransform().SetLocalPosition({0, at.y, at.z});
+    }
+    Show(trans_img3, false);
+    Show(trans_img4, false);
+    for (RoleItem* cell : {RoleItem_select.Get(), RoleItem_1_1.Get(), RoleItem_2_1.Get(), RoleItem_2_2.Get(),
+                           RoleItem_upShown.Get()}) {
+        if (!cell) continue;
+        cell->Owner().SetActive(false);
+        cell->setBtnClick(false);
+        cell->IsSelectToMat = false;
+    }
+    for (RoleItem* slot : Slots()) {
+        if (!slot) continue;
+        slot->SetMaterialMASK(true);
+        slot->setLevelTextActive(false, 0);
+        slot->UpdataItemId(0);
+    }
+    SynItem = nullptr;
+    RoleItem::SynMain = nullptr;
+    IsOne = false;
+    if (MergeInfo) MergeInfo->Close();
+}
+
+void RoleSyntheticView::SelectSynItem(RoleItem& cell) {
+    reductionView();
+    if (!RoleItem_select) return;
+    RoleItem& main = *RoleItem_select;
+    main.Init(cell.ItemId, cell.CharId, cell.Level, Quality(cell));
+    SynItem = &main;
+    RoleItem::SynMain = &main;
+    const int quality = Quality(main);
+    const auto* formula = GearRecords::Formula(quality);
+    IsOne = formula && formula->CostNum == 1;
+    if (trans_Select) {
+        eng::Ref<RoleSyntheticView> me(this);
+        const bool one = IsOne;
+        auto tween =
+            eng::TransformTweens::MoveLocalX(trans_Select->GetTransform(), one ? kOneSlotShift : kTwoSlotShift, kFlight);
+        tween->LiveWith(*this).WhenDone([me, one] {
+            if (!me) return;
+            Show(one ? me->trans_img4 : me->trans_img3, true);
+            Show(one ? me->RoleItem_1_1 : me->RoleItem_2_1, true);
+            if (!one) Show(me->RoleItem_2_2, true);
+            Show(me->RoleItem_select, true);
+            Show(me->RoleItem_upShown, true);
+        });
+        slide_ = tween;
+    }
+    const int costType = formula ? formula->CostType : 0;
+    std::string tip = UIConst::GetRichTextForQua(quality / 10 * 10) + " ";
+    tip += costType == 1 ? HeroName(main.CharId) : UIConst::GetEquipTypeName(kHeroSlot).value_or("");
+    tip += IsOne ? "<color=#F9E039> x1</color>" : "<color=#F9E039> x2</color>";
+    if (MergeInfo) MergeInfo->Open(tip);
+
+    eng::Ref<RoleSyntheticView> me(this);
+    for (RoleItem* slot : Slots()) {
+        if (!slot) continue;
+        slot->Init(0, main.CharId, main.Level, quality / 10 * 10);
+        slot->setActive = false;
+        if (costType == 2) slot->ChangeIcon(eng::Sprite::LoadOrPlaceholder(kGenericIcon, {100, 100}));
+        slot->SetMaterialMASK(true);
+        slot->setLevelTextActive(false, 0);
+        slot->setBtnClick(false);
+        eng::Ref<RoleItem> s(slot);
+        slot->RefreshClickAddListener([me, s] { if (me && s) me->SetDown(s.Get(), true); }, false);
+    }
+    if (RoleItem_upShown && GearRecords::NextQuality(quality) != 0)
+        RoleItem_upShown->Init(main.ItemId, main.CharId, main.Level, GearRecords::NextQuality(quality));
+    main.RefreshClickAddListener([me] { if (me) me->SetDown(me->RoleItem_select.Get(), false); }, false);
+    main.setBtnClick(true);
+}
+
+RoleItem* RoleSyntheticView::FreeSlot() const {
+    if (IsOne) return RoleItem_1_1 && RoleItem_1_1->ItemId == 0 ? RoleItem_1_1.Get() : nullptr;
+    if (RoleItem_2_1 && RoleItem_2_1->ItemId == 0) return RoleItem_2_1.Get();
+    if (RoleItem_2_2 && RoleItem_2_2->ItemId == 0) return RoleItem_2_2.Get();
+    return nullptr;
+}
+
+void RoleSyntheticView::FlyTo(RoleItem& cell, RoleItem& target, float shift, std::function<void()> landed) {
+    Merge::Overlay(true, false);
+    RoleItem* copy = RoleItem::Make(RoleItem::kTemplate, Owner());
+    if (!copy) {
+        Merge::Overlay(false, false);
+        landed();
+        return;
+    }
+    copy->Owner().SetName("insNewItem");
+    copy->Init(cell.ItemId, cell.CharId, cell.Level, Quality(cell));
+    copy->CloseChackInPut();
+    copy->GetTransform().SetPosition(cell.GetTransform().Position());
+    eng::Vec3 end = GetTransform().InverseTransformPoint(target.GetTransform().Position());
+    end.x += shift;
+    eng::SceneObject* flying = &copy->Owner();
+    auto tween = eng::TransformTweens::MoveLocal(copy->GetTransform(), end, kFlight);
+    tween->LiveWith(*this).WhenDone([flying, landed = std::move(landed)] {
+        Merge::Overlay(false, false);
+        eng::SceneObject::Destroy(flying);
+        landed();
+    });
+}
+
+void RoleSyntheticView::OnCellTap(RoleItem& cell) {
+    if (LobbyUIController* hub = LobbyUIController::Instance(); hub && hub->TopInfos)
+        hub->TopInfos->Owner().SetActive(false);
+    eng::Ref<RoleSyntheticView> me(this);
+    eng::Ref<RoleItem> tapped(&cell);
+    if (!SynItem) {
+        if (!RoleItem_select) return;
+        SelectSynItem(cell);
+        FlyTo(cell, *RoleItem_select, IsOne ? kOneSlotShift : kTwoSlotShift, [me] {
+            if (!me) return;
+            me->RefreshEquips(0);
+            me->refreTipInfo(me->SynItem.Get());
+        });
+        return;
+    }
+    if (cell.ItemId == SynItem->ItemId) {
+        SetDown(RoleItem_select.Get(), false);
+        return;
+    }
+    for (RoleItem* slot : Slots())
+        if (slot && slot->ItemId != 0 && slot->ItemId == cell.ItemId) {
+            SetDown(slot, true);
+            return;
+        }
+    RoleItem* slot = FreeSlot();
+    if (!slot) return;
+    cell.setBtnClick(false);
+    eng::Ref<RoleItem> target(slot);
+    FlyTo(cell, *slot, 0, [me, tapped, target] {
+        if (!me || !target || !tapped) return;
+        tapped->setBtnClick(true);
+        me->FillSlot(*target, *tapped);
+    });
+}
+
+void RoleSyntheticView::FillSlot(RoleItem& slot, RoleItem& cell) {
+    slot.SetMaterialMASK(false);
+    slot.ChangeIcon(eng::Sprite::LoadOrPlaceholder("Icons/" + cell.CharId, {100, 100}));
+    slot.setBtnClick(true);
+    slot.UpdataItemId(cell.ItemId);
+    slot.setLevelTextActive(true, cell.Level);
+    cell.SetSynState(true, false);
+    cell.IsSelectToMat = true;
+}
+
+void RoleSyntheticView::SetDown(RoleItem* slotCell, bool isMat) {
+    if (!isMat) {
+        if (MergeInfo) MergeInfo->Close();
+        reductionView();
+        refreTipInfo(nullptr);
+        RefreshEquips(-1);
+        return;
+    }
+    if (!slotCell) return;
+    slotCell->setBtnClick(false);
+    slotCell->SetMaterialMASK(true);
+    const auto* formula = GearRecords::Formula(Quality(*slotCell));
+    slotCell->ChangeIcon(eng::Sprite::LoadOrPlaceholder(
+        formula && formula->CostType == 2 ? std::string(kGenericIcon) : "Icons/" + slotCell->CharId, {100, 100}));
+    slotCell->setLevelTextActive(false, 0);
+    if (PlayerData* player = Player())
+        for (const auto& cell : player->AllRoles)
+            if (cell && cell->ItemId == slotCell->ItemId) {
+                cell->SetSynState(false, false);
+                cell->IsSelectToMat = false;
+            }
+    slotCell->UpdataItemId(0);
+}
+
+void RoleSyntheticView::refreTipInfo(RoleItem* cell) {
+    Show(text_upSkillInfo, false);
+    if (!cell) {
+        Show(text_nullSelectTip, true);
+        Show(trans_SelectTip, false);
+        return;
+    }
+    Show(text_nullSelectTip, false);
+    Show(trans_SelectTip, true);
+    SetText(text_selectName, HeroName(cell->CharId));
+    SetText(text_nowMaxLevel, std::to_string(cell->MaxLevel));
+    const int quality = Quality(*cell);
+    const int next = GearRecords::NextQuality(quality) != 0 ? GearRecords::NextQuality(quality) : quality;
+    const auto* hero = HeroRow(cell->CharId);
+    if (hero) {
+        int skill = -1;
+        if (quality == 20) skill = hero->BlueSkill;
+        if (quality == 30) skill = hero->PurpleSkill;
+        if (quality == 42) skill = hero->GoldSkill;
+        if (quality == 52) skill = hero->RedSkill;
+        // A step without a skill id shows no skill (not the last main's text).
+        const auto* row = skill > 0 ? Template::static_gearskill_data::Tables.Get(skill) : nullptr;
+        if (row) {
+            Show(text_upSkillInfo, true);
+            SetText(text_upSkillInfo,
+                    ZarnAlgo::RemoveRichTextColor(
+                        MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID(row->SkillDesc)), true));
+        }
+    }
+    const auto* up = Template::static_upgrade_data::Tables.Get(TabGet::Get_static_upgrade_data_ORDERID(kHeroSlot, next));
+    SetText(text_nowAtkValue, std::to_string(cell->Dph));
+    SetText(text_nowHpValue, std::to_string(cell->HP));
+    if (!up || !hero) {
+        GameDebug::LogError(fmt::format("hero merge view: no rows for {} at quality {}", cell->CharId, next));
+        return;
+    }
+    const auto* weapon = Template::static_weapon_attribute::Tables.Get(hero->Weapon);
+    const int steps = cell->Level - 1;
+    SetText(text_upMaxLevel, std::to_string(up->LevelCap));
+    SetText(text_upAtkValue,
+            std::to_string(hero->Dph + up->UpgradeATK * steps + (weapon ? weapon->Dph : 0) + up->EvolveATK));
+    SetText(text_upHpValue, std::to_string(hero->Hp + up->UpgradeHp * steps + up->EvolveHp));
+}
+
+void RoleSyntheticView::compBtnEvent() {
+    if (!SynItem) return;
+    const auto ids = MaterialIds();
+    const std::string list = IsOne ? fmt::format("[{},{}]", SynItem->ItemId, ids[0])
+                                   : fmt::format("[{},{},{}]", SynItem->ItemId, ids[1], ids[2]);
+    if (btn_comp) btn_comp->SetInteractable(false);
+    Merge::Overlay(true, true);
+    mergeMainId_ = SynItem->ItemId;
+    eng::Ref<RoleSyntheticView> me(this);
+    AccountManager::Instance()->Complex(
+        1, list,
+        [me] {
+            Merge::Overlay(false, false);
+            if (!me) return;
+            Merge::ReportReply(27);
+            Show(me->obj_comp, true);
+            me->CallLater(kShowReward, kRewardDelay);
+        },
+        // A refusal: the selection, the records and the cells stay as they were.
+        [me] {
+            Merge::Overlay(false, false);
+            if (me && me->btn_comp) me->btn_comp->SetInteractable(true);
+        });
+}
+
+void RoleSyntheticView::ShowReward() {
+    const auto& reply = AccountManager::Instance()->ComplexData;
+    const auto complex = reply && reply->body ? reply->body->complex : nullptr;
+    std::vector<eng::Shared<Backpack>> backpack;
+    if (complex && complex->backpack) backpack = *complex->backpack;
+    if (auto* panel = LobbyUIController::FieldComp<::RewardOnLobbyPanel>(&LobbyUIController::RewardOnLobbyPanel))
+        panel->OpenPanel(backpack, complex ? complex->gold : 0, std::function<void()>());
+    if (LobbyUIController* hub = LobbyUIController::Instance(); hub && complex && complex->consumeItem)
+        hub->RemoveRoles(*complex->consumeItem);
+    RefreshEquips(-1);
+    for (const auto& entry : backpack) {
+        if (!entry || !RoleItem_select) continue;
+        RoleItem& main = *RoleItem_select;
+        if (entry->id == mergeMainId_) main.Init(entry->id, entry->itemId, entry->lv, entry->quality);
+        if (AnalysisManager* analysis = AnalysisManager::Instance())
+            analysis->Analysis("character_upgrade",
+                               {{"character_id", main.CharId},
+                                {"level_int", std::to_string(GameData::level_int)},
+                                {"upgrade_type", "2"},
+                                {"after_level", std::to_string(main.Level)},
+                                {"after_quality", std::to_string(Quality(main))},
+                                {"is_use", PlayerData::NowUseRoleCharId == main.CharId ? "1" : "0"}});
+    }
+    SetDown(nullptr, false);
+    if (SoundManager::Instance) SoundManager::Instance->PlaySE(44);
+    Show(obj_comp, false);
+    if (btn_comp) btn_comp->SetInteractable(true);
+}
+
+void RoleSyntheticView::synBtnEvent() {
+    if (btn_syn) btn_syn->SetInteractable(false);
+    Merge::Overlay(true, true);
+    eng::Ref<RoleSyntheticView> me(this);
+    AccountManager::Instance()->Complex(
+        2, std::nullopt,
+        [me] {
+            Merge::Overlay(false, false);
+            Merge::ReportReply(27);
+            if (me && me->btn_syn) me->btn_syn->SetInteractable(true);
+            LobbyUIController* hub = LobbyUIController::Instance();
+            if (!hub) return;
+            hub->OpenView(ViewType::AniSyn);
+            if (auto* ani = LobbyUIController::FieldComp<::AniSyntheticView>(&LobbyUIController::AniSyntheticView))
+                ani->SetItemType(1);
+        },
+        [me] {
+            Merge::Overlay(false, false);
+            if (me && me->btn_syn) me->btn_syn->SetInteractable(true);
+        });
+}
+
+void RoleSyntheticView::CloseView() {
+    Owner().SetActive(false);
+    LobbyUIController* hub = LobbyUIController::Instance();
+    if (!hub) return;
+    if (hub->DownBtns) hub->DownBtns->Owner().SetActive(false);
+    hub->OpenView(ViewType::Role);
+    if (hub->TopInfos) hub->TopInfos->Owner().SetActive(true);
+}
