@@ -85,50 +85,72 @@ EquipItem* FixedCell(const char* name, eng::SceneObject& parent, eng::Vec2 at) {
 
 // --- layout -------------------------------------------------------------------------------
 
-EquipSyntheticView* EquipSyntheticView::Build(eng::SceneObject& view) {
+EquipSyntheticView::Frame EquipSyntheticView::LayFrame(eng::SceneObject& view, const char* areaName, bool equipment) {
     view.SetActive(false);
     if (!view.GetComp<eng::RectNode>()) view.AddComp<eng::RectNode>()->Stretch();
-    auto* self = view.AddComp<EquipSyntheticView>();
     view.AddComp<eng::Image>()->SetColor({0.16f, 0.13f, 0.26f, 1});
-
+    Frame f{};
     eng::SceneObject* top = &HudWidgets::Node("trans_top", &view, {0, 520}, {1080, 640})->Owner();
     top->AddComp<eng::Image>()->SetColor(kPanel);
-    eng::SceneObject* area = &HudWidgets::Node("trans_Selecet", top, {0, 80}, {1080, 300})->Owner();
-    self->trans_Selecet = area;
-    self->trans_img3 = &HudWidgets::Picture("trans_img3", area, {0, 0}, {760, 220}, {1, 1, 1, 0.15f})->Owner();
-    self->trans_img4 = &HudWidgets::Picture("trans_img4", area, {0, 0}, {600, 220}, {1, 1, 1, 0.15f})->Owner();
-    self->trans_img3->SetActive(false);
-    self->trans_img4->SetActive(false);
-    self->EquipItem_select = FixedCell("EquipItem_select", *area, {0, 0});
-    self->EquipItem_1_1 = FixedCell("EquipItem_1_1", *area, {200, 0});
-    self->EquipItem_2_1 = FixedCell("EquipItem_2_1", *area, {200, 0});
-    self->EquipItem_2_2 = FixedCell("EquipItem_2_2", *area, {368, 0});
-    self->EquipItem_upShown = FixedCell("EquipItem_upShown", *area, {560, 0});
+    f.area = &HudWidgets::Node(areaName, top, {0, 80}, {1080, 300})->Owner();
+    f.img3 = &HudWidgets::Picture("trans_img3", f.area, {0, 0}, {760, 220}, {1, 1, 1, 0.15f})->Owner();
+    f.img4 = &HudWidgets::Picture("trans_img4", f.area, {0, 0}, {600, 220}, {1, 1, 1, 0.15f})->Owner();
+    f.img3->SetActive(false);
+    f.img4->SetActive(false);
+    f.nullSelectTip = HudWidgets::Text("text_nullSelectTip", top, {0, -200}, {900, 60}, 32, "");
+    f.nullSelectTip->SetText(MultilingualManager::GetValue(357));
+    f.selectTip = &HudWidgets::Node("trans_SelectTip", top, {0, -180}, {1000, 240})->Owner();
+    f.selectName = HudWidgets::Text("text_selectName", f.selectTip, {0, 90}, {900, 50}, 34, "");
+    f.nowMaxLevel = HudWidgets::Text("text_nowMaxLevel", f.selectTip, {-200, 45}, {300, 40}, 28, "");
+    f.upMaxLevel = HudWidgets::Text("text_upMaxLevel", f.selectTip, {200, 45}, {300, 40}, 28, "");
+    f.upSkillInfo = HudWidgets::Text("text_upSkillInfo", f.selectTip, {0, -95}, {950, 70}, 26, "");
+    f.selectTip->SetActive(false);
+    f.upSkillInfo->Owner().SetActive(false);
 
-    self->text_nullSelectTip = HudWidgets::Text("text_nullSelectTip", top, {0, -200}, {900, 60}, 32, "");
-    self->text_nullSelectTip->SetText(MultilingualManager::GetValue(357));
-    eng::SceneObject* tip = &HudWidgets::Node("trans_SelectTip", top, {0, -180}, {1000, 240})->Owner();
-    self->trans_SelectTip = tip;
-    self->text_selectName = HudWidgets::Text("text_selectName", tip, {0, 90}, {900, 50}, 34, "");
-    self->text_nowMaxLevel = HudWidgets::Text("text_nowMaxLevel", tip, {-200, 40}, {300, 44}, 28, "");
-    self->text_upMaxLevel = HudWidgets::Text("text_upMaxLevel", tip, {200, 40}, {300, 44}, 28, "");
-    self->text_upValueType = HudWidgets::Text("text_upValueType", tip, {-400, -10}, {200, 44}, 28, "");
-    self->text_nowValue = HudWidgets::Text("text_nowValue", tip, {-200, -10}, {300, 44}, 28, "");
-    self->text_upValue = HudWidgets::Text("text_upValue", tip, {200, -10}, {300, 44}, 28, "");
-    self->text_upSkillInfo = HudWidgets::Text("text_upSkillInfo", tip, {0, -80}, {950, 80}, 26, "");
-    tip->SetActive(false);
-    self->text_upSkillInfo->Owner().SetActive(false);
-
-    self->btn_exit = HudWidgets::Button("btn_exit", &view, {-440, 880}, {140, 100}, "X");
-    self->btn_comp = HudWidgets::Button("btn_comp", &view, {180, 110}, {300, 90}, "");
-    if (eng::SceneObject* caption = self->btn_comp->Owner().ChildByName("Text"))
+    f.exit = HudWidgets::Button("btn_exit", &view, {-440, 880}, {140, 100}, "X");
+    f.comp = HudWidgets::Button("btn_comp", &view, {180, 110}, {300, 90}, "");
+    if (eng::SceneObject* caption = f.comp->Owner().ChildByName("Text"))
         caption->GetComp<eng::Label>()->SetText(MultilingualManager::GetValue(356));
-    self->btn_comp->Owner().SetActive(false);
-    self->btn_syn = HudWidgets::Button("btn_syn", &view, {-180, 110}, {300, 90}, "");
-    if (eng::SceneObject* caption = self->btn_syn->Owner().ChildByName("Text"))
+    f.comp->Owner().SetActive(false);
+    f.syn = HudWidgets::Button("btn_syn", &view, {-180, 110}, {300, 90}, "");
+    if (eng::SceneObject* caption = f.syn->Owner().ChildByName("Text"))
         caption->GetComp<eng::Label>()->SetText(MultilingualManager::GetValue(358));
-    self->obj_comp = &HudWidgets::Picture("obj_comp", area, {0, 0}, {300, 300}, {1, 0.9f, 0.4f, 0.6f})->Owner();
-    self->obj_comp->SetActive(false);
+    f.effect = &HudWidgets::Picture("obj_comp", f.area, {0, 0}, {300, 300}, {1, 0.9f, 0.4f, 0.6f})->Owner();
+    f.effect->SetActive(false);
+    f.bubble = mergeInfo::Build(HudWidgets::Node("MergeInfo", top, {0, 260}, {640, 90})->Owner());
+    f.grid = GridView::Build(view, equipment);
+    if (eng::RectNode* grid = f.grid->GetComp<eng::RectNode>()) {
+        grid->SetAnchoredPosition({0, -420});
+        grid->SetSizeDelta({1000, 900});
+    }
+    return f;
+}
+
+EquipSyntheticView* EquipSyntheticView::Build(eng::SceneObject& view) {
+    const Frame f = LayFrame(view, "trans_Selecet", true);
+    auto* self = view.AddComp<EquipSyntheticView>();
+    self->trans_Selecet = f.area;
+    self->trans_img3 = f.img3;
+    self->trans_img4 = f.img4;
+    const char* cells[] = {"EquipItem_select", "EquipItem_1_1", "EquipItem_2_1", "EquipItem_2_2", "EquipItem_upShown"};
+    eng::Ref<EquipItem>* fields[] = {&self->EquipItem_select, &self->EquipItem_1_1, &self->EquipItem_2_1,
+                                     &self->EquipItem_2_2, &self->EquipItem_upShown};
+    for (std::size_t i = 0; i < 5; ++i) *fields[i] = FixedCell(cells[i], *f.area, {kCellX[i], 0});
+    self->text_nullSelectTip = f.nullSelectTip;
+    self->trans_SelectTip = f.selectTip;
+    self->text_selectName = f.selectName;
+    self->text_nowMaxLevel = f.nowMaxLevel;
+    self->text_upMaxLevel = f.upMaxLevel;
+    self->text_upSkillInfo = f.upSkillInfo;
+    self->text_upValueType = HudWidgets::Text("text_upValueType", f.selectTip, {-400, -10}, {200, 44}, 28, "");
+    self->text_nowValue = HudWidgets::Text("text_nowValue", f.selectTip, {-200, -10}, {300, 44}, 28, "");
+    self->text_upValue = HudWidgets::Text("text_upValue", f.selectTip, {200, -10}, {300, 44}, 28, "");
+    self->btn_exit = f.exit;
+    self->btn_comp = f.comp;
+    self->btn_syn = f.syn;
+    self->obj_comp = f.effect;
+    self->MergeInfo = f.bubble;
+    self->gridView = f.grid;
 
     // The slot filter.
     self->btn_filtrate = HudWidgets::Button("btn_filtrate", &view, {400, 30}, {200, 70}, "");
@@ -151,15 +173,6 @@ EquipSyntheticView* EquipSyntheticView::Build(eng::SceneObject& view) {
             icon->Owner().SetAsFirstSibling();
         }
         self->btn_sortBtns.emplace_back(button);
-    }
-
-    eng::SceneObject* bubble = &HudWidgets::Node("MergeInfo", top, {0, 260}, {640, 90})->Owner();
-    self->MergeInfo = mergeInfo::Build(*bubble);
-
-    self->gridView = GridView::Build(view, true);
-    if (eng::RectNode* grid = self->gridView->GetComp<eng::RectNode>()) {
-        grid->SetAnchoredPosition({0, -420});
-        grid->SetSizeDelta({1000, 900});
     }
 
     // Wiring (Start).

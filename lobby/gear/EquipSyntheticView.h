@@ -77,6 +77,31 @@ public:
     static void LockButton(eng::Button* button, bool enabled);
     static void WireClick(eng::Button* button, std::function<void()> action);
     static void ReportReply(int tabId);
+    // What both merge views lay out alike, under `view`: the top panel with
+    // the merge area `areaName` and its two frames, the hint, the group of
+    // the main's texts with its name, level caps and skill line, the exit,
+    // merge and one-key buttons, the merge effect, the tip bubble and the grid.
+    struct Frame {
+        eng::SceneObject* area;
+        eng::SceneObject* img3;
+        eng::SceneObject* img4;
+        eng::Label* nullSelectTip;
+        eng::SceneObject* selectTip;
+        eng::Label* selectName;
+        eng::Label* nowMaxLevel;
+        eng::Label* upMaxLevel;
+        eng::Label* upSkillInfo;
+        eng::Button* exit;
+        eng::Button* comp;
+        eng::Button* syn;
+        eng::SceneObject* effect;
+        ::mergeInfo* bubble;
+        ::GridView* grid;
+    };
+    static Frame LayFrame(eng::SceneObject& view, const char* areaName, bool equipment);
+    // Where the fixed cells lie in the merge area: the main, the single
+    // slot, the two slots, the result.
+    static constexpr float kCellX[] = {0, 200, 200, 368, 560};
     // The grid's records as last handed to it.
     const Records& Listed() const { return listed_; }
 

@@ -46,7 +46,6 @@ constexpr float kOneSlotShift = -100, kTwoSlotShift = -184;
 constexpr const char* kShowReward = "ShowReward";
 constexpr const char* kGenericIcon = "Icons/GenRoleIcon";
 constexpr int kHeroSlot = 1;
-constexpr eng::Color kPanel{0.12f, 0.15f, 0.22f, 0.9f};
 
 PlayerData* Player() { return GameData::PlayerData.get(); }
 int Quality(const RoleItem& cell) { return static_cast<int>(cell.QualityType); }
@@ -89,60 +88,34 @@ RoleItem* FixedCell(const char* name, eng::SceneObject& parent, eng::Vec2 at) {
 }  // namespace
 
 RoleSyntheticView* RoleSyntheticView::Build(eng::SceneObject& view) {
-    view.SetActive(false);
-    if (!view.GetComp<eng::RectNode>()) view.AddComp<eng::RectNode>()->Stretch();
+    const Merge::Frame f = Merge::LayFrame(view, "trans_Select", false);
     auto* self = view.AddComp<RoleSyntheticView>();
-    view.AddComp<eng::Image>()->SetColor({0.16f, 0.13f, 0.26f, 1});
-
-    eng::SceneObject* top = &HudWidgets::Node("trans_top", &view, {0, 520}, {1080, 640})->Owner();
-    top->AddComp<eng::Image>()->SetColor(kPanel);
-    eng::SceneObject* area = &HudWidgets::Node("trans_Select", top, {0, 80}, {1080, 300})->Owner();
-    self->trans_Select = area;
-    self->trans_img3 = &HudWidgets::Picture("trans_img3", area, {0, 0}, {760, 220}, {1, 1, 1, 0.15f})->Owner();
-    self->trans_img4 = &HudWidgets::Picture("trans_img4", area, {0, 0}, {600, 220}, {1, 1, 1, 0.15f})->Owner();
-    self->trans_img3->SetActive(false);
-    self->trans_img4->SetActive(false);
-    self->RoleItem_select = FixedCell("RoleItem_select", *area, {0, 0});
-    self->RoleItem_1_1 = FixedCell("RoleItem_1_1", *area, {200, 0});
-    self->RoleItem_2_1 = FixedCell("RoleItem_2_1", *area, {200, 0});
-    self->RoleItem_2_2 = FixedCell("RoleItem_2_2", *area, {368, 0});
-    self->RoleItem_upShown = FixedCell("RoleItem_upShown", *area, {560, 0});
-
-    self->text_nullSelectTip = HudWidgets::Text("text_nullSelectTip", top, {0, -200}, {900, 60}, 32, "");
-    self->text_nullSelectTip->SetText(MultilingualManager::GetValue(357));
-    eng::SceneObject* tip = &HudWidgets::Node("trans_SelectTip", top, {0, -180}, {1000, 240})->Owner();
-    self->trans_SelectTip = tip;
-    self->text_selectName = HudWidgets::Text("text_selectName", tip, {0, 90}, {900, 50}, 34, "");
-    self->text_nowMaxLevel = HudWidgets::Text("text_nowMaxLevel", tip, {-200, 45}, {300, 40}, 28, "");
-    self->text_upMaxLevel = HudWidgets::Text("text_upMaxLevel", tip, {200, 45}, {300, 40}, 28, "");
+    self->trans_Select = f.area;
+    self->trans_img3 = f.img3;
+    self->trans_img4 = f.img4;
+    const char* cells[] = {"RoleItem_select", "RoleItem_1_1", "RoleItem_2_1", "RoleItem_2_2", "RoleItem_upShown"};
+    eng::Ref<RoleItem>* fields[] = {&self->RoleItem_select, &self->RoleItem_1_1, &self->RoleItem_2_1,
+                                    &self->RoleItem_2_2, &self->RoleItem_upShown};
+    for (std::size_t i = 0; i < 5; ++i) *fields[i] = FixedCell(cells[i], *f.area, {Merge::kCellX[i], 0});
+    self->text_nullSelectTip = f.nullSelectTip;
+    self->trans_SelectTip = f.selectTip;
+    self->text_selectName = f.selectName;
+    self->text_nowMaxLevel = f.nowMaxLevel;
+    self->text_upMaxLevel = f.upMaxLevel;
+    self->text_upSkillInfo = f.upSkillInfo;
+    eng::SceneObject* tip = f.selectTip;
     HudWidgets::Text("AtkTitle", tip, {-400, 5}, {200, 40}, 28, MultilingualManager::GetValue(788));
     self->text_nowAtkValue = HudWidgets::Text("text_nowAtkValue", tip, {-200, 5}, {300, 40}, 28, "");
     self->text_upAtkValue = HudWidgets::Text("text_upAtkValue", tip, {200, 5}, {300, 40}, 28, "");
     HudWidgets::Text("HpTitle", tip, {-400, -35}, {200, 40}, 28, MultilingualManager::GetValue(789));
     self->text_nowHpValue = HudWidgets::Text("text_nowHpValue", tip, {-200, -35}, {300, 40}, 28, "");
     self->text_upHpValue = HudWidgets::Text("text_upHpValue", tip, {200, -35}, {300, 40}, 28, "");
-    self->text_upSkillInfo = HudWidgets::Text("text_upSkillInfo", tip, {0, -95}, {950, 70}, 26, "");
-    tip->SetActive(false);
-    self->text_upSkillInfo->Owner().SetActive(false);
-
-    self->btn_exit = HudWidgets::Button("btn_exit", &view, {-440, 880}, {140, 100}, "X");
-    self->btn_comp = HudWidgets::Button("btn_comp", &view, {180, 110}, {300, 90}, "");
-    if (eng::SceneObject* caption = self->btn_comp->Owner().ChildByName("Text"))
-        caption->GetComp<eng::Label>()->SetText(MultilingualManager::GetValue(356));
-    self->btn_comp->Owner().SetActive(false);
-    self->btn_syn = HudWidgets::Button("btn_syn", &view, {-180, 110}, {300, 90}, "");
-    if (eng::SceneObject* caption = self->btn_syn->Owner().ChildByName("Text"))
-        caption->GetComp<eng::Label>()->SetText(MultilingualManager::GetValue(358));
-    self->obj_comp = &HudWidgets::Picture("obj_comp", area, {0, 0}, {300, 300}, {1, 0.9f, 0.4f, 0.6f})->Owner();
-    self->obj_comp->SetActive(false);
-    eng::SceneObject* bubble = &HudWidgets::Node("MergeInfo", top, {0, 260}, {640, 90})->Owner();
-    self->MergeInfo = mergeInfo::Build(*bubble);
-
-    self->gridView = GridView::Build(view, false);
-    if (eng::RectNode* grid = self->gridView->GetComp<eng::RectNode>()) {
-        grid->SetAnchoredPosition({0, -420});
-        grid->SetSizeDelta({1000, 900});
-    }
+    self->btn_exit = f.exit;
+    self->btn_comp = f.comp;
+    self->btn_syn = f.syn;
+    self->obj_comp = f.effect;
+    self->MergeInfo = f.bubble;
+    self->gridView = f.grid;
 
     eng::Ref<RoleSyntheticView> me(self);
     Merge::WireClick(self->btn_exit.Get(), [me] { if (me) me->CloseView(); });

@@ -12,7 +12,10 @@
 #include "server/http/HttpServerManager.h"
 #include "lobby/gear/AniSyntheticView.h"
 #include "lobby/gear/EquipSyntheticView.h"
+#include "core/tables/Template/static_character_attribute.h"
 #include "lobby/gear/GearRecords.h"
+#include "lobby/gear/RoleItem.h"
+#include "lobby/gear/RoleSyntheticView.h"
 #include "lobby/gear/mergeInfo.h"
 #include "lobby/shell/RewardOnLobbyPanel.h"
 
@@ -414,4 +417,216 @@ TEST_F(EquipMergeServer, RefusedMergesChangeNothing) {
     EXPECT_FALSE(hub->AniSyntheticView->ActiveSelf());
     server->Faults().Clear("complex");
     EXPECT_EQ(Relogin(), before);
+}
+
+// --- the hero merge view ------------------------------------------------------------------
+
+namespace {
+
+class HeroMergeView : public EquipMergeView {
+protected:
+    std::shared_ptr<BackpackItemData> Hero(int id, const std::string& hero, int quality, int status = 1) {
+        auto record = Own(id, hero, 1, quality, status);
+        GameData::PlayerData->AllRoleItemDatas.push_back(record);
+        if (status == 2) {
+            PlayerData::NowUseRoleItemId = id;
+            PlayerData::NowUseRoleCharId = hero;
+        }
+        return record;
+    }
+    RoleSyntheticView& OpenHeroes() {
+        hub->OpenView(ViewType::RoleSyn);
+        eng::Loop::RunFrames(3);
+        return *hub->RoleSyntheticView->GetComp<RoleSyntheticView>();
+    }
+    static RoleItem* HeroCell(RoleSyntheticView& view, int id) {
+        for (RoleItem* cell : view.gridView->Owner().GetCompsInChildren<RoleItem>())
+            if (cell->Owner().ActiveSelf() && cell->ItemId == id) return cell;
+        return nullptr;
+    }
+    static void TapHero(RoleSyntheticView& view, RoleItem& cell) {
+        view.OnCellTap(cell);
+        RunSeconds(0.5);
+    }
+};
+
+}  // namespace
+
+// The hero in use can be the main but is never a material; a 42 hero with
+// 40s offers no one-key merge.
+TEST_F(HeroMergeView, TheHeroInUseIsNoMaterial) {
+    Hero(1, "C001", 10, 2);
+    Hero(2, "C001", 10);
+    Hero(3, "C001", 10);
+    Hero(4, "C002", 42);
+    Hero(5, "C003", 40);
+    Hero(6, "C004", 40);
+    RoleSyntheticView& view = OpenHeroes();
+    EXPECT_EQ(view.Listed().size(), 6u);
+    EXPECT_TRUE(view.btn_syn->Interactable()) << "three 10s of C001";
+    TapHero(view, *HeroCell(view, 2));
+    ASSERT_TRUE(view.SynItem);
+    RoleItem* inUse = HeroCell(view, 1);
+    ASSERT_TRUE(inUse);
+    EXPECT_TRUE(inUse->trans_use->ActiveSelf());
+    EXPECT_FALSE(inUse->buttonClick->Interactable()) << "the hero in use is no material";
+    EXPECT_TRUE(HeroCell(view, 3)->buttonClick->Interactable());
+    TapHero(view, *HeroCell(view, 3));
+    EXPECT_EQ(view.RoleItem_2_1->ItemId, 3);
+    // The main again: everything dropped.
+    TapHero(view, *HeroCell(view, 2));
+    EXPECT_FALSE(view.SynItem);
+    EXPECT_EQ(view.MaterialIds(), (std::array<int, 3>{0, 0, 0}));
+
+    // The in-use hero as the main.
+    TapHero(view, *HeroCell(view, 1));
+    ASSERT_TRUE(view.SynItem);
+    EXPECT_EQ(view.SynItem->ItemId, 1);
+}
+
+TEST_F(HeroMergeView, OneKeyIsNeverOfferedForA42Hero) {
+    Hero(1, "C001", 42, 2);
+    Hero(2, "C002", 40);
+    Hero(3, "C003", 40);
+    RoleSyntheticView& view = OpenHeroes();
+    EXPECT_FALSE(view.btn_syn->Interactable());
+    EXPECT_EQ(view.btn_syn->Owner().GetComp<eng::Image>()->GetMaterial(), hub->LOCK_material);
+}
+
+// A step whose skill id is 0 hides the skill label instead of keeping the
+// last main's text; the attack and HP previews follow the next quality's row.
+TEST_F(HeroMergeView, ASkillIdOf0HidesTheSkillLabel) {
+    auto row = *Template::static_character_attribute::Tables.Get(2);
+    ASSERT_EQ(row.CharacterId, "C002");
+    row.BlueSkill = 0;
+    equiptest::RowsPut<Template::static_character_attribute> put({{2, row}});
+    Hero(1, "C001", 20);
+    Hero(2, "C001", 20);
+    Hero(3, "C002", 20);
+    Hero(4, "C002", 20);
+    RoleSyntheticView& view = OpenHeroes();
+    TapHero(view, *HeroCell(view, 1));
+    EXPECT_TRUE(view.text_upSkillInfo->Owner().ActiveSelf());
+    EXPECT_FALSE(view.text_upSkillInfo->Text().empty());
+    EXPECT_NE(view.text_upAtkValue->Text(), view.text_nowAtkValue->Text());
+    EXPECT_FALSE(view.text_upHpValue->Text().empty());
+    TapHero(view, *HeroCell(view, 1));
+    TapHero(view, *HeroCell(view, 3));
+    ASSERT_TRUE(view.SynItem);
+    EXPECT_EQ(view.SynItem->CharId, "C002");
+    EXPECT_FALSE(view.text_upSkillInfo->Owner().ActiveSelf());
+    EXPECT_TRUE(view.MergeInfo->IsOpen());
+}
+
+// --- heroes against the local server --------------------------------------------------------
+
+namespace {
+
+class HeroMergeServer : public EquipMergeServer {
+protected:
+    // Replaces the player's heroes on the server; the first is the hero in use.
+    void SeedHeroes(const std::vector<std::pair<std::string, int>>& heroes) {
+        SqliteDb db;
+        std::string error;
+        ASSERT_TRUE(db.Open((dir / "server.db").string(), error)) << error;
+        PlayerStore store(db);
+        const int64_t uid = std::stoll(HttpServerManager::Uid);
+        ids.clear();
+        for (const Backpack& item : store.Items(uid))
+            if (item.type == 1) store.RemoveItem(uid, item.id);
+        for (const auto& [hero, quality] : heroes) {
+            Backpack b;
+            b.itemId = hero;
+            b.type = 1;
+            b.subtype = 1;
+            b.quality = quality;
+            b.lv = 2;
+            b.amount = 1;
+            b.status = ids.empty() ? 2 : 1;
+            ids.push_back(store.AddItem(uid, b).id);
+        }
+    }
+    RoleSyntheticView& OpenHeroes() {
+        hub = LobbyUIController::Instance();
+        Wait(0.3);
+        hubtest::PutAwayUnlockTip(*hub);
+        hub->OpenView(ViewType::RoleSyn);
+        RunGame(0.1);
+        return *hub->RoleSyntheticView->GetComp<RoleSyntheticView>();
+    }
+    static RoleItem* HeroCell(RoleSyntheticView& view, int id) {
+        for (RoleItem* cell : view.gridView->Owner().GetCompsInChildren<RoleItem>())
+            if (cell->Owner().ActiveSelf() && cell->ItemId == id) return cell;
+        return nullptr;
+    }
+    static bool TapHero(RoleItem* cell) {
+        if (!cell || !cell->buttonClick) return false;
+        if (!eng::UiDriver::TapAt(eng::UiDriver::ScreenCentre(cell->buttonClick->Owner()))) return false;
+        Wait(0.6);
+        return true;
+    }
+    // Heroes by item id: quality (and that it is there), as the records say.
+    static std::map<int, int> Heroes() {
+        std::map<int, int> out;
+        for (const auto& r : GameData::PlayerData->backpackItemDatas)
+            if (r && int(r->EquipType) == 1) out[r->ItemId] = int(r->QualityType);
+        return out;
+    }
+    std::map<int, int> ReloginHeroes() {
+        Relogin();
+        return Heroes();
+    }
+};
+
+}  // namespace
+
+TEST_F(HeroMergeServer, ManualMergeOfTheHeroInUse) {
+    Enter();
+    SeedHeroes({{"C001", 10}, {"C001", 10}, {"C001", 10}, {"C002", 10}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    Relogin();
+    RoleSyntheticView& view = OpenHeroes();
+    ASSERT_EQ(view.Listed().size(), 4u);
+    ASSERT_TRUE(TapHero(HeroCell(view, ids[0])));
+    ASSERT_TRUE(TapHero(HeroCell(view, ids[1])));
+    ASSERT_TRUE(TapHero(HeroCell(view, ids[2])));
+    RunGame(0.1);
+    ASSERT_TRUE(view.btn_comp->Owner().ActiveSelf());
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/RoleSyntheticView/btn_comp"));
+    Wait(0.3);
+    ASSERT_TRUE(Settle(2.5));
+    const auto shown = Heroes();
+    EXPECT_EQ(shown, (std::map<int, int>{{ids[0], 20}, {ids[3], 10}}));
+    EXPECT_EQ(ReloginHeroes(), shown);
+}
+
+TEST_F(HeroMergeServer, OneKeyMergeAndARefusal) {
+    Enter();
+    SeedHeroes({{"C001", 20}, {"C002", 10}, {"C002", 10}, {"C002", 10}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    Relogin();
+    RoleSyntheticView& view = OpenHeroes();
+    const auto before = Heroes();
+    server->Faults().Set("complex", {.kind = RouteFault::Kind::Refuse, .code = 2, .message = "refused by the test"});
+    ASSERT_TRUE(view.btn_syn->Interactable());
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/RoleSyntheticView/btn_syn"));
+    Wait(0.3);
+    ASSERT_TRUE(Settle(0.5));
+    hub->CloseUnLockTip();
+    EXPECT_EQ(Heroes(), before);
+    EXPECT_TRUE(view.btn_syn->Interactable());
+    EXPECT_FALSE(hub->AniSyntheticView->ActiveSelf());
+    server->Faults().Clear("complex");
+
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/RoleSyntheticView/btn_syn"));
+    Wait(0.3);
+    ASSERT_TRUE(Settle(0.5));
+    EXPECT_TRUE(hub->AniSyntheticView->ActiveSelf());
+    RunGame(AniSyntheticView::kClip + 0.3);
+    const auto shown = Heroes();
+    EXPECT_EQ(shown, (std::map<int, int>{{ids[0], 20}, {ids[1], 20}}));
+    hub->AniSyntheticView->GetComp<AniSyntheticView>()->CloseView();
+    RunGame(0.1);
+    EXPECT_TRUE(view.Owner().ActiveSelf()) << "back in the hero merge view";
+    EXPECT_EQ(ReloginHeroes(), shown);
 }
