@@ -40,8 +40,6 @@ namespace {
 constexpr int kWorn = 2;
 constexpr float kFlight = 0.35f;
 constexpr float kRewardDelay = 1.7f;
-constexpr float kOneSlotShift = -100, kTwoSlotShift = -184;
-constexpr float kFlightDrop = 786;
 constexpr eng::Vec2 kFlyingCell{168.3f, 168.3f};
 constexpr const char* kShowReward = "ShowReward";
 constexpr eng::Color kPanel{0.12f, 0.15f, 0.22f, 0.9f};
@@ -279,25 +277,10 @@ void EquipSyntheticView::SyncSelection() {
 
 void EquipSyntheticView::reductionView() {
     if (auto tween = std::exchange(slide_, nullptr)) tween->Stop();
-    if (trans_Selecet) {
-        eng::Vec3 at = trans_Selecet->GetTransform().LocalPosition();
-        trans_Selecet->GetTransform().SetLocalPosition({0, at.y, at.z});
-    }
-    Show(trans_img3, false);
-    Show(trans_img4, false);
-    for (EquipItem* cell : {EquipItem_select.Get(), EquipItem_1_1.Get(), EquipItem_2_1.Get(), EquipItem_2_2.Get(),
-                            EquipItem_upShown.Get()}) {
-        if (!cell) continue;
-        cell->Owner().SetActive(false);
-        cell->setBtnClick(false);
-        cell->IsSelectToMat = false;
-    }
-    for (EquipItem* slot : Slots()) {
-        if (!slot) continue;
-        slot->SetMaterialMASK(true);
-        slot->setLevelTextActive(false, 0);
-        slot->UpdataItemId(0);
-    }
+    ResetArea<EquipItem>(trans_Selecet.Get(), {trans_img3.Get(), trans_img4.Get()},
+                         {EquipItem_select.Get(), EquipItem_1_1.Get(), EquipItem_2_1.Get(), EquipItem_2_2.Get(),
+                          EquipItem_upShown.Get()},
+                         Slots());
     SynItem = nullptr;
     IsOne = false;
     SyncSelection();
@@ -359,13 +342,6 @@ void EquipSyntheticView::SelectSynItem(EquipItem& cell) {
     SyncSelection();
 }
 
-EquipItem* EquipSyntheticView::FreeSlotFor() const {
-    if (IsOne) return EquipItem_1_1 && EquipItem_1_1->ItemId == 0 ? EquipItem_1_1.Get() : nullptr;
-    if (EquipItem_2_1 && EquipItem_2_1->ItemId == 0) return EquipItem_2_1.Get();
-    if (EquipItem_2_2 && EquipItem_2_2->ItemId == 0) return EquipItem_2_2.Get();
-    return nullptr;
-}
-
 void EquipSyntheticView::LockButton(eng::Button* button, bool enabled) {
     if (!button) return;
     button->SetInteractable(enabled);
@@ -402,6 +378,22 @@ void EquipSyntheticView::Overlay(bool open, bool fx) {
         hub->LoadingPanel->ClosePanel();
 }
 
+void EquipSyntheticView::FlyCopy(eng::Component& view, eng::SceneObject& copy, eng::Vec3 from, eng::Vec3 to,
+                                 float shift, std::function<void()> landed) {
+    copy.SetName("insNewItem");
+    if (auto* rect = copy.GetComp<eng::RectNode>()) rect->SetSizeDelta(kFlyingCell);
+    copy.GetTransform().SetPosition(from);
+    eng::Vec3 end = view.GetTransform().InverseTransformPoint(to);
+    end.x += shift;
+    eng::SceneObject* flying = &copy;
+    auto tween = eng::TransformTweens::MoveLocal(copy.GetTransform(), end, kFlight);
+    tween->LiveWith(view).WhenDone([flying, landed = std::move(landed)] {
+        Overlay(false, false);
+        eng::SceneObject::Destroy(flying);
+        landed();
+    });
+}
+
 void EquipSyntheticView::FlyTo(EquipItem& cell, EquipItem& target, float shift, std::function<void()> landed) {
     Overlay(true, false);
     EquipItem* copy = EquipItem::Make(EquipItem::kTemplate, Owner());
@@ -410,57 +402,13 @@ void EquipSyntheticView::FlyTo(EquipItem& cell, EquipItem& target, float shift, 
         landed();
         return;
     }
-    copy->Owner().SetName("insNewItem");
     copy->InitData(cell.ItemId, cell.WeaponId, cell.IsUse, cell.Level(), Quality(cell), false);
     copy->CloseChackInPut();
-    if (auto* rect = copy->Owner().GetComp<eng::RectNode>()) rect->SetSizeDelta(kFlyingCell);
-    copy->GetTransform().SetPosition(cell.GetTransform().Position());
-    eng::Vec3 end = GetTransform().InverseTransformPoint(target.GetTransform().Position());
-    end.x += shift;
-    eng::SceneObject* flying = &copy->Owner();
-    auto tween = eng::TransformTweens::MoveLocal(copy->GetTransform(), end, kFlight);
-    tween->LiveWith(*this).WhenDone([flying, landed = std::move(landed)] {
-        Overlay(false, false);
-        eng::SceneObject::Destroy(flying);
-        landed();
-    });
+    FlyCopy(*this, copy->Owner(), cell.GetTransform().Position(), target.GetTransform().Position(), shift,
+            std::move(landed));
 }
 
-void EquipSyntheticView::OnCellTap(EquipItem& cell) {
-    eng::Ref<EquipSyntheticView> me(this);
-    eng::Ref<EquipItem> tapped(&cell);
-    if (!SynItem) {
-        if (!EquipItem_select) return;
-        SelectSynItem(cell);
-        FlyTo(cell, *EquipItem_select, IsOne ? kOneSlotShift : kTwoSlotShift, [me] {
-            if (!me) return;
-            me->RefreshEquips(0);
-            me->refreTipInfo(me->SynItem.Get());
-        });
-        return;
-    }
-    if (cell.ItemId == SynItem->ItemId) {
-        SetDown(EquipItem_select.Get(), false);
-        return;
-    }
-    for (EquipItem* slot : Slots()) {
-        if (slot && slot->ItemId != 0 && slot->ItemId == cell.ItemId) {
-            SetDown(slot, true);
-            return;
-        }
-    }
-    EquipItem* slot = FreeSlotFor();
-    if (!slot) return;
-    cell.setBtnClick(false);
-    eng::Ref<EquipItem> target(slot);
-    FlyTo(cell, *slot, 0, [me, tapped, target] {
-        if (!me || !target) return;
-        if (tapped) {
-            tapped->setBtnClick(true);
-            me->FillSlot(*target, *tapped);
-        }
-    });
-}
+void EquipSyntheticView::OnCellTap(EquipItem& cell) { Tap(*this, cell, EquipItem_select.Get(), Slots()); }
 
 void EquipSyntheticView::FillSlot(EquipItem& slot, EquipItem& cell) {
     slot.SetMaterialMASK(false);
@@ -551,29 +499,38 @@ void EquipSyntheticView::refreTipInfo(EquipItem* cell) {
 
 // --- requests ------------------------------------------------------------------------------
 
-void EquipSyntheticView::compBtnEvent() {
-    if (!SynItem) return;
-    std::string ids = IsOne ? fmt::format("[{},{}]", SynItem->ItemId, EquipItem_1_1 ? EquipItem_1_1->ItemId : 0)
-                            : fmt::format("[{},{},{}]", SynItem->ItemId, EquipItem_2_1 ? EquipItem_2_1->ItemId : 0,
-                                          EquipItem_2_2 ? EquipItem_2_2->ItemId : 0);
-    if (btn_comp) btn_comp->SetInteractable(false);
+void EquipSyntheticView::Request(int complexType, std::optional<std::string> ids, eng::Button* pressed, int tabId,
+                                 std::function<void()> replied) {
+    eng::Ref<eng::Button> button(pressed);
+    if (button) button->SetInteractable(false);
     Overlay(true, true);
-    mergeMainId_ = SynItem->ItemId;
-    eng::Ref<EquipSyntheticView> me(this);
     AccountManager::Instance()->Complex(
-        1, ids,
-        [me] {
+        complexType, ids,
+        [tabId, replied = std::move(replied)] {
             Overlay(false, false);
-            if (!me) return;
-            ReportReply(33);
-            Show(me->obj_comp, true);
-            me->CallLater(kShowReward, kRewardDelay);
+            ReportReply(tabId);
+            replied();
         },
         // A refusal: the selection, the records and the cells stay as they were.
-        [me] {
+        [button] {
             Overlay(false, false);
-            if (me && me->btn_comp) me->btn_comp->SetInteractable(true);
+            if (button) button->SetInteractable(true);
         });
+}
+
+void EquipSyntheticView::compBtnEvent() {
+    if (!SynItem) return;
+    const std::string ids =
+        IsOne ? fmt::format("[{},{}]", SynItem->ItemId, EquipItem_1_1 ? EquipItem_1_1->ItemId : 0)
+              : fmt::format("[{},{},{}]", SynItem->ItemId, EquipItem_2_1 ? EquipItem_2_1->ItemId : 0,
+                            EquipItem_2_2 ? EquipItem_2_2->ItemId : 0);
+    mergeMainId_ = SynItem->ItemId;
+    eng::Ref<EquipSyntheticView> me(this);
+    Request(1, ids, btn_comp.Get(), 33, [me] {
+        if (!me) return;
+        Show(me->obj_comp, true);
+        me->CallLater(kShowReward, kRewardDelay);
+    });
 }
 
 void EquipSyntheticView::ShowReward() {
@@ -607,25 +564,15 @@ void EquipSyntheticView::ShowReward() {
 }
 
 void EquipSyntheticView::synBtnEvent() {
-    if (btn_syn) btn_syn->SetInteractable(false);
-    Overlay(true, true);
     eng::Ref<EquipSyntheticView> me(this);
-    AccountManager::Instance()->Complex(
-        3, std::nullopt,
-        [me] {
-            Overlay(false, false);
-            ReportReply(33);
-            if (me && me->btn_syn) me->btn_syn->SetInteractable(true);
-            LobbyUIController* hub = LobbyUIController::Instance();
-            if (!hub) return;
-            hub->OpenView(ViewType::AniSyn);
-            if (auto* ani = LobbyUIController::FieldComp<::AniSyntheticView>(&LobbyUIController::AniSyntheticView))
-                ani->SetItemType(2);
-        },
-        [me] {
-            Overlay(false, false);
-            if (me && me->btn_syn) me->btn_syn->SetInteractable(true);
-        });
+    Request(3, std::nullopt, btn_syn.Get(), 33, [me] {
+        if (me && me->btn_syn) me->btn_syn->SetInteractable(true);
+        LobbyUIController* hub = LobbyUIController::Instance();
+        if (!hub) return;
+        hub->OpenView(ViewType::AniSyn);
+        if (auto* ani = LobbyUIController::FieldComp<::AniSyntheticView>(&LobbyUIController::AniSyntheticView))
+            ani->SetItemType(2);
+    });
 }
 
 void EquipSyntheticView::CloseView() {

@@ -6,11 +6,15 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
 #include "lobby/gear/GearRecords.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class EquipItem;
@@ -59,6 +63,11 @@ public:
     void SelectSynItem(EquipItem& cell);
     // A grid cell's tap while the view is shown.
     void OnCellTap(EquipItem& cell);
+    // A copy of `cell` flown in 0.35 s to `target` (moved by `shift` on x),
+    // under the overlay; `landed` runs when it is there.
+    void FlyTo(EquipItem& cell, EquipItem& target, float shift, std::function<void()> landed);
+    // The tapped grid cell's item in a material slot.
+    void FillSlot(EquipItem& slot, EquipItem& cell);
     void SetDown(EquipItem* slotCell, bool isMat);
     void refreTipInfo(EquipItem* cell);
     void reductionView();
@@ -77,6 +86,24 @@ public:
     static void LockButton(eng::Button* button, bool enabled);
     static void WireClick(eng::Button* button, std::function<void()> action);
     static void ReportReply(int tabId);
+    // Flies `copy` (already under `view`) from `from` to `to` (world points,
+    // `to` moved by `shift` on x in the view), then destroys it and runs `landed`.
+    static void FlyCopy(eng::Component& view, eng::SceneObject& copy, eng::Vec3 from, eng::Vec3 to, float shift,
+                        std::function<void()> landed);
+    static constexpr float kOneSlotShift = -100, kTwoSlotShift = -184;
+    // A merge request (1 the chosen items, 2/3 one-key) with `pressed`
+    // disabled under the overlay's spinner: on the reply its events (under
+    // `tabId`), then `replied`; a refusal changes nothing and gives `pressed` back.
+    static void Request(int complexType, std::optional<std::string> ids, eng::Button* pressed, int tabId,
+                        std::function<void()> replied);
+    // The merge area back at rest: slid home, frames and fixed cells hidden,
+    // the slots empty, dimmed and without level.
+    template <class Cell>
+    static void ResetArea(eng::SceneObject* area, const std::vector<eng::SceneObject*>& frames,
+                          const std::vector<Cell*>& fixed, const std::vector<Cell*>& slots);
+    // A grid cell's tap, for both merge views (`slots`: the single slot, then the two).
+    template <class View, class Cell>
+    static void Tap(View& view, Cell& cell, Cell* main, const std::vector<Cell*>& slots);
     // What both merge views lay out alike, under `view`: the top panel with
     // the merge area `areaName` and its two frames, the hint, the group of
     // the main's texts with its name, level caps and skill line, the exit,
@@ -112,12 +139,71 @@ protected:
 
 private:
     std::vector<EquipItem*> Slots() const;
-    EquipItem* FreeSlotFor() const;
-    void FlyTo(EquipItem& cell, EquipItem& target, float shift, std::function<void()> landed);
-    void FillSlot(EquipItem& slot, EquipItem& cell);
     void SyncSelection();
 
     Records listed_;
     std::shared_ptr<eng::Tween> slide_;
     int mergeMainId_ = 0;
 };
+
+template <class View, class Cell>
+void EquipSyntheticView::Tap(View& view, Cell& cell, Cell* main, const std::vector<Cell*>& slots) {
+    eng::Ref<View> me(&view);
+    eng::Ref<Cell> tapped(&cell);
+    if (!view.SynItem) {
+        if (!main) return;
+        view.SelectSynItem(cell);
+        view.FlyTo(cell, *main, view.IsOne ? kOneSlotShift : kTwoSlotShift, [me] {
+            if (!me) return;
+            me->RefreshEquips(0);
+            me->refreTipInfo(me->SynItem.Get());
+        });
+        return;
+    }
+    if (cell.ItemId == view.SynItem->ItemId) {
+        view.SetDown(main, false);
+        return;
+    }
+    for (Cell* slot : slots)
+        if (slot && slot->ItemId != 0 && slot->ItemId == cell.ItemId) {
+            view.SetDown(slot, true);
+            return;
+        }
+    Cell* target = nullptr;
+    if (view.IsOne)
+        target = slots[0] && slots[0]->ItemId == 0 ? slots[0] : nullptr;
+    else
+        for (std::size_t i = 1; i < slots.size() && !target; ++i)
+            if (slots[i] && slots[i]->ItemId == 0) target = slots[i];
+    if (!target) return;
+    cell.setBtnClick(false);
+    eng::Ref<Cell> into(target);
+    view.FlyTo(cell, *target, 0, [me, tapped, into] {
+        if (!me || !into || !tapped) return;
+        tapped->setBtnClick(true);
+        me->FillSlot(*into, *tapped);
+    });
+}
+
+template <class Cell>
+void EquipSyntheticView::ResetArea(eng::SceneObject* area, const std::vector<eng::SceneObject*>& frames,
+                                   const std::vector<Cell*>& fixed, const std::vector<Cell*>& slots) {
+    if (area) {
+        const eng::Vec3 at = area->GetTransform().LocalPosition();
+        area->GetTransform().SetLocalPosition({0, at.y, at.z});
+    }
+    for (eng::SceneObject* frame : frames)
+        if (frame) frame->SetActive(false);
+    for (Cell* cell : fixed) {
+        if (!cell) continue;
+        cell->Owner().SetActive(false);
+        cell->setBtnClick(false);
+        cell->IsSelectToMat = false;
+    }
+    for (Cell* slot : slots) {
+        if (!slot) continue;
+        slot->SetMaterialMASK(true);
+        slot->setLevelTextActive(false, 0);
+        slot->UpdataItemId(0);
+    }
+}

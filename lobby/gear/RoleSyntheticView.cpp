@@ -42,14 +42,14 @@ namespace {
 
 constexpr float kFlight = 0.35f;
 constexpr float kRewardDelay = 1.7f;
-constexpr float kOneSlotShift = -100, kTwoSlotShift = -184;
+using Merge = EquipSyntheticView;
+constexpr float kOneSlotShift = Merge::kOneSlotShift, kTwoSlotShift = Merge::kTwoSlotShift;
 constexpr const char* kShowReward = "ShowReward";
 constexpr const char* kGenericIcon = "Icons/GenRoleIcon";
 constexpr int kHeroSlot = 1;
 
 PlayerData* Player() { return GameData::PlayerData.get(); }
 int Quality(const RoleItem& cell) { return static_cast<int>(cell.QualityType); }
-using Merge = EquipSyntheticView;
 
 template <class T>
 void Show(const eng::Ref<T>& part, bool on) {
@@ -185,25 +185,10 @@ std::vector<RoleItem*> RoleSyntheticView::Slots() const {
 
 void RoleSyntheticView::reductionView() {
     if (auto tween = std::exchange(slide_, nullptr)) tween->Stop();
-    if (trans_Select) {
-        const eng::Vec3 at = trans_Select->GetTransform().LocalPosition();
-        trans_Select->GetTransform().SetLocalPosition({0, at.y, at.z});
-    }
-    Show(trans_img3, false);
-    Show(trans_img4, false);
-    for (RoleItem* cell : {RoleItem_select.Get(), RoleItem_1_1.Get(), RoleItem_2_1.Get(), RoleItem_2_2.Get(),
-                           RoleItem_upShown.Get()}) {
-        if (!cell) continue;
-        cell->Owner().SetActive(false);
-        cell->setBtnClick(false);
-        cell->IsSelectToMat = false;
-    }
-    for (RoleItem* slot : Slots()) {
-        if (!slot) continue;
-        slot->SetMaterialMASK(true);
-        slot->setLevelTextActive(false, 0);
-        slot->UpdataItemId(0);
-    }
+    Merge::ResetArea<RoleItem>(trans_Select.Get(), {trans_img3.Get(), trans_img4.Get()},
+                               {RoleItem_select.Get(), RoleItem_1_1.Get(), RoleItem_2_1.Get(), RoleItem_2_2.Get(),
+                                RoleItem_upShown.Get()},
+                               Slots());
     SynItem = nullptr;
     RoleItem::SynMain = nullptr;
     IsOne = false;
@@ -259,13 +244,6 @@ void RoleSyntheticView::SelectSynItem(RoleItem& cell) {
     main.setBtnClick(true);
 }
 
-RoleItem* RoleSyntheticView::FreeSlot() const {
-    if (IsOne) return RoleItem_1_1 && RoleItem_1_1->ItemId == 0 ? RoleItem_1_1.Get() : nullptr;
-    if (RoleItem_2_1 && RoleItem_2_1->ItemId == 0) return RoleItem_2_1.Get();
-    if (RoleItem_2_2 && RoleItem_2_2->ItemId == 0) return RoleItem_2_2.Get();
-    return nullptr;
-}
-
 void RoleSyntheticView::FlyTo(RoleItem& cell, RoleItem& target, float shift, std::function<void()> landed) {
     Merge::Overlay(true, false);
     RoleItem* copy = RoleItem::Make(RoleItem::kTemplate, Owner());
@@ -274,54 +252,16 @@ void RoleSyntheticView::FlyTo(RoleItem& cell, RoleItem& target, float shift, std
         landed();
         return;
     }
-    copy->Owner().SetName("insNewItem");
     copy->Init(cell.ItemId, cell.CharId, cell.Level, Quality(cell));
     copy->CloseChackInPut();
-    copy->GetTransform().SetPosition(cell.GetTransform().Position());
-    eng::Vec3 end = GetTransform().InverseTransformPoint(target.GetTransform().Position());
-    end.x += shift;
-    eng::SceneObject* flying = &copy->Owner();
-    auto tween = eng::TransformTweens::MoveLocal(copy->GetTransform(), end, kFlight);
-    tween->LiveWith(*this).WhenDone([flying, landed = std::move(landed)] {
-        Merge::Overlay(false, false);
-        eng::SceneObject::Destroy(flying);
-        landed();
-    });
+    Merge::FlyCopy(*this, copy->Owner(), cell.GetTransform().Position(), target.GetTransform().Position(), shift,
+                   std::move(landed));
 }
 
 void RoleSyntheticView::OnCellTap(RoleItem& cell) {
     if (LobbyUIController* hub = LobbyUIController::Instance(); hub && hub->TopInfos)
         hub->TopInfos->Owner().SetActive(false);
-    eng::Ref<RoleSyntheticView> me(this);
-    eng::Ref<RoleItem> tapped(&cell);
-    if (!SynItem) {
-        if (!RoleItem_select) return;
-        SelectSynItem(cell);
-        FlyTo(cell, *RoleItem_select, IsOne ? kOneSlotShift : kTwoSlotShift, [me] {
-            if (!me) return;
-            me->RefreshEquips(0);
-            me->refreTipInfo(me->SynItem.Get());
-        });
-        return;
-    }
-    if (cell.ItemId == SynItem->ItemId) {
-        SetDown(RoleItem_select.Get(), false);
-        return;
-    }
-    for (RoleItem* slot : Slots())
-        if (slot && slot->ItemId != 0 && slot->ItemId == cell.ItemId) {
-            SetDown(slot, true);
-            return;
-        }
-    RoleItem* slot = FreeSlot();
-    if (!slot) return;
-    cell.setBtnClick(false);
-    eng::Ref<RoleItem> target(slot);
-    FlyTo(cell, *slot, 0, [me, tapped, target] {
-        if (!me || !target || !tapped) return;
-        tapped->setBtnClick(true);
-        me->FillSlot(*target, *tapped);
-    });
+    Merge::Tap(*this, cell, RoleItem_select.Get(), Slots());
 }
 
 void RoleSyntheticView::FillSlot(RoleItem& slot, RoleItem& cell) {
@@ -407,24 +347,13 @@ void RoleSyntheticView::compBtnEvent() {
     const auto ids = MaterialIds();
     const std::string list = IsOne ? fmt::format("[{},{}]", SynItem->ItemId, ids[0])
                                    : fmt::format("[{},{},{}]", SynItem->ItemId, ids[1], ids[2]);
-    if (btn_comp) btn_comp->SetInteractable(false);
-    Merge::Overlay(true, true);
     mergeMainId_ = SynItem->ItemId;
     eng::Ref<RoleSyntheticView> me(this);
-    AccountManager::Instance()->Complex(
-        1, list,
-        [me] {
-            Merge::Overlay(false, false);
-            if (!me) return;
-            Merge::ReportReply(27);
-            Show(me->obj_comp, true);
-            me->CallLater(kShowReward, kRewardDelay);
-        },
-        // A refusal: the selection, the records and the cells stay as they were.
-        [me] {
-            Merge::Overlay(false, false);
-            if (me && me->btn_comp) me->btn_comp->SetInteractable(true);
-        });
+    Merge::Request(1, list, btn_comp.Get(), 27, [me] {
+        if (!me) return;
+        Show(me->obj_comp, true);
+        me->CallLater(kShowReward, kRewardDelay);
+    });
 }
 
 void RoleSyntheticView::ShowReward() {
@@ -457,25 +386,15 @@ void RoleSyntheticView::ShowReward() {
 }
 
 void RoleSyntheticView::synBtnEvent() {
-    if (btn_syn) btn_syn->SetInteractable(false);
-    Merge::Overlay(true, true);
     eng::Ref<RoleSyntheticView> me(this);
-    AccountManager::Instance()->Complex(
-        2, std::nullopt,
-        [me] {
-            Merge::Overlay(false, false);
-            Merge::ReportReply(27);
-            if (me && me->btn_syn) me->btn_syn->SetInteractable(true);
-            LobbyUIController* hub = LobbyUIController::Instance();
-            if (!hub) return;
-            hub->OpenView(ViewType::AniSyn);
-            if (auto* ani = LobbyUIController::FieldComp<::AniSyntheticView>(&LobbyUIController::AniSyntheticView))
-                ani->SetItemType(1);
-        },
-        [me] {
-            Merge::Overlay(false, false);
-            if (me && me->btn_syn) me->btn_syn->SetInteractable(true);
-        });
+    Merge::Request(2, std::nullopt, btn_syn.Get(), 27, [me] {
+        if (me && me->btn_syn) me->btn_syn->SetInteractable(true);
+        LobbyUIController* hub = LobbyUIController::Instance();
+        if (!hub) return;
+        hub->OpenView(ViewType::AniSyn);
+        if (auto* ani = LobbyUIController::FieldComp<::AniSyntheticView>(&LobbyUIController::AniSyntheticView))
+            ani->SetItemType(1);
+    });
 }
 
 void RoleSyntheticView::CloseView() {

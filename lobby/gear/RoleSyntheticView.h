@@ -50,6 +50,8 @@ public:
     void RefreshEquips(int refreshType);
     void SelectSynItem(RoleItem& cell);
     void OnCellTap(RoleItem& cell);
+    void FlyTo(RoleItem& cell, RoleItem& target, float shift, std::function<void()> landed);
+    void FillSlot(RoleItem& slot, RoleItem& cell);
     void SetDown(RoleItem* slotCell, bool isMat);
     void refreTipInfo(RoleItem* cell);
     void reductionView();
@@ -68,9 +70,6 @@ protected:
 
 private:
     std::vector<RoleItem*> Slots() const;
-    RoleItem* FreeSlot() const;
-    void FlyTo(RoleItem& cell, RoleItem& target, float shift, std::function<void()> landed);
-    void FillSlot(RoleItem& slot, RoleItem& cell);
 
     Records listed_;
     std::shared_ptr<eng::Tween> slide_;

@@ -493,6 +493,31 @@ TEST_F(HeroMergeView, OneKeyIsNeverOfferedForA42Hero) {
     EXPECT_EQ(view.btn_syn->Owner().GetComp<eng::Image>()->GetMaterial(), hub->LOCK_material);
 }
 
+// By slot (CostType 2, from 40 up) any hero of the tier is a material, and
+// the empty slots show the generic hero icon.
+TEST_F(HeroMergeView, BySlotTheEmptySlotsShowTheGenericIcon) {
+    Hero(1, "C001", 41);
+    Hero(2, "C002", 40);
+    Hero(3, "C003", 40);
+    RoleSyntheticView& view = OpenHeroes();
+    EXPECT_TRUE(HeroCell(view, 1)->img_redDot->Owner().ActiveSelf()) << "a 41 with two 40s of any hero";
+    TapHero(view, *HeroCell(view, 1));
+    ASSERT_TRUE(view.SynItem);
+    for (RoleItem* slot : {view.RoleItem_2_1.Get(), view.RoleItem_2_2.Get()})
+        EXPECT_EQ(slot->icon->GetSprite()->Path(), "Icons/GenRoleIcon");
+    EXPECT_TRUE(HeroCell(view, 2)->buttonClick->Interactable());
+    TapHero(view, *HeroCell(view, 2));
+    TapHero(view, *HeroCell(view, 3));
+    EXPECT_EQ(view.MaterialIds(), (std::array<int, 3>{0, 2, 3}));
+    eng::Loop::RunFrames(1);
+    EXPECT_TRUE(view.btn_comp->Owner().ActiveSelf());
+    // A filled slot tapped again gives back the generic icon.
+    view.SetDown(view.RoleItem_2_1.Get(), true);
+    EXPECT_EQ(view.RoleItem_2_1->ItemId, 0);
+    EXPECT_EQ(view.RoleItem_2_1->icon->GetSprite()->Path(), "Icons/GenRoleIcon");
+    EXPECT_FALSE(HeroCell(view, 2)->IsSelectToMat);
+}
+
 // A step whose skill id is 0 hides the skill label instead of keeping the
 // last main's text; the attack and HP previews follow the next quality's row.
 TEST_F(HeroMergeView, ASkillIdOf0HidesTheSkillLabel) {
