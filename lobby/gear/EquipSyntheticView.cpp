@@ -275,6 +275,22 @@ void EquipSyntheticView::SyncSelection() {
     for (std::size_t i = 0; i < 3; ++i) EquipItem::Merge.materialIds[i] = slots[i] ? slots[i]->ItemId : 0;
 }
 
+std::shared_ptr<eng::Tween> EquipSyntheticView::SlideArea(eng::Component& view, eng::SceneObject& area, bool one,
+                                                       const std::vector<eng::SceneObject*>& shown) {
+    std::vector<eng::Ref<eng::SceneObject>> parts(shown.begin(), shown.end());
+    auto tween = eng::TransformTweens::MoveLocalX(area.GetTransform(), one ? kOneSlotShift : kTwoSlotShift, kFlight);
+    tween->LiveWith(view).WhenDone([parts] {
+        for (const auto& part : parts)
+            if (part) part->SetActive(true);
+    });
+    return tween;
+}
+
+std::string EquipSyntheticView::TipText(int quality, const std::string& material, bool one) {
+    return UIConst::GetRichTextForQua(quality / 10 * 10) + " " + material +
+           (one ? "<color=#F9E039> x1</color>" : "<color=#F9E039> x2</color>");
+}
+
 void EquipSyntheticView::reductionView() {
     if (auto tween = std::exchange(slide_, nullptr)) tween->Stop();
     ResetArea<EquipItem>(trans_Selecet.Get(), {trans_img3.Get(), trans_img4.Get()},
@@ -296,27 +312,20 @@ void EquipSyntheticView::SelectSynItem(EquipItem& cell) {
     const int quality = Quality(main);
     const auto* formula = GearRecords::Formula(quality);
     IsOne = formula && formula->CostNum == 1;
-    const float shift = IsOne ? kOneSlotShift : kTwoSlotShift;
     if (trans_Selecet) {
-        eng::Ref<EquipSyntheticView> me(this);
-        const bool one = IsOne;
-        auto tween = eng::TransformTweens::MoveLocalX(trans_Selecet->GetTransform(), shift, kFlight);
-        tween->LiveWith(*this).WhenDone([me, one] {
-            if (!me) return;
-            Show(one ? me->trans_img4 : me->trans_img3, true);
-            Show(one ? me->EquipItem_1_1 : me->EquipItem_2_1, true);
-            if (!one) Show(me->EquipItem_2_2, true);
-            Show(me->EquipItem_select, true);
-            Show(me->EquipItem_upShown, true);
-        });
-        slide_ = tween;
+        auto* shown = IsOne ? EquipItem_1_1.Get() : EquipItem_2_1.Get();
+        slide_ = SlideArea(*this, *trans_Selecet, IsOne,
+                           {(IsOne ? trans_img4 : trans_img3).Get(), shown ? &shown->Owner() : nullptr,
+                            !IsOne && EquipItem_2_2 ? &EquipItem_2_2->Owner() : nullptr,
+                            EquipItem_select ? &EquipItem_select->Owner() : nullptr,
+                            EquipItem_upShown ? &EquipItem_upShown->Owner() : nullptr});
     }
     const int costType = formula ? formula->CostType : 0;
-    std::string tip = UIConst::GetRichTextForQua(quality / 10 * 10) + " ";
-    tip += costType == 1 ? GearName(main.WeaponId)
-                         : UIConst::GetEquipTypeName(static_cast<int>(main.EquipType)).value_or("");
-    tip += IsOne ? "<color=#F9E039> x1</color>" : "<color=#F9E039> x2</color>";
-    if (MergeInfo) MergeInfo->Open(tip);
+    if (MergeInfo)
+        MergeInfo->Open(TipText(quality,
+                                costType == 1 ? GearName(main.WeaponId)
+                                              : UIConst::GetEquipTypeName(static_cast<int>(main.EquipType)).value_or(""),
+                                IsOne));
 
     for (EquipItem* slot : Slots()) {
         if (!slot) continue;
@@ -533,15 +542,25 @@ void EquipSyntheticView::compBtnEvent() {
     });
 }
 
-void EquipSyntheticView::ShowReward() {
+std::vector<std::shared_ptr<Backpack>> EquipSyntheticView::ShowMerged(bool heroes) {
     const auto& reply = AccountManager::Instance()->ComplexData;
     const auto complex = reply && reply->body ? reply->body->complex : nullptr;
     std::vector<eng::Shared<Backpack>> backpack;
     if (complex && complex->backpack) backpack = *complex->backpack;
     if (auto* panel = LobbyUIController::FieldComp<::RewardOnLobbyPanel>(&LobbyUIController::RewardOnLobbyPanel))
         panel->OpenPanel(backpack, complex ? complex->gold : 0, std::function<void()>());
-    if (LobbyUIController* hub = LobbyUIController::Instance(); hub && complex && complex->consumeItem)
-        hub->RemoveEquips(*complex->consumeItem);
+    LobbyUIController* hub = LobbyUIController::Instance();
+    if (hub && complex && complex->consumeItem) {
+        if (heroes)
+            hub->RemoveRoles(*complex->consumeItem);
+        else
+            hub->RemoveEquips(*complex->consumeItem);
+    }
+    return backpack;
+}
+
+void EquipSyntheticView::ShowReward() {
+    const auto backpack = ShowMerged(false);
     RefreshEquips(-1);
     for (const auto& entry : backpack) {
         if (!entry || !EquipItem_select) continue;

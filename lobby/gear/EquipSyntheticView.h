@@ -18,6 +18,7 @@
 #include <vector>
 
 class EquipItem;
+struct Backpack;
 class GridView;
 class mergeInfo;
 namespace eng {
@@ -96,6 +97,15 @@ public:
     // `tabId`), then `replied`; a refusal changes nothing and gives `pressed` back.
     static void Request(int complexType, std::optional<std::string> ids, eng::Button* pressed, int tabId,
                         std::function<void()> replied);
+    // The last merge reply shown: the reward pop-up with its items and coins,
+    // the consumed heroes (`heroes`) or equipment removed; its items back.
+    static std::vector<std::shared_ptr<Backpack>> ShowMerged(bool heroes);
+    // The merge area slid to make room for one or two slots (`one`) in
+    // 0.35 s; `shown` appear when it is there.
+    static std::shared_ptr<eng::Tween> SlideArea(eng::Component& view, eng::SceneObject& area, bool one,
+                                                 const std::vector<eng::SceneObject*>& shown);
+    // The bubble's text: the base quality's name, what the main takes, x1 or x2.
+    static std::string TipText(int quality, const std::string& material, bool one);
     // The merge area back at rest: slid home, frames and fixed cells hidden,
     // the slots empty, dimmed and without level.
     template <class Cell>

@@ -18,7 +18,7 @@
 #include "core/tables/Template/static_weapon_attribute.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -40,10 +40,8 @@
 
 namespace {
 
-constexpr float kFlight = 0.35f;
 constexpr float kRewardDelay = 1.7f;
 using Merge = EquipSyntheticView;
-constexpr float kOneSlotShift = Merge::kOneSlotShift, kTwoSlotShift = Merge::kTwoSlotShift;
 constexpr const char* kShowReward = "ShowReward";
 constexpr const char* kGenericIcon = "Icons/GenRoleIcon";
 constexpr int kHeroSlot = 1;
@@ -206,25 +204,17 @@ void RoleSyntheticView::SelectSynItem(RoleItem& cell) {
     const auto* formula = GearRecords::Formula(quality);
     IsOne = formula && formula->CostNum == 1;
     if (trans_Select) {
-        eng::Ref<RoleSyntheticView> me(this);
-        const bool one = IsOne;
-        auto tween =
-            eng::TransformTweens::MoveLocalX(trans_Select->GetTransform(), one ? kOneSlotShift : kTwoSlotShift, kFlight);
-        tween->LiveWith(*this).WhenDone([me, one] {
-            if (!me) return;
-            Show(one ? me->trans_img4 : me->trans_img3, true);
-            Show(one ? me->RoleItem_1_1 : me->RoleItem_2_1, true);
-            if (!one) Show(me->RoleItem_2_2, true);
-            Show(me->RoleItem_select, true);
-            Show(me->RoleItem_upShown, true);
-        });
-        slide_ = tween;
+        auto* shown = IsOne ? RoleItem_1_1.Get() : RoleItem_2_1.Get();
+        slide_ = Merge::SlideArea(*this, *trans_Select, IsOne,
+                                  {(IsOne ? trans_img4 : trans_img3).Get(), shown ? &shown->Owner() : nullptr,
+                                   !IsOne && RoleItem_2_2 ? &RoleItem_2_2->Owner() : nullptr,
+                                   RoleItem_select ? &RoleItem_select->Owner() : nullptr,
+                                   RoleItem_upShown ? &RoleItem_upShown->Owner() : nullptr});
     }
     const int costType = formula ? formula->CostType : 0;
-    std::string tip = UIConst::GetRichTextForQua(quality / 10 * 10) + " ";
-    tip += costType == 1 ? HeroName(main.CharId) : UIConst::GetEquipTypeName(kHeroSlot).value_or("");
-    tip += IsOne ? "<color=#F9E039> x1</color>" : "<color=#F9E039> x2</color>";
-    if (MergeInfo) MergeInfo->Open(tip);
+    if (MergeInfo)
+        MergeInfo->Open(Merge::TipText(
+            quality, costType == 1 ? HeroName(main.CharId) : UIConst::GetEquipTypeName(kHeroSlot).value_or(""), IsOne));
 
     eng::Ref<RoleSyntheticView> me(this);
     for (RoleItem* slot : Slots()) {
@@ -357,14 +347,7 @@ void RoleSyntheticView::compBtnEvent() {
 }
 
 void RoleSyntheticView::ShowReward() {
-    const auto& reply = AccountManager::Instance()->ComplexData;
-    const auto complex = reply && reply->body ? reply->body->complex : nullptr;
-    std::vector<eng::Shared<Backpack>> backpack;
-    if (complex && complex->backpack) backpack = *complex->backpack;
-    if (auto* panel = LobbyUIController::FieldComp<::RewardOnLobbyPanel>(&LobbyUIController::RewardOnLobbyPanel))
-        panel->OpenPanel(backpack, complex ? complex->gold : 0, std::function<void()>());
-    if (LobbyUIController* hub = LobbyUIController::Instance(); hub && complex && complex->consumeItem)
-        hub->RemoveRoles(*complex->consumeItem);
+    const auto backpack = Merge::ShowMerged(true);
     RefreshEquips(-1);
     for (const auto& entry : backpack) {
         if (!entry || !RoleItem_select) continue;
