@@ -7,6 +7,9 @@
 #include "Equip39Fixture.h"
 
 #include "app/localserver/PlayerStore.h"
+#include "core/records/ItemRecords.h"
+#include "engine/host/Attribution.h"
+#include "lobby/shell/LoadingPanel.h"
 #include "app/localserver/SqliteDb.h"
 #include "core/services/MultilingualManager.h"
 #include "server/http/HttpServerManager.h"
@@ -183,6 +186,11 @@ protected:
         RunSeconds(0.5);
     }
 
+    // The overlay a request leaves open when no server answers here.
+    void Overlayless() {
+        if (hub->LoadingPanel) hub->LoadingPanel->ClosePanel();
+    }
+
     LobbyUIController* hub = nullptr;
 };
 
@@ -269,6 +277,56 @@ TEST_F(EquipMergeView, PreviewNamesTheStatAndTheNewTiersSkill) {
     EXPECT_TRUE(view.text_upSkillInfo->Owner().ActiveSelf()) << "20 to 30 gains the blue skill";
     EXPECT_FALSE(view.text_upSkillInfo->Text().empty());
     EXPECT_FALSE(view.text_upValue->Text().empty());
+}
+
+// A reply with several backpack entries: one "equipment_upgrade" per
+// entry, the main refilled from its own entry, the consumed items gone.
+TEST_F(EquipMergeView, EveryReplyEntrySendsAnUpgradeEvent) {
+    Owned(1, "E201", 2, 10);
+    Owned(2, "E201", 2, 10);
+    Owned(3, "E201", 2, 10);
+    EquipSyntheticView& view = Open();
+    Tap(*GridCell(view, 1));
+    ASSERT_TRUE(view.SynItem);
+    Tap(*GridCell(view, 2));
+    Tap(*GridCell(view, 3));
+    eng::Attribution::Reset();
+    eng::Attribution::SetRecording(true);
+    eng::Attribution::Init("test", "");
+    eng::Attribution::Start();
+    auto reply = std::make_shared<ComplexData>();
+    reply->body = std::make_shared<ComplexBody>();
+    reply->body->complex = std::make_shared<Complex>();
+    auto& complex = *reply->body->complex;
+    complex.backpack = std::make_shared<std::vector<eng::Shared<Backpack>>>();
+    for (int id : {1, 7}) {
+        auto entry = std::make_shared<Backpack>();
+        entry->id = id;
+        entry->itemId = "E201";
+        entry->type = 2;
+        entry->subtype = 2;
+        entry->quality = 20;
+        entry->lv = 1;
+        entry->status = 1;
+        complex.backpack->push_back(entry);
+    }
+    complex.consumeItem = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{2, 3});
+    AccountManager::Instance()->ComplexData = reply;
+    view.compBtnEvent();  // sets the main the reply is read against; its own reply is not waited for
+    Overlayless();
+    view.ShowReward();
+    int upgrades = 0;
+    for (const auto& e : eng::Attribution::Recorded()) {
+        if (e.name != "equipment_upgrade") continue;
+        ++upgrades;
+        EXPECT_EQ(*e.values.Find("upgrade_type"), "2");
+        EXPECT_EQ(*e.values.Find("after_quality"), "20");
+        EXPECT_EQ(*e.values.Find("is_use"), "False");
+    }
+    EXPECT_EQ(upgrades, 2);
+    EXPECT_EQ(Ids(view.Listed()), std::vector<int>{1}) << "the materials left the records";
+    EXPECT_FALSE(view.SynItem) << "back to no main";
+    eng::Attribution::Reset();
 }
 
 // --- against the local server ------------------------------------------------------------
