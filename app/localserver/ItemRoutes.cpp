@@ -7,6 +7,8 @@
 #include "app/localserver/ServerTables.h"
 #include "core/player/SaturatingAdd.h"
 #include "core/records/ItemRecords.h"
+#include "core/tables/StaticDataManager.h"
+#include "core/tables/Template/static_combine_formula.h"
 #include "engine/log/Log.h"
 
 #include <fmt/format.h>
@@ -17,7 +19,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -98,7 +99,9 @@ nlohmann::json ItemUpgrade(RouteContext& ctx) {
     return ReplyBuild::Json(body);
 }
 
-std::vector<int32_t> ParseIds(const std::string& text) {
+// "[1,2,3]" (the brackets optional) into item ids.
+std::vector<int32_t> ParseIds(std::string text) {
+    if (text.size() >= 2 && text.front() == '[' && text.back() == ']') text = text.substr(1, text.size() - 2);
     std::vector<int32_t> ids;
     std::stringstream in(text);
     std::string part;
@@ -115,52 +118,127 @@ std::vector<int32_t> ParseIds(const std::string& text) {
     return ids;
 }
 
-// Merges three alike (same card, same quality) into the first one, at the
-// next quality the tables know.
-void MergeThree(RouteContext& ctx, std::vector<Backpack> group, Complex& out) {
-    Backpack& kept = group.front();
-    const int32_t next = ServerTables::Get().NextQuality(TableSlot(kept), kept.quality);
+struct Formula {
+    int32_t costType = 0;
+    int32_t costNum = 0;
+};
+
+// The merge formula of a quality, as the client's table gives it.
+std::optional<Formula> FormulaOf(int32_t quality) {
+    static const std::map<int32_t, Formula> formulas = [] {
+        std::map<int32_t, Formula> out;
+        auto parsed =
+            StaticDataManager::LoadData<int32_t, Template::static_combine_formula>("static_combine_formula");
+        if (!parsed.ok) {
+            eng::Log::Warn(fmt::format("localserver: merge formulas not read ({}); nothing merges", parsed.error));
+            return out;
+        }
+        for (const auto& row : parsed.table) out.emplace(row.QualityId, Formula{row.CostType, row.CostNum});
+        return out;
+    }();
+    const auto it = formulas.find(quality);
+    return it != formulas.end() ? std::optional(it->second) : std::nullopt;
+}
+
+bool Plus(int32_t quality) { return quality % 10 != 0; }
+// Worn equipment and the hero in use are never consumed.
+bool InUse(const Backpack& item) { return item.status == 2; }
+
+// `material` may be consumed for `main`: same kind, another free item of a
+// base quality, matched by card (CostType 1) or slot (2) at the main's
+// quality, or at its tier's base for a +1/+2 main.
+bool Matches(const Backpack& main, const Backpack& material, const Formula& formula) {
+    if (material.id == main.id || material.type != main.type || InUse(material) || Plus(material.quality))
+        return false;
+    if (formula.costType == 1) return material.itemId == main.itemId && material.quality == main.quality;
+    if (formula.costType == 2)
+        return TableSlot(material) == TableSlot(main) &&
+               (Plus(main.quality) ? material.quality / 10 == main.quality / 10 : material.quality == main.quality);
+    return false;
+}
+
+// Raises `main` one step and consumes `materials`.
+void MergeInto(RouteContext& ctx, Backpack main, const std::vector<Backpack>& materials, Complex& out) {
+    const int32_t next = ServerTables::Get().NextQuality(TableSlot(main), main.quality);
     if (next == 0) throw Refusal(ReplyCode::NotAvailable, "Highest quality");
-    kept.quality = next;
-    ctx.Store().SaveItem(ctx.Uid(), kept);
-    out.backpack->push_back(std::make_shared<Backpack>(kept));
-    for (std::size_t i = 1; i < group.size(); ++i) {
-        ctx.Store().RemoveItem(ctx.Uid(), group[i].id);
-        out.consumeItem->push_back(group[i].id);
+    main.quality = next;
+    ctx.Store().SaveItem(ctx.Uid(), main);
+    out.backpack->push_back(std::make_shared<Backpack>(main));
+    for (const Backpack& material : materials) {
+        ctx.Store().RemoveItem(ctx.Uid(), material.id);
+        out.consumeItem->push_back(material.id);
     }
 }
 
+// The one-key merge's mains: equipment of 10, 20, 30, 42, 52 (plus mains take
+// base items of their tier), heroes of 10, 20, 30; as the client offers it.
+bool OneKeyMain(int32_t type, int32_t quality) {
+    if (quality == 10 || quality == 20 || quality == 30) return true;
+    return type == kGear && (quality == 42 || quality == 52);
+}
+
+void MergeChosen(RouteContext& ctx, Complex& out) {
+    const std::vector<int32_t> ids = ParseIds(ctx.Text("ids"));
+    if (ids.empty()) throw Refusal(ReplyCode::BadField, "A merge takes a main item");
+    std::vector<Backpack> items;
+    for (int32_t id : ids) {
+        auto item = ctx.Store().Item(ctx.Uid(), id);
+        if (!item || (item->type != kHero && item->type != kGear))
+            throw Refusal(ReplyCode::NotAvailable, "No such item");
+        for (const Backpack& other : items)
+            if (other.id == item->id) throw Refusal(ReplyCode::BadField, "An item is named twice");
+        items.push_back(*item);
+    }
+    const Backpack& main = items.front();
+    const auto formula = FormulaOf(main.quality);
+    if (!formula || ServerTables::Get().NextQuality(TableSlot(main), main.quality) == 0)
+        throw Refusal(ReplyCode::NotAvailable, "Highest quality");
+    if (int32_t(items.size()) != 1 + formula->costNum)
+        throw Refusal(ReplyCode::BadField, "Wrong number of materials");
+    for (std::size_t i = 1; i < items.size(); ++i)
+        if (!Matches(main, items[i], *formula)) throw Refusal(ReplyCode::NotAvailable, "These items do not merge");
+    MergeInto(ctx, main, std::vector<Backpack>(items.begin() + 1, items.end()), out);
+}
+
+// Every main of the kind that has its materials, worn items first (they
+// cannot be materials), then by id; each item takes part in one merge.
+void MergeAll(RouteContext& ctx, int32_t type, Complex& out) {
+    std::vector<Backpack> items;
+    for (const Backpack& item : ctx.Store().Items(ctx.Uid()))
+        if (item.type == type) items.push_back(item);
+    std::stable_sort(items.begin(), items.end(), [](const Backpack& a, const Backpack& b) {
+        return InUse(a) != InUse(b) ? InUse(a) : a.id < b.id;
+    });
+    std::vector<int32_t> used;
+    auto isUsed = [&used](int32_t id) { return std::find(used.begin(), used.end(), id) != used.end(); };
+    for (const Backpack& main : items) {
+        if (isUsed(main.id) || !OneKeyMain(type, main.quality)) continue;
+        const auto formula = FormulaOf(main.quality);
+        if (!formula || formula->costNum <= 0 || !ServerTables::Get().NextQuality(TableSlot(main), main.quality))
+            continue;
+        std::vector<Backpack> materials;
+        for (const Backpack& other : items) {
+            if (int32_t(materials.size()) == formula->costNum) break;
+            if (!isUsed(other.id) && Matches(main, other, *formula)) materials.push_back(other);
+        }
+        if (int32_t(materials.size()) < formula->costNum) continue;
+        used.push_back(main.id);
+        for (const Backpack& material : materials) used.push_back(material.id);
+        MergeInto(ctx, main, materials, out);
+    }
+    if (out.backpack->empty()) throw Refusal(ReplyCode::NotAvailable, "Nothing to merge");
+}
+
+// 1 merges the chosen "[main,material...]"; 2 every hero, 3 every piece of equipment that can.
 nlohmann::json ComplexMerge(RouteContext& ctx) {
     const int32_t complexType = ctx.IntIn("complexType", 1, 3);
     Complex out;
     out.backpack = std::make_shared<std::vector<eng::Shared<Backpack>>>();
     out.consumeItem = std::make_shared<std::vector<int32_t>>();
-    if (complexType == 1) {
-        const std::vector<int32_t> ids = ParseIds(ctx.Text("ids"));
-        if (ids.size() != 3) throw Refusal(ReplyCode::BadField, "A merge takes three items");
-        std::vector<Backpack> group;
-        for (int32_t id : ids) {
-            auto item = ctx.Store().Item(ctx.Uid(), id);
-            if (!item || (item->type != kHero && item->type != kGear))
-                throw Refusal(ReplyCode::NotAvailable, "No such item");
-            for (const Backpack& other : group)
-                if (other.id == item->id || other.itemId != item->itemId || other.quality != item->quality)
-                    throw Refusal(ReplyCode::NotAvailable, "These items do not merge");
-            group.push_back(*item);
-        }
-        MergeThree(ctx, group, out);
-    } else {
-        // Merge every triple of the kind (2 heroes, 3 equipment); items in use are kept.
-        const int32_t type = complexType == 2 ? kHero : kGear;
-        std::map<std::tuple<std::string, int32_t>, std::vector<Backpack>> groups;
-        for (const Backpack& item : ctx.Store().Items(ctx.Uid()))
-            if (item.type == type && item.status != 2 && ServerTables::Get().NextQuality(TableSlot(item), item.quality))
-                groups[{item.itemId, item.quality}].push_back(item);
-        for (auto& [key, items] : groups)
-            for (std::size_t i = 0; i + 3 <= items.size(); i += 3)
-                MergeThree(ctx, std::vector<Backpack>(items.begin() + long(i), items.begin() + long(i) + 3), out);
-        if (out.backpack->empty()) throw Refusal(ReplyCode::NotAvailable, "Nothing to merge");
-    }
+    if (complexType == 1)
+        MergeChosen(ctx, out);
+    else
+        MergeAll(ctx, complexType == 2 ? kHero : kGear, out);
     ComplexBody body;
     body.complex = std::make_shared<Complex>(out);
     return ReplyBuild::Json(body);

@@ -1,6 +1,6 @@
 // GearRecords: what the hero and equipment views both read of the owned
-// records: the list of one kind (heroes wear slot 1) and whether a merge is
-// possible in it.
+// records: the list of one kind (heroes wear slot 1), whether a merge is
+// possible in it and the merge views' rules (dots, one-key offer, grid order).
 #pragma once
 
 #include <memory>
@@ -8,6 +8,9 @@
 
 class BackpackItemData;
 class PlayerData;
+namespace Template {
+class static_combine_formula;
+}
 
 class GearRecords {
 public:
@@ -22,4 +25,19 @@ public:
     // logged and never merges.
     static bool HasMerge(const Records& records);
     static bool IsPlusQuality(int quality) { return quality % 10 != 0; }
+
+    // The formula row of a quality, or null (logged).
+    static const Template::static_combine_formula* Formula(int quality);
+    // The next step of the quality ladder (10 20 30 40 41 42 50 51 52 60 61 62); 0 after 62 or off the ladder.
+    static int NextQuality(int quality);
+    // How many other records are `main`'s materials by HasMerge's rule.
+    static int MaterialCount(const Records& records, const BackpackItemData& main);
+    // Writes every record's IsCanSyn: its material count reaches its CostNum.
+    static void SetSynRedDot(const Records& records);
+    // The one-key merge has something to do. Equipment: mains of 10, 20, 30,
+    // 42, 52 (the plus mains count base items of their tier); heroes: 10, 20, 30 only.
+    static bool CanOnceSyn(const Records& records, bool heroes);
+    // Grid order while `main` is chosen: its candidates, the main, then the
+    // other qualities; `sorted` is already ordered by quality, highest first.
+    static Records ListSort(const Records& sorted, const BackpackItemData& main);
 };

@@ -9,6 +9,7 @@
 #include "core/tables/TabGet.h"
 #include "core/tables/Template/static_character_attribute.h"
 #include "core/tables/Template/static_character_upgrade.h"
+#include "core/tables/Template/static_combine_formula.h"
 #include "core/tables/Template/static_upgrade_data.h"
 #include "core/tables/Template/static_weapon_attribute.h"
 #include "engine/render/Sprite.h"
@@ -18,7 +19,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectNode.h"
+#include "lobby/gear/GearRecords.h"
 #include "lobby/gear/RoleInfoPanel.h"
+#include "lobby/gear/RoleSyntheticView.h"
 #include "lobby/shell/LobbyUIController.h"
 
 #include <fmt/format.h>
@@ -236,8 +239,25 @@ void RoleItem::UpdateContent(const EquipItemData& item) {
         if (std::find(cells.begin(), cells.end(), eng::Ref<RoleItem>(this)) == cells.end()) cells.emplace_back(this);
     }
     if (!MergeViewShowing()) return;
+    setActive = false;
     SetRedDotActive(record->IsCanSyn);
-    if (!SynMain) SetSynState(false, false);
+    if (!SynMain) {
+        SetSynState(false, false);
+        return;
+    }
+    if (ItemId == SynMain->ItemId) {
+        SetSynState(true, false);
+        return;
+    }
+    const int mainQuality = static_cast<int>(SynMain->QualityType);
+    const int quality = static_cast<int>(QualityType);
+    const auto* formula = GearRecords::Formula(mainQuality);
+    const bool mismatch = (formula && formula->CostType == 1 && CharId != SynMain->CharId) ||
+                          quality / 10 != mainQuality / 10 || GearRecords::IsPlusQuality(quality);
+    const auto* view = LobbyUIController::FieldComp<RoleSyntheticView>(&LobbyUIController::RoleSyntheticView);
+    const auto ids = view ? view->MaterialIds() : std::array<int, 3>{};
+    const bool selected = std::find(ids.begin(), ids.end(), ItemId) != ids.end();
+    SetSynState(selected, mismatch || ItemId == PlayerData::NowUseRoleItemId);
 }
 
 void RoleItem::UpGradeLevel(int32_t level) {
@@ -306,7 +326,11 @@ void RoleItem::BtnClickEvent() {
     eng::Ref<RoleItem> self(this);
     hub->ClickAni(GetTransform(), [self] {
         if (!self) return;
-        if (MergeViewShowing()) return;  // the merge view picks its heroes itself
+        if (MergeViewShowing()) {
+            if (auto* view = LobbyUIController::FieldComp<RoleSyntheticView>(&LobbyUIController::RoleSyntheticView))
+                view->OnCellTap(*self);
+            return;
+        }
         if (auto* panel = LobbyUIController::FieldComp<RoleInfoPanel>(&LobbyUIController::RoleInfoPanel))
             panel->OpenPanel(*self);
     });

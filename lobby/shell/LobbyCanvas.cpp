@@ -22,11 +22,14 @@
 #include "engine/ui/InputHub.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectNode.h"
+#include "lobby/gear/AniSyntheticView.h"
 #include "lobby/gear/EquipItem.h"
+#include "lobby/gear/EquipSyntheticView.h"
 #include "lobby/gear/EquipView.h"
 #include "lobby/gear/RoleInfoPanel.h"
 #include "lobby/gear/RoleItem.h"
 #include "lobby/gear/RoleMapView.h"
+#include "lobby/gear/RoleSyntheticView.h"
 #include "lobby/gear/RoleView.h"
 #include "lobby/shell/ChangeNamePanel.h"
 #include "lobby/shell/ChapterPanel.h"
@@ -190,9 +193,9 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->RoleView = View<RoleView>("RoleView", canvas);
     hub->TalentView = Laid<::TalentView>("TalentView", canvas);
     hub->MainTalentView = Laid<::MainTalentView>("MainTalentView", canvas);
-    hub->EquipSyntheticView = PlaceholderView("EquipSyntheticView", canvas, "sys_9");
-    hub->RoleSyntheticView = PlaceholderView("RoleSyntheticView", canvas, "sys_10");
-    hub->AniSyntheticView = PlaceholderView("AniSyntheticView", canvas, "sys_10");
+    hub->EquipSyntheticView = &View<::EquipSyntheticView>("EquipSyntheticView", canvas)->Owner();
+    hub->RoleSyntheticView = &View<::RoleSyntheticView>("RoleSyntheticView", canvas)->Owner();
+    hub->AniSyntheticView = &View<::AniSyntheticView>("AniSyntheticView", canvas)->Owner();
     hub->GrowthFundView = View<GrowthFundView>("GrowthFundView", canvas);
     hub->ChallengeView = PlaceholderView("ChallengeView", canvas, "sys_7");
     hub->EliteView = PlaceholderView("EliteView", canvas, "sys_14");

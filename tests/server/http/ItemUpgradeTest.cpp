@@ -268,29 +268,134 @@ TEST_F(ItemUpgradeTest, AnOldStoredQualityReadsAsItsQualityType) {
     EXPECT_EQ(ReplyEntry(true, gear)->quality, 30);
 }
 
-TEST_F(ItemUpgradeTest, MergesStepToTheNextQualityTheTablesKnowAndRefusePastTheHighest) {
+// A chosen merge: the main and as many materials as its quality's formula
+// asks, matched by card (10..30) or by slot (40 up, plus mains taking base
+// items of their tier), steps the main one rung up the ladder; anything else
+// is refused and keeps every item.
+TEST_F(ItemUpgradeTest, ChosenMergesFollowTheFormulaAndTheLadder) {
     struct Case {
-        int32_t stored;
+        const char* what;
+        int32_t main;
+        std::vector<int32_t> materials;  // qualities
+        bool sameCard;
+        int32_t materialStatus;
         int32_t merged;  // 0: refused
     };
-    const Case cases[] = {{10, 20}, {40, 41}, {42, 50}, {52, 60}, {6, 61}, {62, 0}};
+    const Case cases[] = {
+        {"10 by card", 10, {10, 10}, true, 1, 20},
+        {"30 by card", 30, {30, 30}, true, 1, 40},
+        {"40 by slot", 40, {40, 40}, false, 1, 41},
+        {"41 takes 40s", 41, {40, 40}, false, 1, 42},
+        {"42 takes 40s", 42, {40, 40}, false, 1, 50},
+        {"52 takes three 50s", 52, {50, 50, 50}, false, 1, 60},
+        {"61 takes three 60s", 61, {60, 60, 60}, false, 1, 62},
+        {"52 with two 50s", 52, {50, 50}, false, 1, 0},
+        {"62 is the top", 62, {60, 60, 60}, false, 1, 0},
+        {"10 of other cards", 10, {10, 10}, false, 1, 0},
+        {"plus materials", 42, {42, 42}, false, 1, 0},
+        {"another tier", 41, {30, 30}, false, 1, 0},
+        {"worn material", 40, {40, 40}, false, 2, 0},
+        {"one material short", 40, {40}, false, 1, 0},
+        {"one material too many", 40, {40, 40, 40}, false, 1, 0},
+    };
+    int card = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored);
-        std::vector<int32_t> ids;
-        for (int i = 0; i < 3; ++i)
-            ids.push_back(AddItem(kGear, "E20" + std::to_string(c.stored % 4 + 1), c.stored, 1));
-        const std::string list = std::to_string(ids[0]) + "," + std::to_string(ids[1]) + "," + std::to_string(ids[2]);
+        SCOPED_TRACE(c.what);
+        ++card;
+        const std::string gear = "E20" + std::to_string(card % 4 + 1);
+        std::vector<int32_t> ids{AddItem(kGear, gear, c.main, 3)};
+        for (int32_t q : c.materials) {
+            const int32_t id = AddItem(kGear, c.sameCard ? gear : "E20" + std::to_string((card + int(ids.size())) % 4 + 1), q, 1);
+            WithStore([&](PlayerStore& s) {
+                Backpack item = *s.Item(uid, id);
+                item.status = c.materialStatus;
+                s.SaveItem(uid, item);
+            });
+            ids.push_back(id);
+        }
+        std::string list = "[";
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (i) list += ',';
+            list += std::to_string(ids[i]);
+        }
+        list += "]";
         const bool merged = Run([&](auto a, auto f) { Account().Complex(1, list, a, f); });
         EXPECT_EQ(merged, c.merged != 0);
         int32_t left = 0;
         WithStore([&](PlayerStore& s) {
             for (int32_t id : ids) left += s.Item(uid, id) ? 1 : 0;
         });
-        EXPECT_EQ(left, merged ? 1 : 3) << "a refused merge keeps all three";
+        EXPECT_EQ(left, merged ? 1 : int32_t(ids.size())) << "a refused merge keeps every item";
+        EXPECT_EQ(Read(kGear, ids[0]).quality, merged ? c.merged : c.main);
+        EXPECT_EQ(Read(kGear, ids[0]).lv, 3) << "the main keeps its level";
         if (merged) {
-            EXPECT_EQ(Read(kGear, ids[0]).quality, c.merged);
+            const auto& consumed = *Account().ComplexData->body->complex->consumeItem;
+            EXPECT_EQ(consumed, std::vector<int32_t>(ids.begin() + 1, ids.end()));
         }
     }
+}
+
+// The one-key merges do what the client's one-key button offers: equipment
+// mains of 10, 20, 30, 42 and 52 (never 40, 41, 50, 51, 60, 61), hero mains
+// of 10, 20, 30 only; a worn main merges, a worn item or the hero in use is
+// never consumed.
+TEST_F(ItemUpgradeTest, OneKeyMergesWhatTheButtonOffersAndKeepsWhatIsInUse) {
+    // Only the test's items take part.
+    WithStore([&](PlayerStore& s) {
+        for (const Backpack& item : s.Items(uid))
+            if (item.type == kHero || item.type == kGear) s.RemoveItem(uid, item.id);
+    });
+    const int32_t wornMain = AddItem(kGear, "E201", 10, 1);
+    const int32_t m1 = AddItem(kGear, "E201", 10, 1), m2 = AddItem(kGear, "E201", 10, 1);
+    // Two worn 20s and one free: no main has two free materials.
+    const int32_t twenties[] = {AddItem(kGear, "E202", 20, 1), AddItem(kGear, "E202", 20, 1),
+                                AddItem(kGear, "E202", 20, 1)};
+    const int32_t forty[] = {AddItem(kGear, "E203", 40, 1), AddItem(kGear, "E204", 40, 1),
+                             AddItem(kGear, "E203", 40, 1)};
+    const int32_t plus42 = AddItem(kGear, "E204", 42, 1);
+    WithStore([&](PlayerStore& s) {
+        for (int32_t id : {wornMain, twenties[0], twenties[1]}) {
+            Backpack item = *s.Item(uid, id);
+            item.status = 2;
+            s.SaveItem(uid, item);
+        }
+    });
+    const auto present = [&](std::initializer_list<int32_t> ids) {
+        int32_t n = 0;
+        WithStore([&](PlayerStore& s) {
+            for (int32_t id : ids) n += s.Item(uid, id) ? 1 : 0;
+        });
+        return n;
+    };
+    ASSERT_TRUE(Run([&](auto a, auto f) { Account().Complex(3, std::nullopt, a, f); }));
+    EXPECT_EQ(Read(kGear, wornMain).quality, 20) << "a worn main merges";
+    EXPECT_EQ(present({m1, m2}), 0);
+    EXPECT_EQ(present({twenties[0], twenties[1], twenties[2]}), 3) << "worn equipment is never consumed";
+    for (int32_t id : twenties) EXPECT_EQ(Read(kGear, id).quality, 20);
+    EXPECT_EQ(Read(kGear, plus42).quality, 50) << "a 42 main takes two 40s of its slot";
+    EXPECT_EQ(present({forty[0], forty[1], forty[2]}), 1) << "40s are never mains, two went into the 42";
+
+    // Heroes: a 42 hero main is never offered; three 10s of a hero merge,
+    // the hero in use is kept.
+    const int32_t inUse = AddItem(kHero, "C001", 10, 1);
+    const int32_t h1 = AddItem(kHero, "C001", 10, 1), h2 = AddItem(kHero, "C001", 10, 1);
+    const int32_t hero42 = AddItem(kHero, "C002", 42, 1);
+    AddItem(kHero, "C003", 40, 1);
+    AddItem(kHero, "C004", 40, 1);
+    WithStore([&](PlayerStore& s) {
+        Backpack item = *s.Item(uid, inUse);
+        item.status = 2;
+        s.SaveItem(uid, item);
+    });
+    ASSERT_TRUE(Run([&](auto a, auto f) { Account().Complex(2, std::nullopt, a, f); }));
+    EXPECT_EQ(Read(kHero, inUse).quality, 20) << "the hero in use is the main, never a material";
+    EXPECT_EQ(Read(kHero, hero42).quality, 42);
+    int32_t heroesLeft = 0;
+    WithStore([&](PlayerStore& s) { heroesLeft = int32_t(s.Item(uid, h1).has_value() + s.Item(uid, h2).has_value()); });
+    EXPECT_EQ(heroesLeft, 0);
+
+    // Nothing left to merge: refused, nothing changes.
+    EXPECT_FALSE(Run([&](auto a, auto f) { Account().Complex(2, std::nullopt, a, f); }));
 }
 
 TEST_F(ItemUpgradeTest, TheStarterKitLetsEveryPathOfTheHeroAndEquipmentScreensRun) {
