@@ -26,11 +26,11 @@ void SetGoal(Artifact& a) {
     a.target = goal ? goal->target : 0;
 }
 
-// A new player wears the first two card weapons and the first two passive
-// cards, at level 1; every other artifact waits locked (level 0) for its
-// unlock mission.
+// A new player wears the first battle's loadout (four card weapons, four
+// passive cards) at level 1; every other artifact waits locked (level 0) for
+// its unlock mission.
 bool WornAtStart(const std::string& id) {
-    for (const char* worn : {"W001", "W002", "F001", "F002"})
+    for (const char* worn : {"W001", "W002", "W006", "W010", "F001", "F002", "F005", "F010"})
         if (id == worn) return true;
     return false;
 }

@@ -12,7 +12,7 @@
 
 class ArtifactRoutes {
 public:
-    static constexpr int32_t kWornPerKind = 2;  // worn from the start; a swap keeps the count
+    static constexpr int32_t kWornPerKind = 4;  // worn from the start; a swap keeps the count
 
     static void Register(RouteTable& routes);
     // An accepted battle end: what it can have earned an artifact, one point

@@ -130,7 +130,7 @@ TEST_F(ArtifactChain, UnlockUpgradeAndSwapHoldAfterAFreshLaunch) {
     const Seen start = Now();
     ASSERT_EQ(start.records.at("W004"), std::make_pair(0, 0));
     ASSERT_EQ(start.records.at("W001"), std::make_pair(1, 1));
-    const std::vector<std::string> weaponsWorn = {"W001", "W002"};
+    const std::vector<std::string> weaponsWorn = {"W001", "W002", "W006", "W010"};
 
     PressInMuseum("W004", "btn_UnLock");
     ASSERT_TRUE(RunUntilReal([this] { return Idle() && Museum().btn_UnLock->Interactable(); }));

@@ -68,11 +68,10 @@ TEST_F(ArtifactWindow, TheLoadoutDrawsTheWornCardWeapons) {
     Open(ViewType::LayoutTreasure);
     const battletest::WindowPicture p = Draw(30, "qm_loadout.png");
     LayoutTreasureView& view = artifacttest::Loadout();
-    ASSERT_TRUE(view.nowUseWeapon[0]->Owner().ActiveInHierarchy());
-    ASSERT_TRUE(view.nowUseWeapon[1]->Owner().ActiveInHierarchy());
-    EXPECT_FALSE(view.nowUseWeapon[2]->Owner().ActiveInHierarchy());
+    ASSERT_EQ(view.nowUseWeapon.size(), 4u);
+    for (const auto& cell : view.nowUseWeapon) ASSERT_TRUE(cell->Owner().ActiveInHierarchy());
     const int backdrop = Brightness(battletest::AtObject(p, view.Owner(), {0, 0.45f}));
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const eng::Vec2 at = eng::UiDriver::ScreenCentre(view.nowUseWeapon[i]->Owner());
         EXPECT_GT(at.x, 0) << "on screen";
         EXPECT_GT(BackgroundOf(p, *view.nowUseWeapon[i]), backdrop + 30) << "slot " << i << " drawn";

@@ -21,10 +21,10 @@ std::map<std::string, std::pair<int, int>> LevelAndStatus(ServerHarness& h) {
     return out;
 }
 
-// A new player wears two card weapons and two passive cards at level 1; the
+// A new player wears four card weapons and four passive cards at level 1; the
 // rest wait locked. A swap takes a worn one off for an unlocked free one of
 // its kind; anything else is refused before anything changes.
-TEST(LocalServerArtifacts, ANewPlayerWearsTwoOfEachKindAndASwapKeepsTheKind) {
+TEST(LocalServerArtifacts, ANewPlayerWearsFourOfEachKindAndASwapKeepsTheKind) {
     ServerHarness h;
     ASSERT_TRUE(h.Start());
     ASSERT_NE(h.Login(), 0);
@@ -35,7 +35,7 @@ TEST(LocalServerArtifacts, ANewPlayerWearsTwoOfEachKindAndASwapKeepsTheKind) {
         if (ls.second == 1) worn.insert(id);
         EXPECT_EQ(ls.first, ls.second) << id << ": worn ones at level 1, the rest locked";
     }
-    EXPECT_EQ(worn, (std::set<std::string>{"W001", "W002", "F001", "F002"}));
+    EXPECT_EQ(worn, (std::set<std::string>{"W001", "W002", "W006", "W010", "F001", "F002", "F005", "F010"}));
     EXPECT_EQ(int(worn.size()), 2 * ArtifactRoutes::kWornPerKind);
 
     {  // W003 and F003 unlocked, as their missions would.
