@@ -45,6 +45,8 @@ protected:
         UIFX_ItemFlock::Build(*flock);
         lobby->UIFX_ItemFlock = flock;
         eng::Settings::Set("ads.outcome", "reward");
+        // Gold packs pay by the highest level; earlier tests leave theirs behind.
+        PlayerData::LockLevelCount = 1;
         ASSERT_TRUE(server.Open("shop41", ++serial));
         // A video ready to show, as after the start-up's ad set-up.
         AdManager::Instance()->LoadRewardAd();
