@@ -32,7 +32,6 @@ constexpr int32_t kMain = BattleContent::kMain, kGold = BattleContent::kGold, kE
 constexpr int32_t kMaxCount = 1000000;               // kills, seconds, bonus: anything larger is not a real battle
 constexpr int32_t kChestSeconds[3] = {180, 360, 540};  // survival a won battle needs to earn each chest
 constexpr int32_t kFirstWinQuality = 20;            // green, as the table's first equipment rewards
-constexpr int32_t kItemRow = 1, kHeroRow = 3;       // reward table kinds
 constexpr int64_t kClockSlackSeconds = 5;            // the client's clock may run a little ahead of ours
 constexpr int64_t kRetryWindowMs = 10 * 60 * 1000;   // how long a lost battle-end reply may be asked for again
 
@@ -105,28 +104,8 @@ LevelData StoredLevel(RouteContext& ctx, int32_t kind, int32_t level) {
     return fresh;
 }
 
-// One reward table row. Items by their item id; a piece of equipment names
-// no slot here, so it is not given (logged).
 void GrantRow(RewardGrant& grant, const ServerTables::BoxReward& row) {
-    using Counter = RewardGrant& (RewardGrant::*)(int32_t);
-    static const std::map<int32_t, Counter> kCounters = {{2, &RewardGrant::Diamond},   {3, &RewardGrant::Gold},
-                                                         {4, &RewardGrant::Gene},      {11, &RewardGrant::Resurrection},
-                                                         {12, &RewardGrant::WhiteKey}, {13, &RewardGrant::BlackKey},
-                                                         {14, &RewardGrant::Exp},      {15, &RewardGrant::Energy}};
-    constexpr int32_t kExpBottle = 5, kFirstBlueprint = 6, kLastBlueprint = 10;  // blueprints of slots 2 to 6
-    const int32_t id = row.itemType == kItemRow ? std::atoi(row.itemId.c_str()) : 0;
-    if (row.itemType == kHeroRow) {
-        grant.Hero(row.itemId, row.quality);
-    } else if (const auto counter = kCounters.find(id); counter != kCounters.end()) {
-        (grant.*counter->second)(row.amount);
-    } else if (id == kExpBottle) {
-        grant.ExpBottles(row.amount);
-    } else if (id >= kFirstBlueprint && id <= kLastBlueprint) {
-        grant.Blueprints(id - kFirstBlueprint + 2, row.amount);
-    } else {
-        eng::Log::Warn(
-            fmt::format("localserver: record box reward of kind {} item {} not given", row.itemType, row.itemId));
-    }
+    grant.Row(row.itemType, row.itemId, row.amount, row.quality);
 }
 
 int32_t BestKills(const LevelData& l) {

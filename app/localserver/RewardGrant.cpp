@@ -2,6 +2,12 @@
 
 #include "app/localserver/PlayerRules.h"
 #include "core/player/SaturatingAdd.h"
+#include "engine/log/Log.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <map>
 
 #include <memory>
 #include <vector>
@@ -133,4 +139,26 @@ bool RewardGrant::Empty() const {
     return reward_.gold == 0 && reward_.diamond == 0 && reward_.energy == 0 && reward_.exp == 0 &&
            reward_.resurrection == 0 && reward_.gene == 0 && reward_.whiteSheepKey == 0 && reward_.blackSheepKey == 0 &&
            reward_.backpack->empty();
+}
+
+void RewardGrant::Row(int32_t itemType, const std::string& itemId, int32_t amount, int32_t quality) {
+    using Counter = RewardGrant& (RewardGrant::*)(int32_t);
+    static const std::map<int32_t, Counter> kCounters = {{2, &RewardGrant::Diamond},   {3, &RewardGrant::Gold},
+                                                         {4, &RewardGrant::Gene},      {11, &RewardGrant::Resurrection},
+                                                         {12, &RewardGrant::WhiteKey}, {13, &RewardGrant::BlackKey},
+                                                         {14, &RewardGrant::Exp},      {15, &RewardGrant::Energy}};
+    constexpr int32_t kItemRow = 1, kHeroRow = 3;
+    constexpr int32_t kExpBottle = 5, kFirstBlueprint = 6, kLastBlueprint = 10;  // blueprints of slots 2 to 6
+    const int32_t id = itemType == kItemRow ? std::atoi(itemId.c_str()) : 0;
+    if (itemType == kHeroRow) {
+        Hero(itemId, quality);
+    } else if (const auto counter = kCounters.find(id); counter != kCounters.end()) {
+        (this->*counter->second)(amount);
+    } else if (id == kExpBottle) {
+        ExpBottles(amount);
+    } else if (id >= kFirstBlueprint && id <= kLastBlueprint) {
+        Blueprints(id - kFirstBlueprint + 2, amount);
+    } else {
+        eng::Log::Warn(fmt::format("localserver: reward of kind {} item {} not given", itemType, itemId));
+    }
 }

@@ -31,6 +31,9 @@ public:
     Backpack Gear(const std::string& itemId, int32_t slot, int32_t quality);
     Backpack Blueprints(int32_t slot, int32_t amount);
     Backpack ExpBottles(int32_t amount);
+    // One reward table row (kind 1 an item by its id, 3 a hero). A piece of
+    // equipment names no slot there, so it is not given (logged).
+    void Row(int32_t itemType, const std::string& itemId, int32_t amount, int32_t quality);
     // Lists an entry that changed for another reason (an upgrade, a merge).
     void Changed(const Backpack& entry);
 

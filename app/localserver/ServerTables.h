@@ -25,6 +25,8 @@ public:
         int32_t points = 0;     // daily, weekly or seven-day points its claim earns
         int32_t unlockDay = 0;  // seven-day tasks: the day 1..7
         int32_t position = 0;   // seven-day tasks: 1-based place within the day
+        int32_t reward = 0;     // achievements and seven-day tasks: the static_reward_data id a claim pays
+        int32_t group = 0;      // achievements: the chain
     };
     struct Goods {
         int32_t productId = 0;
@@ -77,10 +79,20 @@ public:
         int32_t amount = 0;
     };
 
+    // A points track's boxes: thresholds and the reward ids they pay, in order.
+    struct ActiveBoxes {
+        std::vector<int32_t> points;
+        std::vector<int32_t> rewards;
+    };
+
     static const ServerTables& Get();
 
     std::vector<Mission> MissionsOfType(int32_t type) const;
     const Mission* FindMission(int32_t taskId) const;
+    // static_mission_reward row `row`: 1 daily, 2 weekly, 3 the seven-day tasks.
+    const ActiveBoxes& ActiveTrack(int32_t row) const;
+    // The static_reward_data rows of a reward id, ascending row id.
+    const std::vector<BoxReward>& RewardRows(int32_t rewardId) const;
     const std::vector<Goods>& DailyGoods() const { return goods_; }
     const std::vector<Box>& Boxes() const { return boxes_; }
     const std::vector<GoldPack>& GoldPacks() const { return goldPacks_; }
@@ -122,6 +134,7 @@ private:
     void LoadGoods();
     void LoadShop();
     void LoadLevels();
+    void LoadActiveTracks();
     void LoadSignIns();
     void LoadFund();
     void LoadArtifacts();
@@ -142,6 +155,8 @@ private:
     std::vector<std::string> artifactIds_;
     std::map<std::pair<std::string, int32_t>, int32_t> artifactMissions_;  // (id, level) -> mission
     int64_t energyPeriodMs_ = 6 * 60 * 1000;
+    std::map<int32_t, ActiveBoxes> activeTracks_;                               // mission reward row -> boxes
+    std::map<int32_t, std::vector<BoxReward>> rewardRows_;                      // reward id -> rows
     std::map<std::pair<int32_t, int32_t>, std::vector<BoxReward>> boxRewards_;  // (level, box) -> rows
     std::map<int32_t, int32_t> accountExp_;                                     // level -> exp to pass it
     std::map<int32_t, LevelCost> gearCosts_;                                    // level -> step cost
