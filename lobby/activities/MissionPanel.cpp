@@ -15,9 +15,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectNode.h"
+#include "engine/ui/ScrollView.h"
 #include "lobby/activities/AchievementItem.h"
 #include "lobby/activities/MissionItem.h"
+#include "lobby/activities/TaskRow.h"
 #include "lobby/shell/DownBtns.h"
 #include "lobby/shell/LoadingPanel.h"
 #include "lobby/shell/LobbyUIController.h"
@@ -26,6 +29,7 @@
 #include "lobby/shop/BuyTipPanel.h"
 #include "server/http/AccountManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -36,7 +40,6 @@ using W = HudWidgets;
 
 constexpr eng::Color kFrame{0.14f, 0.17f, 0.26f, 1};
 constexpr eng::Color kSection{0, 0, 0, 0};
-constexpr float kRowHeight = 190;
 
 void Sound(int id) {
     if (SoundManager::Instance) SoundManager::Instance->PlaySE(id);
@@ -62,19 +65,9 @@ std::vector<std::string> SplitBars(const std::string& text) {
     }
 }
 
-// The track's row of static_mission_reward: 1 daily, 2 weekly.
-const Template::static_mission_reward* TrackRow(int type) {
-    const int row = type == 1 ? 1 : 2;
-    const auto* r = Template::static_mission_reward::GetTable(row);
-    if (!r) GameDebug::LogError("missions: no mission reward row " + std::to_string(row));
-    return r;
-}
-
 int Threshold(int index, int type) {
-    const auto* row = TrackRow(type);
-    if (!row) return 0;
-    const auto points = SplitBars(row->Point);
-    return index >= 0 && index < int(points.size()) ? std::atoi(points[std::size_t(index)].c_str()) : 0;
+    const auto points = MissionPanel::Thresholds(type == 1 ? 1 : 2);
+    return index >= 0 && index < int(points.size()) ? points[std::size_t(index)] : 0;
 }
 
 int State(const eng::List<int32_t>& list, int index) {
@@ -83,6 +76,7 @@ int State(const eng::List<int32_t>& list, int index) {
 
 eng::SceneObject* Section(eng::SceneObject* content, const std::string& name) {
     auto* node = W::Node(name, content, {0, 0}, {980, 0});
+    node->SetAnchors({0.5f, 1}, {0.5f, 1});
     node->SetPivot({0.5f, 1});
     return &node->Owner();
 }
@@ -116,11 +110,22 @@ MissionPanel* MissionPanel::Build(eng::SceneObject& panel) {
         p->pageRedPoint[std::size_t(t)] =
             &W::Picture(markNames[t], page, {470, 640}, {30, 30}, {0.9f, 0.1f, 0.1f, 1})->Owner();
         const std::string prefix = prefixes[t];
-        eng::SceneObject* content = &W::Node(prefix + "Content", page, {0, t == 2 ? 600.f : 300.f}, {980, 0})->Owner();
-        content->GetComp<eng::RectNode>()->SetPivot({0.5f, 1});
+        // The rows scroll in a masked viewport below the page's header.
+        const float top = t == 2 ? 640.f : 350.f;
+        eng::RectNode* view = W::Node(prefix + "View", page, {0, (top - 640.f) / 2}, {980, top + 640.f});
+        view->Owner().AddComp<eng::RectMask>();
+        eng::RectNode* contentRect = W::Node(prefix + "Content", &view->Owner(), {0, 0}, {980, 0});
+        contentRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+        contentRect->SetPivot({0.5f, 1});
+        auto* scroll = view->Owner().AddComp<eng::ScrollView>();
+        scroll->SetContent(contentRect);
+        scroll->SetAxes(false, true);
+        p->scrolls[std::size_t(t)] = scroll;
+        eng::SceneObject* content = &contentRect->Owner();
         p->content[std::size_t(t)] = content;
-        p->sections[std::size_t(t)][0] = Section(content, prefix + "UnDoneTrans");
+        // Claimable rows on top, then those in progress, the claimed last.
         p->sections[std::size_t(t)][1] = Section(content, prefix + "DoneTrans");
+        p->sections[std::size_t(t)][0] = Section(content, prefix + "UnDoneTrans");
         p->sections[std::size_t(t)][2] = Section(content, prefix + "GotTrans");
         page->SetActive(false);
     }
@@ -169,9 +174,24 @@ MissionPanel* MissionPanel::Build(eng::SceneObject& panel) {
     return p;
 }
 
+std::vector<int> MissionPanel::Thresholds(int rewardRow) {
+    std::vector<int> out;
+    const auto* row = Template::static_mission_reward::GetTable(rewardRow);
+    if (!row) {
+        GameDebug::LogError("missions: no mission reward row " + std::to_string(rewardRow));
+        return out;
+    }
+    for (const std::string& point : SplitBars(row->Point)) out.push_back(std::atoi(point.c_str()));
+    return out;
+}
+
 MissionPanel* MissionPanel::Instance() {
     LobbyUIController* hub = LobbyUIController::Instance();
     return hub && hub->MissionPanel ? hub->MissionPanel->GetComp<MissionPanel>() : nullptr;
+}
+
+void MissionPanel::OnCreate() {
+    RegisterMethod("SetBarValue", [this] { SetBarValue(); });
 }
 
 void MissionPanel::OnFirstFrame() {
@@ -299,30 +319,23 @@ void MissionPanel::RefreshView() {
         }
     }
     RefreshItem();
+    CallLater("SetBarValue", 0.2f);
 }
 
 void MissionPanel::RefreshItem() {
     for (int t = 0; t < 3; ++t) {
-        float total = 0;
-        for (int s = 0; s < 3; ++s) {
-            eng::SceneObject* section = sections[std::size_t(t)][std::size_t(s)].Get();
-            if (!section) continue;
-            float height = 0;
-            for (eng::SceneObject* child : section->Children()) {
-                if (!child->ActiveSelf()) continue;
-                auto* rect = child->GetComp<eng::RectNode>();
-                const float h = rect ? rect->SizeDelta().y : kRowHeight;
-                if (rect) rect->SetAnchoredPosition({0, -height - h / 2});
-                height += h + 7;
-            }
-            auto* rect = section->GetComp<eng::RectNode>();
-            rect->SetSizeDelta({rect->SizeDelta().x, height});
-            rect->SetAnchoredPosition({0, -total});
-            total += height;
+        const float total = TaskRow::StackSections(sections[std::size_t(t)]);
+        // A content shorter than its viewport still starts at the top.
+        if (auto* rect = content[std::size_t(t)] ? content[std::size_t(t)]->GetComp<eng::RectNode>() : nullptr) {
+            const auto* view = rect->Owner().Parent() ? rect->Owner().Parent()->GetComp<eng::RectNode>() : nullptr;
+            rect->SetSizeDelta({rect->SizeDelta().x, std::max(total + 20, view ? view->SizeDelta().y : 0.f)});
         }
-        if (auto* rect = content[std::size_t(t)] ? content[std::size_t(t)]->GetComp<eng::RectNode>() : nullptr)
-            rect->SetSizeDelta({rect->SizeDelta().x, total + 20});
     }
+}
+
+void MissionPanel::SetBarValue() {
+    for (const auto& scroll : scrolls)
+        if (scroll) scroll->SetVerticalNormalizedPosition(1);
 }
 
 eng::SceneObject* MissionPanel::GetTrans(int status, int type) const {
@@ -435,11 +448,16 @@ void MissionPanel::BtnAnimation(eng::Button& button, std::function<void()> act) 
     CallLater("TabBounce", 0.5f);
 }
 
-Reward MissionPanel::GetReward(int index, int type) {
+Reward MissionPanel::GetReward(int index, int type) { return BoxPreview(type == 1 ? 1 : 2, index, false); }
+
+Reward MissionPanel::BoxPreview(int rewardRow, int index, bool withCoins) {
     Reward reward;
     reward.backpack = std::make_shared<std::vector<eng::Shared<Backpack>>>();
-    const auto* row = TrackRow(type);
-    if (!row) return reward;
+    const auto* row = Template::static_mission_reward::GetTable(rewardRow);
+    if (!row) {
+        GameDebug::LogError("missions: no mission reward row " + std::to_string(rewardRow));
+        return reward;
+    }
     const auto ids = SplitBars(row->Reward);
     if (index < 0 || index >= int(ids.size())) return reward;
     for (int id : TabGet::Get_static_reward_data_ORDERIDs(std::atoi(ids[std::size_t(index)].c_str()))) {
@@ -460,6 +478,7 @@ Reward MissionPanel::GetReward(int index, int type) {
         else if (itemId == "13") reward.blackSheepKey = n;
         else if (itemId == "5") entry(4, 0, n);
         else if (itemId == "16") entry(3, 16, n);
+        else if (itemId == "3" && withCoins) reward.gold = n;
         else if (itemId == "23") {
             const auto* award =
                 Template::static_award_level::GetTable(TabGet::Get_static_award_level_ORDERID(PlayerData::LockLevelCount));
@@ -531,21 +550,26 @@ void MissionPanel::ClaimBox(int index, int type) {
 }
 
 void MissionPanel::ShowRewardAnimation(int index, std::function<void()> action) {
-    if (!rewardTrans || !showRewardTrans) {
+    const auto& box = btn_Reward[0][std::size_t(index)];
+    if (!rewardTrans || !showRewardTrans || !box) {
         if (action) action();
         return;
     }
-    const float scale = PreviewScale(rewardTrans->ChildCount());
-    for (eng::SceneObject* icon : rewardTrans->Children()) {
+    PopBubble(*showRewardTrans, *rewardTrans, box->GetTransform().Position(), std::move(action));
+}
+
+void MissionPanel::PopBubble(eng::SceneObject& bubble, eng::SceneObject& icons, eng::Vec3 at,
+                             std::function<void()> action) {
+    const float scale = PreviewScale(icons.ChildCount());
+    for (eng::SceneObject* icon : icons.Children()) {
         if (auto* rect = icon->GetComp<eng::RectNode>()) rect->SetSizeDelta({100, 100});
         icon->GetTransform().SetLocalScale({scale, scale, scale});
     }
-    eng::Transform& bubble = showRewardTrans->GetTransform();
-    if (const auto& box = btn_Reward[0][std::size_t(index)]) bubble.SetPosition(box->GetTransform().Position());
-    bubble.SetLocalScale({0, 0, 0});
-    showRewardTrans->SetActive(true);
-    const eng::Ref<eng::SceneObject> b(showRewardTrans);
-    eng::TransformTweens::Scale(bubble, 1.1f, 0.1f)->WhenDone([b, action] {
+    bubble.GetTransform().SetPosition(at);
+    bubble.GetTransform().SetLocalScale({0, 0, 0});
+    bubble.SetActive(true);
+    const eng::Ref<eng::SceneObject> b(&bubble);
+    eng::TransformTweens::Scale(bubble.GetTransform(), 1.1f, 0.1f)->WhenDone([b, action] {
         if (!b) return;
         eng::TransformTweens::Scale(b->GetTransform(), 0.9f, 0.1f)->WhenDone([b, action] {
             if (!b) return;
@@ -556,13 +580,18 @@ void MissionPanel::ShowRewardAnimation(int index, std::function<void()> action) 
     });
 }
 
-void MissionPanel::OnClickBtnCloseShow() {
-    Sound(33);
-    Show(showRewardTrans.Get(), false);
-    Show(btn_closeRewardShow ? &btn_closeRewardShow->Owner() : nullptr, false);
-    if (!rewardTrans) return;
-    const auto children = rewardTrans->Children();
+void MissionPanel::CloseBubble(eng::SceneObject* bubble, eng::SceneObject* catcher, eng::SceneObject* icons) {
+    if (SoundManager::Instance) SoundManager::Instance->PlaySE(33);
+    Show(bubble, false);
+    Show(catcher, false);
+    if (!icons) return;
+    const auto children = icons->Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) eng::SceneObject::DestroyNow(*it);
+}
+
+void MissionPanel::OnClickBtnCloseShow() {
+    CloseBubble(showRewardTrans.Get(), btn_closeRewardShow ? &btn_closeRewardShow->Owner() : nullptr,
+                rewardTrans.Get());
 }
 
 void MissionPanel::OnClickBtnClose() {

@@ -11,8 +11,10 @@
 #include "core/records/ReplyCommon.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Math.h"
 
 namespace eng {
+class ScrollView;
 class Button;
 class Image;
 class Label;
@@ -43,11 +45,22 @@ public:
     // Takes the claim reply's points and box states of a track.
     void RefreshPoint(int type);
     void RefreshItem();
+    // The three pages scrolled to the top.
+    void SetBarValue();
     eng::SceneObject* GetTrans(int status, int type) const;
     // Binds go target `id` to `temp`; `obj` is hidden when it is taken (none: this panel).
     static void GoTo(const std::string& id, eng::Button& temp, eng::SceneObject* obj);
     // The content of box `index` of track `type` (1 daily, else weekly).
     static Reward GetReward(int index, int type);
+    // Box `index` of static_mission_reward row `rewardRow`; `withCoins` also
+    // shows coin rows (the seven-day track).
+    static Reward BoxPreview(int rewardRow, int index, bool withCoins);
+    // The box thresholds of static_mission_reward row `rewardRow`.
+    static std::vector<int> Thresholds(int rewardRow);
+    // The preview bubble popped at `at` with the icons under `icons` sized, then `action`.
+    static void PopBubble(eng::SceneObject& bubble, eng::SceneObject& icons, eng::Vec3 at,
+                          std::function<void()> action);
+    static void CloseBubble(eng::SceneObject* bubble, eng::SceneObject* catcher, eng::SceneObject* icons);
     // The count-downs to the next daily and weekly reset from local time `now` (seconds).
     static int64_t DailyCountDown(int64_t now);
     static int64_t WeeklyCountDown(int64_t now);
@@ -65,6 +78,7 @@ public:
     std::array<eng::Ref<eng::SceneObject>, 3> img_BtnSelect, infoTrans, pageRedPoint, content;
     std::array<std::array<eng::Ref<eng::SceneObject>, 3>, 3> sections;  // [tab][status]
     eng::Ref<eng::SceneObject> achPool;
+    std::array<eng::Ref<eng::ScrollView>, 3> scrolls;  // dailyBar, weeklyBar, achBar: the pages' scrolling
     std::vector<eng::Ref<MissionItem>> dailyItems, weeklyItems;
     std::vector<eng::Ref<AchievementItem>> achItems;
     std::array<std::array<eng::Ref<eng::Button>, kBoxes>, 2> btn_Reward;  // [daily, weekly]
@@ -79,6 +93,7 @@ public:
     eng::List<int32_t> dailyRewardGet, weeklyRewardGet;
     int lastClick = 0;
 
+    void OnCreate() override;
     void OnFirstFrame() override;
     void OnDisabled() override;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectNode.h"
 #include "lobby/activities/MissionPanel.h"
 
 #include <algorithm>
@@ -86,4 +87,27 @@ void TaskRow::BindGo() {
     if (!buttonGo) return;
     buttonGo->OnClickEvent().RemoveAllListeners();
     if (const auto* row = Row()) MissionPanel::GoTo(row->Goto, *buttonGo, nullptr);
+}
+
+float TaskRow::StackSections(const std::array<eng::Ref<eng::SceneObject>, 3>& byStatus) {
+    float total = 0;
+    for (int s : {1, 0, 2}) {
+        eng::SceneObject* section = byStatus[std::size_t(s)].Get();
+        auto* sectionRect = section ? section->GetComp<eng::RectNode>() : nullptr;
+        if (!sectionRect) continue;
+        float height = 0;
+        for (eng::SceneObject* child : section->Children()) {
+            if (!child->ActiveSelf()) continue;
+            auto* rect = child->GetComp<eng::RectNode>();
+            if (!rect) continue;
+            const float h = rect->SizeDelta().y;
+            rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+            rect->SetAnchoredPosition({0, -height - h / 2});
+            height += h + 7;
+        }
+        sectionRect->SetSizeDelta({sectionRect->SizeDelta().x, height});
+        sectionRect->SetAnchoredPosition({0, -total});
+        total += height;
+    }
+    return total;
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
+#include <array>
 #include <string>
 
 namespace eng {
@@ -36,6 +37,11 @@ public:
     static float Fill(int now, int target, int status);
 
     const Template::static_mission_data* Row() const;
+
+    // Stacks a page's sections (by status: in progress, claimable, claimed)
+    // claimable first, each as tall as its shown rows with 7 between them;
+    // returns their total height.
+    static float StackSections(const std::array<eng::Ref<eng::SceneObject>, 3>& byStatus);
 
 protected:
     // Lays out the parts of a row named `name` under `parent`.

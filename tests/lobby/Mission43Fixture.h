@@ -8,6 +8,7 @@
 
 #include "app/localserver/PlayerRules.h"
 #include "app/localserver/SqliteDb.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Loop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiDriver.h"
@@ -19,6 +20,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace missiontest {
@@ -26,9 +28,21 @@ namespace missiontest {
 constexpr int64_t kWednesday = 1798624800000;  // 2026-12-30 10:00 UTC
 constexpr const char* kPanel = "Canvas/MissionPanel/Window/";
 
+// Writes a counter of the logged-in player into the server's store in `dir`.
+inline void WriteMark(const std::filesystem::path& dir, const std::string& family, const std::string& key,
+                      int64_t value) {
+    SqliteDb db;
+    std::string error;
+    ASSERT_TRUE(db.Open((dir / "server.db").string(), error)) << error;
+    db.Exec(fmt::format("INSERT OR REPLACE INTO marks VALUES({}, '{}', '{}', {})",
+                        AccountManager::Instance()->GetUid(), family, key, value));
+}
+
 class MissionChain : public tabstest::LobbyChain {
 protected:
     void SetUp() override {
+        // A request an earlier test left on its way must not answer this one.
+        eng::HttpClient::Drain(2000);
         LobbyChain::SetUp();
         AccountManager::Clock = [] { return kWednesday; };
         server->SetClock([] { return kWednesday; });
@@ -37,16 +51,12 @@ protected:
     }
     void TearDown() override {
         AccountManager::Clock = nullptr;
+        eng::HttpClient::Drain(2000);
         LobbyChain::TearDown();
     }
 
-    // Writes a per-player counter of the server's store.
     void SetMark(const std::string& family, const std::string& key, int64_t value) {
-        SqliteDb db;
-        std::string error;
-        ASSERT_TRUE(db.Open((dir / "server.db").string(), error)) << error;
-        db.Exec(fmt::format("INSERT OR REPLACE INTO marks VALUES({}, '{}', '{}', {})",
-                            AccountManager::Instance()->GetUid(), family, key, value));
+        WriteMark(dir, family, key, value);
     }
     // Today's count of a mission target (1: battles played).
     void SetToday(int target, int64_t value) {
@@ -73,7 +83,7 @@ protected:
     static MissionPanel& Panel() { return *MissionPanel::Instance(); }
     bool Idle() const { return !AccountManager::Instance()->Lock && !hub->LoadingPanel->Owner().ActiveSelf(); }
     static std::string Row(const char* section, int index) {
-        return fmt::format("{}info1Trans/dailyContent/{}/MissionItem{}", kPanel, section, index);
+        return fmt::format("{}info1Trans/dailyView/dailyContent/{}/MissionItem{}", kPanel, section, index);
     }
     // Taps Exit on a server tip when one opens, else waits for the reply.
     static void ExitTipIfAny() {

@@ -121,7 +121,7 @@ TEST_F(MissionPanelTest, RowsTracksAndBoxesDrawTheirEdges) {
     RunSeconds(0.7);
     MissionPanel& p = Panel();
     EXPECT_EQ(p.dailyItems[0]->status, 1);
-    EXPECT_TRUE(eng::UiDriver::IsActive(std::string(kPanel) + "info1Trans/dailyContent/dailyDoneTrans/MissionItem0"));
+    EXPECT_TRUE(eng::UiDriver::IsActive(std::string(kPanel) + "info1Trans/dailyView/dailyContent/dailyDoneTrans/MissionItem0"));
     EXPECT_EQ(p.dailyItems[1]->status, 0) << "a task the server does not list";
     EXPECT_EQ(p.dailyItems[1]->value->Text(), "0/0");
     EXPECT_FLOAT_EQ(p.dailyItems[1]->bar->FillAmount(), 0.f) << "a target of 0 fills nothing";

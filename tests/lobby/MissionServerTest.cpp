@@ -87,12 +87,12 @@ TEST_F(MissionServer, AnAchievementClaimPaysItsRewardAndMovesTheRowToTheChainsNe
     const int gems = PlayerData::Gem;
     Panel().OnClickBtnAch();
     Settle();
-    ASSERT_TRUE(eng::UiDriver::Tap(std::string(kPanel) + "info3Trans/achContent/achDoneTrans/AchievementItem0/buttonClaim"));
+    ASSERT_TRUE(eng::UiDriver::Tap(std::string(kPanel) + "info3Trans/achView/achContent/achDoneTrans/AchievementItem0/buttonClaim"));
     ASSERT_TRUE(RunUntilReal([this, &row] { return Idle() && row.OrderId == 19; }, 5));
     EXPECT_EQ(row.status, 0);
     EXPECT_EQ(row.targetValue, 100);
     EXPECT_EQ(PlayerData::Gem, gems + 50) << "reward 400";
-    EXPECT_TRUE(eng::UiDriver::IsActive(std::string(kPanel) + "info3Trans/achContent/achUnDoneTrans/AchievementItem0"));
+    EXPECT_TRUE(eng::UiDriver::IsActive(std::string(kPanel) + "info3Trans/achView/achContent/achUnDoneTrans/AchievementItem0"));
 
     const Seen after = LookAfterLaunch();
     EXPECT_EQ(after.achOrder, 19);
