@@ -165,11 +165,7 @@ MissionPanel* MissionPanel::Build(eng::SceneObject& panel) {
         p->achItems.push_back(AchievementItem::Build(*p->achPool, i));
 
     // The preview bubble and its catcher.
-    p->btn_closeRewardShow = W::Button("btn_closeRewardShow", &panel, {0, 0}, {1080, 1920}, "", {0, 0, 0, 0});
-    p->btn_closeRewardShow->Owner().SetActive(false);
-    p->showRewardTrans = &W::Picture("showRewardTrans", &panel, {0, 0}, {420, 200}, {0.95f, 0.92f, 0.8f, 1})->Owner();
-    p->rewardTrans = &W::Node("rewardTrans", p->showRewardTrans.Get(), {0, 0}, {400, 180})->Owner();
-    p->showRewardTrans->SetActive(false);
+    MissionPanel::LayBubble(panel, p->btn_closeRewardShow, p->showRewardTrans, p->rewardTrans);
     panel.SetActive(false);
     return p;
 }
@@ -183,6 +179,15 @@ std::vector<int> MissionPanel::Thresholds(int rewardRow) {
     }
     for (const std::string& point : SplitBars(row->Point)) out.push_back(std::atoi(point.c_str()));
     return out;
+}
+
+void MissionPanel::LayBubble(eng::SceneObject& panel, eng::Ref<eng::Button>& catcher, eng::Ref<eng::SceneObject>& bubble,
+                             eng::Ref<eng::SceneObject>& icons) {
+    catcher = W::Button("btn_closeRewardShow", &panel, {0, 0}, {1080, 1920}, "", {0, 0, 0, 0});
+    catcher->Owner().SetActive(false);
+    bubble = &W::Picture("showRewardTrans", &panel, {0, 0}, {420, 200}, {0.95f, 0.92f, 0.8f, 1})->Owner();
+    icons = &W::Node("rewardTrans", bubble.Get(), {0, 0}, {400, 180})->Owner();
+    bubble->SetActive(false);
 }
 
 MissionPanel* MissionPanel::Instance() {

@@ -60,6 +60,9 @@ public:
     // The preview bubble popped at `at` with the icons under `icons` sized, then `action`.
     static void PopBubble(eng::SceneObject& bubble, eng::SceneObject& icons, eng::Vec3 at,
                           std::function<void()> action);
+    // Lays the preview bubble, its icon row and its full-screen catcher on `panel`, hidden.
+    static void LayBubble(eng::SceneObject& panel, eng::Ref<eng::Button>& catcher, eng::Ref<eng::SceneObject>& bubble,
+                          eng::Ref<eng::SceneObject>& icons);
     static void CloseBubble(eng::SceneObject* bubble, eng::SceneObject* catcher, eng::SceneObject* icons);
     // The count-downs to the next daily and weekly reset from local time `now` (seconds).
     static int64_t DailyCountDown(int64_t now);

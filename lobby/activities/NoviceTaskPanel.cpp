@@ -268,11 +268,7 @@ NoviceTaskPanel* NoviceTaskPanel::Build(eng::SceneObject& panel) {
         info->SetActive(false);
         p->NoviceTaskInfoItems[std::size_t(d)] = page;
     }
-    p->btn_closeRewardShow = W::Button("btn_closeRewardShow", &panel, {0, 0}, {1080, 1920}, "", {0, 0, 0, 0});
-    p->btn_closeRewardShow->Owner().SetActive(false);
-    p->showRewardTrans = &W::Picture("showRewardTrans", &panel, {0, 0}, {420, 200}, {0.95f, 0.92f, 0.8f, 1})->Owner();
-    p->rewardTrans = &W::Node("rewardTrans", p->showRewardTrans.Get(), {0, 0}, {400, 180})->Owner();
-    p->showRewardTrans->SetActive(false);
+    MissionPanel::LayBubble(panel, p->btn_closeRewardShow, p->showRewardTrans, p->rewardTrans);
     panel.SetActive(false);
     return p;
 }
