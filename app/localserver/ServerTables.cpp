@@ -15,6 +15,7 @@
 #include "core/tables/Template/static_gold_purchase.h"
 #include "core/tables/Template/static_level_info.h"
 #include "core/tables/Template/static_mission_data.h"
+#include "core/tables/Template/static_mission_reward.h"
 #include "core/tables/Template/static_product_data.h"
 #include "core/tables/Template/static_reward_data.h"
 #include "core/tables/Template/static_upgrade_data.h"
@@ -62,6 +63,7 @@ const ServerTables& ServerTables::Get() {
 
 ServerTables::ServerTables() {
     LoadMissions();
+    LoadActiveTracks();
     LoadGoods();
     LoadShop();
     LoadLevels();
@@ -174,6 +176,46 @@ int32_t ServerTables::AccountExp(int32_t lv) const {
     return it != accountExp_.end() ? it->second : 0;
 }
 
+namespace {
+
+// A '|' list of whole numbers; nothing when one of them is not a number.
+std::optional<std::vector<int32_t>> Numbers(const std::string& text) {
+    std::vector<int32_t> out;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t bar = std::min(text.find('|', at), text.size());
+        int32_t v = 0;
+        const auto [end, ec] = std::from_chars(text.data() + at, text.data() + bar, v);
+        if (ec != std::errc() || end != text.data() + bar) return std::nullopt;
+        out.push_back(v);
+        at = bar + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+void ServerTables::LoadActiveTracks() {
+    auto parsed = StaticDataManager::LoadData<int32_t, Template::static_mission_reward>("static_mission_reward");
+    for (const auto& row : parsed.table) {
+        auto points = Numbers(row.Point);
+        auto rewards = Numbers(row.Reward);
+        if (!points || !rewards || points->size() != rewards->size()) {
+            eng::Log::Warn(fmt::format("localserver: mission reward row {} malformed; its boxes are closed", row.OrderId));
+            continue;
+        }
+        activeTracks_[row.OrderId] = {std::move(*points), std::move(*rewards)};
+    }
+    if (activeTracks_.empty())
+        eng::Log::Warn(fmt::format("localserver: mission reward table not read ({}); no boxes", parsed.error));
+}
+
+const ServerTables::ActiveBoxes& ServerTables::ActiveTrack(int32_t row) const {
+    static const ActiveBoxes kNone;
+    const auto it = activeTracks_.find(row);
+    return it != activeTracks_.end() ? it->second : kNone;
+}
+
 void ServerTables::LoadMissions() {
     auto parsed = StaticDataManager::LoadData<int32_t, Template::static_mission_data>("static_mission_data");
     if (parsed.ok) {
@@ -182,6 +224,8 @@ void ServerTables::LoadMissions() {
             missionGoals_[row.TaskId] = Goal{row.TargetType, Number(row.Target)};
             if (row.Type < 1 || row.Type > 4) continue;
             Mission m{row.TaskId, row.Type, row.TargetType, Number(row.Target), 0, row.UnlockDay, 0};
+            m.reward = row.Reward;
+            m.group = row.TaskGroup;
             m.points = row.Type == 1 ? row.DailyPoint : row.Type == 2 ? row.WeeklyPoint : row.NewbieEventPoint;
             if (row.Type == 4) {
                 if (row.UnlockDay < 1 || row.UnlockDay > 7) continue;

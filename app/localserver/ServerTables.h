@@ -25,6 +25,8 @@ public:
         int32_t points = 0;     // daily, weekly or seven-day points its claim earns
         int32_t unlockDay = 0;  // seven-day tasks: the day 1..7
         int32_t position = 0;   // seven-day tasks: 1-based place within the day
+        int32_t reward = 0;     // achievements and seven-day tasks: the static_reward_data id a claim pays
+        int32_t group = 0;      // achievements: the chain
     };
     // One reward row of a record box: the reward table's kind (1 item, 2
     // equipment, 3 hero), item id, amount and quality.
@@ -81,10 +83,18 @@ public:
         int32_t amount = 0;
     };
 
+    // A points track's boxes: thresholds and the reward ids they pay, in order.
+    struct ActiveBoxes {
+        std::vector<int32_t> points;
+        std::vector<int32_t> rewards;
+    };
+
     static const ServerTables& Get();
 
     std::vector<Mission> MissionsOfType(int32_t type) const;
     const Mission* FindMission(int32_t taskId) const;
+    // static_mission_reward row `row`: 1 daily, 2 weekly, 3 the seven-day tasks.
+    const ActiveBoxes& ActiveTrack(int32_t row) const;
     const std::vector<Goods>& DailyGoods() const { return goods_; }
     const std::vector<Box>& Boxes() const { return boxes_; }
     const std::vector<GoldPack>& GoldPacks() const { return goldPacks_; }
@@ -142,6 +152,7 @@ private:
     void LoadGoods();
     void LoadShop();
     void LoadLevels();
+    void LoadActiveTracks();
     void LoadSignIns();
     void LoadFund();
     void LoadArtifacts();
@@ -164,6 +175,7 @@ private:
     std::vector<std::string> artifactIds_;
     std::map<std::pair<std::string, int32_t>, int32_t> artifactMissions_;  // (id, level) -> mission
     int64_t energyPeriodMs_ = 6 * 60 * 1000;
+    std::map<int32_t, ActiveBoxes> activeTracks_;                               // mission reward row -> boxes
     std::map<std::pair<int32_t, int32_t>, std::vector<BoxReward>> boxRewards_;  // (level, box) -> rows
     std::map<int32_t, std::vector<BoxReward>> rewardGroups_;                    // reward id -> rows
     std::map<int32_t, int32_t> dailySignIn_, cumulativeSignIn_, noviceSignIn_;  // row / day -> reward id

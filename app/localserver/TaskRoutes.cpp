@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,17 @@ namespace {
 using Scope = TaskProgress::Scope;
 using Mission = ServerTables::Mission;
 
-const std::vector<int32_t> kDailyBoxes = {20, 40, 60, 80, 100};
-const std::vector<int32_t> kWeeklyBoxes = {20, 40, 60, 80, 100};
-const std::vector<int32_t> kNoviceBoxes = {20, 40, 60, 80, 100};
 constexpr int32_t kNoviceTaskDays = 7;
+// The rows of static_mission_reward that hold each track's boxes.
+constexpr int32_t kDailyTrack = 1, kWeeklyTrack = 2, kNoviceTrack = 3;
+
+const std::vector<int32_t>& Thresholds(int32_t track) { return ServerTables::Get().ActiveTrack(track).points; }
+
+// Pays the static_reward_data rows of `rewardId`.
+void GrantReward(RouteContext& ctx, int32_t rewardId) {
+    for (const auto& row : ServerTables::Get().RewardRows(rewardId))
+        ctx.Grant().Row(row);
+}
 
 struct Track {
     std::vector<Mission> missions;
@@ -79,14 +87,42 @@ eng::Shared<Data> TrackState(RouteContext& ctx, int32_t missionType, const std::
     return data;
 }
 
-template <class Body>
-void FillTasks(RouteContext& ctx, Body& body) {
+// One entry per chain that still has a task to claim: its first unclaimed
+// task, in table order, so a claimed chain keeps its place with the next one.
+// The chain that `justClaimed` ended stays listed once, on that task, so the
+// claim reply keeps every place.
+std::vector<Achievement> RunningAchievements(RouteContext& ctx, int32_t justClaimed = 0) {
     const Track achievements = TrackOf(ctx, 3);
     std::vector<Achievement> list;
-    for (const Mission& m : achievements.missions) list.push_back(MissionState<Achievement>(ctx, achievements, m));
-    body.achievement = ReplyBuild::Shared(list);
-    body.weeklyTask = TrackState<WeeklyTaskData, WeeklyTask>(ctx, 2, kWeeklyBoxes);
-    body.dailyTask = TrackState<DailyTaskData, DailyTask>(ctx, 1, kDailyBoxes);
+    const auto& missions = achievements.missions;
+    for (std::size_t i = 0; i < missions.size();) {
+        std::size_t end = i;
+        while (end < missions.size() && missions[end].group == missions[i].group) ++end;
+        std::optional<Achievement> shown;
+        for (std::size_t j = i; j < end && !shown; ++j) {
+            Achievement a = MissionState<Achievement>(ctx, achievements, missions[j]);
+            if (a.status != 2) shown = a;
+        }
+        if (!shown && missions[end - 1].taskId == justClaimed)
+            shown = MissionState<Achievement>(ctx, achievements, missions[end - 1]);
+        if (shown) list.push_back(*shown);
+        i = end;
+    }
+    return list;
+}
+
+// The one achievement a claim may name: the listed task of its chain.
+bool Listed(RouteContext& ctx, int32_t taskId) {
+    for (const Achievement& a : RunningAchievements(ctx))
+        if (a.taskId == taskId) return true;
+    return false;
+}
+
+template <class Body>
+void FillTasks(RouteContext& ctx, Body& body, int32_t justClaimed = 0) {
+    body.achievement = ReplyBuild::Shared(RunningAchievements(ctx, justClaimed));
+    body.weeklyTask = TrackState<WeeklyTaskData, WeeklyTask>(ctx, 2, Thresholds(kWeeklyTrack));
+    body.dailyTask = TrackState<DailyTaskData, DailyTask>(ctx, 1, Thresholds(kDailyTrack));
 }
 
 nlohmann::json ReceiveTaskAward(RouteContext& ctx) {
@@ -99,15 +135,16 @@ nlohmann::json ReceiveTaskAward(RouteContext& ctx) {
     const auto state = MissionState<DailyTask>(ctx, track, *mission);
     if (state.status == 2) throw Refusal(ReplyCode::AlreadyDone, "Already claimed");
     if (state.status != 1) throw Refusal(ReplyCode::NotAvailable, "Mission not done");
+    if (track.scope == Scope::Total && !Listed(ctx, taskId)) throw Refusal(ReplyCode::NotAvailable, "Not yet");
     ctx.SetMark("taskClaim", ClaimKey(track, taskId), 1);
-    ctx.SetMark("points", PointsKey(track), ctx.Mark("points", PointsKey(track)) + mission->points);
+    // Daily and weekly missions pay their points only; an achievement its reward.
     if (track.scope == Scope::Total)
-        ctx.Grant().Diamond(50);
+        GrantReward(ctx, mission->reward);
     else
-        ctx.Grant().Gold(300).Exp(20);
+        ctx.SetMark("points", PointsKey(track), ctx.Mark("points", PointsKey(track)) + mission->points);
     GetTaskAwardBody body;
     body.reward = ctx.Grant().Record();
-    FillTasks(ctx, body);
+    FillTasks(ctx, body, track.scope == Scope::Total ? taskId : 0);
     return ReplyBuild::Json(body);
 }
 
@@ -127,7 +164,7 @@ nlohmann::json Novice7Reply(RouteContext& ctx) {
     auto tasks = std::make_shared<Novice7Task>();
     tasks->startTime = p.created;
     tasks->active = int32_t(ctx.Mark("points", "novice7"));
-    tasks->activeReward = ReplyBuild::Values(BoxStates(ctx, "activeBox", "novice7", kNoviceBoxes, tasks->active));
+    tasks->activeReward = ReplyBuild::Values(BoxStates(ctx, "activeBox", "novice7", Thresholds(kNoviceTrack), tasks->active));
     // Per day, one state per task at its place within the day.
     std::vector<std::vector<int32_t>> days(kNoviceTaskDays);
     std::vector<int32_t> targets;
@@ -159,18 +196,16 @@ nlohmann::json ReceiveActiveAward(RouteContext& ctx) {
     const int32_t box = ctx.IntIn("boxIndex", 1, 100);
     std::string key;
     int64_t have = 0, need = 0;
-    if (missionType == 1 || missionType == 2) {
-        const Track track = TrackOf(ctx, missionType);
-        const auto& boxes = missionType == 1 ? kDailyBoxes : kWeeklyBoxes;
-        if (box > int32_t(boxes.size())) throw Refusal(ReplyCode::BadField, "No such box");
-        key = PointsKey(track);
+    int32_t reward = 0;
+    if (missionType == 1 || missionType == 2 || missionType == 4) {
+        const auto& boxes = ServerTables::Get().ActiveTrack(missionType == 1   ? kDailyTrack
+                                                            : missionType == 2 ? kWeeklyTrack
+                                                                               : kNoviceTrack);
+        if (box > int32_t(boxes.points.size())) throw Refusal(ReplyCode::BadField, "No such box");
+        key = missionType == 4 ? std::string("novice7") : PointsKey(TrackOf(ctx, missionType));
         have = ctx.Mark("points", key);
-        need = boxes[std::size_t(box - 1)];
-    } else if (missionType == 4) {
-        if (box > int32_t(kNoviceBoxes.size())) throw Refusal(ReplyCode::BadField, "No such box");
-        key = "novice7";
-        have = ctx.Mark("points", key);
-        need = kNoviceBoxes[std::size_t(box - 1)];
+        need = boxes.points[std::size_t(box - 1)];
+        reward = boxes.rewards[std::size_t(box - 1)];
     } else if (missionType == 101) {
         if (box > 7) throw Refusal(ReplyCode::BadField, "No such box");
         key = "rechargeDays";
@@ -181,7 +216,10 @@ nlohmann::json ReceiveActiveAward(RouteContext& ctx) {
     }
     if (have < need) throw Refusal(ReplyCode::NotAvailable, "Box not reached");
     ctx.ClaimOnce("activeBox", key + "#" + std::to_string(box));
-    ctx.Grant().Diamond(20 * box).Gold(200);
+    if (reward)
+        GrantReward(ctx, reward);
+    else
+        ctx.Grant().Diamond(20 * box).Gold(200);  // the daily deals' purchase days
     GetActiveAwardBody body;
     body.reward = ctx.Grant().Record();
     return ReplyBuild::Json(body);
@@ -210,7 +248,7 @@ void TaskRoutes::Register(RouteTable& routes) {
         if (state != 1) throw Refusal(ReplyCode::NotAvailable, "Task not done");
         ctx.SetMark("novice7Claim", std::to_string(taskId), 1);
         ctx.SetMark("points", "novice7", ctx.Mark("points", "novice7") + task->points);
-        ctx.Grant().Diamond(10 * task->unlockDay);
+        GrantReward(ctx, task->reward);
         Novice7TaskRewardBody body;
         body.reward = ctx.Grant().Record();
         return ReplyBuild::Json(body);

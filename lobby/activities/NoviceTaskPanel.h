@@ -1,23 +1,104 @@
-// NoviceTaskPanel: the seven-day task panel. So far its least form: it opens as a placeholder.
+// NoviceTaskPanel: the new player's seven-day tasks: seven day pages that open
+// one a day, the tasks' claims and a track of eight boxes filled by the
+// tasks' points. The server keeps every state; the panel reloads it on opening.
 #pragma once
 
+#include "core/records/ReplyCommon.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "lobby/activities/TaskRow.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace eng {
+class Button;
+class Image;
+class Label;
 class SceneObject;
-}
+}  // namespace eng
+
+// One task row of a day page; its only button goes, claims or just presses.
+class NoviceTaskItem : public TaskRow {
+public:
+    int unLockDay = 0, showPriority = 0, targetType = 0, point = 0;
+    eng::Ref<eng::Label> medalValue;
+
+    static NoviceTaskItem* Build(eng::SceneObject& parent, int index);
+    void InitData(int orderId);
+    void RefreshView(int refreshType);
+    void MoveToTrans();
+    void OnClickBtnGo();
+
+private:
+    void ReadServerEntry();
+};
+
+// One day's page: its sections and rows.
+class NoviceTaskInfoItem : public eng::Component {
+public:
+    int UnLockDay = 0;
+    std::vector<int> orderId;
+    std::array<eng::Ref<eng::SceneObject>, 3> sections;  // by status
+    eng::Ref<eng::SceneObject> Content;
+    std::vector<eng::Ref<NoviceTaskItem>> NoviceTaskItems;
+
+    void InitData(int day);
+    void RefreshItem();
+    bool HasTaskFinish() const;
+};
 
 class NoviceTaskPanel : public eng::Component {
 public:
+    static constexpr int kDays = 7, kBoxes = 8, kRowsPerDay = 3;
+    static constexpr int64_t kPeriod = 691200;  // eight days, in seconds
+
     // Lays the panel out under its hidden object and adds the component.
     static NoviceTaskPanel* Build(eng::SceneObject& panel);
+    static NoviceTaskPanel* Instance();
 
     void OpenPanel();
-    // Refreshes the seven day pages (none shown yet), then runs `callback`.
+    // Refreshes the seven day pages from the cached reply, then runs `callback`.
     static void InitItem(const std::function<void()>& callback);
     // Whether a page up to `day` (from 0) of the cached task reply has a
     // claimable task, or a reward box is claimable.
     static bool HasTaskFinish(float day);
+    void RefreshView();
+    // A claim's points, added at once: boxes they reach become claimable.
+    void RefreshPoint(int value);
+    static Reward GetReward(int index);
+
+    // Today's page (from 0) after `elapsed` seconds of the period.
+    static int DayIndex(int64_t elapsed);
+    // The track's fill for `points` with the boxes' thresholds.
+    static float TrackFill(int points, const std::vector<int>& thresholds);
+    static std::vector<int> Thresholds();
+
+    void OnClickBtnDownBtns(int index);
+    void OnClickBtnRewardBtns(int index);
+    void OnClickBtnClose();
+    void OnClickBtnCloseShow();
+
+    std::array<eng::Ref<eng::Button>, kDays> DownBtns;
+    std::array<eng::Ref<NoviceTaskInfoItem>, kDays> NoviceTaskInfoItems;
+    std::array<eng::Ref<eng::Button>, kBoxes> RewardBtns;
+    std::array<eng::Ref<eng::SceneObject>, kBoxes> fx_Get;
+    eng::Ref<eng::Image> img_Bar;
+    eng::Ref<eng::Label> tex_MedalValue, tex_CountDown;
+    eng::Ref<eng::SceneObject> showRewardTrans, rewardTrans;
+    eng::Ref<eng::Button> btn_closeRewardShow, btn_Close;
+
+    int totalPoint = 0;
+    eng::List<int32_t> rewardGet;
+    float nowUnlockDay = 0;
+    int lastSelectIndex = 100;
+
+    void OnFirstFrame() override;
+    void OnDisabled() override;
+
+private:
+    static int TodayIndex();
+    bool started_ = false;
 };

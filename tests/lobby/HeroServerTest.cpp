@@ -58,15 +58,8 @@ protected:
 
     // A fresh launch of the game on the same account, into the lobby.
     void Launch() {
-        eng::Scenes::ResetAll();
-        eng::JavaBridge::Reset();
-        AccountManager::ResetInstance();
-        eng::Scenes::LoadNow("Start");
-        ASSERT_TRUE(RunUntilReal([] { return SceneIs("Lobby"); })) << "stuck in " << ActiveScene();
-        hub = LobbyUIController::Instance();
-        ASSERT_TRUE(RunUntilReal([this] { return !hub->LoadingPanel->Owner().ActiveSelf(); }));
-        eng::Loop::RunFrames(1);
-        hubtest::PutAwayUnlockTip(*hub);
+        hub = Relaunch();
+        ASSERT_NE(hub, nullptr) << "stuck in " << ActiveScene();
     }
     // The hero view, as the equipment view's hero button opens it.
     void OpenHeroes() {

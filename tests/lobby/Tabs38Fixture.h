@@ -142,17 +142,20 @@ protected:
         bool marked = false;
         AccountManager::Instance()->NoviceGuide("guide_control", [&] { marked = true; });
         if (!RunUntilReal([&] { return marked; })) return nullptr;
+        return Relaunch();
+    }
+    // A fresh launch of the game on the same account, into the lobby with its
+    // overlay closed; none when it gets stuck. A level-1 player's first visit
+    // announces the patrol; the tip is put away before its flight.
+    LobbyUIController* Relaunch() {
         eng::Scenes::ResetAll();
         eng::JavaBridge::Reset();
         AccountManager::ResetInstance();
-
         eng::Scenes::LoadNow("Start");
         if (!RunUntilReal([] { return SceneIs("Lobby"); })) return nullptr;
         LobbyUIController* hub = LobbyUIController::Instance();
         if (!hub || !RunUntilReal([hub] { return !hub->LoadingPanel->Owner().ActiveSelf(); })) return nullptr;
         eng::Loop::RunFrames(1);  // the lobby's first frame, where its buttons get their listeners
-        // A level-1 player's first visit announces the patrol; these tests are
-        // about the bar, so the tip is put away before its flight.
         hubtest::PutAwayUnlockTip(*hub);
         return hub;
     }

@@ -132,19 +132,6 @@ protected:
         eng::HttpClient::Drain(2000);
         LobbyChain::TearDown();
     }
-    // The game started again on the same account and database, into the lobby.
-    LobbyUIController* Relaunch() {
-        eng::Scenes::ResetAll();
-        eng::JavaBridge::Reset();
-        AccountManager::ResetInstance();
-        eng::Scenes::LoadNow("Start");
-        if (!RunUntilReal([] { return SceneIs("Lobby"); })) return nullptr;
-        LobbyUIController* lobby = LobbyUIController::Instance();
-        if (!lobby || !RunUntilReal([lobby] { return !lobby->LoadingPanel->Owner().ActiveSelf(); })) return nullptr;
-        eng::Loop::RunFrames(1);
-        hubtest::PutAwayUnlockTip(*lobby);
-        return lobby;
-    }
     // The codex shown and its reply applied.
     bool ShowCodex() {
         const auto before = AccountManager::Instance()->CharacterMapData;
