@@ -3,6 +3,7 @@
 #include "core/player/PlayerData.h"
 #include "core/player/PropsData.h"
 #include "core/services/GameDebug.h"
+#include "engine/scene/SceneObject.h"
 #include "lobby/shell/LoadingPanel.h"
 #include "lobby/shell/LobbyUIController.h"
 #include "lobby/shell/OpenBoxPanel.h"
@@ -12,6 +13,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+
+DrawCardItem* DrawCardItem::Build(eng::SceneObject& cell) { return cell.AddComp<DrawCardItem>(); }
+
+void DrawCardItem::InitData(int32_t id, bool) { orderId = id; }
+
+void DrawCardItem::RefreshView() {}
+
+bool DrawCardItem::hasFree() const { return false; }
 
 void DrawCardItem::OnClickBtnDraw(int payType) {
     AccountManager& account = *AccountManager::Instance();
