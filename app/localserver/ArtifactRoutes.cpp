@@ -5,6 +5,7 @@
 #include "app/localserver/ReplyCode.h"
 #include "core/player/SaturatingAdd.h"
 #include "app/localserver/ServerTables.h"
+#include "app/localserver/TaskProgress.h"
 #include "core/records/ArtifactRecords.h"
 
 #include <algorithm>
@@ -95,8 +96,22 @@ Artifact FindArtifact(RouteContext& ctx, const std::string& id) {
 }  // namespace
 
 void ArtifactRoutes::EarnProgress(RouteContext& ctx, int32_t kills, int32_t bosses) {
-    const int64_t earned = int64_t(std::max(0, kills)) + std::max(0, bosses) + kCardLevelUpsPerBattle;
+    kills = std::max(0, kills);
+    bosses = std::max(0, bosses);
+    const int64_t earned = int64_t(kills) + bosses + kCardLevelUpsPerBattle;
     ctx.SetMark(kBudget, "points", std::min<int64_t>(ctx.Mark(kBudget, "points") + earned, 1000000));
+    // A locked artifact cannot be worn, so no report speaks for it: its unlock
+    // mission counts what every battle end does, in the missions' own kinds.
+    for (Artifact a : ArtifactsOf(ctx)) {
+        if (a.level != 0 || a.target <= 0 || a.progress >= a.target) continue;
+        const int32_t gained = a.targetType == TaskProgress::Battles ? 1
+                               : a.targetType == TaskProgress::Kills ? kills
+                               : a.targetType == TaskProgress::Bosses ? bosses
+                                                                      : 0;
+        if (gained <= 0) continue;
+        a.progress = std::min(a.target, SaturatingAdd(a.progress, gained));
+        ctx.Store().SaveArtifact(ctx.Uid(), a);
+    }
 }
 
 void ArtifactRoutes::Register(RouteTable& routes) {

@@ -261,7 +261,9 @@ def gear(add, t):
                 EvolveATK=q, BaseHp=40 + 2 * q, UpgradeHp=8 + q // 5, EvolveHp=2 * q, LevelCap=20 + q)
             key += 1
     for i, q in enumerate(QUALITIES, start=1):
-        add('static_combine_formula', OrderId=i, QualityId=q, CostType=1 if q < 40 else 2, CostNum=2 if q < 50 else 3)
+        # Three of a kind make the next step: the main and two materials, the
+        # merge views' two slots (a formula can ask for one or two, no more).
+        add('static_combine_formula', OrderId=i, QualityId=q, CostType=1 if q < 40 else 2, CostNum=2)
 
     # Gear skills: 1..80 and 2001..2021. 1-40 percent stats, 67-70 account bonuses.
     for sid in list(range(1, 81)) + list(range(2001, 2022)):

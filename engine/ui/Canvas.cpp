@@ -35,17 +35,21 @@ void Canvas::OnDestroyed() {
     std::erase_if(all, [this](const Ref<Canvas>& c) { return !c || c.Get() == this; });
 }
 
-std::vector<Canvas*> Canvas::RootCanvases() {
+std::vector<Canvas*> Canvas::Active(bool layers) {
     auto& all = Registry();
     std::erase_if(all, [](const Ref<Canvas>& c) { return !c; });
     std::vector<Canvas*> out;
     for (const Ref<Canvas>& c : all)
-        if (c->ActiveAndEnabled() && c->IsRoot()) out.push_back(c.Get());
+        if (c->ActiveAndEnabled() && (layers ? c->IsLayer() : c->IsRoot())) out.push_back(c.Get());
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         return a->sortingOrder_ != b->sortingOrder_ ? a->sortingOrder_ < b->sortingOrder_ : a->serial_ < b->serial_;
     });
     return out;
 }
+
+std::vector<Canvas*> Canvas::RootCanvases() { return Active(false); }
+
+std::vector<Canvas*> Canvas::Layers() { return Active(true); }
 
 bool Canvas::IsRoot() const {
     for (SceneObject* p = Owner().Parent(); p; p = p->Parent())

@@ -6,6 +6,10 @@
 // and taller screens give the anchors more height. A set scale factor
 // replaces the matched one until it is cleared.
 // Canvases draw in `SortingOrder` (then creation) order, later ones on top.
+// A canvas under another one is part of its parent's tree, unless it
+// overrides sorting: then it is a layer of its own among the root canvases,
+// drawn and hit by its own `SortingOrder`, outside its parents' masks (it
+// still fades with their groups and keeps the root canvas's scale).
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -21,6 +25,8 @@ class Canvas : public Component {
 public:
     // Active root canvases in drawing order.
     static std::vector<Canvas*> RootCanvases();
+    // Active root canvases and sorting sub-canvases, in drawing order.
+    static std::vector<Canvas*> Layers();
 
     Vec2 ReferenceResolution() const { return reference_; }
     void SetReferenceResolution(Vec2 r);
@@ -37,6 +43,10 @@ public:
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     bool IsRoot() const;
+    bool OverrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+    // Drawn as a layer of its own: a root, or a sub-canvas that overrides sorting.
+    bool IsLayer() const { return overrideSorting_ || IsRoot(); }
     RectNode& Rect() const { return *rect_; }
 
     // Fits the canvas to the current screen size; the UI pass calls it every frame.
@@ -47,6 +57,8 @@ protected:
     void OnDestroyed() override;
 
 private:
+    static std::vector<Canvas*> Active(bool layers);
+
     RectNode* rect_ = nullptr;
     Vec2 reference_{720, 1280};
     float match_ = 0;
@@ -54,6 +66,7 @@ private:
     float fixedScale_ = 0;  // 0: matched to the reference
     Vec2 size_{720, 1280};
     int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
     long serial_ = 0;
 };
 

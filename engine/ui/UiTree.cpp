@@ -9,6 +9,8 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectNode.h"
 
+#include <vector>
+
 namespace eng {
 namespace {
 
@@ -55,8 +57,26 @@ void DrawUiSkeleton(const UiSkeleton& figure, const RectNode& rt, DrawList& list
     }
 }
 
-void CollectNode(const SceneObject& o, DrawList& list, float alpha, bool clipped, UiClip clip) {
-    if (!o.ActiveSelf()) return;
+// A sub-canvas that sorts itself is drawn and hit as its own layer, not in its parent's tree.
+bool OwnLayer(const SceneObject& o) {
+    const Canvas* c = o.GetComp<Canvas>();
+    return c && c->Enabled() && c->OverrideSorting();
+}
+
+// What a layer takes from the groups above it: their alpha and whether they let touches through.
+void InheritGroups(const SceneObject& layer, float& alpha, bool& blocks) {
+    std::vector<const SceneObject*> above;
+    for (const SceneObject* p = layer.Parent(); p; p = p->Parent()) above.push_back(p);
+    for (auto it = above.rbegin(); it != above.rend(); ++it)
+        if (const FadeGroup* g = GroupOf(**it)) {
+            alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
+            blocks = g->IgnoreParentGroups() ? g->BlocksRaycasts() : blocks && g->BlocksRaycasts();
+        }
+}
+
+void CollectNode(const SceneObject& o, DrawList& list, float alpha, bool clipped, UiClip clip,
+                 const SceneObject* layer) {
+    if (!o.ActiveSelf() || (&o != layer && OwnLayer(o))) return;
     if (const FadeGroup* g = GroupOf(o)) alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
     const MaskBase* mask = MaskOf(o);
     const Mask* shaped = dynamic_cast<const Mask*>(mask);
@@ -78,7 +98,7 @@ void CollectNode(const SceneObject& o, DrawList& list, float alpha, bool clipped
         clip = {box.x, box.y, box.width, box.height};
         clipped = true;
     }
-    for (const SceneObject* child : o.Children()) CollectNode(*child, list, alpha, clipped, clip);
+    for (const SceneObject* child : o.Children()) CollectNode(*child, list, alpha, clipped, clip, layer);
 }
 
 bool FiltersAccept(const SceneObject& o, Vec2 screen) {
@@ -90,8 +110,8 @@ bool FiltersAccept(const SceneObject& o, Vec2 screen) {
     return true;
 }
 
-Visual* RaycastNode(const SceneObject& o, Vec2 screen, bool blocks) {
-    if (!o.ActiveSelf()) return nullptr;
+Visual* RaycastNode(const SceneObject& o, Vec2 screen, bool blocks, const SceneObject* layer) {
+    if (!o.ActiveSelf() || (&o != layer && OwnLayer(o))) return nullptr;
     if (const FadeGroup* g = GroupOf(o))
         blocks = g->IgnoreParentGroups() ? g->BlocksRaycasts() : blocks && g->BlocksRaycasts();
     if (MaskOf(o)) {
@@ -100,7 +120,7 @@ Visual* RaycastNode(const SceneObject& o, Vec2 screen, bool blocks) {
     }
     const auto& children = o.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (Visual* hit = RaycastNode(**it, screen, blocks)) return hit;
+        if (Visual* hit = RaycastNode(**it, screen, blocks, layer)) return hit;
     if (!blocks) return nullptr;
     const auto& comps = o.Components();
     for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
@@ -114,13 +134,22 @@ Visual* RaycastNode(const SceneObject& o, Vec2 screen, bool blocks) {
 }  // namespace
 
 void UiTree::Collect(DrawList& list) {
-    for (Canvas* c : Canvas::RootCanvases()) CollectNode(c->Owner(), list, 1, false, {});
+    for (Canvas* c : Canvas::Layers()) {
+        float alpha = 1;
+        bool blocks = true;
+        InheritGroups(c->Owner(), alpha, blocks);
+        CollectNode(c->Owner(), list, alpha, false, {}, &c->Owner());
+    }
 }
 
 Visual* UiTree::Raycast(Vec2 screen) {
-    auto canvases = Canvas::RootCanvases();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-        if (Visual* hit = RaycastNode((*it)->Owner(), screen, true)) return hit;
+    auto canvases = Canvas::Layers();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        float alpha = 1;
+        bool blocks = true;
+        InheritGroups((*it)->Owner(), alpha, blocks);
+        if (Visual* hit = RaycastNode((*it)->Owner(), screen, blocks, &(*it)->Owner())) return hit;
+    }
     return nullptr;
 }
 

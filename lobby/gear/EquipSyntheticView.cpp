@@ -17,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectNode.h"
@@ -41,6 +42,7 @@ constexpr int kWorn = 2;
 constexpr float kFlight = 0.35f;
 constexpr float kRewardDelay = 1.7f;
 constexpr eng::Vec2 kFlyingCell{168.3f, 168.3f};
+constexpr int kFlightOrder = 60;  // over the grid's mask and the overlay while it flies
 constexpr const char* kShowReward = "ShowReward";
 constexpr eng::Color kPanel{0.12f, 0.15f, 0.22f, 0.9f};
 // Filter buttons 0..5 and the records each keeps.
@@ -391,6 +393,10 @@ void EquipSyntheticView::FlyCopy(eng::Component& view, eng::SceneObject& copy, e
                                  float shift, std::function<void()> landed) {
     copy.SetName("insNewItem");
     if (auto* rect = copy.GetComp<eng::RectNode>()) rect->SetSizeDelta(kFlyingCell);
+    eng::Canvas* canvas = copy.GetComp<eng::Canvas>();
+    if (!canvas) canvas = copy.AddComp<eng::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(kFlightOrder);
     copy.GetTransform().SetPosition(from);
     eng::Vec3 end = view.GetTransform().InverseTransformPoint(to);
     end.x += shift;

@@ -21,7 +21,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -174,6 +177,57 @@ TEST_F(ArtifactChain, UnlockUpgradeAndSwapHoldAfterAFreshLaunch) {
     OpenLoadout();
     EXPECT_EQ(Loadout().nowUseWeapon[0]->charId, "W001");
     EXPECT_EQ(Loadout().nowUseWeapon[1]->charId, "W003");
+}
+
+// A locked artifact's unlock mission fills by playing: the battle's kills
+// reach W009's "Defeat %s monsters", the Base tab's list shows it can be
+// unlocked, the museum unlocks it, and a fresh launch keeps it.
+TEST_F(ArtifactChain, ALockedArtifactUnlocksAfterABattle) {
+    const auto record = [](const std::string& id) -> std::shared_ptr<Artifact> {
+        const auto& data = AccountManager::Instance()->ArtifactData;
+        if (data && data->body && data->body->artifact)
+            for (const auto& a : *data->body->artifact)
+                if (a->id == id) return a;
+        return nullptr;
+    };
+    ASSERT_TRUE(record("W009"));
+    ASSERT_EQ(record("W009")->level, 0);
+    ASSERT_EQ(record("W009")->progress, 0);
+    const int target = record("W009")->target;
+    ASSERT_GT(target, 0);
+    EXPECT_EQ(record("W009")->targetType, 3) << "monsters defeated";
+
+    // The server's clock, moved on by the battle's length; it stays with the server.
+    auto now = std::make_shared<std::atomic<int64_t>>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+    server->SetClock([now] { return now->load(); });
+    bool started = false, cleared = false;
+    AccountManager::Instance()->StartGame(1, 1, [&started] { started = true; });
+    ASSERT_TRUE(RunUntilReal([&started] { return started; }));
+    *now += 600 * 1000;
+    AccountManager::Instance()->LevelClearing(1, 1, 0, 600, target + 5, 0, 0, [&cleared] { cleared = true; });
+    ASSERT_TRUE(RunUntilReal([&cleared] { return cleared; }));
+
+    hub->OpenView(ViewType::Base);
+    ASSERT_TRUE(RunUntilReal([&] { return record("W009") && record("W009")->progress == target && Idle(); }));
+    BaseView* base = LobbyUIController::FieldComp<BaseView>(&LobbyUIController::BaseView);
+    ASSERT_NE(base, nullptr);
+    EXPECT_TRUE(base->btn_Museum->Owner().FindChild("RedPoint")->ActiveSelf());
+    OpenMuseum();
+    TreasureItem* cell = CellOf(Museum().Weapons, "W009");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->canUnLock, 1);
+    EXPECT_EQ(cell->Owner().Name(), "UnLockTreasureItem");
+    PressInMuseum("W009", "btn_UnLock");
+    ASSERT_TRUE(RunUntilReal([this] { return Idle() && Museum().btn_UnLock->Interactable(); }));
+    EXPECT_EQ(CellOf(Museum().Weapons, "W009")->Level, 1);
+    EXPECT_EQ(record("W009")->level, 1);
+
+    const Seen after = Now();
+    Launch();
+    EXPECT_EQ(Now(), after);
+    EXPECT_EQ(Now().records.at("W009"), std::make_pair(1, 0)) << "unlocked and free";
 }
 
 TEST_F(ArtifactChain, EachRefusedOrAbandonedRequestChangesNothing) {

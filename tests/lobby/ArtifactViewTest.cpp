@@ -28,8 +28,8 @@ TEST_F(ArtifactHub, CellFlagsAndDetailsFollowLevelAndProgress) {
         const char* next;
         const char* condition;
     } cases[] = {
-        {0, 10, 50, 0, 0, 0, false, true, "TreasureItem", "+0", "+200", "Artifact mission: reach 50"},
-        {0, 50, 50, 1, 0, 0, true, false, "UnLockTreasureItem", "+0", "+200", "Artifact mission: reach 50"},
+        {0, 10, 50, 0, 0, 0, false, true, "TreasureItem", "+0", "+200", "Play 50 battles"},
+        {0, 50, 50, 1, 0, 0, true, false, "UnLockTreasureItem", "+0", "+200", "Play 50 battles"},
         {1, 99, 100, 0, 0, 1, false, false, "TreasureItem", "+100", "+200", "Artifact mission: reach 100"},
         {1, 100, 100, 0, 1, 1, true, false, "TreasureItem", "+100", "+200", "Artifact mission: reach 100"},
         {2, 150, 150, 0, 1, 1, true, false, "TreasureItem", "+300", "+300", "Artifact mission: reach 150"},

@@ -9,6 +9,8 @@
 #include "app/localserver/PlayerStore.h"
 #include "core/records/ItemRecords.h"
 #include "engine/host/Attribution.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectNode.h"
 #include "lobby/shell/LoadingPanel.h"
 #include "app/localserver/SqliteDb.h"
 #include "core/services/MultilingualManager.h"
@@ -16,6 +18,7 @@
 #include "lobby/gear/AniSyntheticView.h"
 #include "lobby/gear/EquipSyntheticView.h"
 #include "core/tables/Template/static_character_attribute.h"
+#include "core/tables/Template/static_combine_formula.h"
 #include "lobby/gear/GearRecords.h"
 #include "lobby/gear/RoleItem.h"
 #include "lobby/gear/RoleSyntheticView.h"
@@ -140,6 +143,19 @@ TEST_F(MergeRule, ListSortForMainsOf10And41And42) {
     }
 }
 
+// Every rung a main can stand on has a shipped formula whose materials the
+// merge views' slots hold (one slot for 1, two otherwise), so what the view
+// sends is what the server's "1 + CostNum" ids ask for.
+TEST_F(MergeRule, EveryRungHasAFormulaTheSlotsCanFill) {
+    for (int quality = 10; quality != 0 && quality != 62; quality = GearRecords::NextQuality(quality)) {
+        SCOPED_TRACE(quality);
+        const auto* formula = GearRecords::Formula(quality);
+        ASSERT_NE(formula, nullptr);
+        EXPECT_TRUE(formula->CostNum == 1 || formula->CostNum == 2) << "CostNum " << formula->CostNum;
+        EXPECT_EQ(formula->CostType, quality < 40 ? 1 : 2);
+    }
+}
+
 TEST_F(MergeRule, Ladder) {
     const std::pair<int, int> steps[] = {{10, 20}, {20, 30}, {30, 40}, {40, 41}, {41, 42}, {42, 50}, {50, 51},
                                          {51, 52}, {52, 60}, {60, 61}, {61, 62}, {62, 0},  {6, 0}};
@@ -246,6 +262,28 @@ TEST_F(EquipMergeView, ChoosingAMainAndItsMaterials) {
     EXPECT_FALSE(view.SynItem);
     EXPECT_EQ(view.Listed().size(), 4u);
     EXPECT_FALSE(view.MergeInfo->IsOpen());
+}
+
+// The copy that flies from the grid is a layer of its own at order 60, over
+// the grid's mask and the overlay, at 168.3 x 168.3; it is gone once it lands.
+TEST_F(EquipMergeView, TheFlyingCopySortsAt60) {
+    Owned(1, "E201", 2, 10);
+    Owned(2, "E201", 2, 10);
+    EquipSyntheticView& view = Open();
+    EquipItem::Merge.Select(*GridCell(view, 1));
+    eng::Loop::RunFrames(1);
+    eng::SceneObject* copy = view.Owner().FindChild("insNewItem");
+    ASSERT_TRUE(copy);
+    auto* canvas = copy->GetComp<eng::Canvas>();
+    ASSERT_TRUE(canvas);
+    EXPECT_TRUE(canvas->OverrideSorting());
+    EXPECT_EQ(canvas->SortingOrder(), 60);
+    const auto layers = eng::Canvas::Layers();
+    EXPECT_NE(std::find(layers.begin(), layers.end(), canvas), layers.end());
+    EXPECT_EQ(copy->GetComp<eng::RectNode>()->SizeDelta(), (eng::Vec2{168.3f, 168.3f}));
+    RunSeconds(0.5);
+    EXPECT_FALSE(view.Owner().FindChild("insNewItem"));
+    ASSERT_TRUE(view.SynItem);
 }
 
 TEST_F(EquipMergeView, FilterAndArrow) {
@@ -379,6 +417,12 @@ protected:
     static void Wait(double realSeconds) {
         RunUntilReal([] { return false; }, realSeconds);
     }
+    // Taps the button at `path` and lets its request and what follows settle.
+    static bool Press(const char* path, double settle) {
+        if (!eng::UiDriver::Tap(path)) return false;
+        Wait(0.3);
+        return Settle(settle);
+    }
     std::vector<int32_t> ids;
 };
 
@@ -400,9 +444,7 @@ TEST_F(EquipMergeServer, ManualMergeKeepsItsResultAfterANewStart) {
     RunGame(0.1);
     ASSERT_TRUE(view.btn_comp->Owner().ActiveSelf());
     eng::LogCapture log;
-    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/EquipSyntheticView/btn_comp"));
-    Wait(0.3);
-    ASSERT_TRUE(Settle(2.5));
+    ASSERT_TRUE(Press("Canvas/EquipSyntheticView/btn_comp", 2.5));
     EXPECT_EQ(Sent(log, "complex"), 1);
     const equipinfotest::Owned shown = equipinfotest::Owned::Now();
     ASSERT_TRUE(shown.items.count(ids[0]));
@@ -410,6 +452,30 @@ TEST_F(EquipMergeServer, ManualMergeKeepsItsResultAfterANewStart) {
     EXPECT_EQ(shown.items.count(ids[1]) + shown.items.count(ids[2]), 0u) << "the materials are gone";
     EXPECT_FALSE(view.SynItem) << "back to no main";
     EXPECT_TRUE(view.btn_comp->Interactable());
+    EXPECT_EQ(Relogin(), shown);
+}
+
+// Above the forties too the two slots make a merge the server takes: a 52
+// with two 50s of its slot becomes a 60.
+TEST_F(EquipMergeServer, ManualMergeOfA52TakesTwo50s) {
+    Enter();
+    Seed({Gear("E201", 2, 52), Gear("E202", 2, 50), Gear("E203", 2, 50), Gear("E204", 2, 50)});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    Relogin();
+    EquipSyntheticView& view = Open();
+    ASSERT_TRUE(TapCell(GridCell(view, ids[0])));
+    ASSERT_TRUE(view.SynItem);
+    EXPECT_FALSE(view.IsOne);
+    ASSERT_TRUE(TapCell(GridCell(view, ids[1])));
+    ASSERT_TRUE(TapCell(GridCell(view, ids[2])));
+    RunGame(0.1);
+    ASSERT_TRUE(view.btn_comp->Owner().ActiveSelf());
+    ASSERT_TRUE(Press("Canvas/EquipSyntheticView/btn_comp", 2.5));
+    const equipinfotest::Owned shown = equipinfotest::Owned::Now();
+    ASSERT_TRUE(shown.items.count(ids[0]));
+    EXPECT_EQ(shown.items.at(ids[0]).quality, 60);
+    EXPECT_EQ(shown.items.count(ids[1]) + shown.items.count(ids[2]), 0u);
+    EXPECT_TRUE(shown.items.count(ids[3])) << "the third 50 stays";
     EXPECT_EQ(Relogin(), shown);
 }
 
@@ -421,9 +487,7 @@ TEST_F(EquipMergeServer, OneKeyMergeShowsTheAnimationAndReturns) {
     Relogin();
     EquipSyntheticView& view = Open();
     ASSERT_TRUE(view.btn_syn->Interactable());
-    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/EquipSyntheticView/btn_syn"));
-    Wait(0.3);
-    ASSERT_TRUE(Settle(0.5));
+    ASSERT_TRUE(Press("Canvas/EquipSyntheticView/btn_syn", 0.5));
     EXPECT_TRUE(hub->AniSyntheticView->ActiveSelf());
     RunGame(AniSyntheticView::kClip + 0.3);
     auto* rewards = LobbyUIController::FieldComp<RewardOnLobbyPanel>(&LobbyUIController::RewardOnLobbyPanel);
@@ -453,9 +517,7 @@ TEST_F(EquipMergeServer, RefusedMergesChangeNothing) {
     ASSERT_TRUE(TapCell(GridCell(view, ids[1])));
     ASSERT_TRUE(TapCell(GridCell(view, ids[2])));
     RunGame(0.1);
-    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/EquipSyntheticView/btn_comp"));
-    Wait(0.3);
-    ASSERT_TRUE(Settle(2.5));
+    ASSERT_TRUE(Press("Canvas/EquipSyntheticView/btn_comp", 2.5));
     hub->CloseUnLockTip();
     EXPECT_EQ(equipinfotest::Owned::Now(), before);
     ASSERT_TRUE(view.SynItem);
@@ -467,9 +529,7 @@ TEST_F(EquipMergeServer, RefusedMergesChangeNothing) {
 
     view.SetDown(nullptr, false);
     RunGame(0.1);
-    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/EquipSyntheticView/btn_syn"));
-    Wait(0.3);
-    ASSERT_TRUE(Settle(0.5));
+    ASSERT_TRUE(Press("Canvas/EquipSyntheticView/btn_syn", 0.5));
     EXPECT_EQ(equipinfotest::Owned::Now(), before);
     EXPECT_TRUE(view.btn_syn->Interactable());
     EXPECT_FALSE(hub->AniSyntheticView->ActiveSelf());
@@ -629,6 +689,12 @@ protected:
             ids.push_back(store.AddItem(uid, b).id);
         }
     }
+    // A start-up whose server holds these heroes.
+    void StartWith(const std::vector<std::pair<std::string, int>>& heroes) {
+        Enter();
+        SeedHeroes(heroes);
+        if (!::testing::Test::HasFatalFailure()) Relogin();
+    }
     RoleSyntheticView& OpenHeroes() {
         hub = LobbyUIController::Instance();
         Wait(0.3);
@@ -664,10 +730,8 @@ protected:
 }  // namespace
 
 TEST_F(HeroMergeServer, ManualMergeOfTheHeroInUse) {
-    Enter();
-    SeedHeroes({{"C001", 10}, {"C001", 10}, {"C001", 10}, {"C002", 10}});
+    StartWith({{"C001", 10}, {"C001", 10}, {"C001", 10}, {"C002", 10}});
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    Relogin();
     RoleSyntheticView& view = OpenHeroes();
     ASSERT_EQ(view.Listed().size(), 4u);
     ASSERT_TRUE(TapHero(HeroCell(view, ids[0])));
@@ -675,35 +739,72 @@ TEST_F(HeroMergeServer, ManualMergeOfTheHeroInUse) {
     ASSERT_TRUE(TapHero(HeroCell(view, ids[2])));
     RunGame(0.1);
     ASSERT_TRUE(view.btn_comp->Owner().ActiveSelf());
-    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/RoleSyntheticView/btn_comp"));
-    Wait(0.3);
-    ASSERT_TRUE(Settle(2.5));
+    ASSERT_TRUE(Press("Canvas/RoleSyntheticView/btn_comp", 2.5));
     const auto shown = Heroes();
     EXPECT_EQ(shown, (std::map<int, int>{{ids[0], 20}, {ids[3], 10}}));
     EXPECT_EQ(ReloginHeroes(), shown);
 }
 
-TEST_F(HeroMergeServer, OneKeyMergeAndARefusal) {
-    Enter();
-    SeedHeroes({{"C001", 20}, {"C002", 10}, {"C002", 10}, {"C002", 10}});
+// A refused manual merge: the main, both slots and the grid's cells as they
+// were, no hero removed, and the merge button takes the next press.
+TEST_F(HeroMergeServer, ARefusedManualMergeLeavesEverythingAsItWas) {
+    StartWith({{"C002", 10}, {"C001", 10}, {"C001", 10}, {"C001", 10}});
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    Relogin();
+    RoleSyntheticView& view = OpenHeroes();
+    const auto before = Heroes();
+    ASSERT_TRUE(TapHero(HeroCell(view, ids[1])));
+    ASSERT_TRUE(TapHero(HeroCell(view, ids[2])));
+    ASSERT_TRUE(TapHero(HeroCell(view, ids[3])));
+    RunGame(0.1);
+    ASSERT_TRUE(view.btn_comp->Owner().ActiveSelf());
+    const std::vector<int> listed = Ids(view.Listed());
+    server->Faults().Set("complex", {.kind = RouteFault::Kind::Refuse, .code = 2, .message = "refused by the test"});
+    eng::LogCapture log;
+    ASSERT_TRUE(Press("Canvas/RoleSyntheticView/btn_comp", 2.5));
+    EXPECT_EQ(Sent(log, "complex"), 1);
+    hub->CloseUnLockTip();
+    RunGame(0.1);
+
+    EXPECT_EQ(Heroes(), before) << "no hero removed or raised";
+    EXPECT_EQ(GameData::PlayerData->AllRoleItemDatas.size(), before.size());
+    ASSERT_TRUE(view.SynItem);
+    EXPECT_EQ(view.SynItem->ItemId, ids[1]);
+    EXPECT_EQ(view.MaterialIds(), (std::array<int, 3>{0, ids[2], ids[3]}));
+    EXPECT_EQ(Ids(view.Listed()), listed) << "the grid as it was";
+    for (int id : {ids[2], ids[3]}) {
+        RoleItem* cell = HeroCell(view, id);
+        ASSERT_TRUE(cell) << id;
+        EXPECT_TRUE(cell->IsSelectToMat) << id << " still in its slot";
+    }
+    EXPECT_FALSE(view.obj_comp->ActiveSelf()) << "no merge effect";
+    EXPECT_FALSE(hub->LoadingPanel->Owner().ActiveSelf());
+    EXPECT_TRUE(view.btn_comp->Owner().ActiveSelf());
+    EXPECT_TRUE(view.btn_comp->Interactable());
+    EXPECT_TRUE(view.btn_syn->Interactable());
+
+    // The same press once the server takes it.
+    server->Faults().Clear("complex");
+    ASSERT_TRUE(Press("Canvas/RoleSyntheticView/btn_comp", 2.5));
+    const auto merged = Heroes();
+    EXPECT_EQ(merged, (std::map<int, int>{{ids[0], 10}, {ids[1], 20}}));
+    EXPECT_EQ(ReloginHeroes(), merged);
+}
+
+TEST_F(HeroMergeServer, OneKeyMergeAndARefusal) {
+    StartWith({{"C001", 20}, {"C002", 10}, {"C002", 10}, {"C002", 10}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     RoleSyntheticView& view = OpenHeroes();
     const auto before = Heroes();
     server->Faults().Set("complex", {.kind = RouteFault::Kind::Refuse, .code = 2, .message = "refused by the test"});
     ASSERT_TRUE(view.btn_syn->Interactable());
-    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/RoleSyntheticView/btn_syn"));
-    Wait(0.3);
-    ASSERT_TRUE(Settle(0.5));
+    ASSERT_TRUE(Press("Canvas/RoleSyntheticView/btn_syn", 0.5));
     hub->CloseUnLockTip();
     EXPECT_EQ(Heroes(), before);
     EXPECT_TRUE(view.btn_syn->Interactable());
     EXPECT_FALSE(hub->AniSyntheticView->ActiveSelf());
     server->Faults().Clear("complex");
 
-    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/RoleSyntheticView/btn_syn"));
-    Wait(0.3);
-    ASSERT_TRUE(Settle(0.5));
+    ASSERT_TRUE(Press("Canvas/RoleSyntheticView/btn_syn", 0.5));
     EXPECT_TRUE(hub->AniSyntheticView->ActiveSelf());
     RunGame(AniSyntheticView::kClip + 0.3);
     const auto shown = Heroes();

@@ -275,9 +275,11 @@ TEST_F(GearTest, CanSynCountsMaterialsByFormula) {
         {"+1 and +2 are never materials",
          {Record(1, "E201", 2, 40), Record(2, "E202", 2, 41), Record(3, "E203", 2, 42)},
          false},
-        {"at 50 three are needed",
+        {"three of a slot at 50, as the two slots take them",
          {Record(1, "E201", 2, 50), Record(2, "E202", 2, 50), Record(3, "E203", 2, 50)},
-         false},
+         true},
+        {"two at 60", {Record(1, "E201", 2, 60), Record(2, "E202", 2, 60)}, false},
+        {"a 61 takes its tier", {Record(1, "E201", 2, 61), Record(2, "E202", 2, 60), Record(3, "E203", 2, 60)}, true},
     };
     LobbyUIController* hub = Lobby();
     for (const Case& c : cases) {

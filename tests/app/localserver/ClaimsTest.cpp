@@ -12,6 +12,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <map>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -297,16 +298,16 @@ TEST(LocalServerClaims, AMissionBecomesClaimableByPlayingAndIsClaimedOnce) {
 
 namespace {
 
-// A won first level with this many kills, long enough for them.
-void PlayBattle(ServerHarness& h, int kills) {
+// A battle of the first level with these kills and bosses, won or lost, long enough for them.
+void PlayBattle(ServerHarness& h, int kills, int bosses = 0, bool won = true) {
     ASSERT_EQ(h.Call("startGame", {{"gameType", "1"}, {"level", "1"}}).code, 0);
     h.now += 600 * 1000;
     const auto cleared = h.Call("levelClearing", {{"gameType", "1"},
                                                   {"level", "1"},
-                                                  {"result", "1"},
+                                                  {"result", won ? "1" : "0"},
                                                   {"survivalTime", "600"},
                                                   {"killMonster", std::to_string(kills)},
-                                                  {"killBoss", "0"},
+                                                  {"killBoss", std::to_string(bosses)},
                                                   {"goldBonus", "0"}});
     ASSERT_EQ(cleared.code, 0) << cleared.body;
 }
@@ -360,6 +361,61 @@ TEST(LocalServerClaims, ArtifactProgressIsBoundByTheBattlesSinceTheLastReport) {
             expected = std::min(worn->target, expected + std::stoi(c.report.substr(type.size() + 1)));
         EXPECT_EQ(progressOf(), expected) << c.what;
     }
+}
+
+// A locked artifact cannot be worn, so no report speaks for it: every battle
+// end advances its unlock mission by that mission's kind (battles played,
+// monsters or bosses defeated), up to its target, and it unlocks once met.
+// Worn and unlocked free ones move only by reports.
+TEST(LocalServerClaims, LockedArtifactsUnlockByPlaying) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    const auto byId = [&h] {
+        std::map<std::string, Artifact> out;
+        const auto now = h.Read<ArtifactData>(h.Call("getArtifactData"));
+        if (now && now->body && now->body->artifact)
+            for (const auto& a : *now->body->artifact) out[a->id] = *a;
+        return out;
+    };
+    const auto start = byId();
+    ASSERT_FALSE(start.empty());
+    // Every unlock mission is of a kind a battle end counts.
+    std::map<int32_t, std::string> lockedOfKind;
+    for (const auto& [id, a] : start) {
+        if (a.level != 0) continue;
+        SCOPED_TRACE(id);
+        EXPECT_GT(a.target, 0);
+        EXPECT_TRUE(a.targetType == 1 || a.targetType == 3 || a.targetType == 5) << a.targetType;
+        EXPECT_EQ(a.progress, 0);
+        lockedOfKind.emplace(a.targetType, id);
+    }
+    ASSERT_EQ(lockedOfKind.size(), 3u) << "battles, monsters and bosses";
+    const std::string battles = lockedOfKind.at(1), monsters = lockedOfKind.at(3), bosses = lockedOfKind.at(5);
+
+    PlayBattle(h, 30, 2, true);
+    PlayBattle(h, 30, 1, false);
+    const auto after = byId();
+    EXPECT_EQ(after.at(battles).progress, std::min(2, start.at(battles).target));
+    EXPECT_EQ(after.at(monsters).progress, std::min(60, start.at(monsters).target)) << "capped at the target";
+    EXPECT_EQ(after.at(bosses).progress, std::min(3, start.at(bosses).target));
+    for (const auto& [id, a] : after)
+        if (a.level > 0) EXPECT_EQ(a.progress, start.at(id).progress) << id << " moves by reports only";
+
+    // Met: it unlocks; short: refused and unchanged.
+    ASSERT_GE(after.at(monsters).progress, after.at(monsters).target);
+    const auto unlocked = h.Read<UpgradeArtifactData>(h.Call("upgradeArtifact", {{"id", monsters}}));
+    ASSERT_TRUE(unlocked && unlocked->body && unlocked->body->artifact);
+    EXPECT_EQ(unlocked->body->artifact->level, 1);
+    EXPECT_EQ(unlocked->body->artifact->status, 0) << "unlocked, not worn";
+    EXPECT_EQ(unlocked->body->artifact->progress, 0);
+    ASSERT_LT(after.at(battles).progress, after.at(battles).target);
+    EXPECT_EQ(h.Call("upgradeArtifact", {{"id", battles}}).code, ReplyCode::NotEnough);
+    EXPECT_EQ(byId().at(battles).level, 0);
+
+    // Unlocked, it leaves the battle-end count: its next level is a worn one's.
+    PlayBattle(h, 30, 0, true);
+    EXPECT_EQ(byId().at(monsters).progress, 0);
 }
 
 // An equipped artifact gathers a battle's report of its goal and then rises a level.

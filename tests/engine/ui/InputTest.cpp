@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Visual.h"
 #include "engine/ui/HitFilter.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiEvent.h"
+#include "engine/ui/UiTree.h"
 
 namespace {
 
@@ -126,6 +128,62 @@ TEST_F(UiTest, CanvasGroupsGateInteractionAndTouches) {
     group->SetBlocksRaycasts(true);
     eng::UiDriver::Tap("Canvas/Panel/Inner");
     EXPECT_EQ(inner, 1);
+}
+
+// A sub-canvas that overrides sorting is a layer of its own: drawn and hit by
+// its order among the root canvases, outside its parents' masks, yet under
+// their groups; without the override it is part of its parent's tree.
+TEST_F(UiTest, ASortingSubCanvasDrawsAndTakesTapsByItsOwnOrder) {
+    int flying = 0, cover = 0;
+    eng::SceneObject* coverRoot = eng::SceneObject::Create("Cover");
+    coverRoot->AddComp<eng::Canvas>()->SetSortingOrder(10);
+    CountingButton("Sheet", coverRoot, {0, 0}, {720, 1280}, cover);
+    auto* viewport = Box("Viewport", canvasObject, {0, 0}, {100, 100}, false);
+    viewport->Owner().AddComp<eng::RectMask>();
+    auto* group = viewport->Owner().AddComp<eng::FadeGroup>();
+    eng::Button* copy = CountingButton("Copy", &viewport->Owner(), {200, 0}, {80, 80}, flying);
+    eng::Canvas* own = copy->Owner().AddComp<eng::Canvas>();
+    own->SetSortingOrder(20);
+    eng::Loop::RunFrames(1);
+
+    // Part of its parent's tree: under the cover, and masked out anyway.
+    EXPECT_FALSE(own->IsLayer());
+    eng::UiDriver::Tap("Canvas/Viewport/Copy");
+    EXPECT_EQ(flying, 0);
+    EXPECT_EQ(cover, 1);
+
+    own->SetOverrideSorting(true);
+    EXPECT_TRUE(own->IsLayer());
+    const auto layers = eng::Canvas::Layers();
+    ASSERT_EQ(layers.size(), 3u);
+    EXPECT_EQ(layers.back(), own);
+    EXPECT_EQ(eng::Canvas::RootCanvases().size(), 2u) << "still no root";
+    eng::UiDriver::Tap("Canvas/Viewport/Copy");
+    EXPECT_EQ(flying, 1);
+    EXPECT_EQ(cover, 1);
+    eng::DrawList list;
+    eng::UiTree::Collect(list);
+    const auto& commands = list.Commands();
+    const auto at = [&](const std::string& name) {
+        for (std::size_t i = 0; i < commands.size(); ++i)
+            if (commands[i].source == name) return int(i);
+        return -1;
+    };
+    ASSERT_GE(at("Copy"), 0);
+    EXPECT_GT(at("Copy"), at("Sheet")) << "drawn over the higher root";
+    EXPECT_EQ(list.From("Copy").size(), 1u) << "drawn once, as its own layer";
+
+    // Below the cover's order it is under the cover again.
+    own->SetSortingOrder(5);
+    eng::UiDriver::Tap("Canvas/Viewport/Copy");
+    EXPECT_EQ(flying, 1);
+    EXPECT_EQ(cover, 2);
+    // A group above it that lets touches through lets them through the layer too.
+    own->SetSortingOrder(20);
+    group->SetBlocksRaycasts(false);
+    eng::UiDriver::Tap("Canvas/Viewport/Copy");
+    EXPECT_EQ(flying, 1);
+    EXPECT_EQ(cover, 3);
 }
 
 TEST_F(UiTest, InactiveOrDisabledThingsTakeNoTaps) {
