@@ -35,6 +35,7 @@ using W = HudWidgets;
 
 constexpr float kOpenScale = 0.89f, kOpenSeconds = 0.15f, kPunch = 0.05f;
 constexpr float kPoll = 0.1f;
+constexpr int kBuyText = 791;
 
 // The home view's pack button of a type: 0 energy, 1 hero, 2 gear.
 int ButtonIndex(int type) { return type - 1; }
@@ -95,7 +96,8 @@ PopUpGiftBagPanel* PopUpGiftBagPanel::Build(eng::SceneObject& panel) {
     pop->tex_Value = W::Text("tex_Value", body, {300, 330}, {220, 70}, 40);
     pop->trans_Rewards = &W::Node("trans_Rewards", body, {0, -140}, {825, 220})->Owner();
     pop->tex_Price = W::Text("tex_Price", body, {0, -380}, {600, 70}, 44);
-    pop->btn_Buy = W::Button("btn_Buy", body, {0, -480}, {380, 120}, "", {0.3f, 0.7f, 0.35f, 1});
+    pop->btn_Buy =
+        W::Button("btn_Buy", body, {0, -480}, {380, 120}, MultilingualManager::GetValue(kBuyText), {0.3f, 0.7f, 0.35f, 1});
     pop->btn_Close = W::Button("btn_Close", body, {400, 540}, {80, 80}, "X", {0.45f, 0.45f, 0.5f, 1});
     pop->Icons = {eng::Sprite::LoadOrPlaceholder("UI/popup_gear", {420, 340}),
                   eng::Sprite::LoadOrPlaceholder("UI/popup_hero", {380, 380}),
@@ -176,20 +178,20 @@ void PopUpGiftBagPanel::StartNext(std::shared_ptr<StartRun> run) {
     AccountManager::Instance()->GiftPackPopup(
         packType,
         [run, packType] {
-            if (PopUpGiftBagPanel* panel = Live()) {
-                if (!run->isOpen && panel->OpenPanel(packType)) {
-                    run->isOpen = true;
-                    if (packType == kHero) eng::Prefs::SetInt("RoleGift", 1);
-                }
-                if (LobbyView* home = Home()) {
-                    auto& buttons = home->PopUpGiftBagBtnIndex;
-                    if (std::find(buttons.begin(), buttons.end(), ButtonIndex(packType)) == buttons.end()) {
-                        buttons.push_back(ButtonIndex(packType));
-                        home->RefreshBtns();
-                    }
-                }
-                panel->OpenCount.push_back(packType);
+            PopUpGiftBagPanel* panel = Live();
+            if (!panel) return;  // the lobby has gone: its next start decides again
+            if (!run->isOpen && panel->OpenPanel(packType)) {
+                run->isOpen = true;
+                if (packType == kHero) eng::Prefs::SetInt("RoleGift", 1);
             }
+            if (LobbyView* home = Home()) {
+                auto& buttons = home->PopUpGiftBagBtnIndex;
+                if (std::find(buttons.begin(), buttons.end(), ButtonIndex(packType)) == buttons.end()) {
+                    buttons.push_back(ButtonIndex(packType));
+                    home->RefreshBtns();
+                }
+            }
+            panel->OpenCount.push_back(packType);
             StartNext(run);
         },
         [run, packType] {
@@ -218,6 +220,12 @@ bool PopUpGiftBagPanel::Init() {
     const LobbyUIController* hub = LobbyUIController::Instance();
     if (hub && hub->GameGuide) return false;  // a tutorial step runs: ask again in a while
     CancelCalls("Init");
+    if (GetLestTime(type) <= 0) {
+        // Ran out while it waited: it does not open, the next queued one may.
+        GameDebug::LogError(fmt::format("pop-up packs: pack {} ran out before it opened", type));
+        OnClickBtnClose();
+        return true;
+    }
     PanelisOpen = true;
     if (eng::SceneObject* body = Owner().Child(1)) {
         eng::Transform* trans = &body->GetTransform();
@@ -232,8 +240,8 @@ bool PopUpGiftBagPanel::Init() {
 
     ClearRewards();
     orderId = PackRow(type, PlayerData::LockLevelCount);
-    if (orderId != 0 && trans_Rewards) {
-        const auto* row = Template::static_product_data::Tables.Find(orderId);
+    const auto* row = Template::static_product_data::Tables.Find(orderId);
+    if (row && trans_Rewards) {
         const auto reward = LobbyUIController::GetItemToReward(TabGet::Get_static_reward_data_ORDERIDs(row->Reward));
         if (LobbyUIController* lobby = LobbyUIController::Instance())
             lobby->ShowRewardItem(*reward, *trans_Rewards, true, false);

@@ -152,6 +152,22 @@ TEST_F(PopUpServer, TheGearRowIsTheFirstWhoseIndexTimesTenPlusTenIsAboveTheHighe
     Panel()->OnClickBtnClose();
 }
 
+TEST_F(PopUpServer, ARefusedStartOpensNothingForItsPackAndTheNextStartStillGoes) {
+    ASSERT_NE(Home(), nullptr);
+    PlayerData::LockLevelCount = 5;
+    PlayerData::Energy = 0;
+    eng::Prefs::SetInt("LevelCount3", 4);
+    server->Faults().Set("giftPackPopup", {.kind = RouteFault::Kind::Refuse, .code = 7, .message = "Later",
+                                           .delayMs = 0, .times = 1});
+    DecideAndWait();
+    EXPECT_EQ(Panel()->OpenCount, std::vector<int>{3}) << "energy refused, gear started";
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(Panel()->type, 3);
+    EXPECT_EQ(PopUpGiftBagPanel::GetLestTime(1), PopUpGiftBagPanel::kNoEnd);
+    EXPECT_FALSE(LobbyUIController::Instance()->LoadingPanel->Owner().ActiveSelf());
+    Panel()->OnClickBtnClose();
+}
+
 TEST_F(PopUpServer, TimeLeftIs999999WithoutAnEndAndTheLeastOfTheThree) {
     EXPECT_EQ(PopUpGiftBagPanel::GetLestTime(1), 999999);
     EXPECT_EQ(PopUpGiftBagPanel::GetLestTime(), 999999);
@@ -209,6 +225,16 @@ TEST_F(PopUpServer, APanelWaitsForARunningTutorialStep) {
     RunSeconds(0.4);
     EXPECT_NEAR(Panel()->Owner().Child(1)->GetTransform().LocalScale().x, 0.89f, 0.01f) << "opened to 0.89";
     Panel()->OnClickBtnClose();
+
+    // A pack that runs out while the step runs does not open after it.
+    mask->SetActive(true);
+    RunSeconds(0.5);
+    ASSERT_TRUE(Panel()->OpenPanel(1));
+    Later(61000);
+    mask->SetActive(false);
+    RunSeconds(1.0);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_FALSE(Panel()->PanelisOpen);
 }
 
 // --- bought, tapped by path -------------------------------------------------------------------
