@@ -7,6 +7,9 @@
 #include "app/localserver/ReplyCode.h"
 #include "app/localserver/ServerTables.h"
 #include "core/records/OfferRecords.h"
+#include "core/tables/StaticDataManager.h"
+#include "core/tables/Template/static_product_data.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <memory>
@@ -113,9 +116,46 @@ void GrantDeal(RouteContext& ctx, int32_t id) {
         ctx.Grant().Diamond(300 * (id - 6)).BlackKey(id - 6);
 }
 
-// ---- pop-up packs: 1 energy, 2 hero, 3 equipment; an offer runs two hours.
+// ---- pop-up packs: 1 energy, 2 hero, 3 equipment; an offer runs two hours once
+// started, and a pack started (or bought) on a day is not on offer again that day.
 std::string PopupKey(int32_t pack) { return "pack" + std::to_string(pack); }
 bool PopupRunning(RouteContext& ctx, int32_t pack) { return ctx.Mark("popup", PopupKey(pack)) > ctx.Now(); }
+std::string PopupDayKey(RouteContext& ctx, int32_t pack) { return PopupKey(pack) + "@" + std::to_string(ctx.Day()); }
+bool PopupDone(RouteContext& ctx, int32_t pack) { return ctx.Mark("popupDay", PopupDayKey(ctx, pack)) != 0; }
+
+constexpr int32_t kGearPack = 3;
+
+struct PopupRow {
+    int32_t pack = 0, index = 0, reward = 0;
+};
+
+// The product rows of the pop-up packs (ProductType 4), in table order.
+const std::vector<PopupRow>& PopupRows() {
+    static const std::vector<PopupRow> rows = [] {
+        std::vector<PopupRow> out;
+        auto parsed = StaticDataManager::LoadData<int32_t, Template::static_product_data>("static_product_data");
+        if (!parsed.ok) eng::Log::Warn("localserver: product table not read; no pop-up pack rewards " + parsed.error);
+        if (parsed.ok)
+            for (const auto& row : parsed.table)
+                if (row.ProductType == 4) out.push_back({row.ProductSubtype, row.Index, row.Reward});
+        return out;
+    }();
+    return rows;
+}
+
+// The reward group of a pack as the client picks its row: the pack's only
+// row, or for the gear pack the first whose Index x 10 + 10 is above the
+// highest playable level; 0 when none.
+int32_t PopupReward(int32_t pack, int32_t level) {
+    std::vector<PopupRow> rows;
+    for (const PopupRow& row : PopupRows())
+        if (row.pack == pack) rows.push_back(row);
+    if (rows.size() == 1) return rows.front().reward;
+    if (rows.size() > 1 && pack == kGearPack)
+        for (const PopupRow& row : rows)
+            if (row.index * 10 + 10 > level) return row.reward;
+    return 0;
+}
 
 }  // namespace
 
@@ -163,10 +203,12 @@ eng::Shared<DiscountsGiftPackage> OfferRoutes::DealState(RouteContext& ctx) {
 
 eng::Shared<PopupGiftPack> OfferRoutes::PopupState(RouteContext& ctx) {
     auto packs = std::make_shared<PopupGiftPack>();
+    // Running: on offer till its end; not started today: on offer, no end yet.
     const auto fill = [&](int32_t pack, int32_t& id, int32_t& available, int64_t& limit) {
         id = pack;
-        available = PopupRunning(ctx, pack) ? 1 : 0;
-        limit = available ? ctx.Mark("popup", PopupKey(pack)) : 0;
+        const bool running = PopupRunning(ctx, pack);
+        available = running || !PopupDone(ctx, pack) ? 1 : 0;
+        limit = running ? ctx.Mark("popup", PopupKey(pack)) : 0;
     };
     fill(1, packs->energyGiftPackId, packs->energyGiftPack, packs->energyLimitTime);
     fill(2, packs->characterGiftPackId, packs->characterGiftPack, packs->characterLimitTime);
@@ -206,16 +248,19 @@ void OfferRoutes::Deliver(RouteContext& ctx, int32_t goods, int32_t goodsId) {
             GrantDeal(ctx, goodsId);
             Payment::NoteMoneyPurchase(ctx);
             return;
-        case PopupPack:
+        case PopupPack: {
             if (goodsId < 1 || goodsId > kPopupPacks) break;
             if (!PopupRunning(ctx, goodsId)) throw Refusal(ReplyCode::NotAvailable, "Offer not running");
+            // The pack's product reward, checked before anything changes.
+            const int32_t reward = PopupReward(goodsId, ctx.Player().level);
+            if (reward == 0 || ServerTables::Get().RewardRows(reward).empty())
+                throw Refusal(ReplyCode::NotAvailable, "No such pack");
             ctx.SetMark("popup", PopupKey(goodsId), 0);
-            ctx.SetMark("popupBought", PopupKey(goodsId) + "@" + std::to_string(ctx.Day()), 1);
-            if (goodsId == 1) grant.Energy(60);
-            if (goodsId == 2) grant.Hero("C004", 30);
-            if (goodsId == 3) grant.Gear("E501", 5, 30);
+            ctx.SetMark("popupDay", PopupDayKey(ctx, goodsId), 1);
+            grant.Group(reward);
             Payment::NoteMoneyPurchase(ctx);
             return;
+        }
         case GiftBag:
             if (goodsId < 1) break;
             ctx.ClaimOnce("sprees", std::to_string(goodsId));
@@ -310,11 +355,13 @@ void OfferRoutes::Register(RouteTable& routes) {
         return ReplyBuild::Json(body);
     });
 
-    // Starts the pack's offer unless it runs already or was bought today.
+    // Starts the pack's offer unless it runs already or was started or bought today.
     routes.Add("giftPackPopup", Access::Player, [](RouteContext& ctx) {
         const int32_t pack = ctx.IntIn("giftPackType", 1, kPopupPacks);
-        const bool boughtToday = ctx.Mark("popupBought", PopupKey(pack) + "@" + std::to_string(ctx.Day())) != 0;
-        if (!PopupRunning(ctx, pack) && !boughtToday) ctx.SetMark("popup", PopupKey(pack), ctx.Now() + kPopupMs);
+        if (!PopupRunning(ctx, pack) && !PopupDone(ctx, pack)) {
+            ctx.SetMark("popup", PopupKey(pack), ctx.Now() + kPopupMs);
+            ctx.SetMark("popupDay", PopupDayKey(ctx, pack), 1);
+        }
         PopupGiftPackRefreshBody body;
         body.popupGiftPack = PopupState(ctx);
         return ReplyBuild::Json(body);
