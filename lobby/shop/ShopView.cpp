@@ -94,6 +94,7 @@ eng::RectNode* TopNode(std::string_view name, eng::SceneObject* parent, eng::Vec
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
     rect->SetPivot({0.5f, 1});
     rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition({0, 0});
     return rect;
 }
 
@@ -320,7 +321,12 @@ void ShopView::Init() {
         eng::SceneObject& title = TitleRow(*shopRandom, kTitleDaily, noArrows);
         if (countdown) {
             countdown->GetTransform().SetParent(&title.GetTransform(), false);
-            if (auto* r = countdown->GetComp<eng::RectNode>()) r->SetAnchoredPosition({320, 0});
+            if (auto* r = countdown->GetComp<eng::RectNode>()) {
+                // At the row's right end, whatever the section's column made of it.
+                r->SetAnchors({1, 0.5f}, {1, 0.5f});
+                r->SetPivot({1, 0.5f});
+                r->SetAnchoredPosition({-30, 0});
+            }
         }
         for (int32_t id : RandomItemOrderId) {
             ShopItem1* cell = MakeCell<ShopItem1>(fmt::format("shopItem1_{}", id), *item1Root, kDailyCell);
