@@ -174,4 +174,21 @@ TEST_F(ShopChain, TheShopTutorialsFirstShowPointsAtTheFirstBox) {
         << "hole at " << x << ", " << y;
 }
 
+// The shop tutorial's last step stored (2) ends it when the shop shows: the
+// server marks it done, the page scrolls again and a fresh login keeps it.
+TEST_F(ShopChain, TheShopTutorialEndsWhenItsLastStepWasTaken) {
+    LobbyUIController* hub = Seeded(true);
+    ASSERT_NE(hub, nullptr) << "stuck in " << ActiveScene();
+    eng::Prefs::SetInt("guide_shop", 2);
+    if (GuideMask::Self) GuideMask::Self->Close();
+    ASSERT_TRUE(eng::UiDriver::Tap(tabstest::TabPath(ClickBtnType::Shop)));
+    ASSERT_TRUE(RunUntilReal([hub] { return hub->ShopView->ActiveSelf(); }, 5));
+    ASSERT_TRUE(RunUntilReal([] { return PlayerData::NoviceGuide["guide_shop"] == 1; }, 5));
+    ShopView* shop = hub->ShopView->GetComp<ShopView>();
+    EXPECT_TRUE(shop->scrollRect->Vertical()) << "the page scrolls again";
+    ASSERT_TRUE(Idle());
+    ASSERT_NE(Relaunch(), nullptr);
+    EXPECT_EQ(PlayerData::NoviceGuide["guide_shop"], 1);
+}
+
 }  // namespace
