@@ -191,4 +191,29 @@ TEST_F(ShopChain, TheShopTutorialEndsWhenItsLastStepWasTaken) {
     EXPECT_EQ(PlayerData::NoviceGuide["guide_shop"], 1);
 }
 
+// A video that fails to play: tip 367, nothing sent, pack 1 still offered by ad.
+TEST_F(ShopChain, AFailedAdSendsNothing) {
+    LobbyUIController* hub = Seeded(false);
+    ASSERT_NE(hub, nullptr) << "stuck in " << ActiveScene();
+    ASSERT_TRUE(OpenGoldPacks());
+    ShopItem3* pack1 = Pack(1);
+    ASSERT_TRUE(eng::UiDriver::Tap(GoldPackButton(1)));  // the free claim first
+    ASSERT_TRUE(RunUntilReal([] { return PopupShown(); }, 5));
+    ASSERT_TRUE(Idle());
+    ASSERT_TRUE(ClosePopup());
+    ASSERT_EQ(pack1->Ads, 1);
+    eng::Settings::Set("ads.outcome", "fail");
+    const Wallet before = Held();
+    const auto sent = AccountManager::Instance()->BuyGoldData;
+    ASSERT_TRUE(eng::UiDriver::Tap(GoldPackButton(1)));
+    ASSERT_TRUE(RunUntilReal([hub] { return hub->OtherTipShowing(); }, 5));
+    EXPECT_EQ(hub->LastOtherTip(), MultilingualManager::GetValue(ShopItem3::kTextNoAd));
+    RunSeconds(0.5);
+    EXPECT_EQ(AccountManager::Instance()->BuyGoldData, sent) << "no purchase sent";
+    EXPECT_EQ(Held(), before);
+    EXPECT_EQ(pack1->Ads, 1);
+    EXPECT_TRUE(pack1->button_select->Interactable());
+    EXPECT_FALSE(PopupShown());
+}
+
 }  // namespace
