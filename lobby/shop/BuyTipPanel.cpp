@@ -27,6 +27,7 @@
 #include "lobby/shell/RewardOnLobbyPanel.h"
 #include "lobby/shell/TopInfo.h"
 #include "lobby/shell/UIFX_ItemFlock.h"
+#include "lobby/shop/ShopView.h"
 #include "server/http/AccountManager.h"
 
 #include <fmt/format.h>
@@ -382,7 +383,10 @@ void BuyTipPanel::BuyGoldPack() {
             const auto& reply = AccountManager::Instance()->BuyGoldData;
             const Reward* got = reply && reply->body ? reply->body->reward.get() : nullptr;
             const int gold = got ? got->gold : 0;
-            if (RewardOnLobbyPanel* pop = RewardPopup(); pop && got) pop->OpenPanel(*got, 1, nullptr);
+            if (RewardOnLobbyPanel* pop = RewardPopup(); pop && got)
+                pop->OpenPanel(*got, 1, [] {
+                    if (ShopView* shop = ShopView::Instance()) shop->DelayRefreshShopItem();
+                });
             PlayerData::UseGetGameCoin("gt_get_res", "coin", "10039", "", std::to_string(gold),
                                        std::to_string(PlayerData::Coin));
             PlayerData::Gem -= cost;

@@ -1105,11 +1105,7 @@ std::optional<std::string> AccountManager::ToTimeFormat(float time, bool isHaveE
     return D2(minutes) + ":" + D2(seconds);
 }
 
-int64_t AccountManager::GetNowTime() {
-    if (Clock) return Clock();
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
+int64_t AccountManager::GetNowTime() { return eng::WallClock::NowMs(); }
 
 int32_t AccountManager::GetResidueTime(int64_t starttime, int64_t endtime) {
     // Wide enough for the difference of any two int64 values.

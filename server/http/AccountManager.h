@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/records/ReplyRecords.h"
+#include "engine/scene/WallClock.h"
 #include "server/http/HttpApi.h"
 #include "server/http/HttpFields.h"
 
@@ -187,8 +188,9 @@ public:
     void UpdataBackpack(const eng::List<eng::Shared<Backpack>>& backpack, bool reset);
     // Absent for a negative remainder of seconds.
     static std::optional<std::string> ToTimeFormat(float time, bool isHaveE, bool toSecond);
-    // The clock GetNowTime reads (ms since 1970): the system's unless a test sets one.
-    static inline std::function<int64_t()> Clock;
+    // The clock GetNowTime reads (ms since 1970): the wall clock's source, the
+    // system's unless a test sets one.
+    static inline std::function<int64_t()>& Clock = eng::WallClock::Now();
     static int64_t GetNowTime();
     static int32_t GetResidueTime(int64_t starttime, int64_t endtime);
     static int32_t TimeToDiamond(float time);

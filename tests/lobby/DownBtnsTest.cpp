@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
+#include "engine/ui/ScrollView.h"
 #include "lobby/activities/AchievementItem.h"
 #include "lobby/activities/MissionItem.h"
 #include "lobby/shop/BuyTipPanel.h"
@@ -253,6 +254,7 @@ TEST_F(TabsHub, TheFirstPurchaseButtonGoesToTheShopAndClosesThePack) {
 }
 
 // Pages 3 and 2 open; a scroll needs isFirst and the shop on screen; type 1 only scrolls.
+// The page starts at its top (1) each time; a scroll moves it to the value asked.
 TEST_F(TabsHub, TheShopOpensItsPageAndScrollsOnlyWhileShown) {
     LobbyUIController* hub = Load();
     auto* shop = hub->ShopView->GetComp<ShopView>();
@@ -265,17 +267,20 @@ TEST_F(TabsHub, TheShopOpensItsPageAndScrollsOnlyWhileShown) {
         float position;
     };
     const Case cases[] = {
-        {false, 3, 0.8f, true, 3, 0}, {true, 2, 0.8f, true, 2, 0.8f}, {true, 3, 0.5f, false, 3, 0},
-        {true, 1, 1, true, 2, 1},     {false, 1, 1, true, 2, 0},      {true, 4, 1, true, 2, 0},
+        {false, 3, 0.8f, true, 3, 1}, {true, 2, 0.8f, true, 2, 0.8f}, {true, 3, 0.5f, false, 3, 1},
+        {true, 1, 0.5f, true, 2, 0.5f}, {false, 1, 0.5f, true, 2, 1},   {true, 4, 0.5f, true, 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " " << c.value << " shown " << c.shown);
         shop->page = ShopView::kSalesPage;
-        shop->scrollPosition = 0;
         hub->ShopView->SetActive(c.shown);
+        RunSeconds(0.3);
+        shop->scrollRect->SetVerticalNormalizedPosition(1);
         shop->OpenShopToSpecificPos(c.type, c.value, c.isFirst);
+        RunSeconds(0.5);
         EXPECT_EQ(shop->page, c.page);
-        EXPECT_FLOAT_EQ(shop->scrollPosition, c.position);
+        hub->ShopView->SetActive(true);
+        EXPECT_NEAR(shop->scrollRect->VerticalNormalizedPosition(), c.position, 1e-3);
     }
 }
 

@@ -63,6 +63,7 @@ TEST_F(TabsHub, TheShippedTutorialsReadWholeOnControlsOfTheLobby) {
             if (data.index == w.index) step = &data;
         ASSERT_NE(step, nullptr);
         hub->OpenView(w.shown);
+        RunSeconds(0.3);  // a view's first show builds and lays out its page
         // Found as the mask finds it: active objects only.
         EXPECT_NE(eng::SceneObject::Find(step->targetTraPath), nullptr) << step->targetTraPath;
     }

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiDriver.h"
+#include "lobby/shop/ShopView.h"
 #include "lobby/shell/Cell.h"
 #include "lobby/shell/CharShowPanel.h"
 #include "lobby/shell/ItemData.h"
@@ -73,9 +74,12 @@ TEST_F(LobbyChain, APlayerPastTheFirstTutorialStartsIntoTheLobby) {
     EXPECT_TRUE(eng::UiDriver::IsActive("Canvas/LobbyView"));
     ASSERT_TRUE(RunUntilReal([] { return eng::UiDriver::IsActive("Canvas/ShopView"); }, 2));
     EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/LobbyView"));
-    EXPECT_EQ(eng::UiDriver::TextOf("Canvas/ShopView/Body/Title"),
-              MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID("sys_1")));
-    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/ShopView/Body/BtnBack"));
+    // The shop's first show is its chest page; the home tab leads back.
+    const char* chestTitle = "Canvas/ShopView/Scroll View/Content/shopDrawCard/shopTitleItem/Text";
+    ASSERT_TRUE(RunUntilReal([chestTitle] { return eng::UiDriver::IsActive(chestTitle); }, 2));
+    EXPECT_EQ(eng::UiDriver::TextOf(chestTitle), MultilingualManager::GetValue(ShopView::kTitleDraw));
+    ASSERT_TRUE(SettlesOn(ClickBtnType::Shop));
+    ASSERT_TRUE(eng::UiDriver::Tap("Canvas/DownBtns/Btns/Battle/BtnBattle"));
     ASSERT_TRUE(RunUntilReal([] { return eng::UiDriver::IsActive("Canvas/LobbyView"); }, 2));
     EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/ShopView"));
 }

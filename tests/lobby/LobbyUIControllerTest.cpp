@@ -148,7 +148,8 @@ TEST_F(HubTest, EquipTabDotFollowsTheUnlocksAndStopsAtTheFirstTrueTerm) {
         LobbyUIController* hub = Load();
         EXPECT_EQ(EquipDot(), c.afterStartUp) << "start-up";
         if (c.preset) hub->DownBtns->SetRedDotActive(ClickBtnType::Equip, true);
-        hub->OpenView(ViewType::Shop);
+        // A view whose show leaves the dot alone (the shop's recomputes it).
+        hub->OpenView(ViewType::Base);
         EXPECT_EQ(EquipDot(), c.afterOpenView) << "OpenView";
         hub->RefreshEquipRedDot();
         EXPECT_EQ(EquipDot(), c.afterRefresh) << "RefreshEquipRedDot";

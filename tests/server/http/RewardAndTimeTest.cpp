@@ -166,3 +166,15 @@ TEST(AccountTimeTest, ResidueTimeAndPrices) {
     const int64_t now = AccountManager::GetNowTime();
     EXPECT_GT(now, 1'700'000'000'000LL);
 }
+
+// The client's clock is the wall clock: a test that sets one sets the other.
+TEST(AccountManagerClock, SettingTheClientClockSetsTheWallClock) {
+    AccountManager::Clock = [] { return int64_t(1'773'177'330'000); };
+    EXPECT_EQ(eng::WallClock::NowMs(), 1'773'177'330'000);
+    EXPECT_EQ(AccountManager::GetNowTime(), 1'773'177'330'000);
+    eng::WallClock::Now() = [] { return int64_t(42); };
+    EXPECT_EQ(AccountManager::GetNowTime(), 42);
+    AccountManager::Clock = nullptr;
+    EXPECT_FALSE(eng::WallClock::Now());
+    EXPECT_GT(AccountManager::GetNowTime(), 1'700'000'000'000LL);
+}
