@@ -50,7 +50,7 @@ void TestDataManager::TestBuy() {
                     auto* pop =
                         LobbyUIController::FieldComp<RewardOnLobbyPanel>(&LobbyUIController::RewardOnLobbyPanel);
                     if (pop && reward) pop->OpenPanel(*reward, RewardOnLobbyPanel::Guide{0}, nullptr);
-                });
+                }, [] { GameDebug::LogShowy("TestBuy: no delivery", LogKind::MainThread); });
             };
             api->PayLaunch(order);
         },

@@ -14,6 +14,7 @@
 #include "lobby/shell/LobbyView.h"
 #include "lobby/shell/RwardItem.h"
 #include "lobby/shop/FirstPurchasePanel.h"
+#include "lobby/shop/TestDataManager.h"
 
 #include <gtest/gtest.h>
 
@@ -303,6 +304,28 @@ TEST_F(OrderTest, AnOwedOrderTheServerRefusesIsDropped) {
     ASSERT_TRUE(RunUntilReal([&done] { return done; }));
     EXPECT_EQ(OrderFlow::PendingDelivery(), "");
     EXPECT_FALSE(Popped());
+}
+
+TEST_F(OrderTest, TheTestPurchaseRunsOnlyInDebugBuildsWithTheDeveloperSetting) {
+#ifdef NDEBUG
+    constexpr bool kDebug = false;
+#else
+    constexpr bool kDebug = true;
+#endif
+    auto* tester = eng::SceneObject::Create("TestDataManager")->AddComp<TestDataManager>();
+    for (bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "developer setting on" : "off");
+        eng::Settings::Set("dev.debug_keys", developer ? "true" : "false");
+        eng::JavaBridge::ClearCalls();
+        tester->TestBuy();
+        Settle(0.3);
+        ASSERT_TRUE(RunUntilReal([] { return Idle(); }));
+        Settle(0.3);
+        EXPECT_EQ(TestDataManager::Allowed(), kDebug && developer);
+        EXPECT_EQ(Launches().size(), kDebug && developer ? 1u : 0u);
+        EXPECT_EQ(Marks("order"), kDebug && developer ? 1 : 0);
+    }
+    eng::Settings::Remove("dev.debug_keys");
 }
 
 // ---- the first-purchase panel ---------------------------------------------------------------------
