@@ -277,8 +277,14 @@ TEST_F(OrderTest, APaidOrderWhoseDeliveryNeverCameIsAskedForAtTheNextLobbyStart)
     EXPECT_FALSE(OrderFlow::InFlight());
 
     NewLobbyScene();
+    // The lobby's own start-up requests go first: the ask waits for the service to be idle.
+    AccountManager::Instance()->Lock = true;
     bool done = false;
     OrderFlow::ResumePending([&done] { done = true; });
+    Settle(0.3);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(Marks("orderDone"), 0);
+    AccountManager::Instance()->Lock = false;
     ASSERT_TRUE(RunUntilReal([&done] { return done; }));
     Settle(0.3);
     EXPECT_EQ(Marks("orderDone"), 1);
