@@ -21,6 +21,8 @@ namespace {
 constexpr int64_t kCardMs = 30 * PlayerRules::kDayMs;
 constexpr int64_t kPopupMs = 2 * 3600 * 1000;
 constexpr int32_t kRechargeSteps = 7;
+constexpr int32_t kGiftBagType = 2;            // static_product_data ProductType of the shop's gift bags
+constexpr int32_t kFirstRechargeReward = 511;  // the first-purchase bonus, as the client's panel shows it
 
 // ---- growth fund: each fund level is reached at its count of main levels cleared.
 bool TierOwned(RouteContext& ctx, int32_t tier) {
@@ -220,10 +222,13 @@ void OfferRoutes::Deliver(RouteContext& ctx, int32_t goods, int32_t goodsId) {
     RewardGrant& grant = ctx.Grant();
     switch (goods) {
         case GemPack: {
-            if (goodsId < 1 || goodsId > 6) break;
+            // goodsId is the pack's ProductId; its first purchase gives twice the gems.
+            const int32_t gems = ServerTables::Get().GemPackDiamonds(goodsId);
+            if (gems <= 0) break;
             const bool first = ctx.Mark("gemPack", std::to_string(goodsId)) == 0;
             ctx.SetMark("gemPack", std::to_string(goodsId), goodsId);
-            grant.Diamond(60 * goodsId * (first ? 2 : 1));
+            grant.Diamond(gems);
+            if (first) grant.Diamond(gems);
             Payment::NoteMoneyPurchase(ctx);
             return;
         }
@@ -261,13 +266,16 @@ void OfferRoutes::Deliver(RouteContext& ctx, int32_t goods, int32_t goodsId) {
             Payment::NoteMoneyPurchase(ctx);
             return;
         }
-        case GiftBag:
-            if (goodsId < 1) break;
+        case GiftBag: {
+            // goodsId is the bag's ProductId (what the store's spree list names); each bag sells once.
+            const int32_t rewardId = ServerTables::Get().ProductReward(goodsId, kGiftBagType);
+            if (rewardId <= 0 || ServerTables::Get().RewardRows(rewardId).empty()) break;
             ctx.ClaimOnce("sprees", std::to_string(goodsId));
             ctx.SetMark("spree", std::to_string(goodsId), goodsId);
-            grant.WhiteKey(2).BlackKey(1).Diamond(100);
+            grant.Group(rewardId);
             Payment::NoteMoneyPurchase(ctx);
             return;
+        }
         default:
             break;
     }
@@ -312,9 +320,10 @@ void OfferRoutes::Register(RouteTable& routes) {
         PlayerProfile& p = ctx.Player();
         if (p.firstRecharge == 2) throw Refusal(ReplyCode::AlreadyDone, "Already claimed");
         if (p.firstRecharge != 1) throw Refusal(ReplyCode::NotAvailable, "Make a first purchase first");
+        if (ServerTables::Get().RewardRows(kFirstRechargeReward).empty())
+            throw Refusal(ReplyCode::NotAvailable, "No first purchase reward");
         p.firstRecharge = 2;
-        ctx.Grant().Hero("C003", 30);
-        ctx.Grant().Diamond(100);
+        ctx.Grant().Group(kFirstRechargeReward);
         FirstRechargeRewardBody body;
         body.reward = ctx.Grant().Record();
         return ReplyBuild::Json(body);

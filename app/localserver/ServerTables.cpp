@@ -9,6 +9,7 @@
 #include "core/tables/Template/static_checkin_dailyreward.h"
 #include "core/tables/Template/static_checkin_newbie.h"
 #include "core/tables/Template/static_config_value.h"
+#include "core/tables/Template/static_diamond_data.h"
 #include "core/tables/Template/static_drawbox_data.h"
 #include "core/tables/Template/static_fund_level.h"
 #include "core/tables/Template/static_gear_paper.h"
@@ -250,8 +251,10 @@ void ServerTables::LoadGoods() {
     auto parsed = StaticDataManager::LoadData<int32_t, Template::static_product_data>("static_product_data");
     if (parsed.ok) {
         std::vector<const Template::static_product_data*> shelf;
-        for (const auto& row : parsed.table)
+        for (const auto& row : parsed.table) {
+            productRewards_[{row.ProductId, row.ProductType}] = row.Reward;
             if (row.ProductType == 1 && row.ProductSubtype == 1) shelf.push_back(&row);
+        }
         std::stable_sort(shelf.begin(), shelf.end(), [](auto* a, auto* b) { return a->Index < b->Index; });
         std::string rewardError;
         const auto groups = RewardGroups(rewardError);
@@ -380,6 +383,21 @@ void ServerTables::LoadShop() {
             goldPacks_.push_back(
                 {row.GoldId, row.FreeTimes, row.FreeAdsTimes, std::max(0, row.Cost), std::max(1, row.RewardHours)});
     if (goldPacks_.empty()) goldPacks_ = {{1, 1, 2, 20, 1}, {2, 0, 0, 40, 2}, {3, 0, 0, 60, 4}};
+    auto gems = StaticDataManager::LoadData<int32_t, Template::static_diamond_data>("static_diamond_data");
+    if (gems.ok)
+        for (const auto& row : gems.table)
+            if (Number(row.ProductId) > 0) gemPacks_[Number(row.ProductId)] = std::max(0, row.DiamondNum);
+    if (gemPacks_.empty()) eng::Log::Warn("localserver: gem pack table not read; no gem packs");
+}
+
+int32_t ServerTables::ProductReward(int32_t productId, int32_t productType) const {
+    const auto it = productRewards_.find({productId, productType});
+    return it != productRewards_.end() ? it->second : 0;
+}
+
+int32_t ServerTables::GemPackDiamonds(int32_t productId) const {
+    const auto it = gemPacks_.find(productId);
+    return it != gemPacks_.end() ? it->second : 0;
 }
 
 void ServerTables::LoadLevels() {

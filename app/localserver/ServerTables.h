@@ -128,6 +128,10 @@ public:
     // The rows of reward group `rewardId` of the reward table, in row order;
     // none for a group the table does not have.
     const std::vector<BoxReward>& RewardRows(int32_t rewardId) const;
+    // The reward group of the product row of that ProductId and ProductType; 0 for none.
+    int32_t ProductReward(int32_t productId, int32_t productType) const;
+    // The gems of the gem pack whose ProductId is `productId`; 0 for none.
+    int32_t GemPackDiamonds(int32_t productId) const;
     // The reward groups of sign-in day `day` (daily row, cumulative box of
     // that day, novice row); 0 when the table has none.
     int32_t DailySignInReward(int32_t row) const;
@@ -178,6 +182,8 @@ private:
     std::map<int32_t, ActiveBoxes> activeTracks_;                               // mission reward row -> boxes
     std::map<std::pair<int32_t, int32_t>, std::vector<BoxReward>> boxRewards_;  // (level, box) -> rows
     std::map<int32_t, std::vector<BoxReward>> rewardGroups_;                    // reward id -> rows
+    std::map<std::pair<int32_t, int32_t>, int32_t> productRewards_;             // (ProductId, type) -> reward id
+    std::map<int32_t, int32_t> gemPacks_;                                       // ProductId -> gems
     std::map<int32_t, int32_t> dailySignIn_, cumulativeSignIn_, noviceSignIn_;  // row / day -> reward id
     std::map<int32_t, int32_t> accountExp_;                                     // level -> exp to pass it
     std::map<int32_t, LevelCost> gearCosts_;                                    // level -> step cost

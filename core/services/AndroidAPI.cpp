@@ -7,6 +7,8 @@
 #include "engine/res/App.h"
 #include "engine/scene/SceneObject.h"
 
+#include <utility>
+
 eng::Ref<AndroidAPI> AndroidAPI::Instance;
 std::string AndroidAPI::curOrderId;
 
@@ -76,7 +78,9 @@ void AndroidAPI::OnPayResult_FromAndroid(const std::string& text) {
     GameDebug::LogShowy("支付结束:" + text, LogKind::MainThread);
     if (text != "1") {
         GameDebug::LogShowy("支付失败", LogKind::MainThread);
+        if (auto failed = std::exchange(OnPaysFailedAction, nullptr)) failed();
         return;
     }
+    OnPaysFailedAction = nullptr;
     if (OnPaysSuccessAction) OnPaysSuccessAction();
 }

@@ -26,7 +26,11 @@ public:
     bool IsLoginFailed = false;
     std::string UniqueCode;
     std::string Token;
+    // The pending payment's success action: run by each "1" (a later order replaces it).
     std::function<void()> OnPaysSuccessAction;
+    // The pending payment's failure action: run once by the first result that is
+    // not "1" (failure, cancel), so the seller can enable its buttons again.
+    std::function<void()> OnPaysFailedAction;
 
     void InitAndroidAPI();
     void jInit();

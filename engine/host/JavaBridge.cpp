@@ -63,6 +63,7 @@ JavaValue ActivityAnswers(const std::string& method, const std::vector<JavaValue
     }
     if (method == "PayLaunch_FromPelko") {
         if (args.size() != 4 || !StringArg(args, 0)) Log::Error("PayLaunch_FromPelko: expected four texts");
+        if (Settings::Get("pay.answer", "normal") == "none") return {};  // the payment sheet never comes back
         JavaBridge::SendToNative(ReceiverObject(), "OnPayResult_FromAndroid", Settings::Get("pay.result", "1"));
         return {};
     }

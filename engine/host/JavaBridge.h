@@ -7,7 +7,9 @@
 //                             (settings login.code / login.token, defaults kept
 //                             per install; login.answer = "none" never answers,
 //                             login.text sends a raw text instead)
-//   "PayLaunch_FromPelko"  -> "OnPayResult_FromAndroid" with setting pay.result ("1")
+//   "PayLaunch_FromPelko"  -> "OnPayResult_FromAndroid" with setting pay.result ("1"
+//                             success, "0" failure, other texts a cancel);
+//                             pay.answer = "none" never answers
 //   "OnClickExitBtn"       -> asks "Quit the game?" (QuitDialog); Quit quits
 // Answers are delivered at the start of the next frame, to the object named by
 // setting bridge.receiver ("AndroidAPI"). Every call is recorded for tests.

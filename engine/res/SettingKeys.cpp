@@ -30,6 +30,7 @@ constexpr std::string_view kKeys[] = {
     "net.tcp_max_message_bytes",
     "net_service.host",
     "net_service.port",
+    "pay.answer",
     "pay.result",
     "random.seed",
     "server.url",

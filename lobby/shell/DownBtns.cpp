@@ -585,8 +585,10 @@ void DownBtns::InitFirstPurchaseBtn(eng::Button& temp) {
     temp.OnClickEvent().AddListener([self] {
         if (!self) return;
         self->GoToTab(ClickBtnType::Shop, ShopView::kMainPage, 0.8f);
-        // wired with FirstPurchasePanel::OnClickBtnClose when it lands
-        HidePanel(&LobbyUIController::FirstPurchasePanel);
+        if (auto* offer = LobbyUIController::FieldComp<FirstPurchasePanel>(&LobbyUIController::FirstPurchasePanel))
+            offer->OnClickBtnClose();
+        else
+            HidePanel(&LobbyUIController::FirstPurchasePanel);
     });
 }
 

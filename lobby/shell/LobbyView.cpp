@@ -40,6 +40,7 @@
 #include "lobby/shell/TopInfo.h"
 #include "lobby/shop/DailyDealView.h"
 #include "lobby/shop/FirstPurchasePanel.h"
+#include "lobby/shop/OrderFlow.h"
 #include "lobby/shop/GrowthFundView.h"
 #include "lobby/shop/MonthlyCardsView.h"
 #include "lobby/shop/PopUpGiftBagPanel.h"
@@ -483,6 +484,7 @@ void LobbyView::OnFirstFrame() {
     RefreshBtns();
     RefreshPlayerInfo();
     MultilingualManager::RefreshView();
+    OrderFlow::ResumePending();  // a paid order whose delivery never came
 }
 
 void LobbyView::OnEnabled() {

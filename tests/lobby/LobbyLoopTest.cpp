@@ -113,7 +113,7 @@ protected:
     // the first-purchase offer, an unlock tip, the patrol panel. True while
     // one of them is up.
     static bool AnswerLobbyPopUps() {
-        static const char* const kClose[] = {"Canvas/FirstPurchasePanel/Body/BtnBack", "Canvas/UnLockTipPanel/btn_Close",
+        static const char* const kClose[] = {"Canvas/FirstPurchasePanel/Body/btn_close", "Canvas/UnLockTipPanel/btn_Close",
                                              "Canvas/PatrolPanel/Body/Button_close"};
         for (const char* path : kClose)
             if (Pressable(path)) return eng::UiDriver::Tap(path);

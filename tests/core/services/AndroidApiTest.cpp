@@ -88,6 +88,26 @@ TEST_F(AndroidApiTest, PaymentRunsTheSuccessActionOnlyWhenPaid) {
     EXPECT_EQ(paid, 2);
 }
 
+TEST_F(AndroidApiTest, AnyResultButOneRunsThePendingFailureActionOnce) {
+    for (const char* result : {"0", "2", "", "cancel", "11"}) {
+        int paid = 0, failed = 0;
+        api->OnPaysSuccessAction = [&] { ++paid; };
+        api->OnPaysFailedAction = [&] { ++failed; };
+        api->OnPayResult_FromAndroid(result);
+        api->OnPayResult_FromAndroid(result);
+        EXPECT_EQ(paid, 0) << "[" << result << "]";
+        EXPECT_EQ(failed, 1) << "[" << result << "]";
+    }
+    // A success drops the failure action: a late failure text finds nothing to undo.
+    int failed = 0;
+    api->OnPaysSuccessAction = [] {};
+    api->OnPaysFailedAction = [&] { ++failed; };
+    api->OnPayResult_FromAndroid("1");
+    api->OnPayResult_FromAndroid("0");
+    EXPECT_EQ(failed, 0);
+    api->OnPaysSuccessAction = nullptr;
+}
+
 TEST_F(AndroidApiTest, BackKeyAsksToQuitOnlyWithAWindow) {
     eng::App::SetHeadless(true);
     eng::Input::PressKey(eng::Key::Escape);

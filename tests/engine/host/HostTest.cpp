@@ -162,6 +162,28 @@ TEST_F(HostTest, PaymentAndExit) {
     EXPECT_TRUE(eng::JavaBridge::Calls()[0].isStatic);
 }
 
+TEST_F(HostTest, PaymentAnswersItsResultOrNothing) {
+    Inbox* inbox = MakeReceiver();
+    const std::string cls = eng::JavaBridge::kActivityClass;
+    auto pay = [&cls] {
+        eng::JavaBridge::CallStatic(cls, "PayLaunch_FromPelko",
+                                    {std::string("o1"), std::string("6"), std::string("p1"), std::string("gems")});
+        eng::Loop::RunFrames(1);
+    };
+    for (const char* result : {"1", "0", "2", ""}) {
+        eng::Settings::Set("pay.result", result);
+        pay();
+    }
+    EXPECT_EQ(inbox->pays, (std::vector<std::string>{"1", "0", "2", ""}));
+    eng::Settings::Set("pay.answer", "none");
+    pay();
+    eng::Loop::RunFrames(3);
+    EXPECT_EQ(inbox->pays.size(), 4u) << "a sheet that never comes back answers nothing";
+    EXPECT_EQ(eng::JavaBridge::Calls().size(), 5u) << "the launch itself is still made";
+    eng::Settings::Remove("pay.answer");
+    eng::Settings::Remove("pay.result");
+}
+
 TEST_F(HostTest, UnknownClassesAndMissingReceiversAreLoggedNotFatal) {
     eng::LogCapture log;
     EXPECT_FALSE(eng::JavaBridge::NewObject("com.example.Nope"));
