@@ -94,7 +94,7 @@ PatrolPanel* PatrolPanel::Build(eng::SceneObject& panel) {
     eng::Image* road = W::Picture("Road", body, {0, 240}, {kWalkTo, 200}, {0.22f, 0.3f, 0.22f, 1});
     road->Owner().AddComp<eng::RectMask>();
     eng::Image* figure = W::Picture("obj_lu", &road->Owner(), {0, 0}, {120, 160});
-    figure->SetSprite(eng::Sprite::LoadOrPlaceholder("UI/patrol_walker", {120, 160}));
+    figure->SetSprite(eng::Sprite::LoadOrPlaceholder("UI/home_patrol", {120, 160}));
     if (auto* rect = figure->Owner().GetComp<eng::RectNode>()) {
         rect->SetAnchors({0, 0.5f}, {0, 0.5f});
         rect->SetAnchoredPosition({0, 0});
@@ -105,9 +105,9 @@ PatrolPanel* PatrolPanel::Build(eng::SceneObject& panel) {
     p->text_maxTime = W::Text("text_maxTime", body, {0, 30}, {800, 44}, 30,
                               "Max " + AccountManager::ToTimeFormat(float(kMaxSeconds), true, false).value_or(""));
     W::Picture("img_coin", body, {-300, -60}, {60, 60})
-        ->SetSprite(eng::Sprite::LoadOrPlaceholder("Sprite/icon_coin", {60, 60}));
+        ->SetSprite(eng::Sprite::LoadOrPlaceholder("Sprite/gold", {60, 60}));
     p->text_coinTimeSpeed = W::Text("text_coinTimeSpeed", body, {-150, -60}, {240, 60}, 36);
-    W::Picture("img_xp", body, {80, -60}, {60, 60})->SetSprite(eng::Sprite::LoadOrPlaceholder("Sprite/icon_exp", {60, 60}));
+    W::Picture("img_xp", body, {80, -60}, {60, 60})->SetSprite(eng::Sprite::LoadOrPlaceholder("Sprite/exp", {60, 60}));
     p->text_xpTimeSpeed = W::Text("text_xpTimeSpeed", body, {230, -60}, {240, 60}, 36);
 
     eng::RectNode* content = W::Node("trans_content", body, {0, -240}, {900, 170});

@@ -11,6 +11,7 @@
 #include "core/services/UIConst.h"
 #include "core/tables/TabGet.h"
 #include "core/tables/Template/static_award_level.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayout.h"
@@ -74,12 +75,13 @@ QuickPatrolPanel* QuickPatrolPanel::Build(eng::SceneObject& panel) {
     p->btn_get = W::Button("btn_get", body, {-200, -250}, {320, 120}, "", {0.3f, 0.75f, 0.4f, 1});
     p->trans_Free = &W::Text("trans_Free", &p->btn_get->Owner(), {0, 0}, {300, 100}, 40, "Free")->Owner();
     p->trans_viewFree = &W::Node("trans_viewFree", &p->btn_get->Owner(), {0, 0}, {300, 100})->Owner();
-    W::Picture("img_video", p->trans_viewFree.Get(), {-90, 0}, {70, 60}, {0.95f, 0.85f, 0.3f, 1});
+    W::Picture("img_video", p->trans_viewFree.Get(), {-90, 0}, {70, 60})
+        ->SetSprite(eng::Sprite::LoadOrPlaceholder("Sprite/watch_ad", {70, 60}));
     W::Text("Text", p->trans_viewFree.Get(), {40, 0}, {180, 100}, 40, "Ad");
 
     p->btn_getOfEnengy = W::Button("btn_getOfEnengy", body, {200, -250}, {320, 120}, "", {0.25f, 0.55f, 0.95f, 1});
     W::Picture("img_energy", &p->btn_getOfEnengy->Owner(), {-90, 0}, {60, 60})
-        ->SetSprite(eng::Sprite::LoadOrPlaceholder("Sprite/icon_energy", {60, 60}));
+        ->SetSprite(eng::Sprite::LoadOrPlaceholder("Sprite/energy", {60, 60}));
     W::Text("text_price", &p->btn_getOfEnengy->Owner(), {30, 0}, {180, 100}, 40,
             std::to_string(BuyTipPanel::ConfigNumber(kPriceKey)));
     p->text_getOfEnengyTime = W::Text("text_getOfEnengyTime", body, {200, -360}, {320, 60}, 34);
