@@ -22,6 +22,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectNode.h"
+#include "lobby/activities/DailyRewardPanel.h"
 #include "lobby/activities/QuickPatrolPanel.h"
 #include "lobby/shell/GuideManager.h"
 #include "lobby/shell/ItemData.h"
@@ -61,13 +62,9 @@ RewardOnLobbyPanel* Rewards() {
     return LobbyUIController::FieldComp<RewardOnLobbyPanel>(&LobbyUIController::RewardOnLobbyPanel);
 }
 
+// Disabled, pressed, then `then`: the lobby's button press.
 void Press(eng::Button* button, std::function<void()> then) {
-    if (!button) return;
-    button->SetInteractable(false);
-    if (LobbyUIController* hub = LobbyUIController::Instance())
-        hub->ClickAni(button->Owner().GetTransform(), std::move(then));
-    else
-        then();
+    if (button) DayRewardItem::PressThen(*button, button->Owner(), std::move(then));
 }
 
 const ItemData* FrontierEntry() {

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectNode.h"
+#include "lobby/activities/DailyRewardPanel.h"
 #include "lobby/shell/LoadingPanel.h"
 #include "lobby/shell/LobbyUIController.h"
 #include "lobby/shell/RewardOnLobbyPanel.h"
@@ -156,9 +157,8 @@ void QuickPatrolPanel::SetEnabled(eng::Button* button, bool on) {
 
 void QuickPatrolPanel::btnGetEvent() {
     if (!btn_get) return;
-    btn_get->SetInteractable(false);
     const eng::Ref<QuickPatrolPanel> self(this);
-    auto act = [self] {
+    DayRewardItem::PressThen(*btn_get, btn_get->Owner(), [self] {
         if (!self) return;
         const QuickPatrol* counts = Counts();
         if (counts && counts->free > 0) return self->Send(kFree);
@@ -172,18 +172,13 @@ void QuickPatrolPanel::btnGetEvent() {
             AnalysisManager::Instance()->Analysis("VideoEvent", {{"WatchVideoTimes", "VideoFinish"}});
             if (self) self->Send(kAd);
         });
-    };
-    if (LobbyUIController* hub = LobbyUIController::Instance())
-        hub->ClickAni(btn_get->Owner().GetTransform(), act);
-    else
-        act();
+    });
 }
 
 void QuickPatrolPanel::btnGetOfEnengyEvent() {
     if (!btn_getOfEnengy) return;
-    btn_getOfEnengy->SetInteractable(false);
     const eng::Ref<QuickPatrolPanel> self(this);
-    auto act = [self] {
+    DayRewardItem::PressThen(*btn_getOfEnengy, btn_getOfEnengy->Owner(), [self] {
         if (!self) return;
         self->needEnergy = BuyTipPanel::ConfigNumber(kPriceKey);
         const QuickPatrol* counts = Counts();
@@ -192,11 +187,7 @@ void QuickPatrolPanel::btnGetOfEnengyEvent() {
             return self->SetEnabled(self->btn_getOfEnengy.Get(), true);
         }
         self->Send(kEnergy);
-    };
-    if (LobbyUIController* hub = LobbyUIController::Instance())
-        hub->ClickAni(btn_getOfEnengy->Owner().GetTransform(), act);
-    else
-        act();
+    });
 }
 
 void QuickPatrolPanel::Send(int quickType) {
