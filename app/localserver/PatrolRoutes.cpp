@@ -45,8 +45,8 @@ struct PatrolTables {
                                                   row->PaperDropInterval, row->PillDropInterval});
         }
         if (rates.empty())
-            eng::Log::Warn(fmt::format("localserver: static_award_level not read ({}); patrols gather nothing",
-                                       awards.error));
+            eng::Log::Warn(
+                fmt::format("localserver: static_award_level not read ({}); patrols gather nothing", awards.error));
         auto config = StaticDataManager::LoadData<std::string, Template::static_config_value>("static_config_value");
         auto number = [&config](const char* key, int32_t& out) {
             const auto* row = config.ok ? config.table.Find(key) : nullptr;

@@ -39,6 +39,7 @@ namespace {
 using W = HudWidgets;
 
 constexpr int kCloseSound = 33;
+constexpr int kClaimText = 358;
 constexpr int kCoin = 3, kExp = 14, kGear = 17, kPaper = 16, kBottle = 5;
 constexpr int kQuickFromLevel = 3;  // drawn normal from this level; opens past the next
 constexpr float kWalkTo = 1000;
@@ -113,9 +114,11 @@ PatrolPanel* PatrolPanel::Build(eng::SceneObject& panel) {
     row->SetChildAlignment(eng::TextAnchor::MiddleCenter);
     p->trans_content = &content->Owner();
 
-    p->btn_quickPatrol = W::Button("btn_quickPatrol", body, {-220, -480}, {340, 110}, "Quick patrol",
+    p->btn_quickPatrol = W::Button("btn_quickPatrol", body, {-220, -480}, {340, 110},
+                                   MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID("sys_12")),
                                    {0.85f, 0.6f, 0.2f, 1});
-    p->btn_get = W::Button("btn_get", body, {220, -480}, {340, 110}, "Claim", {0.3f, 0.75f, 0.4f, 1});
+    p->btn_get = W::Button("btn_get", body, {220, -480}, {340, 110}, MultilingualManager::GetValue(kClaimText),
+                           {0.3f, 0.75f, 0.4f, 1});
     eng::Button* close = W::Button("Button_close", body, {430, 580}, {100, 100}, "X", {0.6f, 0.25f, 0.25f, 1});
     p->Button_close = &close->Owner();
 
@@ -186,7 +189,8 @@ void PatrolPanel::OpenPanel() {
             image->SetMaterial(PlayerData::LockLevelCount < kQuickFromLevel && hub ? hub->LOCK_material : nullptr);
     }
     const ItemData* entry = FrontierEntry();
-    if (text_level) text_level->SetText(MultilingualManager::GetValue(kLevelText) + std::to_string(PlayerData::LockLevelCount));
+    if (text_level)
+        text_level->SetText(MultilingualManager::GetValue(kLevelText) + std::to_string(PlayerData::LockLevelCount));
     if (text_levelName) text_levelName->SetText(entry ? entry->LevelName : std::string());
     const auto* row = UIConst::GetPatrolAward();
     const std::string perMinute = MultilingualManager::GetValue(kPerMinuteText);
@@ -275,9 +279,10 @@ void PatrolPanel::btnGetEvent() {
                 failed);
             return;
         }
-        const bool anything = self->trans_content && std::any_of(self->trans_content->Children().begin(),
-                                                                 self->trans_content->Children().end(),
-                                                                 [](const eng::SceneObject* c) { return c->ActiveSelf(); });
+        const bool anything =
+            self->trans_content &&
+            std::any_of(self->trans_content->Children().begin(), self->trans_content->Children().end(),
+                        [](const eng::SceneObject* c) { return c->ActiveSelf(); });
         if (!anything) return self->SetGetEnabled(true);
         OverlayOn();
         AccountManager::Instance()->ReceivePatrolAward(

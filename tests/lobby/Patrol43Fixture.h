@@ -34,7 +34,9 @@ inline constexpr const char* kQuick = "Canvas/PatrolPanel/Body/btn_quickPatrol";
 inline constexpr const char* kQuickGet = "Canvas/QuickPatrolPanel/Body/btn_get";
 inline constexpr const char* kQuickEnergy = "Canvas/QuickPatrolPanel/Body/btn_getOfEnengy";
 
-inline PatrolPanel* PatrolScreen() { return LobbyUIController::FieldComp<PatrolPanel>(&LobbyUIController::PatrolPanel); }
+inline PatrolPanel* PatrolScreen() {
+    return LobbyUIController::FieldComp<PatrolPanel>(&LobbyUIController::PatrolPanel);
+}
 inline QuickPatrolPanel* QuickScreen() {
     return LobbyUIController::FieldComp<QuickPatrolPanel>(&LobbyUIController::QuickPatrolPanel);
 }

@@ -37,8 +37,8 @@ void FrontierBoxes(const std::string& box) {
     auto record = std::make_shared<LevelData>();
     record->level = 1;
     record->box = box;
-    login->body->gameData->levelData = std::make_shared<std::vector<eng::Shared<LevelData>>>(
-        std::vector<eng::Shared<LevelData>>{record});
+    login->body->gameData->levelData =
+        std::make_shared<std::vector<eng::Shared<LevelData>>>(std::vector<eng::Shared<LevelData>>{record});
     AccountManager::Instance()->LoginData = login;
     PlayerData::LockLevelCount = 1;
     PlayerData::AllLevelMap = {std::make_shared<ItemData>(1)};
@@ -65,8 +65,12 @@ TEST_F(PatrolRules, TheShownTimeStopsAtSixteenHours) {
         int64_t elapsedMs;
         int shown;
     } cases[] = {
-        {20 * kHourMs, 57600}, {16 * kHourMs, 57600}, {16 * kHourMs - 1000, 57599},
-        {90 * 60 * 1000, 5400}, {0, 0},  {-5000, 0},  // a start ahead of the device's clock
+        {20 * kHourMs, 57600},
+        {16 * kHourMs, 57600},
+        {16 * kHourMs - 1000, 57599},
+        {90 * 60 * 1000, 5400},
+        {0, 0},
+        {-5000, 0},  // a start ahead of the device's clock
     };
     for (const auto& c : cases)
         EXPECT_EQ(PatrolPanel::PatrolTimeText(start, start + c.elapsedMs), TimeOf(c.shown)) << c.elapsedMs;
@@ -77,8 +81,9 @@ TEST_F(PatrolRules, TheTierFollowsTheFrontierBoxesAndAnEmptyTextReadsNoneReached
     const struct {
         std::vector<std::string> box;
         int tier;
-    } lists[] = {{{"0", "0", "0"}, 1}, {{"1", "0", "0"}, 1}, {{"0", "2", "2"}, 1}, {{"2", "1", "0"}, 2},
-                 {{"2", "2", "1"}, 3}, {{}, 1},              {{"1", "1"}, 2}};
+    } lists[] = {{{"0", "0", "0"}, 1}, {{"1", "0", "0"}, 1}, {{"0", "2", "2"}, 1},
+                 {{"2", "1", "0"}, 2}, {{"2", "2", "1"}, 3}, {{}, 1},
+                 {{"1", "1"}, 2}};
     for (const auto& c : lists) EXPECT_EQ(UIConst::PatrolTier(c.box), c.tier) << c.box.size();
 
     const struct {
@@ -92,8 +97,8 @@ TEST_F(PatrolRules, TheTierFollowsTheFrontierBoxesAndAnEmptyTextReadsNoneReached
         eng::LogCapture log;
         EXPECT_EQ(UIConst::GetPatrolTier(), c.tier);
         EXPECT_EQ(log.Contains("hold no states"), c.logged);
-        EXPECT_EQ(UIConst::GetPatrolAward(), Template::static_award_level::Tables.Get(
-                                                 TabGet::Get_static_award_level_ORDERID(1, c.tier)));
+        EXPECT_EQ(UIConst::GetPatrolAward(),
+                  Template::static_award_level::Tables.Get(TabGet::Get_static_award_level_ORDERID(1, c.tier)));
     }
     // No map entry for the level: tier 1, logged; its rates still read.
     PlayerData::AllLevelMap.clear();
@@ -207,8 +212,11 @@ TEST_F(PatrolServer, APatrolClaimPaysWhatItShowed) {
     ASSERT_TRUE(OpenPatrol());
     PatrolPanel* panel = PatrolScreen();
     const PatrolRoutes::Rates r = PatrolRoutes::RatesOf(1, 1);
-    const Cells expected{{3, 180 * r.goldPerMin}, {14, 180 * r.expPerMin}, {17, 180 / r.gearInterval},
-                         {16, 180 / r.paperInterval}, {5, 180 / r.bottleInterval}};
+    const Cells expected{{3, 180 * r.goldPerMin},
+                         {14, 180 * r.expPerMin},
+                         {17, 180 / r.gearInterval},
+                         {16, 180 / r.paperInterval},
+                         {5, 180 / r.bottleInterval}};
     EXPECT_EQ(CellsUnder(panel->trans_content.Get()), expected);
     EXPECT_EQ(panel->text_patrolTime->Text(), TimeOf(3 * 3600));
     const Held before = Held::Now();
@@ -310,8 +318,8 @@ TEST_F(PatrolServer, TheThreeQuickPatrolsPayTheirPreview) {
         const char* button;
         std::vector<int32_t> countsAfter;
     };
-    for (const Way& way : {Way{"free", kQuickGet, {0, 2, 2}}, Way{"ad", kQuickGet, {0, 1, 2}},
-                           Way{"energy", kQuickEnergy, {0, 1, 1}}}) {
+    for (const Way& way :
+         {Way{"free", kQuickGet, {0, 2, 2}}, Way{"ad", kQuickGet, {0, 1, 2}}, Way{"energy", kQuickEnergy, {0, 1, 1}}}) {
         SCOPED_TRACE(way.name);
         if (!Shown(QuickScreen())) {
             ASSERT_TRUE(OpenPatrol());

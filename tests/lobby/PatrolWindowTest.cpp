@@ -43,9 +43,9 @@ TEST_F(PatrolWindow, ThePatrolShowsItsCellsTheWalkAndAGreyedQuickButton) {
     ASSERT_TRUE(OpenPatrol());
     PatrolPanel& panel = *PatrolScreen();
     // The UI tree: every field found by its path, as the taps and the tutorial find them.
-    for (const char* name : {"text_level", "text_levelName", "text_patrolTime", "text_maxTime", "text_coinTimeSpeed",
-                             "text_xpTimeSpeed", "trans_content", "btn_quickPatrol", "btn_get", "Button_close",
-                             "Road/obj_lu"})
+    for (const char* name :
+         {"text_level", "text_levelName", "text_patrolTime", "text_maxTime", "text_coinTimeSpeed", "text_xpTimeSpeed",
+          "trans_content", "btn_quickPatrol", "btn_get", "Button_close", "Road/obj_lu"})
         EXPECT_TRUE(eng::UiDriver::Find(std::string("Canvas/PatrolPanel/Body/") + name)) << name;
     const eng::SceneObject& body = *panel.Owner().Child(1);
     const auto cells = CellsUnder(panel.trans_content.Get());
@@ -78,8 +78,8 @@ TEST_F(PatrolWindow, TheQuickPatrolShowsItsPreviewAndGreysWhatIsUsedUp) {
     ASSERT_TRUE(OpenPatrol());
     ASSERT_TRUE(OpenQuick());
     QuickPatrolPanel& quick = *QuickScreen();
-    for (const char* name : {"Btn_close", "btn_get", "btn_get/trans_Free", "btn_get/trans_viewFree",
-                             "btn_getOfEnengy", "text_getOfEnengyTime", "trans_content"})
+    for (const char* name : {"Btn_close", "btn_get", "btn_get/trans_Free", "btn_get/trans_viewFree", "btn_getOfEnengy",
+                             "text_getOfEnengyTime", "trans_content"})
         EXPECT_TRUE(eng::UiDriver::Find(std::string("Canvas/QuickPatrolPanel/Body/") + name)) << name;
     const eng::SceneObject& body = *quick.Owner().Child(0);
     ASSERT_FALSE(CellsUnder(quick.trans_content.Get()).empty());

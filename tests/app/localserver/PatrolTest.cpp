@@ -48,10 +48,11 @@ TEST(LocalServerPatrol, TiersFollowTheFrontierLevelsBoxes) {
         std::vector<char> boxes;
         int32_t tier;
     } cases[] = {
-        {{'0', '0', '0'}, 1}, {{'1', '0', '0'}, 1}, {{'0', '2', '2'}, 1}, {{'2', '1', '0'}, 2},
-        {{'2', '2', '1'}, 3}, {{}, 1},
+        {{'0', '0', '0'}, 1}, {{'1', '0', '0'}, 1}, {{'0', '2', '2'}, 1},
+        {{'2', '1', '0'}, 2}, {{'2', '2', '1'}, 3}, {{}, 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(PatrolRoutes::Tier(c.boxes), c.tier) << std::string(c.boxes.begin(), c.boxes.end());
+    for (const auto& c : cases)
+        EXPECT_EQ(PatrolRoutes::Tier(c.boxes), c.tier) << std::string(c.boxes.begin(), c.boxes.end());
 }
 
 // Twenty hours gather sixteen: the table's rates of level 1, tier by its
@@ -63,8 +64,8 @@ TEST(LocalServerPatrol, TheIncomeStopsAtSixteenHoursAtTheTiersRates) {
     h.now += 20 * kHourMs;
     const int32_t minutes = PatrolRoutes::kMaxMinutes;
     ASSERT_EQ(minutes, 960);
-    for (const auto& [box, tier] : std::vector<std::pair<std::string, int32_t>>{
-             {"", 1}, {"[]", 1}, {"[1,1,0]", 2}, {"[2,2,1]", 3}}) {
+    for (const auto& [box, tier] :
+         std::vector<std::pair<std::string, int32_t>>{{"", 1}, {"[]", 1}, {"[1,1,0]", 2}, {"[2,2,1]", 3}}) {
         SCOPED_TRACE(box);
         if (!box.empty()) {
             ASSERT_TRUE(StoreBoxes(h, 1, box));
@@ -109,7 +110,8 @@ TEST(LocalServerPatrol, QuickPatrolsCountByTheDayAndEnergyPaysTheConfigPrice) {
         return std::vector<int32_t>{q.free, q.watchAds, q.energy};
     };
     const auto energy = [&h] {
-        const auto login = h.Read<LoginData>(h.Post("platformLogin", {{"uniqueCode", "player-1"}, {"token", "token-1"}}));
+        const auto login =
+            h.Read<LoginData>(h.Post("platformLogin", {{"uniqueCode", "player-1"}, {"token", "token-1"}}));
         return login->body->wallet->curEnergy;
     };
     ASSERT_EQ(counts(), (std::vector<int32_t>{1, 2, 2}));
