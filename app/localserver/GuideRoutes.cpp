@@ -18,6 +18,9 @@ namespace {
 constexpr std::array<const char*, 5> kPickHeroes = {"C005", "C002", "C003", "C001", "C004"};
 constexpr std::array<const char*, 2> kPickGuides = {"guide_1st5pick1", "guide_2nd5pick1"};
 constexpr int32_t kGuideGold = 100;
+// The patrol tutorial's first claim, which the patrol panel shows before it.
+constexpr const char* kPatrolGuide = "guide_patrol";
+constexpr int32_t kPatrolGuideGold = 2500, kPatrolGuideExp = 1000;
 constexpr int32_t kPickQuality = 20;
 
 template <std::size_t N>
@@ -43,7 +46,10 @@ void GuideRoutes::Register(RouteTable& routes) {
         NoviceGuideBody body;
         if (ctx.Mark("guide", id) == 0) {
             ctx.SetMark("guide", id, 1);
-            ctx.Grant().Gold(kGuideGold);
+            if (id == kPatrolGuide)
+                ctx.Grant().Gold(kPatrolGuideGold).Exp(kPatrolGuideExp);
+            else
+                ctx.Grant().Gold(kGuideGold);
             body.reward = ctx.Grant().Record();
         }
         return ReplyBuild::Json(body);

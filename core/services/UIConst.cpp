@@ -12,7 +12,10 @@
 #include "engine/ui/RectNode.h"
 #include "lobby/shell/ItemData.h"
 #include "lobby/shell/LobbyUIController.h"
+#include "server/http/AccountManager.h"
 #include "server/http/ServerTipPanel.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <limits>
@@ -137,17 +140,49 @@ eng::Vec2 UIConst::ScreenPointToLocalPointInRectanglePos(const eng::RectNode& re
     return local;
 }
 
+int UIConst::PatrolTier(const std::vector<std::string>& box) {
+    const auto reached = [&box](std::size_t i) { return i < box.size() && box[i] != "0"; };
+    if (!reached(0) || !reached(1)) return 1;
+    return reached(2) ? 3 : 2;
+}
+
+int UIConst::GetPatrolTier() {
+    const int level = PlayerData::LockLevelCount;
+    const int index = level - 1;
+    if (index < 0 || index >= int(PlayerData::AllLevelMap.size()) || !PlayerData::AllLevelMap[index]) {
+        GameDebug::LogError("patrol: no level-map entry for level " + std::to_string(level) + "; tier 1");
+        return 1;
+    }
+    // The map entry reads a short text as boxes not reached; say so, it is the server's fault.
+    const AccountManager* account = AccountManager::Instance();
+    const auto* game = account && account->LoginData && account->LoginData->body
+                           ? account->LoginData->body->gameData.get()
+                           : nullptr;
+    if (game && game->levelData)
+        for (const auto& record : *game->levelData)
+            if (record && record->level == level && record->box.size() < 7)
+                GameDebug::LogError(fmt::format("patrol: level {}'s record boxes \"{}\" hold no states; none reached",
+                                                level, record->box));
+    return PatrolTier(PlayerData::AllLevelMap[index]->box);
+}
+
+const Template::static_award_level* UIConst::GetPatrolAward() {
+    const int tier = GetPatrolTier();
+    const auto* row = Template::static_award_level::Tables.Get(
+        TabGet::Get_static_award_level_ORDERID(PlayerData::LockLevelCount, tier));
+    if (!row)
+        GameDebug::LogError(
+            fmt::format("patrol: no static_award_level row for level {} tier {}", PlayerData::LockLevelCount, tier));
+    return row;
+}
+
 int UIConst::GetTimeNumber(int time, int getType) {
     const int index = PlayerData::LockLevelCount - 1;
-    if (index < 0 || index >= int(PlayerData::AllLevelMap.size()) || !PlayerData::AllLevelMap[index] ||
-        PlayerData::AllLevelMap[index]->box.size() < 3) {
+    if (index < 0 || index >= int(PlayerData::AllLevelMap.size()) || !PlayerData::AllLevelMap[index]) {
         GameDebug::LogError("idle reward: no level-map entry for level " + std::to_string(PlayerData::LockLevelCount));
         return 0;
     }
-    const auto& box = PlayerData::AllLevelMap[index]->box;
-    const int tier = box[0] == "0" ? 1 : (box[1] == "0" || box[2] == "0" ? 2 : 3);
-    const auto* row = Template::static_award_level::Tables.Get(
-        TabGet::Get_static_award_level_ORDERID(PlayerData::LockLevelCount, tier));
+    const auto* row = GetPatrolAward();
     if (!row) return 0;
     const int64_t total = int64_t(time) * (getType == 1 ? row->GoldPerMin : row->ExpPerMin);
     return int(std::clamp<int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));

@@ -11,6 +11,9 @@
 namespace eng {
 class RectNode;
 }
+namespace Template {
+struct static_award_level;
+}
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +62,14 @@ public:
     // The idle reward for `time` minutes: coins for getType 1, else experience (0 when
     // the level map or the reward row is missing).
     static int GetTimeNumber(int time, int getType);
+    // The patrol tier of the highest playable level by its record boxes: 1
+    // while box 1 or 2 is not reached, 2 while only box 3 is not, else 3.
+    // A missing entry, or a record whose box text holds no states ("", "[]"),
+    // is logged and reads as no box reached.
+    static int GetPatrolTier();
+    static int PatrolTier(const std::vector<std::string>& box);
+    // The idle income row (`LockLevelCount`, tier); null, logged, when the table has none.
+    static const Template::static_award_level* GetPatrolAward();
 
     // Scale from 0 to 1 over 0.15 s, a 0.05 punch over 0.15 s, then `action`;
     // on unscaled time, so it plays while the game is paused.

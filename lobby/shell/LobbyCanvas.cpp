@@ -3,6 +3,7 @@
 #include "lobby/activities/MissionPanel.h"
 #include "lobby/activities/NoviceTaskPanel.h"
 #include "lobby/activities/PatrolPanel.h"
+#include "lobby/activities/QuickPatrolPanel.h"
 #include "lobby/gear/BaseView.h"
 #include "lobby/gear/CharAdsFreePanel.h"
 #include "lobby/gear/LayoutTreasureView.h"
@@ -215,7 +216,7 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->ChapterPanel = Laid<::ChapterPanel>("ChapterPanel", canvas);
     hub->OpenBoxPanel = Laid<::OpenBoxPanel>("OpenBoxPanel", canvas);
     hub->PatrolPanel = Laid<::PatrolPanel>("PatrolPanel", canvas);
-    hub->QuickPatrolPanel = Panel("QuickPatrolPanel", canvas, "sys_12");
+    hub->QuickPatrolPanel = Laid<::QuickPatrolPanel>("QuickPatrolPanel", canvas);
     hub->RewardOnLobbyPanel = Laid<::RewardOnLobbyPanel>("RewardOnLobbyPanel", canvas);
     hub->BuyTipPanel = Laid<::BuyTipPanel>("BuyTipPanel", canvas);
     hub->DemotionPanel = Laid<::DemotionPanel>("DemotionPanel", canvas);

@@ -59,8 +59,8 @@ TEST_F(MapTest, ALaterRecordOfTheLevelWinsAndAClaimIsWrittenIntoTheReply) {
     for (const auto& r : *AccountManager::Instance()->LoginData->body->gameData->levelData) EXPECT_EQ(r->box[3], '2');
 }
 
-// The idle reward's tier follows the frontier level's boxes: 1 while box 1 is
-// locked, 2 while box 2 or 3 is, else 3.
+// The idle reward's tier follows the frontier level's boxes: 1 while box 1 or
+// box 2 is locked, 2 while only box 3 is, else 3.
 TEST_F(MapTest, TheIdleRewardTierFollowsTheFrontierBoxes) {
     PlayerData::LockLevelCount = 1;
     const auto perMin = [](int tier) {
@@ -72,7 +72,7 @@ TEST_F(MapTest, TheIdleRewardTierFollowsTheFrontierBoxes) {
         int tier;
     };
     for (const Case c :
-         {Case{"[0,0,0]", 1}, Case{"[0,2,2]", 1}, Case{"[1,0,0]", 2}, Case{"[2,2,0]", 2}, Case{"[2,1,1]", 3}}) {
+         {Case{"[0,0,0]", 1}, Case{"[0,2,2]", 1}, Case{"[1,0,0]", 1}, Case{"[1,1,0]", 2}, Case{"[2,2,0]", 2}, Case{"[2,1,1]", 3}}) {
         Records({{1, c.box}});
         PlayerData::AllLevelMap = {std::make_shared<ItemData>(1)};
         EXPECT_EQ(UIConst::GetTimeNumber(10, 1), 10 * perMin(c.tier)) << c.box;

@@ -208,9 +208,21 @@ TEST_F(NewPlayerTest, FromTheFirstBattleToTheUnlockedMissionsAndPatrolAcrossARes
     ASSERT_TRUE(TapWhenPressable(kUnlockClose));
     ASSERT_TRUE(RunUntilReal([hub] { return hub->PatrolPanel->ActiveSelf(); }, 5));
     EXPECT_TRUE(home->Btn_Patrol->Owner().ActiveInHierarchy());
-    ASSERT_TRUE(TapWhenPressable("Canvas/PatrolPanel/Body/Button_close"));
+    // The patrol tutorial points at the claim (the mask takes every other
+    // tap); the server pays it, and its guided pop-up closes the panel.
+    const int coins = PlayerData::Coin;
+    ASSERT_TRUE(RunUntilReal([] { return Shown("Canvas/GuideMask"); }, 5)) << "the patrol tutorial's step";
+    RunUntilReal([] { return false; }, 1.0);  // the mask's hole closing onto the claim
+    ASSERT_TRUE(TapWhenPressable("Canvas/PatrolPanel/Body/btn_get"));
+    ASSERT_TRUE(RunUntilReal([hub] { return hub->RewardOnLobbyPanel->ActiveSelf(); }, 5));
     EXPECT_FALSE(hub->PatrolPanel->ActiveSelf());
-    Step("the patrol tip tapped: Btn_Patrol shown, the patrol panel opened and closed");
+    EXPECT_EQ(PlayerData::NoviceGuide["guide_patrol"], 1);
+    EXPECT_EQ(PlayerData::Coin, coins + 2500);
+    RunUntilReal([] { return false; }, 1.0);  // the pop-up's reveal
+    ASSERT_TRUE(TapWhenPressable("Canvas/RewardOnLobbyPanel/Btn_close"));
+    ASSERT_TRUE(RunUntilReal([hub] { return !hub->RewardOnLobbyPanel->ActiveSelf(); }, 5));
+    ASSERT_TRUE(RunUntilReal([hub] { return hub->EventSystem->ActiveSelf(); }, 5)) << "the guided close's 1.3 s";
+    Step("the patrol tip tapped: Btn_Patrol shown, the patrol panel opened and its tutorial's claim paid");
 
     // 6. The shop tab stays shut while level 1's record is under 180 s.
     ASSERT_FALSE(PlayerData::AllLevelMap.empty());

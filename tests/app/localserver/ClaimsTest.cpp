@@ -169,7 +169,8 @@ TEST(LocalServerClaims, OnlyTheGamesTutorialsAndTheirPicksPay) {
         EXPECT_FALSE(again->body->reward) << key;
     }
     const Wallet2 paid = WalletOf(h);
-    EXPECT_EQ(paid.gold - after.gold, 100 * int(PlayerData::NoviceGuideKeys.size()));
+    // The patrol tutorial pays the 2500 coins its panel shows; the others 100.
+    EXPECT_EQ(paid.gold - after.gold, 100 * int(PlayerData::NoviceGuideKeys.size() - 1) + 2500);
 
     // Each pick gives the chosen hero once; its codex entry then pays.
     const auto pick =
