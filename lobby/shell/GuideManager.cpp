@@ -172,8 +172,12 @@ void GuideManager::StartGuide(const std::string& guideName, int index, int thisI
     if (step->CanSave) eng::Prefs::SetInt(guideName, index + 1);
 }
 
-void GuideManager::CompleteGuide(const std::string& step, std::function<void()> done) {
-    if (!Self) return;
+void GuideManager::CompleteGuide(const std::string& step, std::function<void()> done,
+                                 std::function<void()> failed) {
+    if (!Self) {
+        if (failed) failed();
+        return;
+    }
     const auto flag = PlayerData::NoviceGuide.find(step);
     if (flag != PlayerData::NoviceGuide.end() && flag->second != 0) {
         if (done) done();
@@ -187,5 +191,8 @@ void GuideManager::CompleteGuide(const std::string& step, std::function<void()> 
             GameDebug::LogShowy("tutorial finished: " + step);
             if (done) done();
         },
-        [step] { GameDebug::LogError("tutorials: the server did not take the end of " + step); });
+        [step, failed] {
+            GameDebug::LogError("tutorials: the server did not take the end of " + step);
+            if (failed) failed();
+        });
 }
