@@ -189,8 +189,13 @@ void ChallengePanel::OpenPanel() {
 }
 
 void ChallengePanel::Lock(const std::vector<int32_t>& isLock, const std::vector<int32_t>& isSweep) {
+    const LobbyUIController* hub = LobbyUIController::Instance();
     for (std::size_t i = 0; i < levelMaterial.size(); ++i) {
-        if (i >= isLock.size() || isLock[i] != 1) continue;
+        if (i >= isLock.size() || isLock[i] != 1) {
+            // The locked look, once the hub's material exists (it is made after the panels).
+            if (levelMaterial[i] && !levelMaterial[i]->GetMaterial() && hub) levelMaterial[i]->SetMaterial(hub->LOCK_material);
+            continue;
+        }
         if (levelMaterial[i]) levelMaterial[i]->SetMaterial(nullptr);
         if (i < btn_challenge.size()) Show(btn_challenge[i].Get(), true);
         if (i < btn_sweep.size()) Show(btn_sweep[i].Get(), i < isSweep.size() && isSweep[i] == 1);

@@ -159,12 +159,24 @@ void EliteView::RefreshItem() {
     for (eng::SceneObject* child : content->Children()) height += Height(child);
     height += kSpacing * float(content->ChildCount());
     rect->SetSizeDelta({rect->SizeDelta().x, height});
+    SetBarValue();
 }
 
 void EliteView::RefreshView() { RefreshItem(); }
 
 void EliteView::SetBarValue() {
     if (bar) bar->SetValue(1);
+    // The top of the list, also when it is shorter than the view (the scroll
+    // view would leave short content where a bar move put it).
+    eng::SceneObject* view = content ? content->Parent() : nullptr;
+    auto* scroller = view ? view->GetComp<eng::ScrollView>() : nullptr;
+    auto* rect = content ? content->GetComp<eng::RectNode>() : nullptr;
+    const auto* viewRect = view ? view->GetComp<eng::RectNode>() : nullptr;
+    if (!scroller || !rect || !viewRect) return;
+    if (rect->SizeDelta().y <= viewRect->SizeDelta().y)
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, 0});
+    else
+        scroller->SetVerticalNormalizedPosition(1);
 }
 
 void EliteView::OnClickBtnExit() {
