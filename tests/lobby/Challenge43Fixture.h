@@ -116,13 +116,13 @@ inline void SetElite(const std::vector<std::pair<int, int>>& levels) {
     AccountManager::Instance()->EliteData = data;
 }
 
-class ChallengeChain : public signmailtest::SignMailChain {
+// The helpers without the way into the lobby (a window fixture takes its own).
+class ChallengeSteps : public signmailtest::SignMailChain {
 protected:
     void SetUp() override {
         SignMailChain::SetUp();
         GlabolData::CurMapKind = 1;
         GlabolData::CurMapID = 1;
-        Lobby();
     }
     void TearDown() override {
         server->Faults().ClearAll();
@@ -186,6 +186,14 @@ protected:
             << "tapped " << at.x << "," << at.y << " on " << (hit ? hit->Owner().Name() : std::string("nothing"))
             << ", cell usable " << cell->btn_Select->Interactable();
         ASSERT_TRUE(Settle(0.5));
+    }
+};
+
+class ChallengeChain : public ChallengeSteps {
+protected:
+    void SetUp() override {
+        ChallengeSteps::SetUp();
+        Lobby();
     }
 };
 
