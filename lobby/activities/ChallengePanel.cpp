@@ -131,24 +131,19 @@ ChallengePanel* ChallengePanel::Build(eng::SceneObject& panel) {
         p->btn_challenge.push_back(play);
         p->btn_sweep.push_back(sweep);
         // The button is taken at the tap: a second tap while it animates or waits for the server does nothing.
-        play->OnClickEvent().AddListener([self, n] {
-            if (!self || !self->btn_challenge[n - 1]) return;
-            eng::Button* b = self->btn_challenge[n - 1].Get();
-            b->SetInteractable(false);
-            if (LobbyUIController* h = LobbyUIController::Instance())
-                h->ClickAni(b->Owner().GetTransform(), [self, n] {
-                    if (self) self->PlayLevel(n);
+        const auto bind = [self, n](eng::Button* button, void (ChallengePanel::*event)(int)) {
+            const eng::Ref<eng::Button> ref(button);
+            button->OnClickEvent().AddListener([self, n, ref, event] {
+                LobbyUIController* h = LobbyUIController::Instance();
+                if (!self || !ref || !h) return;
+                ref->SetInteractable(false);
+                h->ClickAni(ref->Owner().GetTransform(), [self, n, event] {
+                    if (self) (self.Get()->*event)(n);
                 });
-        });
-        sweep->OnClickEvent().AddListener([self, n] {
-            if (!self || !self->btn_sweep[n - 1]) return;
-            eng::Button* b = self->btn_sweep[n - 1].Get();
-            b->SetInteractable(false);
-            if (LobbyUIController* h = LobbyUIController::Instance())
-                h->ClickAni(b->Owner().GetTransform(), [self, n] {
-                    if (self) self->SweepLevel(n);
-                });
-        });
+            });
+        };
+        bind(play, &ChallengePanel::PlayLevel);
+        bind(sweep, &ChallengePanel::SweepLevel);
     }
     p->btn_close->OnClickEvent().AddListener([self] {
         if (self) self->ClosePanel();
@@ -221,6 +216,19 @@ void ChallengePanel::Enable(std::vector<eng::Ref<eng::Button>>& row, int n) {
     if (n >= 1 && std::size_t(n) <= row.size() && row[n - 1]) row[n - 1]->SetInteractable(true);
 }
 
+bool ChallengePanel::TipIfNoChance(bool sweep, int n) {
+    if (Chances() != 0) return false;
+    const eng::Ref<ChallengePanel> self(this);
+    const auto enable = [self, sweep, n] {
+        if (self) self->Enable(sweep ? self->btn_sweep : self->btn_challenge, n);
+    };
+    if (LobbyUIController* hub = LobbyUIController::Instance())
+        hub->OpenOtherTip(kNoChanceText, enable);
+    else
+        enable();
+    return true;
+}
+
 void ChallengePanel::PlayLevel(int n) {
     if (btn_challenge[n - 1]) btn_challenge[n - 1]->SetInteractable(false);
     const eng::Ref<ChallengePanel> self(this);
@@ -241,13 +249,7 @@ void ChallengePanel::PlayLevel(int n) {
 void ChallengePanel::Play(int n) {
     Sound(kClickSound);
     const eng::Ref<ChallengePanel> self(this);
-    if (Chances() == 0) {
-        if (LobbyUIController* hub = LobbyUIController::Instance())
-            hub->OpenOtherTip(kNoChanceText, [self, n] {
-                if (self) self->Enable(self->btn_challenge, n);
-            });
-        return;
-    }
+    if (TipIfNoChance(false, n)) return;
     const int32_t levelId = LevelIdOf(n);
     if (levelId == 0) {
         Enable(btn_challenge, n);
@@ -271,13 +273,7 @@ void ChallengePanel::SweepLevel(int n) {
     if (btn_sweep[n - 1]) btn_sweep[n - 1]->SetInteractable(false);
     Sound(kClickSound);
     const eng::Ref<ChallengePanel> self(this);
-    if (Chances() == 0) {
-        if (LobbyUIController* hub = LobbyUIController::Instance())
-            hub->OpenOtherTip(kNoChanceText, [self, n] {
-                if (self) self->Enable(self->btn_sweep, n);
-            });
-        return;
-    }
+    if (TipIfNoChance(true, n)) return;
     const ChallengeBody* body = Body();
     const bool listed = body && body->LevelData && std::size_t(n) <= body->LevelData->size() && (*body->LevelData)[n - 1];
     const int32_t levelId = LevelIdOf(n);

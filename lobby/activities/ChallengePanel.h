@@ -75,6 +75,8 @@ private:
     void PlayLevel(int n);
     void Play(int n);
     void SweepLevel(int n);
+    // With no chance left: tip 368, then level n's sweep or play button usable again; true then.
+    bool TipIfNoChance(bool sweep, int n);
     // Level n's button of `row` usable again.
     void Enable(std::vector<eng::Ref<eng::Button>>& row, int n);
 };
