@@ -174,13 +174,13 @@ void GuideManager::StartGuide(const std::string& guideName, int index, int thisI
 
 void GuideManager::CompleteGuide(const std::string& step, std::function<void()> done,
                                  std::function<void()> failed) {
+    if (!Self) {
+        if (failed) failed();
+        return;
+    }
     const auto flag = PlayerData::NoviceGuide.find(step);
     if (flag != PlayerData::NoviceGuide.end() && flag->second != 0) {
         if (done) done();
-        return;
-    }
-    if (!Self) {
-        if (failed) failed();
         return;
     }
     if (GuideMask::Self) GuideMask::Self->Close();
