@@ -14,6 +14,11 @@
 #include "core/player/SaturatingAdd.h"
 #include "core/records/LevelRecords.h"
 #include "core/records/LoginRecords.h"
+#include "core/tables/StaticDataManager.h"
+#include "core/tables/Template/static_character_attribute.h"
+#include "core/tables/Template/static_dna_data.h"
+#include "core/tables/Template/static_gear_data.h"
+#include "core/tables/Template/static_gearskill_data.h"
 #include "engine/log/Log.h"
 
 #include <fmt/format.h>
@@ -85,6 +90,72 @@ int32_t Bounded(const char* what, int32_t reported, int64_t most) {
     return int32_t(std::max<int64_t>(0, most));
 }
 
+// What the worn gear, the hero in use and the core talents give of the gold
+// bonus, read once from the tables the client reads them from.
+struct BonusSkills {
+    std::map<std::string, std::vector<std::pair<int32_t, int32_t>>> gear, heroes;  // id -> (quality from, skill)
+    std::map<int32_t, int32_t> skillType;                                           // gear skill -> its SkillType
+    std::vector<std::pair<int32_t, int32_t>> core;                                  // (EvolveId, CoreBuff)
+
+    static const BonusSkills& Get() {
+        static const BonusSkills skills = [] {
+            BonusSkills b;
+            const auto tiers = [](const auto& row) {
+                return std::vector<std::pair<int32_t, int32_t>>{{20, row.GreenSkill}, {30, row.BlueSkill},
+                                                                {40, row.PurpleSkill}, {50, row.GoldSkill},
+                                                                {60, row.RedSkill}};
+            };
+            auto gear = StaticDataManager::LoadData<int32_t, Template::static_gear_data>("static_gear_data");
+            for (const auto& row : gear.table) b.gear[row.WeaponId] = tiers(row);
+            auto heroes =
+                StaticDataManager::LoadData<int32_t, Template::static_character_attribute>("static_character_attribute");
+            for (const auto& row : heroes.table) b.heroes[row.CharacterId] = tiers(row);
+            auto kinds = StaticDataManager::LoadData<int32_t, Template::static_gearskill_data>("static_gearskill_data");
+            for (const auto& row : kinds.table) b.skillType[row.OrderId] = row.SkillType;
+            auto dna = StaticDataManager::LoadData<int32_t, Template::static_dna_data>("static_dna_data");
+            for (const auto& row : dna.table)
+                if (row.Core == 1) b.core.emplace_back(row.EvolveId, row.CoreBuff);
+            if (!gear.ok || !heroes.ok || !kinds.ok || !dna.ok)
+                eng::Log::Warn("localserver: a skill table was not read; the gold bonus counts what was");
+            return b;
+        }();
+        return skills;
+    }
+};
+
+// The player's gold bonus in percent for a run of `kills`, as the client's
+// battle counts it: 1 per 1000 kills for each kill-gold skill (67), 5 for
+// each gold skill (68), 10 with the gold buff (2020) among the other skills.
+int32_t GoldBonusPercent(RouteContext& ctx, int32_t kills) {
+    constexpr int32_t kKillGold = 67, kGold = 68, kGoldBuff = 2020, kStatSkill = 1, kEconomySkill = 3;
+    const BonusSkills& tables = BonusSkills::Get();
+    std::vector<int32_t> skills;
+    for (const Backpack& item : ctx.Store().Items(ctx.Uid())) {
+        if (item.status != 2 || (item.type != 1 && item.type != 2)) continue;
+        const auto& byId = item.type == 1 ? tables.heroes : tables.gear;
+        if (const auto it = byId.find(item.itemId); it != byId.end())
+            for (const auto& [from, skill] : it->second)
+                if (item.quality >= from && skill > 0) skills.push_back(skill);
+    }
+    int64_t percent = 0;
+    bool buff = false;
+    for (int32_t skill : skills) {
+        const auto kind = tables.skillType.find(skill);
+        const int32_t type = kind != tables.skillType.end() ? kind->second : 0;
+        if (type == kEconomySkill) {
+            if (skill == kKillGold) percent += kills / 1000;
+            if (skill == kGold) percent += 5;
+        } else if (type != kStatSkill) {  // a skill without a row stays in the list too
+            buff = buff || skill == kGoldBuff;
+        }
+    }
+    const int32_t core = ctx.Player().talentCore;
+    for (const auto& [evolve, coreBuff] : tables.core)
+        if (core != 0 && evolve <= core) buff = buff || coreBuff == kGoldBuff;
+    if (buff) percent += 10;
+    return int32_t(std::min<int64_t>(percent, kMaxCount));
+}
+
 int32_t WithBonus(int64_t coins, int32_t bonusPercent) {
     const int64_t bonus = std::clamp(bonusPercent, 0, BattleRoutes::kMaxGoldBonusPercent);
     return int32_t(std::min<int64_t>(coins * (100 + bonus) / 100, kMaxCount));
@@ -100,10 +171,11 @@ LevelData StoredLevel(RouteContext& ctx, int32_t kind, int32_t level) {
     if (auto stored = ctx.Store().Level(ctx.Uid(), kind, level)) return *stored;
     LevelData fresh;
     fresh.level = level;
-    fresh.box = kind == kGold ? "K0" : "[0,0,0]";
+    fresh.box = kind == kGold ? "[0]" : "[0,0,0]";
     return fresh;
 }
 
+// The kills of a gold level's record, "[kills]" (or the "Kkills" kept before).
 int32_t BestKills(const LevelData& l) {
     try {
         return l.box.size() > 1 ? std::stoi(l.box.substr(1)) : 0;
@@ -170,7 +242,7 @@ nlohmann::json LevelClearing(RouteContext& ctx) {
         }
     } else if (kind == kGold) {
         gold = GoldChallengeCoins(level, kills, goldBonus);
-        entry.box = fmt::format("K{}", std::max(BestKills(entry), kills));
+        entry.box = fmt::format("[{}]", std::max(BestKills(entry), kills));
     } else {
         gold = won ? 100 + 30 * level : std::min(kills / 10, 100 + 30 * level);  // as a main level's
         exp = won ? 30 + 5 * level : 5;
@@ -272,12 +344,17 @@ void BattleRoutes::Register(RouteTable& routes) {
     // A sweep replays a won gold level without a battle, for one attempt.
     routes.Add("sweepGoldLevel", Access::Player, [](RouteContext& ctx) {
         const int32_t level = ctx.Int("level");
-        const int32_t goldBonus = ctx.IntIn("goldBonus", 0, kMaxCount);
+        // The client sends its own count of the bonus; ours is what pays.
+        const int32_t reportedBonus = ctx.IntIn("goldBonus", 0, kMaxCount);
         CheckLevelOpen(ctx, kGold, level);
         const LevelData entry = StoredLevel(ctx, kGold, level);
         if (entry.gameResult != 1) throw Refusal(ReplyCode::NotAvailable, "Win this level first");
+        const int32_t kills = BestKills(entry);
+        const int32_t goldBonus = GoldBonusPercent(ctx, kills);
+        if (reportedBonus != goldBonus)
+            eng::Log::Info(fmt::format("localserver: sweep gold bonus {} reported, {} paid", reportedBonus, goldBonus));
         ctx.UseLimited("goldChallenge", ctx.Day(), kGoldAttemptsPerDay);
-        ctx.Grant().Gold(GoldChallengeCoins(level, BestKills(entry), goldBonus));
+        ctx.Grant().Gold(GoldChallengeCoins(level, kills, goldBonus));
         SweepGoldLevelBody body;
         body.reward = ctx.Grant().Record();
         return ReplyBuild::Json(body);

@@ -172,8 +172,12 @@ void GuideManager::StartGuide(const std::string& guideName, int index, int thisI
     if (step->CanSave) eng::Prefs::SetInt(guideName, index + 1);
 }
 
-void GuideManager::CompleteGuide(const std::string& step, std::function<void()> done, std::function<void()> failed) {
-    if (!Self) return;
+void GuideManager::CompleteGuide(const std::string& step, std::function<void()> done,
+                                 std::function<void()> failed) {
+    if (!Self) {
+        if (failed) failed();
+        return;
+    }
     const auto flag = PlayerData::NoviceGuide.find(step);
     if (flag != PlayerData::NoviceGuide.end() && flag->second != 0) {
         if (done) done();

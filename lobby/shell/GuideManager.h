@@ -49,8 +49,8 @@ public:
 
     // Nothing without a manager; a finished tutorial runs `done` at once.
     // Otherwise the server is told, and `done` runs once it has answered;
-    // a refusal leaves the tutorial unfinished and `done` unrun; `failed`
-    // (when given) runs instead, so a caller's button can be used again.
+    // a refusal leaves the tutorial unfinished and `done` unrun (`failed`
+    // runs instead, as it does without a manager).
     static void CompleteGuide(const std::string& step, std::function<void()> done,
                               std::function<void()> failed = nullptr);
     // Shows `step` of the tutorial `guideName` when it is the tutorial's stored step.

@@ -1,4 +1,8 @@
+#include "lobby/activities/ChallengePanel.h"
+#include "lobby/activities/ChallengeView.h"
 #include "lobby/activities/DailyRewardPanel.h"
+#include "lobby/activities/EliteLevelInfoPanel.h"
+#include "lobby/activities/EliteView.h"
 #include "lobby/activities/MailPanel.h"
 #include "lobby/activities/MissionPanel.h"
 #include "lobby/activities/NoviceTaskPanel.h"
@@ -198,8 +202,8 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->RoleSyntheticView = &View<::RoleSyntheticView>("RoleSyntheticView", canvas)->Owner();
     hub->AniSyntheticView = &View<::AniSyntheticView>("AniSyntheticView", canvas)->Owner();
     hub->GrowthFundView = View<GrowthFundView>("GrowthFundView", canvas);
-    hub->ChallengeView = PlaceholderView("ChallengeView", canvas, "sys_7");
-    hub->EliteView = PlaceholderView("EliteView", canvas, "sys_14");
+    hub->ChallengeView = &View<::ChallengeView>("ChallengeView", canvas)->Owner();
+    hub->EliteView = &View<::EliteView>("EliteView", canvas)->Owner();
     hub->BaseView = &View<::BaseView>("BaseView", canvas)->Owner();
     hub->MuseumView = &View<::MuseumView>("MuseumView", canvas)->Owner();
     hub->LayoutTreasureView = &View<::LayoutTreasureView>("LayoutTreasureView", canvas)->Owner();
@@ -223,13 +227,13 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->DailyRewardPanel = Laid<::DailyRewardPanel>("DailyRewardPanel", canvas);
     hub->MissionPanel = Laid<::MissionPanel>("MissionPanel", canvas);
     hub->SettingPanel = Laid<::SettingPanel>("SettingPanel", canvas);
-    hub->ChallengePanel = Panel("ChallengePanel", canvas, "sys_7");
+    hub->ChallengePanel = Laid<::ChallengePanel>("ChallengePanel", canvas);
     hub->LevelUpPanel = Laid<::LevelUpPanel>("LevelUpPanel", canvas);
     hub->UnLockTipPanel = Laid<::UnLockTipPanel>("UnLockTipPanel", canvas);
     hub->MailPanel = Laid<::MailPanel>("MailPanel", canvas);
     hub->MailInfoPanel = Laid<::MailInfoPanel>("MailInfoPanel", canvas);
     hub->OpenOneOfFivePanel = Laid<::OpenOneOfFivePanel>("OpenOneOfFivePanel", canvas);
-    hub->EliteLevelInfoPanel = Panel("EliteLevelInfoPanel", canvas, "sys_14");
+    hub->EliteLevelInfoPanel = Laid<::EliteLevelInfoPanel>("EliteLevelInfoPanel", canvas);
     BuildLoadingPanel(*hub, canvas);
     hub->GameScorePanel = Laid<::GameScorePanel>("GameScorePanel", canvas);
     hub->ReconnectionGamePanel = Laid<::ReconnectionGamePanel>("ReconnectionGamePanel", canvas);

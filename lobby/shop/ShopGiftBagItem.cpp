@@ -145,13 +145,14 @@ void ShopGiftBagItem::OnClickBtnSelect() {
 
 void ShopGiftBagItem::Delivered() {
     LoadingPanel::Block(false);
-    ShopView* shop = LobbyUIController::FieldComp<ShopView>(&LobbyUIController::ShopView);
-    // MERGE(shopview41): shop->RefreshShopItem(OrderId) takes the bag off the
-    // carousel, shop->RefreshShopItem() refreshes every cell.
-    (void)shop;
+    ShopView* shop = ShopView::Instance();
+    if (shop) {
+        shop->RefreshShopItem(OrderId);  // off the carousel
+        shop->RefreshShopItem();
+    }
     const auto& reply = AccountManager::Instance()->OrderUpdatedData;
     const Reward* got = reply && reply->body ? reply->body->reward.get() : nullptr;
     auto* pop = LobbyUIController::FieldComp<RewardOnLobbyPanel>(&LobbyUIController::RewardOnLobbyPanel);
     if (pop && got) pop->OpenPanel(*got, 0, nullptr);
-    // MERGE(shopview41): shop->RefreshSizeDelta(content, true) once the pop-up is open.
+    if (shop && shop->trans_content) shop->RefreshSizeDelta(*shop->trans_content, true);
 }

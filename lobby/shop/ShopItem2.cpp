@@ -99,7 +99,7 @@ void ShopItem2::OnFirstFrame() {
 }
 
 void ShopItem2::OnDestroyed() {
-    // MERGE(shopview41): ShopView::Clear() empties the shop's cell lists.
+    if (ShopView* shop = ShopView::Instance()) shop->Clear();
 }
 
 void ShopItem2::OnClickBtnSelect() {
@@ -132,5 +132,5 @@ void ShopItem2::PopUpClosed() {
     }
     Double = 0;
     RefreshView();
-    // MERGE(shopview41): ShopView::DelayRefreshShopItem() refreshes every cell 1.7 s later.
+    if (ShopView* shop = ShopView::Instance()) shop->DelayRefreshShopItem();
 }

@@ -2,6 +2,7 @@
 
 #include "app/localserver/BattleContent.h"
 #include "app/localserver/PlayerRules.h"
+#include "app/localserver/PlayerStore.h"
 #include "app/localserver/ReplyCode.h"
 #include "app/localserver/ServerTables.h"
 #include "app/localserver/SqliteDb.h"
@@ -559,4 +560,98 @@ TEST(LocalServerRules, AccountLevelsFollowTheTable) {
     p.lv = PlayerRules::kMaxAccountLevel;
     PlayerRules::AddExp(p, 1000000);
     EXPECT_EQ(p.lv, PlayerRules::kMaxAccountLevel);
+}
+
+namespace {
+
+// The gold levels and elite levels a player of this highest level is offered, by LevelId.
+std::vector<int> Listed(ServerHarness& h, bool elite) {
+    std::vector<int> out;
+    if (elite) {
+        const auto reply = h.Read<EliteData>(h.Call("getEliteData"));
+        if (reply && reply->body && reply->body->LevelData)
+            for (const auto& l : *reply->body->LevelData) out.push_back(l->level);
+    } else {
+        const auto reply = h.Read<ChallengeData>(h.Call("getChallengeData"));
+        if (reply && reply->body && reply->body->LevelData)
+            for (const auto& l : *reply->body->LevelData) out.push_back(l->level);
+    }
+    return out;
+}
+
+}  // namespace
+
+// A gold or elite level is offered, and may be started, once the main level
+// its row names is cleared; the elite list names levels by their LevelId.
+TEST(LocalServerBattle, ChallengeAndEliteListsFollowTheRowsUnlockLevels) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    struct Case {
+        int highest;  // LockLevelCount: one past the last main level cleared
+        std::vector<int> gold, elite;
+    };
+    // static_level_data: gold 1..3 open after levels 4, 6, 8; elite 1..6 after 4..9.
+    for (const Case& c : {Case{4, {}, {}}, Case{5, {1}, {1}}, Case{7, {1, 2}, {1, 2, 3}},
+                          Case{10, {1, 2, 3}, {1, 2, 3, 4, 5, 6}}}) {
+        SCOPED_TRACE(c.highest);
+        ASSERT_TRUE(h.EditProfile([&](PlayerProfile& p) { p.level = c.highest; }));
+        EXPECT_EQ(Listed(h, false), c.gold);
+        EXPECT_EQ(Listed(h, true), c.elite);
+        const int lastElite = c.elite.empty() ? 0 : c.elite.back();
+        if (lastElite < 6) EXPECT_EQ(h.Call("startGame", Start(lastElite + 1, 3)).code, ReplyCode::NotAvailable);
+        if (lastElite > 0) EXPECT_EQ(h.Call("startGame", Start(lastElite, 3)).code, 0);
+    }
+}
+
+// The sweep pays the level's tier for the recorded kills with the bonus the
+// server counts from the worn gear and hero: whatever the client reports.
+TEST(LocalServerBattle, SweepPaysTheRecordedKillsWithTheServersOwnBonus) {
+    ServerHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_NE(h.Login(), 0);
+    const BattleContent::ModeLevel* gold = BattleContent::Get().Find(BattleContent::kGold, 1);
+    ASSERT_TRUE(gold && !gold->tiers.empty());
+    ASSERT_TRUE(h.EditProfile([&](PlayerProfile& p) { p.level = gold->unlockLevel + 1; }));
+    const auto [tierKills, tierCoins] = gold->tiers.front();
+    ASSERT_EQ(h.Call("startGame", Start(1, 2)).code, 0);
+    h.now += 180 * 1000;
+    ASSERT_EQ(Coins(h, Clearing(1, 1, 180, tierKills, 2)), tierCoins);
+    const auto listed = h.Read<ChallengeData>(h.Call("getChallengeData"));
+    ASSERT_TRUE(listed && listed->body && listed->body->LevelData && !listed->body->LevelData->empty());
+    EXPECT_EQ((*listed->body->LevelData)[0]->box, fmt::format("[{}]", tierKills)) << "a bracketed list";
+
+    const auto sweep = [&h](int reportedBonus) {
+        const auto reply = h.Read<SweepGoldLevelData>(
+            h.Call("sweepGoldLevel", {{"level", "1"}, {"goldBonus", std::to_string(reportedBonus)}}));
+        return reply && reply->body && reply->body->reward ? reply->body->reward->gold : -1;
+    };
+    EXPECT_EQ(sweep(0), tierCoins);
+    EXPECT_EQ(sweep(100), tierCoins) << "a reported bonus pays nothing";
+    EXPECT_EQ(h.Call("sweepGoldLevel", {{"level", "1"}, {"goldBonus", "0"}}).code, ReplyCode::NotAvailable)
+        << "three chances a day: one play and two sweeps";
+    h.now += 24LL * 3600 * 1000;
+
+    // The belt E503 at red quality carries the gold buff 2020: ten percent more.
+    {
+        SqliteDb db;
+        std::string error;
+        ASSERT_TRUE(db.Open(h.DbFile().string(), error)) << error;
+        PlayerStore store(db);
+        for (Backpack item : store.Items(h.Uid()))
+            if (item.type == 2 && item.subtype == 5 && item.status == 2) {
+                item.status = 1;
+                store.SaveItem(h.Uid(), item);
+            }
+        Backpack belt;
+        belt.itemId = "E503";
+        belt.type = 2;
+        belt.subtype = 5;
+        belt.quality = 60;
+        belt.lv = 1;
+        belt.amount = 1;
+        belt.status = 2;
+        store.AddItem(h.Uid(), belt);
+    }
+    EXPECT_EQ(sweep(0), tierCoins * 110 / 100);
 }
