@@ -195,7 +195,11 @@ TEST_F(PopUpServer, TheCountDownClosesAtZeroAndAPackWithNoTimeLeftNeverOpens) {
     ASSERT_TRUE(Panel()->OpenPanel(1));
     RunSeconds(0.2);
     ASSERT_TRUE(PanelShown());
-    EXPECT_EQ(Panel()->tex_Time->Text(), MultilingualManager::GetValue(1185));
+    {
+        const std::string shown = Panel()->tex_Time->Text(), text = MultilingualManager::GetValue(1185);
+        EXPECT_EQ(shown.rfind(text.substr(0, text.find("{0}")), 0), 0u) << shown;
+        EXPECT_EQ(shown.find("{0}"), std::string::npos) << shown;
+    }
     RunSeconds(1.0);
     EXPECT_TRUE(PanelShown());
     EXPECT_FLOAT_EQ(Panel()->time, 1);
