@@ -18,7 +18,7 @@ namespace {
 using W = HudWidgets;
 
 constexpr eng::Vec2 kPicture{900, 900};
-constexpr int kTapToClose = 3391;
+constexpr int kTapToClose = 3392;
 
 }  // namespace
 

@@ -45,7 +45,7 @@ constexpr int kBoxes = 3;
 constexpr int kPerRow = 5;
 constexpr float kPitch = 180;
 constexpr eng::Vec2 kCell{150, 150};
-constexpr int kTapToClose = 3391;
+constexpr int kTapToClose = 3392;
 constexpr int kOneDraw = 1036;
 constexpr int kTenDraws = 1037;
 

@@ -34,7 +34,7 @@ constexpr float kChainDelay = 0.2f;
 constexpr int kUnlockSound = 49;
 constexpr int kCloseSound = 33;
 constexpr int kUnlockedText = 838;
-constexpr int kTapToContinue = 3391;
+constexpr int kTapToContinue = 3392;
 constexpr eng::Vec2 kIconSize{220, 220};
 
 // The icons by index, named after the feature each announces.

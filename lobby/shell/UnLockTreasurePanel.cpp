@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kTapToContinue = 3391;
+constexpr int kTapToContinue = 3392;
 constexpr eng::Vec2 kIconSize{240, 240};
 
 eng::Image* Picture(const char* name, eng::SceneObject* parent, eng::Vec2 size, eng::Vec2 at) {
