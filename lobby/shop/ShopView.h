@@ -17,6 +17,11 @@ public:
 
     // The Backpack type of the first item drawn in the shop tutorial (1 hero, 2 equipment).
     static inline int GuideDrawType = 0;
+    // The shop tutorial's own draw is under way (its chest is the first one shown).
+    static inline bool isFirstDraw = false;
+    // The Backpack type of the first item of the next draw while the hero or
+    // equipment tutorial is still to do: which of them follows the shop's.
+    static inline int SecondDrawType = 0;
 
     // Lays a placeholder screen out under `view` and adds the behaviour.
     static ShopView* Build(eng::SceneObject& view);
