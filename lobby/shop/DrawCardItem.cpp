@@ -146,7 +146,7 @@ DrawCardItem* DrawCardItem::Build(eng::SceneObject& cell) {
     item->box1 = eng::Sprite::LoadOrPlaceholder("Sprite/chest1", {260, 260});
     item->box2 = eng::Sprite::LoadOrPlaceholder("Sprite/chest2", {260, 260});
     item->box3 = eng::Sprite::LoadOrPlaceholder("Sprite/chest3", {260, 260});
-    item->BG1 = item->BG2 = item->BG3 = eng::Sprite::LoadOrPlaceholder("Sprite/BG", kCellSize);
+    // The backgrounds are plain tints (BG1..BG3 stay empty until there is art).
     item->Key1 = eng::Sprite::LoadOrPlaceholder("Sprite/key0", {56, 56});
     item->Key2 = eng::Sprite::LoadOrPlaceholder("Sprite/key1", {56, 56});
 

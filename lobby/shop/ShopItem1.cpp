@@ -7,6 +7,7 @@
 #include "core/services/MultilingualManager.h"
 #include "core/services/SoundManager.h"
 #include "core/tables/TabGet.h"
+#include "core/tables/Template/static_gear_data.h"
 #include "core/tables/Template/static_item_data.h"
 #include "core/tables/Template/static_product_data.h"
 #include "core/tables/Template/static_reward_data.h"
@@ -144,9 +145,15 @@ Reward ShopItem1::RewardOf(const Template::static_product_data& product) {
             break;
         case 4:
         case 5:
-        case 6:
-            entry(row->ItemId, !row->ItemId.empty() && row->ItemId[0] == 'C' ? 1 : 2, row->ItemQuality, row->ItemMinNum);
+        case 6: {
+            const bool hero = !row->ItemId.empty() && row->ItemId[0] == 'C';
+            entry(row->ItemId, hero ? 1 : 2, row->ItemQuality, row->ItemMinNum);
+            // The cell shows equipment by its slot, the gear row's.
+            const auto* gear =
+                hero ? nullptr : Template::static_gear_data::GetTable(TabGet::Get_static_gear_data_ORDERID(row->ItemId));
+            out.backpack->front()->subtype = hero ? 1 : gear ? gear->Type : 0;
             break;
+        }
         default:
             break;
     }
