@@ -89,7 +89,7 @@ Payment::Limits BoxLimits(const ServerTables::Box& b) { return {b.freeTimes, b.a
 
 // One item of box `box`; the guarantee counters (draws since the guaranteed
 // kind last came) decide when the guaranteed item comes instead of chance.
-void DrawOnce(RouteContext& ctx, std::mt19937& rng, int32_t box) {
+Backpack DrawOnce(RouteContext& ctx, std::mt19937& rng, int32_t box) {
     const ServerTables::Box& table = BoxOf(box);
     const DrawRule& rule = kRules[box - 1];
     const DrawPool& pool = Pool();
@@ -103,13 +103,14 @@ void DrawOnce(RouteContext& ctx, std::mt19937& rng, int32_t box) {
     const bool gearDue = gemBox ? sinceGear >= table.gearGuarantee : since >= table.guarantee;
     bool hero = heroDue || (!gearDue && roll <= rule.heroPercent);
     int32_t quality = 0;
+    Backpack drawn;
     if (hero) {
         quality = heroDue ? 30 : rule.heroQuality;
-        grant.Hero(pool.heroes[pick(pool.heroes.size())], quality);
+        drawn = grant.Hero(pool.heroes[pick(pool.heroes.size())], quality);
     } else {
         quality = gearDue ? (gemBox ? kGearGuaranteed : rule.guaranteed) : (roll % 2 ? rule.gearLow : rule.gearHigh);
         const auto& [id, slot] = pool.gear[pick(pool.gear.size())];
-        grant.Gear(id, slot, quality);
+        drawn = grant.Gear(id, slot, quality);
     }
     if (gemBox) {
         ctx.SetMark("guarantee", GuaranteeKey(box), hero ? 0 : since);
@@ -117,6 +118,7 @@ void DrawOnce(RouteContext& ctx, std::mt19937& rng, int32_t box) {
     } else {
         ctx.SetMark("guarantee", GuaranteeKey(box), !hero && quality >= rule.guaranteed ? 0 : since);
     }
+    return drawn;
 }
 
 nlohmann::json PurchaseSupplyCrate(RouteContext& ctx) {
@@ -143,9 +145,13 @@ nlohmann::json PurchaseSupplyCrate(RouteContext& ctx) {
         ctx.UseLimited(offer + ":paid", ctx.Day(), kPaidDrawsPerDay);
     }
     std::mt19937 rng = RandomFor(ctx);
-    for (int i = 0; i < draws; ++i) DrawOnce(ctx, rng, box);
+    // The reply lists every draw in order, a hero drawn twice twice (the
+    // chest shows each draw; its count is the later entry's).
+    auto drawn = std::make_shared<std::vector<eng::Shared<Backpack>>>();
+    for (int i = 0; i < draws; ++i) drawn->push_back(std::make_shared<Backpack>(DrawOnce(ctx, rng, box)));
     SupplyBody body;
     body.reward = ctx.Grant().Record();
+    body.reward->backpack = drawn;
     body.supplyCrateGuarantee = int32_t(ctx.Mark("guarantee", GuaranteeKey(box)));
     body.supplyBoxGearGuarantee = int32_t(ctx.Mark("guarantee", "gear"));
     return ReplyBuild::Json(body);
