@@ -245,7 +245,10 @@ void ShopItem1::OnClickBtnSelect() {
         };
         const Backpack* first =
             self->reward.backpack && !self->reward.backpack->empty() ? self->reward.backpack->front().get() : nullptr;
-        eng::SceneObject* shown = self->itemTrans && self->itemTrans->ChildCount() > 0 ? self->itemTrans->Child(0) : nullptr;
+        eng::SceneObject* shown = nullptr;
+        if (self->itemTrans)
+            for (eng::SceneObject* child : self->itemTrans->Children())
+                if (!shown && !child->DestroyPending()) shown = child;
         if (self->GemProduct()) {
             if (self->free != 0) {
                 self->Claim("1");
