@@ -52,8 +52,8 @@ struct DrawPool {
 const DrawPool& Pool() {
     static const DrawPool pool = [] {
         DrawPool p;
-        auto heroes = StaticDataManager::LoadData<int32_t, Template::static_character_attribute>(
-            "static_character_attribute");
+        auto heroes =
+            StaticDataManager::LoadData<int32_t, Template::static_character_attribute>("static_character_attribute");
         if (heroes.ok)
             for (const auto& row : heroes.table) p.heroes.push_back(row.CharacterId);
         auto gear = StaticDataManager::LoadData<int32_t, Template::static_gear_data>("static_gear_data");

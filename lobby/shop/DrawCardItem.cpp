@@ -74,12 +74,12 @@ ShopView* Shop() { return LobbyUIController::FieldComp<ShopView>(&LobbyUIControl
 // The shop view's own refreshes, once it has them.
 template <class View>
 void RefreshShopCells(View* shop) {
-    if constexpr (requires(View& v) { v.RefreshShopItem(); })
+    if constexpr (requires(View & v) { v.RefreshShopItem(); })
         if (shop) shop->RefreshShopItem();
 }
 template <class View>
 void RefreshShopDots(View* shop) {
-    if constexpr (requires(View& v) { v.RefreshBtnRedPoint(); })
+    if constexpr (requires(View & v) { v.RefreshBtnRedPoint(); })
         if (shop) shop->RefreshBtnRedPoint();
 }
 
@@ -110,7 +110,8 @@ void Overlay(bool open) {
 }
 
 void RefreshTop() {
-    if (LobbyUIController* hub = LobbyUIController::Instance(); hub && hub->TopInfos) hub->TopInfos->RefreshTextInfo(true);
+    if (LobbyUIController* hub = LobbyUIController::Instance(); hub && hub->TopInfos)
+        hub->TopInfos->RefreshTextInfo(true);
 }
 
 void Punch(eng::SceneObject& target, std::function<void()> then) {
@@ -121,7 +122,8 @@ void Punch(eng::SceneObject& target, std::function<void()> then) {
 }
 
 eng::Image* RedDot(eng::SceneObject& button, const char* name) {
-    eng::Image* dot = W::Picture(name, &button, {kButton.x / 2 - 14, kButton.y / 2 - 14}, {34, 34}, {0.95f, 0.15f, 0.1f, 1});
+    eng::Image* dot =
+        W::Picture(name, &button, {kButton.x / 2 - 14, kButton.y / 2 - 14}, {34, 34}, {0.95f, 0.15f, 0.1f, 1});
     dot->Owner().SetActive(false);
     return dot;
 }
@@ -189,16 +191,16 @@ DrawCardItem* DrawCardItem::Build(eng::SceneObject& cell) {
     item->button_Gem = priced("button_Gem", 125, item->text_btnOneInfo);
     item->button_Ten = priced("button_Ten", 375, item->text_btnTenInfo);
 
-    eng::Button* key = DrawButton("button_Key", cell, 375, MultilingualManager::GetValue(kOneCaption),
-                                  {0.85f, 0.45f, 0.15f, 1});
+    eng::Button* key =
+        DrawButton("button_Key", cell, 375, MultilingualManager::GetValue(kOneCaption), {0.85f, 0.45f, 0.15f, 1});
     W::Picture("Icon", &key->Owner(), {-55, -25}, {56, 56});
     W::Text("KeyValue", &key->Owner(), {30, -25}, {140, 50}, 34);
     item->button_Key = key;
     item->obj_RedPointKey = &RedDot(key->Owner(), "obj_RedPointKey")->Owner();
 
     item->button_Detailed = W::Button("button_Detailed", &cell, {440, 225}, {80, 80}, "?", {0.3f, 0.3f, 0.45f, 1});
-    for (const auto& b : {item->button_Free, item->button_Ads, item->button_Gem, item->button_Ten,
-                          item->button_Detailed})
+    for (const auto& b :
+         {item->button_Free, item->button_Ads, item->button_Gem, item->button_Ten, item->button_Detailed})
         b->Owner().SetActive(false);
     item->WireButtons();
     return item;
@@ -267,8 +269,9 @@ void DrawCardItem::InitData(int32_t id, bool) {
     if (image_box) image_box->SetSprite(id == 1 ? box1 : box2);
     if (image_BG) {
         image_BG->SetSprite(id == 1 ? BG1 : id == 2 ? BG2 : BG3);
-        image_BG->SetColor(id == 1 ? eng::Color{0.55f, 0.62f, 0.75f, 1}
-                                   : id == 2 ? eng::Color{0.32f, 0.28f, 0.42f, 1} : eng::Color{0.75f, 0.45f, 0.25f, 1});
+        image_BG->SetColor(id == 1   ? eng::Color{0.55f, 0.62f, 0.75f, 1}
+                           : id == 2 ? eng::Color{0.32f, 0.28f, 0.42f, 1}
+                                     : eng::Color{0.75f, 0.45f, 0.25f, 1});
     }
     RefreshView();
 }
@@ -513,7 +516,8 @@ void DrawCardItem::OnClickBtnDraw(int payType) {
     if ((heroGuide || equipGuide) && !ShopView::isFirstDraw && !drawn.empty() && drawn.front()) {
         const int first = drawn.front()->type;
         ShopView::SecondDrawType = first;
-        const bool mixed = std::any_of(drawn.begin(), drawn.end(), [first](const auto& e) { return e && e->type != first; });
+        const bool mixed =
+            std::any_of(drawn.begin(), drawn.end(), [first](const auto& e) { return e && e->type != first; });
         if (orderId == 3 && payType == 4 && mixed) ShopView::SecondDrawType = heroGuide ? 1 : equipGuide ? 2 : first;
     }
 

@@ -8,8 +8,8 @@
 
 #include "core/records/ReplyCommon.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
 
 #include <cstdint>

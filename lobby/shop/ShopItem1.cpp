@@ -62,12 +62,12 @@ ShopView* Shop() { return LobbyUIController::FieldComp<ShopView>(&LobbyUIControl
 // The shop view's own refreshes, once it has them.
 template <class View>
 void DelayRefresh(View* shop) {
-    if constexpr (requires(View& v) { v.DelayRefreshShopItem(); })
+    if constexpr (requires(View & v) { v.DelayRefreshShopItem(); })
         if (shop) shop->DelayRefreshShopItem();
 }
 template <class View>
 void RefreshDots(View* shop) {
-    if constexpr (requires(View& v) { v.RefreshBtnRedPoint(); })
+    if constexpr (requires(View & v) { v.RefreshBtnRedPoint(); })
         if (shop) shop->RefreshBtnRedPoint();
 }
 
@@ -123,7 +123,8 @@ Reward ShopItem1::RewardOf(const Template::static_product_data& product) {
     const auto rows = TabGet::Get_static_reward_data_ORDERIDs(product.Reward);
     const auto* row = rows.empty() ? nullptr : Template::static_reward_data::GetTable(rows.front(), false);
     if (!row) {
-        GameDebug::LogError(fmt::format("daily goods: product {} has no reward rows {}", product.ProductId, product.Reward));
+        GameDebug::LogError(
+            fmt::format("daily goods: product {} has no reward rows {}", product.ProductId, product.Reward));
         return out;
     }
     const auto entry = [&out](const std::string& itemId, int type, int quality, int amount) {
@@ -150,7 +151,8 @@ Reward ShopItem1::RewardOf(const Template::static_product_data& product) {
             entry(row->ItemId, hero ? 1 : 2, row->ItemQuality, row->ItemMinNum);
             // The cell shows equipment by its slot, the gear row's.
             const auto* gear =
-                hero ? nullptr : Template::static_gear_data::GetTable(TabGet::Get_static_gear_data_ORDERID(row->ItemId));
+                hero ? nullptr
+                     : Template::static_gear_data::GetTable(TabGet::Get_static_gear_data_ORDERID(row->ItemId));
             out.backpack->front()->subtype = hero ? 1 : gear ? gear->Type : 0;
             break;
         }
@@ -183,20 +185,23 @@ void ShopItem1::InitData(int32_t orderId) {
     reward = RewardOf(*product);
     if (itemTrans) {
         for (int i = itemTrans->ChildCount() - 1; i >= 0; --i) eng::SceneObject::Destroy(itemTrans->Child(i));
-        if (LobbyUIController* hub = LobbyUIController::Instance()) hub->ShowRewardItem(reward, *itemTrans, false, true);
+        if (LobbyUIController* hub = LobbyUIController::Instance())
+            hub->ShowRewardItem(reward, *itemTrans, false, true);
     }
     limit = entry->currencyPay;
     free = entry->totallyFree;
     ads = entry->watchAds;
     buyType = product->CostId;
     if (text_name)
-        text_name->SetText(MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID(product->ProductName)));
+        text_name->SetText(
+            MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID(product->ProductName)));
     if (text_discount) text_discount->SetText(DiscountText(product->Rebate));
     Show(discountTrans, ShowsDiscount(product->Rebate));
     if (priceIcon) {
-        const auto* item = product->CostId != 0
-                               ? Template::static_item_data::GetTable(TabGet::Get_static_item_data_ORDERID(product->CostId))
-                               : nullptr;
+        const auto* item =
+            product->CostId != 0
+                ? Template::static_item_data::GetTable(TabGet::Get_static_item_data_ORDERID(product->CostId))
+                : nullptr;
         priceIcon->SetSprite(item ? eng::Sprite::LoadOrPlaceholder("Sprite/" + item->Pic, {48, 48}) : nullptr);
         if (item) priceIcon->SetNativeSize();
     }

@@ -162,8 +162,8 @@ TEST_F(DailyGoodsServer, HeroAndEquipmentProductsAreBoughtInTheirInfoPanels) {
         const Held before = Screen();
         Press(place);
         ASSERT_TRUE(panel.ActiveSelf());
-        const eng::Ref<eng::Button> buy = hero ? panel.GetComp<RoleInfoPanel>()->btn_buy
-                                               : panel.GetComp<EquipInfoPanel>()->btn_buy;
+        const eng::Ref<eng::Button> buy =
+            hero ? panel.GetComp<RoleInfoPanel>()->btn_buy : panel.GetComp<EquipInfoPanel>()->btn_buy;
         ASSERT_TRUE(buy && buy->Owner().ActiveInHierarchy()) << "the shop form";
         if (!hero) {
             EXPECT_EQ(panel.GetComp<EquipInfoPanel>()->shopItemOrderId, product.OrderId);
@@ -241,9 +241,8 @@ TEST_F(DailyGoodsServer, TheRewardFollowsTheProductsIndex) {
         int diamond, type;  // what the cell shows; type 0 no backpack entry
     };
     const Case cases[] = {
-        {1, "2", 0, 60, 0},       {2, "6", 0, 0, 3},       {3, "5", 0, 0, 3},
-        {4, "C003", 20, 0, 1},    {5, "E301", 20, 0, 2},   {6, "E401", 30, 0, 2},
-        {7, "C003", 20, 0, 0},
+        {1, "2", 0, 60, 0},    {2, "6", 0, 0, 3},     {3, "5", 0, 0, 3},     {4, "C003", 20, 0, 1},
+        {5, "E301", 20, 0, 2}, {6, "E401", 30, 0, 2}, {7, "C003", 20, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -276,9 +275,8 @@ TEST(DailyGoodsDiscount, TheBadgeReadsOneMinusTheRebate) {
         const char* text;
         bool badge;
     };
-    const Case cases[] = {{"0.5", "-50%", true},  {"0.7", "-30%", true}, {"0.25", "-75%", true},
-                          {"1", "-0%", false},     {"", "", false},       {"half", "", true},
-                          {"0.5x", "", true}};
+    const Case cases[] = {{"0.5", "-50%", true}, {"0.7", "-30%", true}, {"0.25", "-75%", true}, {"1", "-0%", false},
+                          {"", "", false},       {"half", "", true},    {"0.5x", "", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rebate);
         EXPECT_EQ(ShopItem1::DiscountText(c.rebate), c.text);

@@ -112,8 +112,11 @@ protected:
     }
     // What the client holds now.
     static Held Screen() {
-        Held h{PlayerData::Coin, PlayerData::Gem, PlayerData::PropsData->AriesChestKey,
-               PlayerData::PropsData->BlackChestKey, {}};
+        Held h{PlayerData::Coin,
+               PlayerData::Gem,
+               PlayerData::PropsData->AriesChestKey,
+               PlayerData::PropsData->BlackChestKey,
+               {}};
         for (const auto& item : GameData::PlayerData->backpackItemDatas)
             h.items.insert(fmt::format("{}:{}:{}:{}", item->ItemId, item->NameId, int(item->QualityType), item->Count));
         return h;

@@ -52,7 +52,8 @@ protected:
     static int Covered(const WindowPicture& p, const eng::SceneObject& o, eng::Color behind) {
         int n = 0;
         for (float fx = -0.3f; fx <= 0.31f; fx += 0.15f)
-            for (float fy = -0.3f; fy <= 0.31f; fy += 0.15f) n += !Near(battletest::AtObject(p, o, {fx, fy}), behind, 24);
+            for (float fy = -0.3f; fy <= 0.31f; fy += 0.15f)
+                n += !Near(battletest::AtObject(p, o, {fx, fy}), behind, 24);
         return n;
     }
     static int RedGlyphs(const WindowPicture& p, const eng::Ref<DrawCardItem>& box, const char* button) {
@@ -79,7 +80,8 @@ TEST_F(DrawWindow, AFreeDrawOpensTheChestOverTheShopAndShortPricesAreRed) {
     ASSERT_TRUE(boxes[0]->button_Free->Owner().ActiveInHierarchy());
     ASSERT_TRUE(eng::UiDriver::Tap("Canvas/ShopView/Boxes/NormalDraw/button_Free"));
     OpenBoxPanel& chest = *OpenBoxPanel::Instance;
-    ASSERT_TRUE(RunUntilReal([&chest] { return chest.button_close && chest.button_close->Owner().ActiveInHierarchy(); }));
+    ASSERT_TRUE(
+        RunUntilReal([&chest] { return chest.button_close && chest.button_close->Owner().ActiveInHierarchy(); }));
     if (CharShowPanel::Instance && CharShowPanel::Instance->Owner().ActiveSelf())
         CharShowPanel::Instance->btn_Close->Press();  // a hero's showcase over the chest
     WindowPicture opened = Draw(30, "qm_draw_chest.png");

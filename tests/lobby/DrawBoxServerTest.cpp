@@ -34,7 +34,9 @@ protected:
     static std::string ChanceAfter(const std::string& chance) {
         return std::to_string(std::stoi(chance.substr(0, chance.find('/'))) - 1) + "/999";
     }
-    static bool Usable(const eng::Ref<eng::Button>& b) { return b && b->Interactable() && b->Owner().ActiveInHierarchy(); }
+    static bool Usable(const eng::Ref<eng::Button>& b) {
+        return b && b->Interactable() && b->Owner().ActiveInHierarchy();
+    }
     // Every drawn item is a hero or a piece of equipment of the client's tables, with a QualityType value.
     static void ExpectTableItems(const std::vector<eng::Shared<Backpack>>& drawn) {
         for (const auto& e : drawn) {
@@ -60,7 +62,7 @@ TEST_F(DrawBoxServer, EveryWayToPayOfEachBoxTakesWhatTheScreenShows) {
         int box;
         const char* button;
         Held start;
-        int drawn;  // items the draw gives
+        int drawn;   // items the draw gives
         Held taken;  // what the screen takes (gems, keys)
     };
     const int one = Row(3).OneCostNum, ten = Row(3).TenCostNum;
@@ -101,7 +103,7 @@ TEST_F(DrawBoxServer, EveryWayToPayOfEachBoxTakesWhatTheScreenShows) {
             EXPECT_FALSE(eng::UiDriver::IsActive(BoxPath(c.box, c.button))) << "used up for today";
         else
             EXPECT_TRUE(Usable(c.button == std::string("button_Key") ? boxes[std::size_t(c.box - 1)]->button_Key
-                                                                       : boxes[std::size_t(c.box - 1)]->button_Gem))
+                                                                     : boxes[std::size_t(c.box - 1)]->button_Gem))
                 << "the shop shown again gives the buttons back";
         eng::SceneObject::Destroy(lobby->ShopView.Get());
         boxes.clear();

@@ -55,7 +55,8 @@ ServerHarness::Reply Draw(ServerHarness& h, int box, int payType, int supplyType
 }
 
 const Template::static_drawbox_data& BoxRow(int box) {
-    static const auto table = StaticDataManager::LoadData<int32_t, Template::static_drawbox_data>("static_drawbox_data");
+    static const auto table =
+        StaticDataManager::LoadData<int32_t, Template::static_drawbox_data>("static_drawbox_data");
     return *table.table.Find(box);
 }
 
@@ -64,8 +65,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(h.Start());
         ASSERT_NE(h.Login(), 0);
-        auto heroes = StaticDataManager::LoadData<int32_t, Template::static_character_attribute>(
-            "static_character_attribute");
+        auto heroes =
+            StaticDataManager::LoadData<int32_t, Template::static_character_attribute>("static_character_attribute");
         ASSERT_TRUE(heroes.ok);
         for (const auto& row : heroes.table) heroIds.insert(row.CharacterId);
         auto gear = StaticDataManager::LoadData<int32_t, Template::static_gear_data>("static_gear_data");
