@@ -7,6 +7,10 @@
 #include "app/localserver/ReplyCode.h"
 #include "app/localserver/ServerTables.h"
 #include "core/records/StoreRecords.h"
+#include "core/tables/StaticDataManager.h"
+#include "core/tables/Template/static_character_attribute.h"
+#include "core/tables/Template/static_gear_data.h"
+#include "engine/log/Log.h"
 
 #include <fmt/format.h>
 
@@ -14,16 +18,59 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-constexpr int32_t kHeroPercent[] = {5, 15, 10};  // by box: the chance of a hero per draw
-constexpr int32_t kPaidDrawsPerDay = 50;
+constexpr int32_t kPaidDrawsPerDay = 999;  // the cell shows what is left "/999"
 constexpr int32_t kPaidGoldPacksPerDay = 10;
 constexpr int32_t kMaxBoxes = 3;
 
 constexpr int32_t kEnergyAds = 3, kEnergyGemBuys = 5;
+
+// How each box draws: the chance of a hero, the qualities (QualityType values)
+// of what it gives, and the equipment quality its guarantee brings (boxes 1
+// and 2; the gem box guarantees a hero, and equipment of `gearGuaranteed`).
+struct DrawRule {
+    int32_t heroPercent;
+    int32_t heroQuality;
+    int32_t gearLow, gearHigh;  // even odds
+    int32_t guaranteed;         // boxes 1 and 2: equipment of at least this quality
+};
+constexpr DrawRule kRules[kMaxBoxes] = {{5, 20, 10, 20, 30}, {10, 30, 20, 30, 40}, {20, 20, 20, 30, 30}};
+constexpr int32_t kGemBox = 3;
+constexpr int32_t kGearGuaranteed = 40;
+
+// What the boxes give: the heroes of the hero table and the equipment of
+// slots 2 to 6 of the gear table, the ids the client looks up.
+struct DrawPool {
+    std::vector<std::string> heroes;
+    std::vector<std::pair<std::string, int32_t>> gear;  // id, slot
+};
+
+const DrawPool& Pool() {
+    static const DrawPool pool = [] {
+        DrawPool p;
+        auto heroes =
+            StaticDataManager::LoadData<int32_t, Template::static_character_attribute>("static_character_attribute");
+        if (heroes.ok)
+            for (const auto& row : heroes.table) p.heroes.push_back(row.CharacterId);
+        auto gear = StaticDataManager::LoadData<int32_t, Template::static_gear_data>("static_gear_data");
+        if (gear.ok)
+            for (const auto& row : gear.table)
+                if (row.Type >= 2 && row.Type <= 6) p.gear.emplace_back(row.WeaponId, row.Type);
+        std::sort(p.heroes.begin(), p.heroes.end());
+        std::sort(p.gear.begin(), p.gear.end());
+        if (p.heroes.empty() || p.gear.empty()) {
+            eng::Log::Warn("localserver: hero or gear table not read; built-in draw pool");
+            p.heroes = {"C001", "C002", "C003"};
+            p.gear = {{"E201", 2}, {"E301", 3}, {"E401", 4}, {"E501", 5}, {"E601", 6}};
+        }
+        return p;
+    }();
+    return pool;
+}
 
 std::string GuaranteeKey(int32_t box) { return "box" + std::to_string(box); }
 
@@ -34,37 +81,44 @@ std::mt19937 RandomFor(RouteContext& ctx) {
     return std::mt19937(seed);
 }
 
-std::string RandomGear(std::mt19937& rng, int32_t& slot) {
-    slot = int32_t(std::uniform_int_distribution<int>(2, 6)(rng));
-    return fmt::format("E{}0{}", slot, std::uniform_int_distribution<int>(1, 3)(rng));
-}
-
 int32_t BoxCount() { return std::min<int32_t>(kMaxBoxes, int32_t(ServerTables::Get().Boxes().size())); }
 
 const ServerTables::Box& BoxOf(int32_t box) { return ServerTables::Get().Boxes()[std::size_t(box - 1)]; }
 
 Payment::Limits BoxLimits(const ServerTables::Box& b) { return {b.freeTimes, b.adTimes, kPaidDrawsPerDay}; }
 
-void DrawOnce(RouteContext& ctx, std::mt19937& rng, int32_t box) {
-    const ServerTables::Box& rule = BoxOf(box);
+// One item of box `box`; the guarantee counters (draws since the guaranteed
+// kind last came) decide when the guaranteed item comes instead of chance.
+Backpack DrawOnce(RouteContext& ctx, std::mt19937& rng, int32_t box) {
+    const ServerTables::Box& table = BoxOf(box);
+    const DrawRule& rule = kRules[box - 1];
+    const DrawPool& pool = Pool();
     RewardGrant& grant = ctx.Grant();
-    int64_t sinceHero = ctx.Mark("guarantee", GuaranteeKey(box)) + 1;
-    int64_t sinceGear = box == 3 ? ctx.Mark("guarantee", "gear") + 1 : 0;
+    const bool gemBox = box == kGemBox;
+    const int64_t since = ctx.Mark("guarantee", GuaranteeKey(box)) + 1;
+    const int64_t sinceGear = gemBox ? ctx.Mark("guarantee", "gear") + 1 : 0;
+    const auto pick = [&rng](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
     const int roll = std::uniform_int_distribution<int>(1, 100)(rng);
-    int32_t slot = 2;
-    if (roll <= kHeroPercent[box - 1] || sinceHero >= rule.guarantee) {
-        grant.Hero("C00" + std::to_string(std::uniform_int_distribution<int>(1, 5)(rng)), box == 2 ? 30 : 20);
-        sinceHero = 0;
-    } else if (roll <= kHeroPercent[box - 1] + 45 || (box == 3 && sinceGear >= rule.gearGuarantee)) {
-        const std::string gear = RandomGear(rng, slot);
-        grant.Gear(gear, slot, box == 3 && sinceGear >= rule.gearGuarantee ? 30 : 10 * (1 + roll % 2));
-        sinceGear = 0;
+    const bool heroDue = gemBox && since >= table.guarantee;
+    const bool gearDue = gemBox ? sinceGear >= table.gearGuarantee : since >= table.guarantee;
+    bool hero = heroDue || (!gearDue && roll <= rule.heroPercent);
+    int32_t quality = 0;
+    Backpack drawn;
+    if (hero) {
+        quality = heroDue ? 30 : rule.heroQuality;
+        drawn = grant.Hero(pool.heroes[pick(pool.heroes.size())], quality);
     } else {
-        RandomGear(rng, slot);
-        grant.Blueprints(slot, 1 + roll % 3);
+        quality = gearDue ? (gemBox ? kGearGuaranteed : rule.guaranteed) : (roll % 2 ? rule.gearLow : rule.gearHigh);
+        const auto& [id, slot] = pool.gear[pick(pool.gear.size())];
+        drawn = grant.Gear(id, slot, quality);
     }
-    ctx.SetMark("guarantee", GuaranteeKey(box), sinceHero);
-    if (box == 3) ctx.SetMark("guarantee", "gear", sinceGear);
+    if (gemBox) {
+        ctx.SetMark("guarantee", GuaranteeKey(box), hero ? 0 : since);
+        ctx.SetMark("guarantee", "gear", !hero && quality >= kGearGuaranteed ? 0 : sinceGear);
+    } else {
+        ctx.SetMark("guarantee", GuaranteeKey(box), !hero && quality >= rule.guaranteed ? 0 : since);
+    }
+    return drawn;
 }
 
 nlohmann::json PurchaseSupplyCrate(RouteContext& ctx) {
@@ -72,22 +126,32 @@ nlohmann::json PurchaseSupplyCrate(RouteContext& ctx) {
     const int32_t payType = Payment::PayTypeOf(ctx);
     const int32_t supplyType = ctx.IntIn("supplyType", 1, 2);
     const int32_t draws = supplyType == 2 ? 10 : 1;
+    if (payType == Payment::Money) throw Refusal(ReplyCode::NotAvailable, "Boxes are not sold for money");
     PlayerProfile& p = ctx.Player();
     if (payType == Payment::Key) {
         int32_t& keys = box == 1 ? p.whiteKey : p.blackKey;
         if (box == 3) throw Refusal(ReplyCode::NotAvailable, "This box takes no keys");
         if (keys < draws) throw Refusal(ReplyCode::NotEnough, "Not enough keys");
         keys -= draws;
-    } else {
-        const std::string offer = "box" + std::to_string(box);
-        if (draws > 1 && payType != Payment::Gems) throw Refusal(ReplyCode::NotAvailable, "Ten draws take gems");
-        const ServerTables::Box& rule = BoxOf(box);
+    }
+    // Every draw, however paid, counts against the day's draws, as the cell counts them down.
+    const std::string offer = "box" + std::to_string(box);
+    const ServerTables::Box& rule = BoxOf(box);
+    if (payType == Payment::Gems) {
         Payment::Charge(ctx, offer, payType, BoxLimits(rule), draws > 1 ? rule.tenCost : rule.oneCost, ctx.Day());
+    } else {
+        if (draws > 1) throw Refusal(ReplyCode::NotAvailable, "Ten draws take gems");
+        if (payType != Payment::Key) Payment::Charge(ctx, offer, payType, BoxLimits(rule), 0, ctx.Day());
+        ctx.UseLimited(offer + ":paid", ctx.Day(), kPaidDrawsPerDay);
     }
     std::mt19937 rng = RandomFor(ctx);
-    for (int i = 0; i < draws; ++i) DrawOnce(ctx, rng, box);
+    // The reply lists every draw in order, a hero drawn twice twice (the
+    // chest shows each draw; its count is the later entry's).
+    auto drawn = std::make_shared<std::vector<eng::Shared<Backpack>>>();
+    for (int i = 0; i < draws; ++i) drawn->push_back(std::make_shared<Backpack>(DrawOnce(ctx, rng, box)));
     SupplyBody body;
     body.reward = ctx.Grant().Record();
+    body.reward->backpack = drawn;
     body.supplyCrateGuarantee = int32_t(ctx.Mark("guarantee", GuaranteeKey(box)));
     body.supplyBoxGearGuarantee = int32_t(ctx.Mark("guarantee", "gear"));
     return ReplyBuild::Json(body);

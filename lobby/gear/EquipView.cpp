@@ -129,7 +129,8 @@ EquipView* EquipView::Build(eng::SceneObject& view) {
         HudWidgets::Text("text_weaponLevel", &self->btn_weapon->Owner(), {0, -55}, {150, 36}, 26, "Lv.1");
     self->btn_changeRole = HudWidgets::Button("btn_changeRole", stage, {0, -260}, {300, 80}, "");
     if (eng::SceneObject* caption = self->btn_changeRole->Owner().ChildByName("Text"))
-        caption->GetComp<eng::Label>()->SetText(MultilingualManager::GetValue(842));
+        caption->GetComp<eng::Label>()->SetText(
+            MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID("sys_10")));
     self->btn_changeRoleRedDot = RedDot(self->btn_changeRole->Owner(), {300, 80});
 
     // The totals.

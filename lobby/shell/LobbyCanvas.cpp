@@ -63,6 +63,7 @@
 #include "lobby/shell/UnLockTipPanel.h"
 #include "lobby/shell/UnLockTreasurePanel.h"
 #include "lobby/shop/BuyTipPanel.h"
+#include "lobby/shop/CardPoolShowPanel.h"
 #include "lobby/shop/FirstPurchasePanel.h"
 #include "lobby/shop/GrowthFundView.h"
 #include "lobby/shop/PopUpGiftBagPanel.h"
@@ -240,7 +241,7 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->RookiePanel = Laid<::RookiePanel>("RookiePanel", canvas);
     hub->NoviceTaskPanel = Laid<::NoviceTaskPanel>("NoviceTaskPanel", canvas);
     hub->FirstPurchasePanel = Laid<::FirstPurchasePanel>("FirstPurchasePanel", canvas);
-    hub->CardPoolShowPanel = Panel("CardPoolShowPanel", canvas, "sys_1");
+    hub->CardPoolShowPanel = Laid<::CardPoolShowPanel>("CardPoolShowPanel", canvas);
     hub->CharAdsFreePanel = Laid<::CharAdsFreePanel>("CharAdsFreePanel", canvas);
     hub->CharShowPanel = Laid<::CharShowPanel>("CharShowPanel", canvas);
     hub->UnLockTreasurePanel = Laid<::UnLockTreasurePanel>("UnLockTreasurePanel", canvas);

@@ -211,7 +211,7 @@ void OpenBoxPanel::OpenPanel(DrawCardItem& drawCardItem, const eng::List<eng::Sh
     selectItem = &drawCardItem;
     if (GuideMask::Self) GuideMask::Self->Close();
     type = 1;
-    // wired with ShopView when it lands: the shop view hides while the chest is open
+    if (LobbyUIController* hub = LobbyUIController::Instance(); hub && hub->ShopView) hub->ShopView->SetActive(false);
     HideBars();
     Owner().SetActive(true);
     static const std::vector<eng::Shared<Backpack>> kNone;
@@ -413,7 +413,7 @@ void OpenBoxPanel::OnClickBtnClose() {
     ShowBars(true);
     LobbyUIController* hub = LobbyUIController::Instance();
     if (type == 2 && hub && hub->LobbyView) hub->LobbyView->Owner().SetActive(true);
-    // wired with ShopView when it lands: type 1 shows the shop view
+    if (type == 1 && hub && hub->ShopView) hub->ShopView->SetActive(true);
     DestroyCells();
     if (AcClose) AcClose();
 }
@@ -454,14 +454,11 @@ void OpenBoxPanel::OnRedrawn(int boxId, int payType, int gemsBefore, int keysBef
         Show(button_close, true);
         return;
     }
-    std::string rewardList, itemIds;
+    std::string itemIds;
     const std::size_t n = reward->backpack ? reward->backpack->size() : 0;
     for (std::size_t i = 0; i < n; ++i) {
         const auto& entry = (*reward->backpack)[i];
-        if (!entry) continue;
-        const bool joined = boxId == 3 && i + 1 < n;
-        rewardList += fmt::format("{},{},{}{}", entry->type, entry->itemId, entry->quality, joined ? "|" : "");
-        if (boxId == 3) itemIds += entry->itemId + (joined ? "|" : "");
+        if (entry && boxId == 3) itemIds += entry->itemId + (i + 1 < n ? "|" : "");
     }
     const Template::static_drawbox_data* row = DrawBoxRow(boxId);
     const bool gems = payType == 4;
@@ -471,7 +468,7 @@ void OpenBoxPanel::OnRedrawn(int boxId, int payType, int gemsBefore, int keysBef
                                                       {"draw_type", "3"},
                                                       {"draw_cost", cost},
                                                       {"cost_num", gems ? std::to_string(item->price) : "1"},
-                                                      {"reward_list", rewardList}});
+                                                      {"reward_list", DrawCardItem::RewardList(*reward, boxId == 3)}});
     if (gems) {
         PlayerData::AnalysisGet(*reward, 19);
         PlayerData::UseGetGameCoin("gt_cost_res", "gem", "20020", itemIds, std::to_string(item->price),
