@@ -454,8 +454,14 @@ void DailyDealView::Fill() {
         RwardItem* cell = cellRoot && cellRoot->Child(0) ? cellRoot->Child(0)->GetComp<RwardItem>() : nullptr;
         const auto rows = std::size_t(i) < groups.size() ? RewardRows(groups[std::size_t(i)])
                                                          : std::vector<const Template::static_reward_data*>{};
-        if (cell && !rows.empty())
-            cell->initData(std::atoi(rows[0]->ItemId.c_str()), rows[0]->ItemMinNum, rewardGet[std::size_t(i)] != 1);
+        if (cell && !rows.empty()) {
+            const bool tip = rewardGet[std::size_t(i)] != 1;
+            cell->initData(std::atoi(rows[0]->ItemId.c_str()), rows[0]->ItemMinNum, tip);
+            // A claimable step takes the tap itself; otherwise the icon's own button shows its tip.
+            cell->CloseChackInPut();
+            if (tip && cell->btn_click)
+                if (auto* image = cell->btn_click->Owner().GetComp<eng::Image>()) image->SetRaycastTarget(true);
+        }
         else if (std::size_t(i) < groups.size())
             GameDebug::LogError("deals: no reward rows for track step " + std::to_string(i + 1));
         if (eng::SceneObject* target = step->Owner().FindChild("Text_Target"))
