@@ -37,7 +37,7 @@ using W = HudWidgets;
 constexpr int kDealType = 3;  // ProductType of the deal rows
 constexpr int kDiscountText = 818, kSoldOutText = 860, kFirstTitleText = 892;
 constexpr int kAdPay = 2;
-constexpr eng::Vec2 kCell{460, 560};
+constexpr eng::Vec2 kCell{460, 460};
 constexpr eng::Color kCellBg{0.2f, 0.23f, 0.36f, 1};
 constexpr eng::Color kTrackFill{0.95f, 0.75f, 0.2f, 1};
 
@@ -141,20 +141,20 @@ DailyDealItem* DailyDealItem::Build(eng::SceneObject& cell) {
     bg->SetSprite(eng::Sprite::LoadOrPlaceholder("UI/deal_cell", kCell));
     bg->SetRaycastTarget(true);
     item->btn_Select = bg->Owner().AddComp<eng::Button>();
-    eng::SceneObject* tip = &W::Picture("TipBg", &cell, {-150, 240}, {150, 60}, {0.9f, 0.3f, 0.25f, 1})->Owner();
+    eng::SceneObject* tip = &W::Picture("TipBg", &cell, {-150, 195}, {150, 60}, {0.9f, 0.3f, 0.25f, 1})->Owner();
     item->tex_Tip = W::Text("tex_Tip", tip, {0, 0}, {150, 60}, 28);
-    eng::SceneObject* list = &W::Node("rewards", &cell, {0, 40}, {420, 140})->Owner();
+    eng::SceneObject* list = &W::Node("rewards", &cell, {0, 30}, {420, 140})->Owner();
     for (int k = 0; k < kRewardCells; ++k)
         if (RwardItem* r = RwardItem::Make(RwardItem::kTemplate, *list)) {
             r->GetTransform().SetLocalPosition({float(k - 1) * 135, 0, 0});
             item->rewards.push_back(r);
         }
-    item->tex_Price = W::Text("tex_Price", &cell, {0, -200}, {400, 80}, 44);
-    item->obj_Ads = &W::Picture("obj_Ads", &cell, {0, -200}, {200, 80}, {0.3f, 0.75f, 0.4f, 1})->Owner();
+    item->tex_Price = W::Text("tex_Price", &cell, {0, -160}, {400, 80}, 44);
+    item->obj_Ads = &W::Picture("obj_Ads", &cell, {0, -160}, {200, 80}, {0.3f, 0.75f, 0.4f, 1})->Owner();
     W::Text("Text", item->obj_Ads.Get(), {0, 0}, {200, 80}, 36, "AD \xE2\x96\xB6");
     item->obj_Got = &W::Picture("obj_Got", &cell, {0, 0}, kCell, {0, 0, 0, 0.6f})->Owner();
     W::Text("Text", item->obj_Got.Get(), {0, 0}, {400, 100}, 48, MultilingualManager::GetValue(kSoldOutText));
-    item->obj_RedPoint = &W::Picture("obj_RedPoint", &cell, {200, 250}, {40, 40}, {0.95f, 0.2f, 0.2f, 1})->Owner();
+    item->obj_RedPoint = &W::Picture("obj_RedPoint", &cell, {205, 205}, {40, 40}, {0.95f, 0.2f, 0.2f, 1})->Owner();
     item->obj_Ads->SetActive(false);
     item->obj_Got->SetActive(false);
     item->obj_RedPoint->SetActive(false);
@@ -339,12 +339,12 @@ DailyDealView* DailyDealView::Build(eng::SceneObject& view) {
                     {"WeeklyRoot", 2, &v->WeeklyRoot, &v->WeeklyItems},
                     {"MonthlyRoot", 3, &v->MonthlyRoot, &v->MonthlyItems}};
     for (const auto& t : tabRoots) {
-        eng::SceneObject* root = &W::Node(t.name, &view, {0, 80}, {1040, 1160})->Owner();
+        eng::SceneObject* root = &W::Node(t.name, &view, {0, -30}, {1040, 980})->Owner();
         *t.root = root;
         const std::size_t cells = DealRows(t.subtype).size();
         for (std::size_t i = 0; i < cells; ++i) {
             const float x = i % 2 == 0 ? -250.0f : 250.0f;
-            const float y = 290.0f - float(i / 2) * 590.0f;
+            const float y = 245.0f - float(i / 2) * 490.0f;
             eng::SceneObject* cell = &W::Node("Item" + std::to_string(i + 1), root, {x, y}, kCell)->Owner();
             t.items->push_back(DailyDealItem::Build(*cell));
         }

@@ -217,6 +217,7 @@ GrowthFundView* GrowthFundView::Build(eng::SceneObject& view) {
     const float top = kRow * float(rows.size()) / 2;
     eng::Image* track = W::Bar("Track", "img_bar", &content->Owner(), {-100, 0}, {24, kRow * float(rows.size())}, kBarFill, 0);
     track->SetFillMethod(eng::FillMethod::Vertical);
+    track->SetFillOrigin(1);  // from the first level, at the top
     v->img_bar = track;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const float y = top - kRow * (float(i) + 0.5f);

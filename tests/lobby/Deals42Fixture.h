@@ -51,6 +51,10 @@ inline RewardOnLobbyPanel* Rewards() {
 }
 inline bool Shown(const eng::Component* c) { return c && c->Owner().ActiveInHierarchy(); }
 inline bool Shown(const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); }
+// The patrol panel the lobby opens by itself once patrol time has run up.
+inline void PutAwayPatrol(LobbyUIController& hub) {
+    if (hub.PatrolPanel && hub.PatrolPanel->ActiveSelf()) hub.PatrolPanel->SetActive(false);
+}
 inline bool Usable(const eng::Button* b) { return b && b->Interactable(); }
 inline std::string TextOf(const eng::Label* l) { return l ? l->Text() : std::string("<none>"); }
 
@@ -177,6 +181,7 @@ protected:
     }
     // Opens a view as its home-view button does (the bars go as the button hides them).
     bool OpenWith(void (LobbyView::*event)(), const eng::Component* view) {
+        PutAwayPatrol(*hub);
         (hub->LobbyView.Get()->*event)();
         if (!RunUntilReal([view] { return Shown(view); }, 5)) return false;
         return Settle(0.4);
