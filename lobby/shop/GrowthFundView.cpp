@@ -93,9 +93,13 @@ GrowthFundItem* GrowthFundItem::Build(eng::SceneObject& cell, int32_t orderId, i
     const eng::Ref<GrowthFundItem> self(item);
     item->btn_click->OnClickEvent().AddListener([self] {
         LobbyUIController* hub = LobbyUIController::Instance();
-        if (!self) return;
+        if (!self || !self->btn_click) return;
+        // A second tap during the press sends nothing.
+        self->btn_click->SetInteractable(false);
         auto act = [self] {
-            if (self) self->btnClickEvent();
+            if (!self) return;
+            ButtonPress::Enable(self->btn_click);
+            self->btnClickEvent();
         };
         if (hub)
             hub->ClickAni(self->GetTransform(), act);

@@ -138,6 +138,7 @@ MonthlyCardsView* MonthlyCardsView::Build(eng::SceneObject& view) {
         w.button->OnClickEvent().AddListener([self, b, card, award] {
             LobbyUIController* hub = LobbyUIController::Instance();
             if (!self || !b) return;
+            self->SetButtons(false);  // a second tap during the press starts nothing
             auto act = [self, card, award] {
                 if (self) self->OnClickBtn(card, award);
             };
