@@ -104,17 +104,14 @@ std::string Price(int32_t purchaseId) {
     return "\xEF\xBF\xA5" + product->TaptapPrice;  // ￥
 }
 
-int64_t Ahead(int64_t now, int days, bool monthStart) {
+// Seconds from `now` to 00:00 local of the first day of the next month.
+int64_t ToNextMonth(int64_t now) {
     const time_t t = time_t(now);
     std::tm local{};
     localtime_r(&t, &local);
     local.tm_hour = local.tm_min = local.tm_sec = 0;
-    if (monthStart) {
-        local.tm_mday = 1;
-        local.tm_mon += 1;
-    } else {
-        local.tm_mday += days;
-    }
+    local.tm_mday = 1;
+    local.tm_mon += 1;
     local.tm_isdst = -1;
     return std::llabs(int64_t(std::mktime(&local)) - now);
 }
@@ -298,7 +295,7 @@ void DailyDealItem::Claim() {
                 self->currencyPay = 0;
                 if (carried && view) {
                     // The server's counters came with the delivery: show those.
-                    view->Reload();
+                    view->Fill();
                 } else {
                     if (daily && view) view->RefreshBuyCount(1);
                     if (const Counters entry = self->Entry(); entry.currencyPay) *entry.currencyPay = 0;
@@ -471,10 +468,6 @@ void DailyDealView::Fill() {
     RefreshView();
 }
 
-void DailyDealView::Reload() {
-    Fill();
-}
-
 float DailyDealView::BarFill(const std::vector<int32_t>& p, int32_t b, const std::array<float, kSteps>& v) {
     const std::size_t n = std::min(p.size(), v.size());
     if (n == 0) return 0;
@@ -531,7 +524,7 @@ void DailyDealView::RefreshBuyCount(int32_t value) {
 
 int64_t DailyDealView::DailyCountDown(int64_t now) { return MissionPanel::DailyCountDown(now); }
 int64_t DailyDealView::WeeklyCountDown(int64_t now) { return MissionPanel::WeeklyCountDown(now); }
-int64_t DailyDealView::MonthlyCountDown(int64_t now) { return Ahead(now, 0, true); }
+int64_t DailyDealView::MonthlyCountDown(int64_t now) { return ToNextMonth(now); }
 
 void DailyDealView::HideAndShow(int32_t type) {
     Show(Reward.Get(), type == 1);

@@ -105,14 +105,13 @@ public:
     // Whether the first pack of a tab still has an ad claim.
     static bool HasFree();
 
+    // Cells and track from the cached reply (also after a delivery that carried the deals).
     void Fill();
     void RefreshView();
     void RefreshBuyCount(int32_t value);
     void HideAndShow(int32_t type);
     void OnClickBtnReward(int i);
     void OnClickBtnExit();
-    // After a delivery that carried the deals: cells and track again from the new cache.
-    void Reload();
 
     // The track's fill with `bought` purchase days, targets `points` and step fills `values`.
     static float BarFill(const std::vector<int32_t>& points, int32_t bought, const std::array<float, kSteps>& values);
