@@ -51,7 +51,8 @@ void Show(eng::SceneObject* o, bool on) {
 }
 
 void CloseOverlay() {
-    if (LobbyUIController* hub = LobbyUIController::Instance(); hub && hub->LoadingPanel) hub->LoadingPanel->ClosePanel();
+    if (LobbyUIController* hub = LobbyUIController::Instance(); hub && hub->LoadingPanel)
+        hub->LoadingPanel->ClosePanel();
 }
 
 // The reward pop-up for `reward`, `closed` when it goes; at once without a pop-up.
@@ -317,13 +318,15 @@ DailyDealView* DailyDealView::Build(eng::SceneObject& view) {
     auto* v = view.AddComp<DailyDealView>();
     v->select = eng::Sprite::LoadOrPlaceholder("UI/deal_tab_select", {320, 110});
     v->unSelect = eng::Sprite::LoadOrPlaceholder("UI/deal_tab_unselect", {320, 110});
-    W::Text("Title", &view, {0, 760}, {800, 90}, 56, MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID("sys_16")));
+    W::Text("Title", &view, {0, 760}, {800, 90}, 56,
+            MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID("sys_16")));
     v->btn_Exit = W::Button("btn_Exit", &view, {-440, 760}, {140, 100}, "<", {0.95f, 0.78f, 0.3f, 1});
 
     eng::SceneObject* tabs = &W::Node("Tabs", &view, {0, 630}, {1040, 120})->Owner();
     v->btn_Daily = TabButton("btn_Daily", tabs, -340, MultilingualManager::GetValue(kFirstTitleText), v->unSelect);
     v->btn_Weekly = TabButton("btn_Weekly", tabs, 0, MultilingualManager::GetValue(kFirstTitleText + 1), v->unSelect);
-    v->btn_Monthly = TabButton("btn_Monthly", tabs, 340, MultilingualManager::GetValue(kFirstTitleText + 2), v->unSelect);
+    v->btn_Monthly =
+        TabButton("btn_Monthly", tabs, 340, MultilingualManager::GetValue(kFirstTitleText + 2), v->unSelect);
     v->tex_Title = W::Text("tex_Title", &view, {-220, 520}, {560, 70}, 44);
     v->tex_Time = W::Text("tex_Time", &view, {260, 520}, {480, 70}, 36);
 
@@ -354,7 +357,8 @@ DailyDealView* DailyDealView::Build(eng::SceneObject& view) {
     v->img_Bar = W::Bar("Track", "img_Bar", track, {60, 70}, {840, 28}, kTrackFill, 0);
     for (int i = 0; i < kSteps; ++i) {
         const float x = -360.0f + float(i) * 120.0f + 60.0f;
-        eng::Image* image = W::Picture("btn_Reward" + std::to_string(i + 1), track, {x, -60}, {116, 200}, {0.22f, 0.26f, 0.38f, 1});
+        eng::Image* image =
+            W::Picture("btn_Reward" + std::to_string(i + 1), track, {x, -60}, {116, 200}, {0.22f, 0.26f, 0.38f, 1});
         image->SetRaycastTarget(true);
         eng::Button* button = image->Owner().AddComp<eng::Button>();
         eng::SceneObject* cellRoot = &W::Node("Cell", &image->Owner(), {0, 20}, {120, 120})->Owner();
@@ -375,7 +379,8 @@ DailyDealView* DailyDealView::Build(eng::SceneObject& view) {
     v->btn_Exit->OnClickEvent().AddListener([self] {
         if (self) self->OnClickBtnExit();
     });
-    const std::pair<eng::Button*, int32_t> tabButtons[] = {{v->btn_Daily.Get(), 1}, {v->btn_Weekly.Get(), 2}, {v->btn_Monthly.Get(), 3}};
+    const std::pair<eng::Button*, int32_t> tabButtons[] = {
+        {v->btn_Daily.Get(), 1}, {v->btn_Weekly.Get(), 2}, {v->btn_Monthly.Get(), 3}};
     for (const auto& [button, type] : tabButtons) {
         const eng::Ref<eng::Button> b(button);
         button->OnClickEvent().AddListener([self, b, type] {
@@ -432,7 +437,8 @@ void DailyDealView::Fill() {
             GameDebug::LogError("deals: no cell for product row " + std::to_string(key));
             continue;
         }
-        if (DailyDealItem* cell = (*items)[std::size_t(index)].Get()) cell->InitData(key, row->ProductSubtype, index, false);
+        if (DailyDealItem* cell = (*items)[std::size_t(index)].Get())
+            cell->InitData(key, row->ProductSubtype, index, false);
         ++index;
     }
     const DiscountsGiftPackage* deals = CachedDeals();
@@ -458,8 +464,7 @@ void DailyDealView::Fill() {
             cell->CloseChackInPut();
             if (tip && cell->btn_click)
                 if (auto* image = cell->btn_click->Owner().GetComp<eng::Image>()) image->SetRaycastTarget(true);
-        }
-        else if (std::size_t(i) < groups.size())
+        } else if (std::size_t(i) < groups.size())
             GameDebug::LogError("deals: no reward rows for track step " + std::to_string(i + 1));
         if (eng::SceneObject* target = step->Owner().FindChild("Text_Target"))
             if (auto* label = target->GetComp<eng::Label>())
@@ -488,7 +493,8 @@ float DailyDealView::BarFill(const std::vector<int32_t>& p, int32_t b, const std
 void DailyDealView::RefreshView() {
     const DiscountsGiftPackage* deals = CachedDeals();
     if (tex_Total)
-        tex_Total->SetText(std::to_string(deals && deals->totalRechargeDay ? deals->totalRechargeDay->active : buyCount));
+        tex_Total->SetText(
+            std::to_string(deals && deals->totalRechargeDay ? deals->totalRechargeDay->active : buyCount));
     const std::vector<int32_t> points = Points();
     if (img_Bar) img_Bar->SetFillAmount(BarFill(points, buyCount, rewardbarValue));
     for (std::size_t i = 0; i < std::size_t(kSteps); ++i) {
@@ -498,7 +504,8 @@ void DailyDealView::RefreshView() {
                 mask->SetActive(i < rewardGet.size() && rewardGet[i] == 2);
     }
     // Keep the cache's list in step: the view's list is the server record's own.
-    if (DiscountsGiftPackage* cache = CachedDeals(); cache && cache->totalRechargeDay && cache->totalRechargeDay->activeReward)
+    if (DiscountsGiftPackage* cache = CachedDeals();
+        cache && cache->totalRechargeDay && cache->totalRechargeDay->activeReward)
         for (std::size_t i = 0; i < cache->totalRechargeDay->activeReward->size() && i < rewardGet.size(); ++i)
             (*cache->totalRechargeDay->activeReward)[i] = rewardGet[i];
     const std::pair<eng::Button*, const std::vector<eng::Ref<DailyDealItem>>*> dots[] = {
@@ -531,7 +538,8 @@ void DailyDealView::HideAndShow(int32_t type) {
     Show(DailyRoot.Get(), type == 1);
     Show(WeeklyRoot.Get(), type == 2);
     Show(MonthlyRoot.Get(), type == 3);
-    const std::pair<eng::Button*, int32_t> tabs[] = {{btn_Daily.Get(), 1}, {btn_Weekly.Get(), 2}, {btn_Monthly.Get(), 3}};
+    const std::pair<eng::Button*, int32_t> tabs[] = {
+        {btn_Daily.Get(), 1}, {btn_Weekly.Get(), 2}, {btn_Monthly.Get(), 3}};
     for (const auto& [button, t] : tabs)
         if (button)
             if (auto* image = button->Owner().GetComp<eng::Image>()) image->SetSprite(t == type ? select : unSelect);
@@ -575,7 +583,8 @@ void DailyDealView::OnClickBtnExit() {
         if (!hub) return;
         hub->OpenView(ViewType::Battle);
         if (hub->DownBtns) hub->DownBtns->Owner().SetActive(true);
-        if (hub->LobbyView && hub->LobbyView->Btn_DailyDealRedDot) hub->LobbyView->Btn_DailyDealRedDot->SetActive(HasFree());
+        if (hub->LobbyView && hub->LobbyView->Btn_DailyDealRedDot)
+            hub->LobbyView->Btn_DailyDealRedDot->SetActive(HasFree());
     });
 }
 

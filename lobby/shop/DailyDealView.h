@@ -70,7 +70,7 @@ private:
 class DailyDealView : public eng::Component {
 public:
     static constexpr int kSteps = 7;
-    static constexpr int kTrackRow = 4;      // static_mission_reward
+    static constexpr int kTrackRow = 4;  // static_mission_reward
     static constexpr int kAdPlacement = 11;
 
     // Lays the view out under `view` (one cell per deal row of each tab) and adds the behaviour.

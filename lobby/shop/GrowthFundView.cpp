@@ -58,7 +58,8 @@ eng::List<int32_t>* TierList(GrowthFund& fund, int32_t tier) {
 }
 
 void RefreshLobbyDot() {
-    if (LobbyUIController* hub = LobbyUIController::Instance(); hub && hub->LobbyView) hub->LobbyView->RefreshGrowthFundBtnShown();
+    if (LobbyUIController* hub = LobbyUIController::Instance(); hub && hub->LobbyView)
+        hub->LobbyView->RefreshGrowthFundBtnShown();
 }
 
 std::string Price(int32_t fundRow) {
@@ -202,7 +203,8 @@ GrowthFundView* GrowthFundView::Build(eng::SceneObject& view) {
     W::Backdrop(view, {0.1f, 0.12f, 0.16f, 1});
     auto* v = view.AddComp<GrowthFundView>();
     v->lock_Sprite = eng::Sprite::LoadOrPlaceholder("UI/fund_level_reached", {90, 90});
-    W::Text("Title", &view, {0, 840}, {800, 90}, 56, MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID("sys_6")));
+    W::Text("Title", &view, {0, 840}, {800, 90}, 56,
+            MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID("sys_6")));
     v->btn_exit = W::Button("btn_exit", &view, {-440, 840}, {140, 100}, "<", {0.95f, 0.78f, 0.3f, 1});
 
     eng::SceneObject* head = &W::Node("Head", &view, {0, 690}, {1000, 180})->Owner();
@@ -219,14 +221,16 @@ GrowthFundView* GrowthFundView::Build(eng::SceneObject& view) {
     content->SetAnchors({0.5f, 1}, {0.5f, 1});
     content->SetPivot({0.5f, 1});
     const float top = kRow * float(rows.size()) / 2;
-    eng::Image* track = W::Bar("Track", "img_bar", &content->Owner(), {-100, 0}, {24, kRow * float(rows.size())}, kBarFill, 0);
+    eng::Image* track =
+        W::Bar("Track", "img_bar", &content->Owner(), {-100, 0}, {24, kRow * float(rows.size())}, kBarFill, 0);
     track->SetFillMethod(eng::FillMethod::Vertical);
     track->SetFillOrigin(1);  // from the first level, at the top
     v->img_bar = track;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const float y = top - kRow * (float(i) + 0.5f);
         const int32_t orderId = int32_t(i + 1);  // cell i pairs with entry i of the server's lists
-        eng::SceneObject* row = &W::Node("Row" + std::to_string(i + 1), &content->Owner(), {0, y}, {kListWidth, kRow})->Owner();
+        eng::SceneObject* row =
+            &W::Node("Row" + std::to_string(i + 1), &content->Owner(), {0, y}, {kListWidth, kRow})->Owner();
         eng::Image* marker = W::Picture("imgLevel", row, {-100, 0}, {90, 90}, {0.3f, 0.32f, 0.4f, 1});
         const auto* level = Template::static_fund_level::Tables.Find(rows[i]);
         W::Text("Level", &marker->Owner(), {0, 0}, {90, 90}, 34, level ? std::to_string(level->Level) : "");
@@ -241,7 +245,8 @@ GrowthFundView* GrowthFundView::Build(eng::SceneObject& view) {
     auto* scroll = scrollRect->Owner().AddComp<eng::ScrollView>();
     scroll->SetContent(content);
     scroll->SetAxes(false, true);
-    eng::Image* barTrack = W::Picture("bar", &view, {kListWidth / 2 + 20, -60}, {16, kListHeight}, {0.2f, 0.22f, 0.3f, 1});
+    eng::Image* barTrack =
+        W::Picture("bar", &view, {kListWidth / 2 + 20, -60}, {16, kListHeight}, {0.2f, 0.22f, 0.3f, 1});
     v->bar = barTrack->Owner().AddComp<eng::ScrollTrack>();
     v->bar->SetDirection(eng::TrackDirection::BottomToTop);
     eng::RectNode* handle = W::Node("Handle", &barTrack->Owner(), {0, 0}, {16, 120});
@@ -347,7 +352,8 @@ void GrowthFundView::BuyTier(int32_t tier) {
     const eng::Ref<eng::Button> button = tier == 2 ? btn_buy1 : btn_buy2;
     const auto* fund = Template::static_fund_data::Tables.Get(tier);
     const auto done = [button] {
-        if (LobbyUIController* hub = LobbyUIController::Instance(); hub && hub->LoadingPanel) hub->LoadingPanel->ClosePanel();
+        if (LobbyUIController* hub = LobbyUIController::Instance(); hub && hub->LoadingPanel)
+            hub->LoadingPanel->ClosePanel();
     };
     if (!fund) {
         done();
@@ -362,7 +368,8 @@ void GrowthFundView::BuyTier(int32_t tier) {
             if (!self) return;
             self->RefreshReward(false);
             // A bought tier sells no more.
-            if (button) button->SetInteractable(!(tier == 2 ? PlayerData::IsLockGrowthFund2 : PlayerData::IsLockGrowthFund3));
+            if (button)
+                button->SetInteractable(!(tier == 2 ? PlayerData::IsLockGrowthFund2 : PlayerData::IsLockGrowthFund3));
         },
         [done, button] {
             done();

@@ -62,8 +62,8 @@ struct CardParts {
     int privilegeCount;
 };
 
-void LayCard(eng::SceneObject& view, const char* name, float y, eng::Color colour, const char* art, const std::string& title,
-             const CardParts& parts) {
+void LayCard(eng::SceneObject& view, const char* name, float y, eng::Color colour, const char* art,
+             const std::string& title, const CardParts& parts) {
     eng::Image* bg = W::Picture(name, &view, {0, y}, kCard, colour);
     eng::SceneObject* card = &bg->Owner();
     W::Picture("Art", card, {-330, 150}, {300, 300})->SetSprite(eng::Sprite::LoadOrPlaceholder(art, {300, 300}));
@@ -77,7 +77,8 @@ void LayCard(eng::SceneObject& view, const char* name, float y, eng::Color colou
     *parts.get = cell("Get", 20, "+");
     *parts.daily = cell("Clime", 300, "/ day");
     for (int i = 0; i < parts.privilegeCount; ++i)
-        parts.privileges[i] = W::Text("Privilege" + std::to_string(i + 1), card, {170, 40 - float(i) * 50}, {640, 46}, 30);
+        parts.privileges[i] =
+            W::Text("Privilege" + std::to_string(i + 1), card, {170, 40 - float(i) * 50}, {640, 46}, 30);
     *parts.tip = W::Text("Tip", card, {-330, -150}, {320, 60}, 30, "30 D");
     eng::SceneObject* time = &W::Picture("TimeBg", card, {-330, -150}, {240, 70}, {0, 0, 0, 0.4f})->Owner();
     *parts.time = W::Text("Time", time, {0, 0}, {240, 70}, 40);
@@ -107,7 +108,8 @@ MonthlyCardsView* MonthlyCardsView::Build(eng::SceneObject& view) {
     auto* v = view.AddComp<MonthlyCardsView>();
     if (const auto* row = Template::static_monthcard_data::Tables.Get(1)) v->NorData = *row;
     if (const auto* row = Template::static_monthcard_data::Tables.Get(2)) v->AdvData = *row;
-    W::Text("Title", &view, {0, 760}, {800, 90}, 56, MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID("sys_17")));
+    W::Text("Title", &view, {0, 760}, {800, 90}, 56,
+            MultilingualManager::GetValue(TabGet::Get_static_language_list_ORDERID("sys_17")));
     v->btn_Exit = W::Button("btn_Exit", &view, {-440, 760}, {140, 100}, "<", {0.95f, 0.78f, 0.3f, 1});
     LayCard(view, "NorCard", 320, kNorBg, "UI/monthcard_nor", Name(v->NorData),
             {&v->obj_NorGet, &v->obj_NorClime, &v->btn_NorBuy, &v->btn_NorClaim, &v->tex_NorTip, &v->tex_NorTime,
@@ -130,7 +132,10 @@ MonthlyCardsView* MonthlyCardsView::Build(eng::SceneObject& view) {
     const struct {
         eng::Button* button;
         int32_t card, award;
-    } wires[] = {{v->btn_NorBuy.Get(), 1, 1}, {v->btn_AdvBuy.Get(), 2, 1}, {v->btn_NorClaim.Get(), 1, 2}, {v->btn_AdvClaim.Get(), 2, 2}};
+    } wires[] = {{v->btn_NorBuy.Get(), 1, 1},
+                 {v->btn_AdvBuy.Get(), 2, 1},
+                 {v->btn_NorClaim.Get(), 1, 2},
+                 {v->btn_AdvClaim.Get(), 2, 2}};
     for (const auto& w : wires) {
         if (!w.button) continue;
         const eng::Ref<eng::Button> b(w.button);
@@ -184,17 +189,24 @@ void MonthlyCardsView::OnFirstFrame() {
     if (NorData) {
         cellOf(obj_NorGet, NorData->PurchaseDiamond);
         cellOf(obj_NorClime, NorData->DailyDiamond);
-        if (tex_NorPrivilege[0]) tex_NorPrivilege[0]->SetText(Privilege(NorData->PatrolBonusDesc, std::to_string(NorData->PatrolBonus) + "%"));
-        if (tex_NorPrivilege[1]) tex_NorPrivilege[1]->SetText(Privilege(NorData->PatrolTimesDesc, std::to_string(NorData->PatrolTimes)));
+        if (tex_NorPrivilege[0])
+            tex_NorPrivilege[0]->SetText(
+                Privilege(NorData->PatrolBonusDesc, std::to_string(NorData->PatrolBonus) + "%"));
+        if (tex_NorPrivilege[1])
+            tex_NorPrivilege[1]->SetText(Privilege(NorData->PatrolTimesDesc, std::to_string(NorData->PatrolTimes)));
         SetValue(btn_NorBuy.Get(), Price(NorData->ProductId));
         SetValue(btn_NorClaim.Get(), "x" + std::to_string(NorData->DailyDiamond));
     }
     if (AdvData) {
         cellOf(obj_AdvGet, AdvData->PurchaseDiamond);
         cellOf(obj_AdvClime, AdvData->DailyDiamond);
-        if (tex_AdvPrivilege[0]) tex_AdvPrivilege[0]->SetText(Privilege(AdvData->PatrolBonusDesc, std::to_string(AdvData->PatrolBonus) + "%"));
-        if (tex_AdvPrivilege[1]) tex_AdvPrivilege[1]->SetText(Privilege(AdvData->PatrolTimesDesc, std::to_string(AdvData->PatrolTimes)));
-        if (tex_AdvPrivilege[2]) tex_AdvPrivilege[2]->SetText(Privilege(AdvData->EnergyBonusDesc, std::to_string(AdvData->EnergyBonus)));
+        if (tex_AdvPrivilege[0])
+            tex_AdvPrivilege[0]->SetText(
+                Privilege(AdvData->PatrolBonusDesc, std::to_string(AdvData->PatrolBonus) + "%"));
+        if (tex_AdvPrivilege[1])
+            tex_AdvPrivilege[1]->SetText(Privilege(AdvData->PatrolTimesDesc, std::to_string(AdvData->PatrolTimes)));
+        if (tex_AdvPrivilege[2])
+            tex_AdvPrivilege[2]->SetText(Privilege(AdvData->EnergyBonusDesc, std::to_string(AdvData->EnergyBonus)));
         if (tex_AdvPrivilege[3]) tex_AdvPrivilege[3]->SetText(Privilege(AdvData->AdFreeDesc, ""));
         SetValue(btn_AdvBuy.Get(), Price(AdvData->ProductId));
         SetValue(btn_AdvClaim.Get(), "x" + std::to_string(AdvData->DailyDiamond));
@@ -210,7 +222,8 @@ void MonthlyCardsView::RefreshView() {
     Show(tex_AdvTip ? &tex_AdvTip->Owner() : nullptr, Adv == 0);
     Show(tex_NorTime ? tex_NorTime->Owner().Parent() : nullptr, Nor == 1);
     Show(tex_AdvTime ? tex_AdvTime->Owner().Parent() : nullptr, Adv == 1);
-    if (tex_NorTime) tex_NorTime->SetText(Nor == 1 && card ? std::to_string(card->litterDaysLeft) + "D" : std::string());
+    if (tex_NorTime)
+        tex_NorTime->SetText(Nor == 1 && card ? std::to_string(card->litterDaysLeft) + "D" : std::string());
     if (tex_AdvTime) tex_AdvTime->SetText(Adv == 1 && card ? std::to_string(card->proDaysLeft) + "D" : std::string());
     Show(btn_NorClaim ? &btn_NorClaim->Owner() : nullptr, Nor == 1 && NorGet == 0);
     Show(btn_AdvClaim ? &btn_AdvClaim->Owner() : nullptr, Adv == 1 && AdvGet == 0);
@@ -283,7 +296,8 @@ void MonthlyCardsView::Bought(int32_t CarType) {
         (CarType == 1 ? NorGet : AdvGet) = 0;
         owned = 1;
         const auto& patrol = AccountManager::Instance()->PatrolData;
-        if (patrol && patrol->body && patrol->body->quickPatrol) patrol->body->quickPatrol->energy += CarType == 1 ? 1 : 2;
+        if (patrol && patrol->body && patrol->body->quickPatrol)
+            patrol->body->quickPatrol->energy += CarType == 1 ? 1 : 2;
     }
     RefreshView();
     SetButtons(true);

@@ -73,8 +73,8 @@ eng::List<eng::Shared<T>> PackList(const std::vector<Pack>& packs) {
     return list;
 }
 // The cached deals reply.
-inline void CacheDeals(const std::vector<Pack>& daily, const std::vector<Pack>& weekly, const std::vector<Pack>& monthly,
-                       int32_t days, std::vector<int32_t> steps) {
+inline void CacheDeals(const std::vector<Pack>& daily, const std::vector<Pack>& weekly,
+                       const std::vector<Pack>& monthly, int32_t days, std::vector<int32_t> steps) {
     auto deals = std::make_shared<DiscountsGiftPackage>();
     deals->dailyGiftPackage = PackList<DailyGiftPackage>(daily);
     deals->weeklyGiftPackage = PackList<WeeklyGiftPackage>(weekly);
@@ -87,7 +87,8 @@ inline void CacheDeals(const std::vector<Pack>& daily, const std::vector<Pack>& 
     data->body->DiscountsGiftPackage = deals;
     AccountManager::Instance()->DailyDealData = data;
 }
-inline void CacheCard(int32_t litter, int32_t litterGot, int32_t litterDays, int32_t pro, int32_t proGot, int32_t proDays) {
+inline void CacheCard(int32_t litter, int32_t litterGot, int32_t litterDays, int32_t pro, int32_t proGot,
+                      int32_t proDays) {
     auto card = std::make_shared<MonthCard>();
     card->monthCardLitter = litter, card->litterDailyAward = litterGot, card->litterDaysLeft = litterDays;
     card->monthCardPro = pro, card->proDailyAward = proGot, card->proDaysLeft = proDays;
@@ -96,7 +97,9 @@ inline void CacheCard(int32_t litter, int32_t litterGot, int32_t litterDays, int
     data->body->monthCard = card;
     AccountManager::Instance()->MonthCardData = data;
 }
-inline eng::List<int32_t> States(std::vector<int32_t> v) { return std::make_shared<std::vector<int32_t>>(std::move(v)); }
+inline eng::List<int32_t> States(std::vector<int32_t> v) {
+    return std::make_shared<std::vector<int32_t>>(std::move(v));
+}
 inline void CacheFund(eng::List<int32_t> first, eng::List<int32_t> second, eng::List<int32_t> third) {
     auto fund = std::make_shared<GrowthFund>();
     fund->firstAward = std::move(first), fund->secondAward = std::move(second), fund->thirdAward = std::move(third);
@@ -195,7 +198,8 @@ protected:
     bool RoadReportsUnpaid() {
         eng::Settings::Set("pay.result", "0");
         bool failed = false, delivered = false;
-        OrderFlow::Start(14 + 1, [&] { delivered = true; }, [&] { failed = true; });
+        OrderFlow::Start(
+            14 + 1, [&] { delivered = true; }, [&] { failed = true; });
         RunUntilReal([&] { return failed || delivered; }, 3);
         Settle(0.2);
         return failed && !delivered;

@@ -33,12 +33,13 @@ TEST(DealTrack, FillFollowsTheStepsAndNeverDividesByZero) {
         int32_t bought;
         float fill;
     } cases[] = {
-        {days, 3, 0.42f},                                  // on a step: its value
-        {days, 0, 0},                                      // below the first target 1
-        {days, 7, 1},  {days, 9, 1},                       // at or past the last
-        {{2, 4, 6, 8, 10, 12, 14}, 1, 1.0f / 2 / 7},       // below the first: by the first span
+        {days, 3, 0.42f},  // on a step: its value
+        {days, 0, 0},      // below the first target 1
+        {days, 7, 1},
+        {days, 9, 1},                                         // at or past the last
+        {{2, 4, 6, 8, 10, 12, 14}, 1, 1.0f / 2 / 7},          // below the first: by the first span
         {{2, 4, 6, 8, 10, 12, 14}, 5, 0.25f + 1.0f / 2 / 7},  // between steps 2 and 3
-        {{3, 3, 5, 6, 7, 8, 9}, 1, 0},                     // the first span is 0
+        {{3, 3, 5, 6, 7, 8, 9}, 1, 0},                        // the first span is 0
         {{}, 4, 0},
     };
     for (const auto& c : cases) {
@@ -55,8 +56,8 @@ TEST(DealLabels, WeeksEndOnMondayAndMonthsOnTheFirstOfTheNext) {
     } cases[] = {
         {LocalAt(2026, 12, 27, 21), 3 * 3600, 3 * 3600, (4 * 24 + 3) * 3600},  // Sunday: the next Monday is tomorrow
         {LocalAt(2026, 12, 28, 0), 24 * 3600, 7 * 24 * 3600, 4 * 24 * 3600},
-        {LocalAt(2026, 12, 31, 23), 3600, (3 * 24 + 1) * 3600, 3600},         // the month's last day
-        {LocalAt(2027, 2, 28, 12), 12 * 3600, 12 * 3600, 12 * 3600},           // a Sunday, and February's last day
+        {LocalAt(2026, 12, 31, 23), 3600, (3 * 24 + 1) * 3600, 3600},  // the month's last day
+        {LocalAt(2027, 2, 28, 12), 12 * 3600, 12 * 3600, 12 * 3600},   // a Sunday, and February's last day
         {LocalAt(2026, 12, 1, 0), 24 * 3600, 6 * 24 * 3600, 31 * 24 * 3600},
     };
     for (const auto& c : cases) {
@@ -94,7 +95,9 @@ TEST_F(DealsHub, CellsShowTheirCountersAndTheTrackItsDays) {
     EXPECT_TRUE(paid.tex_Tip->Owner().Parent()->ActiveSelf());
     EXPECT_EQ(TextOf(paid.tex_Tip.Get()), "50" + MultilingualManager::GetValue(818));
     EXPECT_EQ(TextOf(ad.tex_Price.Get()), "") << "an ad pack has no price";
-    EXPECT_EQ(TextOf(paid.tex_Price.Get()), "\xEF\xBF\xA5" "34");
+    EXPECT_EQ(TextOf(paid.tex_Price.Get()),
+              "\xEF\xBF\xA5"
+              "34");
     EXPECT_TRUE(ad.obj_Ads->ActiveSelf());
     EXPECT_TRUE(ad.obj_RedPoint->ActiveSelf());
     EXPECT_FALSE(paid.obj_Got->ActiveSelf());
@@ -129,7 +132,8 @@ TEST_F(DealsHub, APurchaseDayCountsOncePerDay) {
         DailyDealView::Init(nullptr);
         Deals()->RefreshBuyCount(1);
         EXPECT_EQ(Deals()->buyCount, c.days);
-        EXPECT_EQ(AccountManager::Instance()->DailyDealData->body->DiscountsGiftPackage->totalRechargeDay->active, c.days);
+        EXPECT_EQ(AccountManager::Instance()->DailyDealData->body->DiscountsGiftPackage->totalRechargeDay->active,
+                  c.days);
     }
 }
 
@@ -161,10 +165,10 @@ TEST_F(DealsHub, MonthCardStatesFromTheCachedCard) {
         int32_t litter, litterGot, pro, proGot;
         bool norBuy, norClaim, advBuy, advClaim, dot;
     } cases[] = {
-        {0, 0, 0, 0, true, false, true, false, false},   // none owned
-        {1, 0, 0, 0, false, true, true, false, true},    // normal owned, claim pending
-        {1, 1, 1, 0, false, false, false, true, true},   // normal claimed today, pro pending
-        {1, 1, 1, 1, false, false, false, false, false}, // both claimed
+        {0, 0, 0, 0, true, false, true, false, false},    // none owned
+        {1, 0, 0, 0, false, true, true, false, true},     // normal owned, claim pending
+        {1, 1, 1, 0, false, false, false, true, true},    // normal claimed today, pro pending
+        {1, 1, 1, 1, false, false, false, false, false},  // both claimed
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.litter * 1000 + c.litterGot * 100 + c.pro * 10 + c.proGot);
@@ -192,7 +196,9 @@ TEST_F(DealsHub, MonthCardStatesFromTheCachedCard) {
     EXPECT_TRUE(cards.btn_NorClaim->Owner().ActiveSelf());
     EXPECT_EQ(TextOf(cards.tex_NorPrivilege[0].Get()), MonthlyCardsView::Privilege("mc_1_p", "10%"));
     EXPECT_EQ(TextOf(cards.tex_NorPrivilege[0].Get()).find("{0}"), std::string::npos);
-    EXPECT_EQ(eng::UiDriver::TextOf("Canvas/MonthlyCardsView/NorCard/btn_NorBuy/Value"), "\xEF\xBF\xA5" "34");
+    EXPECT_EQ(eng::UiDriver::TextOf("Canvas/MonthlyCardsView/NorCard/btn_NorBuy/Value"),
+              "\xEF\xBF\xA5"
+              "34");
     EXPECT_EQ(eng::UiDriver::TextOf("Canvas/MonthlyCardsView/AdvCard/btn_AdvClaim/Value"), "x100");
 }
 
@@ -269,7 +275,8 @@ TEST_F(DealsChain, AnAdDealAndAPaidDealAreDeliveredAndStayAfterALaunch) {
     ASSERT_TRUE(RunUntilReal([] { return Shown(Rewards()); }, 5));
     const auto& delivered = AccountManager::Instance()->OrderUpdatedData;
     ASSERT_TRUE(delivered && delivered->body && delivered->body->DiscountsGiftPackage);
-    EXPECT_EQ(AccountManager::Instance()->DailyDealData->body->DiscountsGiftPackage, delivered->body->DiscountsGiftPackage)
+    EXPECT_EQ(AccountManager::Instance()->DailyDealData->body->DiscountsGiftPackage,
+              delivered->body->DiscountsGiftPackage)
         << "the delivery replaced the cached deals";
     EXPECT_EQ(AccountManager::Instance()->LoginData->body->user->firstRecharge, 1);
     EXPECT_EQ(PlayerData::Coin, coins + 5000);
@@ -344,7 +351,8 @@ TEST_F(DealsChain, AMonthCardIsBoughtAndClaimedAndStaysAfterALaunch) {
     ASSERT_TRUE(TapAndWait(std::string(kCards) + "NorCard/btn_NorBuy", 1.5));
     ASSERT_TRUE(RunUntilReal([] { return Shown(Rewards()); }, 5));
     EXPECT_EQ(PlayerData::Gem, gems + 300) << "the card's purchase gems come with the delivery";
-    EXPECT_EQ(AccountManager::Instance()->MonthCardData->body->monthCard, AccountManager::Instance()->OrderUpdatedData->body->monthCard);
+    EXPECT_EQ(AccountManager::Instance()->MonthCardData->body->monthCard,
+              AccountManager::Instance()->OrderUpdatedData->body->monthCard);
     EXPECT_FALSE(Usable(cards.btn_NorClaim.Get())) << "the buttons wait for the pop-up";
     ASSERT_TRUE(CloseRewards());
     EXPECT_EQ(cards.Nor, 1);
@@ -426,7 +434,8 @@ TEST_F(DealsChain, AFundTierIsBoughtWithoutAPopUpAndItsCellsClaimed) {
     ASSERT_TRUE(RunUntilReal([] { return PlayerData::IsLockGrowthFund2; }, 5));
     Settle(0.3);
     EXPECT_FALSE(Shown(Rewards())) << "a tier comes without a pop-up";
-    EXPECT_EQ(AccountManager::Instance()->GrowthFundData->body->growthFund, AccountManager::Instance()->OrderUpdatedData->body->growthFund);
+    EXPECT_EQ(AccountManager::Instance()->GrowthFundData->body->growthFund,
+              AccountManager::Instance()->OrderUpdatedData->body->growthFund);
     EXPECT_FALSE(PlayerData::IsLockGrowthFund3);
     EXPECT_FALSE(fund.pay1Rewards[0]->img_lock->ActiveSelf());
     EXPECT_EQ(fund.pay1Rewards[0]->status, 1);

@@ -60,10 +60,13 @@ TEST_F(DealsWindow, DealsShowTheDailyTabAndTheTrackFilledToItsDays) {
     EXPECT_FALSE(Shown(&hub->DownBtns->Owner())) << "the view hides the tab bar";
     for (const auto& cell : view.DailyItems) EXPECT_TRUE(Shown(cell.Get()));
     EXPECT_TRUE(Shown(view.DailyItems[0]->obj_Ads.Get()));
-    EXPECT_EQ(TextOf(view.DailyItems[1]->tex_Price.Get()), "\xEF\xBF\xA5" "34");
+    EXPECT_EQ(TextOf(view.DailyItems[1]->tex_Price.Get()),
+              "\xEF\xBF\xA5"
+              "34");
     // Cells two by two, none overlapping.
     const auto box = [](const eng::Component* c) { return c->Owner().GetComp<eng::RectNode>()->WorldBox(); };
-    EXPECT_LT(box(view.DailyItems[0].Get()).x + box(view.DailyItems[0].Get()).width, box(view.DailyItems[1].Get()).x + 1);
+    EXPECT_LT(box(view.DailyItems[0].Get()).x + box(view.DailyItems[0].Get()).width,
+              box(view.DailyItems[1].Get()).x + 1);
     EXPECT_FALSE(box(view.DailyItems[0].Get()).y == box(view.DailyItems[2].Get()).y);
     EXPECT_FLOAT_EQ(view.img_Bar->FillAmount(), 0.42f);
     EXPECT_TRUE(Near(AtObject(p, view.img_Bar->Owner(), {-0.4f, 0}), kTrackFill, 40)) << "the filled start";
@@ -90,7 +93,9 @@ TEST_F(DealsWindow, MonthCardsShowBothCardsForSale) {
     EXPECT_TRUE(Shown(cards.btn_AdvBuy.Get()));
     EXPECT_FALSE(Shown(cards.btn_NorClaim.Get()));
     EXPECT_TRUE(Near(AtObject(p, cards.btn_NorBuy->Owner(), {0.45f, 0.4f}), kBuy, 30));
-    EXPECT_EQ(eng::UiDriver::TextOf("Canvas/MonthlyCardsView/AdvCard/btn_AdvBuy/Value"), "\xEF\xBF\xA5" "69");
+    EXPECT_EQ(eng::UiDriver::TextOf("Canvas/MonthlyCardsView/AdvCard/btn_AdvBuy/Value"),
+              "\xEF\xBF\xA5"
+              "69");
     EXPECT_TRUE(Shown(cards.obj_NorGet.Get()));
 }
 
@@ -118,8 +123,12 @@ TEST_F(DealsWindow, TheFundShowsItsTiersAndTheReachedLevels) {
     EXPECT_FALSE(Shown(&hub->DownBtns->Owner()));
     EXPECT_FALSE(Shown(&hub->TopInfos->Owner()));
     EXPECT_TRUE(Near(AtObject(p, fund.btn_buy1->Owner(), {0.45f, 0.45f}), kBuy, 30)) << "tier 2 for sale";
-    EXPECT_EQ(TextOf(fund.tex_Price1.Get()), "\xEF\xBF\xA5" "69");
-    EXPECT_EQ(TextOf(fund.tex_Price2.Get()), "\xEF\xBF\xA5" "139");
+    EXPECT_EQ(TextOf(fund.tex_Price1.Get()),
+              "\xEF\xBF\xA5"
+              "69");
+    EXPECT_EQ(TextOf(fund.tex_Price2.Get()),
+              "\xEF\xBF\xA5"
+              "139");
     // The rows under the header are clipped by the list: a row below the fold is not drawn over the header.
     const auto head = eng::UiDriver::Find("Canvas/GrowthFundView/Head")->GetComp<eng::RectNode>()->WorldBox();
     const auto list = eng::UiDriver::Find("Canvas/GrowthFundView/Scroll")->GetComp<eng::RectNode>()->WorldBox();

@@ -52,7 +52,8 @@ TEST(LocalServerOffers, DealListsAreTheTabsWithTheAdPackFirst) {
 
     // The ad pack is claimed by its ProductId and pays its reward group (400: 50 gems), once a day.
     const Purse before = PurseOf(h);
-    const auto claimed = h.Read<DailyDealRewardData>(h.Call("purchaseDiscountsGiftPackage", {{"id", "1016"}, {"payType", "2"}}));
+    const auto claimed =
+        h.Read<DailyDealRewardData>(h.Call("purchaseDiscountsGiftPackage", {{"id", "1016"}, {"payType", "2"}}));
     ASSERT_TRUE(claimed && claimed->body && claimed->body->reward);
     EXPECT_EQ(claimed->header->code, 0);
     EXPECT_EQ(claimed->body->reward->diamond, 50);
@@ -93,7 +94,8 @@ TEST(LocalServerOffers, PaidDealsPayTheirRewardAndCountOnePurchaseDayADay) {
     EXPECT_EQ(Deals(h)->totalRechargeDay->active, 2);
     // Track steps pay the track row's rewards (400: 50 gems), each once; step 3 is not reached.
     const Purse beforeSteps = PurseOf(h);
-    const auto step = h.Read<GetActiveAwardData>(h.Call("receiveActiveAward", {{"missionType", "101"}, {"boxIndex", "1"}}));
+    const auto step =
+        h.Read<GetActiveAwardData>(h.Call("receiveActiveAward", {{"missionType", "101"}, {"boxIndex", "1"}}));
     ASSERT_TRUE(step && step->body && step->body->reward);
     EXPECT_EQ(step->body->reward->diamond, 50);
     EXPECT_EQ(h.Call("receiveActiveAward", {{"missionType", "101"}, {"boxIndex", "1"}}).code, ReplyCode::AlreadyDone);
@@ -117,7 +119,8 @@ TEST(LocalServerOffers, CardsPayTheirPurchaseGemsOnDeliveryAndTheirDailyGemsOnAC
     EXPECT_EQ(done->body->monthCard->litterDaysLeft, 30);
     EXPECT_EQ(done->body->monthCard->litterDailyAward, 0);
     EXPECT_EQ(done->body->monthCard->monthCardPro, 0);
-    const auto claim = h.Read<MonthCardRewardData>(h.Call("receiveMonthCardAward", {{"cardType", "1"}, {"awardType", "2"}}));
+    const auto claim =
+        h.Read<MonthCardRewardData>(h.Call("receiveMonthCardAward", {{"cardType", "1"}, {"awardType", "2"}}));
     ASSERT_TRUE(claim && claim->body && claim->body->reward);
     EXPECT_EQ(claim->body->reward->diamond, 50);  // DailyDiamond of card 1
     EXPECT_EQ(claim->body->monthCard->litterDailyAward, 1);
