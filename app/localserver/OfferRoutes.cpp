@@ -8,10 +8,16 @@
 #include "app/localserver/ServerTables.h"
 #include "core/records/OfferRecords.h"
 #include "core/tables/StaticDataManager.h"
+#include "core/tables/Template/static_fund_level.h"
+#include "core/tables/Template/static_monthcard_data.h"
 #include "core/tables/Template/static_product_data.h"
+#include "core/tables/Template/static_product_id.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <array>
+#include <ctime>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,23 +29,88 @@ constexpr int64_t kPopupMs = 2 * 3600 * 1000;
 constexpr int32_t kRechargeSteps = 7;
 constexpr int32_t kGiftBagType = 2;            // static_product_data ProductType of the shop's gift bags
 constexpr int32_t kFirstRechargeReward = 511;  // the first-purchase bonus, as the client's panel shows it
+constexpr int32_t kDealTrackRow = 4;           // static_mission_reward: the purchase-day track
 
-// ---- growth fund: each fund level is reached at its count of main levels cleared.
+// ---- growth fund: each fund level is reached at its player level.
 bool TierOwned(RouteContext& ctx, int32_t tier) {
     return tier == 1 || ctx.Mark("fund", "tier" + std::to_string(tier)) != 0;
 }
 
 eng::List<int32_t> TierStates(RouteContext& ctx, int32_t tier) {
     if (!TierOwned(ctx, tier)) return nullptr;  // a tier not bought is absent
-    const int32_t cleared = ctx.Player().level - 1;
+    const int32_t playerLevel = ctx.Player().lv;
     const std::vector<int32_t>& levels = ServerTables::Get().FundLevels();
     std::vector<int32_t> states;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const bool taken = ctx.Mark("fundClaim", std::to_string(tier) + ":" + std::to_string(i + 1)) != 0;
-        states.push_back(taken ? 2 : cleared >= levels[i] ? 1 : 0);
+        states.push_back(taken ? 2 : playerLevel >= levels[i] ? 1 : 0);
     }
     return ReplyBuild::Values(states);
 }
+
+// The paid offers' rows the client shows: deals by tab, the cards, the fund
+// cells' rewards. Read once from the packed tables.
+struct OfferTables {
+    struct Deal {
+        int32_t productId = 0;
+        int32_t subtype = 0;
+        Payment::Limits limits;
+        int32_t reward = 0;
+        int32_t goodsId = 0;  // its order's id among the deals (0: not sold for money)
+    };
+    std::vector<Deal> deals;                     // table order
+    std::map<int32_t, std::vector<int32_t>> tabs;  // subtype -> indexes into deals
+    struct Card {
+        int32_t purchaseDiamond = 0;
+        int32_t dailyDiamond = 0;
+    };
+    std::map<int32_t, Card> cards;  // card type -> row
+    std::map<int32_t, std::array<int32_t, 3>> fundRewards;  // fund level (1-based) -> reward ids of tiers 1..3
+
+    static const OfferTables& Get() {
+        static const OfferTables tables;
+        return tables;
+    }
+
+    const Deal* DealByProduct(int32_t productId) const {
+        for (const Deal& d : deals)
+            if (d.productId == productId) return &d;
+        return nullptr;
+    }
+    const Deal* DealByGoods(int32_t goodsId) const {
+        for (const Deal& d : deals)
+            if (d.goodsId != 0 && d.goodsId == goodsId) return &d;
+        return nullptr;
+    }
+
+private:
+    OfferTables() {
+        auto products = StaticDataManager::LoadData<int32_t, Template::static_product_data>("static_product_data");
+        auto ids = StaticDataManager::LoadData<int32_t, Template::static_product_id>("static_product_id");
+        if (!products.ok) eng::Log::Warn("localserver: product table not read; no deals (" + products.error + ")");
+        for (const auto& row : products.table) {
+            if (row.ProductType != OfferRoutes::kDealProductType) continue;
+            const auto* id = ids.ok ? ids.table.Find(row.PurchaseId) : nullptr;
+            Deal d;
+            d.productId = row.ProductId;
+            d.subtype = row.ProductSubtype;
+            d.limits = {std::max(0, row.FreeTimes), std::max(0, row.FreeAdsTimes), std::max(0, row.Limit)};
+            d.reward = row.Reward;
+            d.goodsId = id && id->Type == OfferRoutes::Deal && d.limits.paid > 0 ? id->Id : 0;
+            tabs[d.subtype].push_back(int32_t(deals.size()));
+            deals.push_back(d);
+        }
+        auto cardRows = StaticDataManager::LoadData<int32_t, Template::static_monthcard_data>("static_monthcard_data");
+        for (const auto& row : cardRows.table) cards[row.OrderId] = {row.PurchaseDiamond, row.DailyDiamond};
+        if (cards.empty()) {
+            eng::Log::Warn("localserver: month card table not read; built-in cards");
+            cards = {{1, {300, 50}}, {2, {600, 100}}};
+        }
+        auto fund = StaticDataManager::LoadData<int32_t, Template::static_fund_level>("static_fund_level");
+        int32_t n = 0;
+        for (const auto& row : fund.table) fundRewards[++n] = {row.Reward1, row.Reward2, row.Reward3};
+    }
+};
 
 // ---- month cards: 1 the small card, 2 the premium card.
 int64_t CardEnd(RouteContext& ctx, int32_t card) { return ctx.Mark("card", "end" + std::to_string(card)); }
@@ -55,67 +126,53 @@ int32_t DaysLeft(RouteContext& ctx, int64_t end) {
 nlohmann::json ReceiveMonthCardAward(RouteContext& ctx) {
     const int32_t card = ctx.IntIn("cardType", 1, 2);
     const int32_t awardType = ctx.IntIn("awardType", 1, 2);
-    if (awardType == 1) {
-        // The purchase's own reward, once per purchase; without a paid order the
-        // card is taken as bought here (no payment provider locally).
-        if (CardEnd(ctx, card) <= ctx.Now()) OfferRoutes::Deliver(ctx, OfferRoutes::MonthCardGoods, card);
-        const std::string pending = "reward" + std::to_string(card);
-        if (ctx.Mark("card", pending) == 0) throw Refusal(ReplyCode::AlreadyDone, "Already claimed");
-        ctx.SetMark("card", pending, 0);
-        ctx.Grant().Diamond(card == 1 ? 300 : 680);
-    } else {
-        if (CardEnd(ctx, card) <= ctx.Now()) throw Refusal(ReplyCode::NotAvailable, "No such card");
-        ctx.ClaimOnce("cardDay", CardDayKey(ctx, card));
-        if (card == 1)
-            ctx.Grant().Diamond(100);
-        else
-            ctx.Grant().Diamond(150).Energy(10);
-    }
+    // A card is bought through an order, whose delivery pays its gems; nothing is bought here.
+    if (awardType == 1) throw Refusal(ReplyCode::NotAvailable, "Buy the card through an order");
+    if (CardEnd(ctx, card) <= ctx.Now()) throw Refusal(ReplyCode::NotAvailable, "No such card");
+    const auto& cards = OfferTables::Get().cards;
+    const auto row = cards.find(card);
+    if (row == cards.end()) throw Refusal(ReplyCode::NotAvailable, "No such card");
+    ctx.ClaimOnce("cardDay", CardDayKey(ctx, card));
+    ctx.Grant().Diamond(row->second.dailyDiamond);
     MonthCardRewardBody body;
     body.reward = ctx.Grant().Record();
     body.monthCard = OfferRoutes::CardState(ctx);
     return ReplyBuild::Json(body);
 }
 
-// ---- daily deals.
-struct DealRule {
-    Payment::Limits limits;
-    int32_t gemPrice;
-    int64_t (*period)(int64_t);
-};
-int64_t DayPeriod(int64_t now) { return PlayerRules::DayOf(now); }
-int64_t WeekPeriod(int64_t now) { return PlayerRules::WeekOf(now); }
-int64_t MonthPeriod(int64_t now) { return PlayerRules::DayOf(now) / 30; }
-const DealRule kDealRules[OfferRoutes::kDeals] = {
-    {{1, 0, 0}, 0, DayPeriod},     {{0, 1, 0}, 0, DayPeriod},     {{0, 0, 1}, 60, DayPeriod},
-    {{0, 0, 1}, 200, WeekPeriod},  {{0, 0, 1}, 300, WeekPeriod},  {{0, 0, 1}, 450, WeekPeriod},
-    {{0, 0, 1}, 500, MonthPeriod}, {{0, 0, 1}, 800, MonthPeriod}, {{0, 0, 1}, 1200, MonthPeriod},
-};
+// ---- daily deals: each tab's packs in table order; periods by tab.
+int64_t DealPeriod(int32_t subtype, int64_t now) {
+    if (subtype == 1) return PlayerRules::DayOf(now);
+    if (subtype == 2) return PlayerRules::WeekOf(now);
+    // Calendar months.
+    const time_t t = time_t(now / 1000);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    return int64_t(utc.tm_year) * 12 + utc.tm_mon;
+}
 
-std::string DealName(int32_t id) { return "deal" + std::to_string(id); }
+std::string DealName(const OfferTables::Deal& d) { return "deal" + std::to_string(d.productId); }
 
 template <class Package>
-eng::List<eng::Shared<Package>> DealList(RouteContext& ctx, int32_t first) {
+eng::List<eng::Shared<Package>> DealList(RouteContext& ctx, int32_t subtype) {
+    const OfferTables& tables = OfferTables::Get();
     std::vector<Package> list;
-    for (int32_t id = first; id < first + 3; ++id) {
-        const DealRule& rule = kDealRules[id - 1];
-        const int64_t period = rule.period(ctx.Now());
-        Package p;
-        p.totallyFree = ctx.UsesLeft(DealName(id) + ":free", period, rule.limits.free);
-        p.watchAds = ctx.UsesLeft(DealName(id) + ":ads", period, rule.limits.ads);
-        p.currencyPay = ctx.UsesLeft(DealName(id) + ":paid", period, rule.limits.paid);
-        list.push_back(p);
-    }
+    const auto tab = tables.tabs.find(subtype);
+    if (tab != tables.tabs.end())
+        for (int32_t i : tab->second) {
+            const OfferTables::Deal& d = tables.deals[std::size_t(i)];
+            const int64_t period = DealPeriod(d.subtype, ctx.Now());
+            Package p;
+            p.totallyFree = ctx.UsesLeft(DealName(d) + ":free", period, d.limits.free);
+            p.watchAds = ctx.UsesLeft(DealName(d) + ":ads", period, d.limits.ads);
+            p.currencyPay = ctx.UsesLeft(DealName(d) + ":paid", period, d.limits.paid);
+            list.push_back(p);
+        }
     return ReplyBuild::Shared(list);
 }
 
-void GrantDeal(RouteContext& ctx, int32_t id) {
-    if (id <= 3)
-        ctx.Grant().Gold(500 * id).Diamond(10 * id);
-    else if (id <= 6)
-        ctx.Grant().Diamond(100 * (id - 3)).Blueprints(id - 2, 5);
-    else
-        ctx.Grant().Diamond(300 * (id - 6)).BlackKey(id - 6);
+void GrantDeal(RouteContext& ctx, const OfferTables::Deal& d) {
+    if (!ctx.Grant().Group(d.reward)) throw Refusal(ReplyCode::NotAvailable, "Deal has no reward");
 }
 
 // ---- pop-up packs: 1 energy, 2 hero, 3 equipment; an offer runs two hours once
@@ -189,19 +246,23 @@ PlayerRules::EnergyRule OfferRoutes::EnergyRule(RouteContext& ctx) {
 eng::Shared<DiscountsGiftPackage> OfferRoutes::DealState(RouteContext& ctx) {
     auto deals = std::make_shared<DiscountsGiftPackage>();
     deals->dailyGiftPackage = DealList<DailyGiftPackage>(ctx, 1);
-    deals->weeklyGiftPackage = DealList<WeeklyGiftPackage>(ctx, 4);
-    deals->monthlyGiftPackage = DealList<MonthlyGiftPackage>(ctx, 7);
+    deals->weeklyGiftPackage = DealList<WeeklyGiftPackage>(ctx, 2);
+    deals->monthlyGiftPackage = DealList<MonthlyGiftPackage>(ctx, 3);
     deals->totalRechargeDay = std::make_shared<TotalRechargeDay>();
-    const int32_t days = int32_t(ctx.Store().Marks(ctx.Uid(), "rechargeDay").size());
+    const int32_t days = OfferRoutes::DealDays(ctx);
     deals->totalRechargeDay->active = days;
+    const auto& track = ServerTables::Get().ActiveTrack(kDealTrackRow);
     std::vector<int32_t> steps;
     for (int32_t step = 1; step <= kRechargeSteps; ++step) {
         const bool taken = ctx.Mark("activeBox", "rechargeDays#" + std::to_string(step)) != 0;
-        steps.push_back(taken ? 2 : days >= step ? 1 : 0);
+        const bool reached = std::size_t(step) <= track.points.size() && days >= track.points[std::size_t(step - 1)];
+        steps.push_back(taken ? 2 : reached ? 1 : 0);
     }
     deals->totalRechargeDay->activeReward = ReplyBuild::Values(steps);
     return deals;
 }
+
+int32_t OfferRoutes::DealDays(RouteContext& ctx) { return int32_t(ctx.Store().Marks(ctx.Uid(), "dealDay").size()); }
 
 eng::Shared<PopupGiftPack> OfferRoutes::PopupState(RouteContext& ctx) {
     auto packs = std::make_shared<PopupGiftPack>();
@@ -234,10 +295,13 @@ void OfferRoutes::Deliver(RouteContext& ctx, int32_t goods, int32_t goodsId) {
         }
         case MonthCardGoods: {
             if (goodsId < 1 || goodsId > 2) break;
+            const auto& cards = OfferTables::Get().cards;
+            const auto row = cards.find(goodsId);
+            if (row == cards.end()) break;
             const std::string key = "end" + std::to_string(goodsId);
             ctx.SetMark("card", key, std::max(ctx.Now(), ctx.Mark("card", key)) + kCardMs);
             ctx.SetMark("cardDay", CardDayKey(ctx, goodsId), 0);
-            ctx.SetMark("card", "reward" + std::to_string(goodsId), 1);  // claimed with receiveMonthCardAward
+            grant.Diamond(row->second.purchaseDiamond);
             Payment::NoteMoneyPurchase(ctx);
             return;
         }
@@ -246,13 +310,16 @@ void OfferRoutes::Deliver(RouteContext& ctx, int32_t goods, int32_t goodsId) {
             ctx.ClaimOnce("fund", "tier" + std::to_string(goodsId));
             Payment::NoteMoneyPurchase(ctx);
             return;
-        case Deal:
-            if (goodsId < 1 || goodsId > kDeals) break;
-            ctx.UseLimited(DealName(goodsId) + ":paid", kDealRules[goodsId - 1].period(ctx.Now()),
-                           std::max(1, kDealRules[goodsId - 1].limits.paid));
-            GrantDeal(ctx, goodsId);
+        case Deal: {
+            const OfferTables::Deal* deal = OfferTables::Get().DealByGoods(goodsId);
+            if (!deal) break;
+            ctx.UseLimited(DealName(*deal) + ":paid", DealPeriod(deal->subtype, ctx.Now()), deal->limits.paid);
+            GrantDeal(ctx, *deal);
+            // Purchase days count the days with a paid daily deal.
+            if (deal->subtype == 1) ctx.SetMark("dealDay", std::to_string(ctx.Day()), 1);
             Payment::NoteMoneyPurchase(ctx);
             return;
+        }
         case PopupPack: {
             if (goodsId < 1 || goodsId > kPopupPacks) break;
             if (!PopupRunning(ctx, goodsId)) throw Refusal(ReplyCode::NotAvailable, "Offer not running");
@@ -306,11 +373,12 @@ void OfferRoutes::Register(RouteTable& routes) {
         const int32_t state = (*states)[std::size_t(level - 1)];
         if (state == 2) throw Refusal(ReplyCode::AlreadyDone, "Already claimed");
         if (state != 1) throw Refusal(ReplyCode::NotAvailable, "Fund level not reached");
+        const auto& rewards = OfferTables::Get().fundRewards;
+        const auto row = rewards.find(level);
+        if (row == rewards.end()) throw Refusal(ReplyCode::NotAvailable, "No such fund level");
         ctx.SetMark("fundClaim", std::to_string(tier) + ":" + std::to_string(level), 1);
-        if (tier == 1)
-            ctx.Grant().Gold(500 * level);
-        else
-            ctx.Grant().Diamond(tier == 2 ? 50 * level : 100 * level);
+        if (!ctx.Grant().Group(row->second[std::size_t(tier - 1)]))
+            throw Refusal(ReplyCode::NotAvailable, "Fund level has no reward");
         GrowthFundAwardBody body;
         body.reward = ctx.Grant().Record();
         return ReplyBuild::Json(body);
@@ -335,16 +403,15 @@ void OfferRoutes::Register(RouteTable& routes) {
         return ReplyBuild::Json(body);
     });
 
+    // By the product's ProductId: free and ad claims here; paid ones come through an order.
     routes.Add("purchaseDiscountsGiftPackage", Access::Player, [](RouteContext& ctx) {
-        const int32_t id = ctx.IntIn("id", 1, kDeals);
+        const OfferTables::Deal* deal = OfferTables::Get().DealByProduct(ctx.IntIn("id", 1, 999999));
+        if (!deal) throw Refusal(ReplyCode::NotAvailable, "No such deal");
         const int32_t payType = Payment::PayTypeOf(ctx);
-        const DealRule& rule = kDealRules[id - 1];
-        if (payType == Payment::Money) {
-            Deliver(ctx, Deal, id);
-        } else {
-            Payment::Charge(ctx, DealName(id), payType, rule.limits, rule.gemPrice, rule.period(ctx.Now()));
-            GrantDeal(ctx, id);
-        }
+        if (payType != Payment::Free && payType != Payment::Ad)
+            throw Refusal(ReplyCode::NotAvailable, "Buy the deal through an order");
+        Payment::Charge(ctx, DealName(*deal), payType, deal->limits, 0, DealPeriod(deal->subtype, ctx.Now()));
+        GrantDeal(ctx, *deal);
         DailyDealRewardBody body;
         body.reward = ctx.Grant().Record();
         return ReplyBuild::Json(body);

@@ -11,7 +11,7 @@
 
 class OfferRoutes {
 public:
-    static constexpr int32_t kDeals = 9;  // 1-3 daily, 4-6 weekly, 7-9 monthly
+    static constexpr int32_t kDealProductType = 3;  // static_product_data rows of the deals
     static constexpr int32_t kPopupPacks = 3;
 
     // What a real-money order buys.
@@ -24,6 +24,8 @@ public:
     // The player's energy clock now: the cap is raised while the premium card runs.
     static PlayerRules::EnergyRule EnergyRule(RouteContext& ctx);
     static eng::Shared<DiscountsGiftPackage> DealState(RouteContext& ctx);
+    // Days on which a paid daily deal was bought.
+    static int32_t DealDays(RouteContext& ctx);
     static eng::Shared<PopupGiftPack> PopupState(RouteContext& ctx);
 
     // Grants a paid purchase (Refusal for goods that do not exist or are owned).

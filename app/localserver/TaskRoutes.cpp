@@ -1,5 +1,6 @@
 #include "app/localserver/TaskRoutes.h"
 
+#include "app/localserver/OfferRoutes.h"
 #include "app/localserver/PlayerRules.h"
 #include "app/localserver/Refusal.h"
 #include "app/localserver/ReplyBuild.h"
@@ -21,7 +22,7 @@ using Mission = ServerTables::Mission;
 
 constexpr int32_t kNoviceTaskDays = 7;
 // The rows of static_mission_reward that hold each track's boxes.
-constexpr int32_t kDailyTrack = 1, kWeeklyTrack = 2, kNoviceTrack = 3;
+constexpr int32_t kDailyTrack = 1, kWeeklyTrack = 2, kNoviceTrack = 3, kDealTrack = 4;
 
 const std::vector<int32_t>& Thresholds(int32_t track) { return ServerTables::Get().ActiveTrack(track).points; }
 
@@ -207,10 +208,12 @@ nlohmann::json ReceiveActiveAward(RouteContext& ctx) {
         need = boxes.points[std::size_t(box - 1)];
         reward = boxes.rewards[std::size_t(box - 1)];
     } else if (missionType == 101) {
-        if (box > 7) throw Refusal(ReplyCode::BadField, "No such box");
+        const auto& boxes = ServerTables::Get().ActiveTrack(kDealTrack);
+        if (box > int32_t(boxes.points.size())) throw Refusal(ReplyCode::BadField, "No such box");
         key = "rechargeDays";
-        have = int64_t(ctx.Store().Marks(ctx.Uid(), "rechargeDay").size());
-        need = box;
+        have = OfferRoutes::DealDays(ctx);
+        need = boxes.points[std::size_t(box - 1)];
+        reward = boxes.rewards[std::size_t(box - 1)];
     } else {
         throw Refusal(ReplyCode::BadField, "Unknown mission type");
     }

@@ -64,8 +64,10 @@
 #include "lobby/shell/UnLockTreasurePanel.h"
 #include "lobby/shop/BuyTipPanel.h"
 #include "lobby/shop/CardPoolShowPanel.h"
+#include "lobby/shop/DailyDealView.h"
 #include "lobby/shop/FirstPurchasePanel.h"
 #include "lobby/shop/GrowthFundView.h"
+#include "lobby/shop/MonthlyCardsView.h"
 #include "lobby/shop/PopUpGiftBagPanel.h"
 #include "lobby/shop/RewardExChangePanel.h"
 #include "lobby/shop/ShopView.h"
@@ -208,8 +210,8 @@ void LobbyCanvas::Build(eng::Scene&) {
     hub->BaseView = &View<::BaseView>("BaseView", canvas)->Owner();
     hub->MuseumView = &View<::MuseumView>("MuseumView", canvas)->Owner();
     hub->LayoutTreasureView = &View<::LayoutTreasureView>("LayoutTreasureView", canvas)->Owner();
-    hub->MonthlyCardsView = PlaceholderView("MonthlyCardsView", canvas, "sys_17");
-    hub->DailyDealView = PlaceholderView("DailyDealView", canvas, "sys_16");
+    hub->MonthlyCardsView = &View<::MonthlyCardsView>("MonthlyCardsView", canvas)->Owner();
+    hub->DailyDealView = &View<::DailyDealView>("DailyDealView", canvas)->Owner();
     hub->RoleMapView = View<RoleMapView>("RoleMapView", canvas);
 
     hub->TopInfos = TopInfo::Build(*Node("TopInfos", canvas, false));

@@ -67,7 +67,6 @@ constexpr int kNoviceDays = 6;
 constexpr long long kDay = 86400;
 constexpr const char* kPopUpApp = "273";
 constexpr int kClaimable = 1;
-constexpr int kFirstPurchaseText = 894;
 constexpr int kGiftCodeText = 1101;
 constexpr int kPlayerIdText = 1102;
 
@@ -395,7 +394,7 @@ LobbyView* LobbyView::Build(eng::SceneObject& view) {
     home->BtnRightBG = right;
     home->Btn_FirstPurchase = MakeButton("Btn_FirstPurchase", right, {}, kButton, "UI/home_firstpurchase");
     home->Btn_FirstPurchaseRedDot = RedDot(&home->Btn_FirstPurchase->Owner(), "Btn_FirstPurchaseRedDot");
-    Title(home->Btn_FirstPurchase, MultilingualManager::GetValue(kFirstPurchaseText));
+    Title(home->Btn_FirstPurchase, Text("first_purchase"));
     home->Btn_DailyDeal = MakeButton("Btn_DailyDeal", right, {}, kButton, "UI/home_dailydeal");
     home->Btn_DailyDealRedDot = RedDot(&home->Btn_DailyDeal->Owner(), "Btn_DailyDealRedDot");
     Title(home->Btn_DailyDeal, Text("sys_16"));
