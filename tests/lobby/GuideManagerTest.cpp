@@ -54,7 +54,7 @@ TEST_F(TabsHub, TheShippedTutorialsReadWholeOnControlsOfTheLobby) {
     const Want wants[] = {{"guide_shop", 0, ViewType::Battle},          {"guide_shop", 1, ViewType::Shop},
                           {"guide_equipment", 0, ViewType::Battle},     {"guide_talent", 0, ViewType::Battle},
                           {"guide_goldchallenge", 0, ViewType::Battle}, {"guide_artifact", 0, ViewType::Battle},
-                          {"guide_character", 1, ViewType::Battle}};
+                          {"guide_character", 1, ViewType::Battle},     {"guide_coretalent", 0, ViewType::Elite}};
     for (const Want& w : wants) {
         SCOPED_TRACE(std::string(w.name) + " " + std::to_string(w.index));
         ASSERT_TRUE(manager->DicGuides.count(w.name));

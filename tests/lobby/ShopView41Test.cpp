@@ -84,7 +84,8 @@ TEST_F(ShopHub, TheFirstShowIsTheChestPageAndItsBoxesRun312) {
     EXPECT_FALSE(shop->shopCoin->Owner().ActiveSelf());
     std::vector<std::string> order;
     for (eng::SceneObject* cell : shop->DrawCarditemRoot->Owner().Children()) order.push_back(cell->Name());
-    EXPECT_EQ(order, (std::vector<std::string>{"DrawCarditem3", "DrawCarditem1", "DrawCarditem2"}));
+    // Box 1's cell goes by "NormalDraw" once it has been filled.
+    EXPECT_EQ(order, (std::vector<std::string>{"DrawCarditem3", "NormalDraw", "DrawCarditem2"}));
     ASSERT_EQ(shop->AllDraw.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(shop->AllDraw[std::size_t(i)]->orderId, i + 1) << "the list keeps table order";
     EXPECT_EQ(shop->AllRandomItem.size(), 6u);
