@@ -7,6 +7,8 @@
 #include "core/services/SoundManager.h"
 #include "core/tables/Template/static_mission_data.h"
 #include "core/tables/Template/static_mission_reward.h"
+#include "core/tables/Template/static_reward_data.h"
+#include "core/tables/TabGet.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,6 +19,7 @@
 #include "engine/tween/UiTweens.h"
 #include "lobby/gear/RoleInfoPanel.h"
 #include "lobby/gear/RoleItem.h"
+#include "lobby/shell/RwardItem.h"
 #include "lobby/shell/UIFX_ItemFlock.h"
 #include "lobby/activities/MissionPanel.h"
 #include "lobby/shell/DownBtns.h"
@@ -76,6 +79,7 @@ NoviceTaskItem* NoviceTaskItem::Build(eng::SceneObject& parent, int index) {
     auto* item = row.AddComp<NoviceTaskItem>();
     item->Adopt(row);
     item->medalValue = row.ChildByName("medalValue")->GetComp<eng::Label>();
+    item->rewardTrans = &W::Node("rewardTrans", &row, {214, 0}, {90, 90})->Owner();
     item->type = 1;  // a redraw re-reads the server data
     return item;
 }
@@ -90,6 +94,24 @@ void NoviceTaskItem::InitData(int orderId) {
     targetValue = std::atoi(row->Target.c_str());
     point = row->NewbieEventPoint;
     ReadServerEntry();
+    if (isFirst) {
+        MakeRewardIcon(row->Reward);
+        isFirst = false;
+    }
+}
+
+void NoviceTaskItem::MakeRewardIcon(int reward) {
+    const std::vector<int> rows = TabGet::Get_static_reward_data_ORDERIDs(reward);
+    const auto* item = rows.empty() ? nullptr : Template::static_reward_data::GetTable(rows.front());
+    if (!item || !rewardTrans) {
+        GameDebug::LogError("novice tasks: no reward row " + std::to_string(reward) + " for task row " +
+                            std::to_string(OrderId));
+        return;
+    }
+    RwardItem* icon = RwardItem::Make(RwardItem::kTemplate, *rewardTrans);
+    if (!icon) return;
+    icon->initData(std::atoi(item->ItemId.c_str()), item->ItemMinNum, true);
+    icon->GetTransform().SetLocalScale({0.75f, 0.75f, 0});
 }
 
 void NoviceTaskItem::ReadServerEntry() {
@@ -145,6 +167,7 @@ void NoviceTaskItem::RefreshView(int refreshType) {
     if (eng::SceneObject* caption = buttonClaim ? buttonClaim->Owner().ChildByName("Text") : nullptr)
         if (auto* label = caption->GetComp<eng::Label>()) label->SetText(status == 1 ? "Claim" : "Go");
     Show(value ? &value->Owner() : nullptr, status != 2);
+    Show(rewardTrans.Get(), status != 2);
 }
 
 void NoviceTaskItem::MoveToTrans() {

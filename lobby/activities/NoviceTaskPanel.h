@@ -28,6 +28,8 @@ class NoviceTaskItem : public TaskRow {
 public:
     int unLockDay = 0, showPriority = 0, targetType = 0, point = 0;
     eng::Ref<eng::Label> medalValue;
+    eng::Ref<eng::SceneObject> rewardTrans;  // the task's reward icon
+    bool isFirst = true;                     // the icon is made at the first InitData only
 
     static NoviceTaskItem* Build(eng::SceneObject& parent, int index);
     void InitData(int orderId);
@@ -37,6 +39,7 @@ public:
 
 private:
     void ReadServerEntry();
+    void MakeRewardIcon(int reward);
 };
 
 // One day's page: its sections and rows.

@@ -137,6 +137,11 @@ TEST_F(NoviceTaskChain, SharedProgressAndTheSelectedTabsBounce) {
     EXPECT_EQ(second.nowValue, 1);
     EXPECT_EQ(second.status, 0);
     EXPECT_EQ(second.value->Text(), "1/2");
+    // Each row made its reward icon once; opening again reuses it.
+    Panel().OnClickBtnClose();
+    OpenNovice();
+    EXPECT_EQ(FirstTask().rewardTrans->Children().size(), 1u);
+    EXPECT_TRUE(FirstTask().rewardTrans->ActiveSelf());
     auto width = [this] { return Panel().DownBtns[0]->Owner().GetComp<eng::RectNode>()->SizeDelta().x; };
     EXPECT_NEAR(width(), 190, 0.5f);
     ASSERT_TRUE(eng::UiDriver::Tap(std::string(kWindow) + "DownBtn0"));
