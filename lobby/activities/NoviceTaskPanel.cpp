@@ -7,11 +7,20 @@
 #include "core/services/SoundManager.h"
 #include "core/tables/Template/static_mission_data.h"
 #include "core/tables/Template/static_mission_reward.h"
+#include "core/tables/Template/static_reward_data.h"
+#include "core/tables/TabGet.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectNode.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "lobby/gear/RoleInfoPanel.h"
+#include "lobby/gear/RoleItem.h"
+#include "lobby/shell/RwardItem.h"
+#include "lobby/shell/UIFX_ItemFlock.h"
 #include "lobby/activities/MissionPanel.h"
 #include "lobby/shell/DownBtns.h"
 #include "lobby/shell/LoadingPanel.h"
@@ -30,6 +39,12 @@ using W = HudWidgets;
 
 constexpr int kClaimable = 1;
 constexpr int64_t kDay = 86400, kSixDays = 518400;
+constexpr float kTabWidth = 153.4654f, kTabSelected = 190, kTabBounce = 220;
+// The final reward's hero card.
+constexpr int kFinalItemId = 4, kFinalQuality = 40;
+constexpr const char* kFinalHero = "C004";
+// The day tabs' two looks (the selected one and the others).
+constexpr eng::Color kTabSelect{0.95f, 0.7f, 0.25f, 1}, kTabNotSelect{0.35f, 0.4f, 0.55f, 1};
 
 void Sound(int id) {
     if (SoundManager::Instance) SoundManager::Instance->PlaySE(id);
@@ -64,6 +79,7 @@ NoviceTaskItem* NoviceTaskItem::Build(eng::SceneObject& parent, int index) {
     auto* item = row.AddComp<NoviceTaskItem>();
     item->Adopt(row);
     item->medalValue = row.ChildByName("medalValue")->GetComp<eng::Label>();
+    item->rewardTrans = &W::Node("rewardTrans", &row, {214, 0}, {90, 90})->Owner();
     item->type = 1;  // a redraw re-reads the server data
     return item;
 }
@@ -78,6 +94,24 @@ void NoviceTaskItem::InitData(int orderId) {
     targetValue = std::atoi(row->Target.c_str());
     point = row->NewbieEventPoint;
     ReadServerEntry();
+    if (isFirst) {
+        MakeRewardIcon(row->Reward);
+        isFirst = false;
+    }
+}
+
+void NoviceTaskItem::MakeRewardIcon(int reward) {
+    const std::vector<int> rows = TabGet::Get_static_reward_data_ORDERIDs(reward);
+    const auto* item = rows.empty() ? nullptr : Template::static_reward_data::GetTable(rows.front());
+    if (!item || !rewardTrans) {
+        GameDebug::LogError("novice tasks: no reward row " + std::to_string(reward) + " for task row " +
+                            std::to_string(OrderId));
+        return;
+    }
+    RwardItem* icon = RwardItem::Make(RwardItem::kTemplate, *rewardTrans);
+    if (!icon) return;
+    icon->initData(std::atoi(item->ItemId.c_str()), item->ItemMinNum, true);
+    icon->GetTransform().SetLocalScale({0.75f, 0.75f, 0});
 }
 
 void NoviceTaskItem::ReadServerEntry() {
@@ -130,7 +164,10 @@ void NoviceTaskItem::RefreshView(int refreshType) {
     // The one button serves every status; the claimed mark stands beside it.
     Show(buttonGo ? &buttonGo->Owner() : nullptr, false);
     Show(buttonClaim ? &buttonClaim->Owner() : nullptr, status != 2);
+    if (eng::SceneObject* caption = buttonClaim ? buttonClaim->Owner().ChildByName("Text") : nullptr)
+        if (auto* label = caption->GetComp<eng::Label>()) label->SetText(status == 1 ? "Claim" : "Go");
     Show(value ? &value->Owner() : nullptr, status != 2);
+    Show(rewardTrans.Get(), status != 2);
 }
 
 void NoviceTaskItem::MoveToTrans() {
@@ -172,10 +209,19 @@ void NoviceTaskItem::OnClickBtnGo() {
                     for (const auto& page : panel->NoviceTaskInfoItems)
                         if (page && page->UnLockDay == self->unLockDay) page->RefreshItem();
                 Sound(9);
-                enable();
-                if (panel) panel->RefreshView();
-                if (LobbyUIController* hub = LobbyUIController::Instance(); hub && hub->TopInfos)
-                    hub->TopInfos->RefreshTextInfo();
+                // The medals fly to the track's counter and the gems to the top bar;
+                // the panel is redrawn once they have landed.
+                auto landed = [enable] {
+                    enable();
+                    if (NoviceTaskPanel* p = NoviceTaskPanel::Instance()) p->RefreshView();
+                    if (LobbyUIController* hub = LobbyUIController::Instance(); hub && hub->TopInfos)
+                        hub->TopInfos->RefreshTextInfo();
+                };
+                LobbyUIController* hub = LobbyUIController::Instance();
+                const eng::Vec2 medals = UIFX_ItemFlock::CounterPoint(panel ? panel->tex_MedalValue.Get() : nullptr);
+                const eng::Vec2 gems = UIFX_ItemFlock::CounterPoint(hub && hub->TopInfos ? hub->TopInfos->text_gem.Get() : nullptr);
+                if (!UIFX_ItemFlock::SwarmInLobby(4, medals, nullptr) || !UIFX_ItemFlock::SwarmInLobby(2, gems, landed))
+                    landed();
             },
             // Refused or given up: the task stays claimable and its button usable.
             [enable] {
@@ -247,9 +293,10 @@ NoviceTaskPanel* NoviceTaskPanel::Build(eng::SceneObject& panel) {
         p->fx_Get[std::size_t(i)] = fx;
     }
     for (int d = 0; d < kDays; ++d) {
-        auto* tab = W::Button("DownBtn" + std::to_string(d), window, {-429.f + 143.f * float(d), 420}, {130, 110},
-                              std::to_string(d + 1));
+        auto* tab = W::Button("DownBtn" + std::to_string(d), window, {-414.f + 138.f * float(d), 420}, {130, 110},
+                              std::to_string(d + 1), kTabNotSelect);
         Show(&W::Picture("RedDot", &tab->Owner(), {50, 40}, {30, 30}, {0.9f, 0.1f, 0.1f, 1})->Owner(), false);
+        if (auto* rect = tab->Owner().GetComp<eng::RectNode>()) rect->SetSizeDelta({kTabWidth, 110});
         p->DownBtns[std::size_t(d)] = tab;
         eng::SceneObject* info = &W::Node("Info" + std::to_string(d), window, {0, -300}, {980, 1300})->Owner();
         auto* page = info->AddComp<NoviceTaskInfoItem>();
@@ -265,9 +312,19 @@ NoviceTaskPanel* NoviceTaskPanel::Build(eng::SceneObject& panel) {
         }
         for (int i = 0; i < kRowsPerDay; ++i)
             page->NoviceTaskItems.push_back(NoviceTaskItem::Build(*page->sections[0], i));
+        // Over the rows: a white veil that fades as the page is revealed.
+        page->mask = W::Picture("mask", info, {0, 100}, {980, 1100}, {1, 1, 1, 0});
+        page->mask->SetRaycastTarget(false);
         info->SetActive(false);
         p->NoviceTaskInfoItems[std::size_t(d)] = page;
     }
+    // The eighth box holds the final reward's hero card.
+    if (p->RewardBtns[kBoxes - 1])
+        p->finallyRewardTrans = &W::Node("finallyRewardTrans", &p->RewardBtns[kBoxes - 1]->Owner(), {0, 0}, {90, 90})->Owner();
+    p->closeTip = &W::Text("closeTip", &panel, {0, -880}, {800, 60}, 36, "...")->Owner();
+    // The selected tab grows past its width and settles; a second press bounces and returns.
+    p->btnAnimationCurve = eng::Curve({{0, 0, 0, 2.4f}, {0.7f, 1.08f, 0, 0}, {1, 1, -0.5f, 0}});
+    p->btnAnimationCurve2 = eng::Curve({{0, 0, 0, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, 0}});
     MissionPanel::LayBubble(panel, p->btn_closeRewardShow, p->showRewardTrans, p->rewardTrans);
     panel.SetActive(false);
     return p;
@@ -327,7 +384,41 @@ void NoviceTaskPanel::OnFirstFrame() {
             RewardBtns[std::size_t(i)]->OnClickEvent().AddListener([self, i] {
                 if (self) self->OnClickBtnRewardBtns(i);
             });
+    if (LobbyUIController* hub = LobbyUIController::Instance(); hub && closeTip)
+        hub->ClickTipAnimation(closeTip->GetTransform(), 1);
+    MakeFinallyReward();
     nowUnlockDay = float(TodayIndex());
+}
+
+void NoviceTaskPanel::MakeFinallyReward() {
+    if (!finallyRewardTrans || finallyReward) return;
+    RoleItem* card = RoleItem::Make(RoleItem::kTemplate, *finallyRewardTrans);
+    if (!card) {
+        GameDebug::LogError("novice tasks: no hero cell for the final reward");
+        return;
+    }
+    finallyReward = card;
+    card->Owner().SetSiblingIndex(0);
+    card->Init(kFinalItemId, kFinalHero, 1, kFinalQuality);
+    if (eng::SceneObject* level = card->Owner().FindChild("level")) level->SetActive(false);
+    if (card->lvText) card->lvText->Owner().SetActive(false);
+    card->SetRedDotActive(false);
+    eng::SceneObject* clickObject = card->Owner().FindChild("ButtonClick");
+    eng::Button* click = clickObject ? clickObject->GetComp<eng::Button>() : card->buttonClick.Get();
+    if (!click) return;
+    click->OnClickEvent().RemoveAllListeners();
+    const eng::Ref<RoleItem> cardRef(card);
+    const eng::Ref<eng::Button> button(click);
+    click->OnClickEvent().AddListener([cardRef, button] {
+        if (!cardRef || !button) return;
+        button->SetInteractable(false);
+        auto again = [button] {
+            if (button) button->SetInteractable(true);
+        };
+        auto* detail = LobbyUIController::FieldComp<RoleInfoPanel>(&LobbyUIController::RoleInfoPanel);
+        if (!detail) return again();
+        detail->OpenPanel(*cardRef, again);
+    });
 }
 
 void NoviceTaskPanel::OpenPanel() {
@@ -427,14 +518,56 @@ void NoviceTaskPanel::OnClickBtnDownBtns(int index) {
     if (index < 0 || index >= kDays) return;
     eng::Button* tab = DownBtns[std::size_t(index)].Get();
     if (!tab) return;
+    tab->SetInteractable(false);
+    const eng::Ref<eng::Button> button(tab);
+    auto enable = [button] {
+        if (button) button->SetInteractable(true);
+    };
     // A day still to come does nothing.
-    if (float(index) > nowUnlockDay) return;
+    if (float(index) > nowUnlockDay) return enable();
+    if (index == lastSelectIndex) {
+        BtnAnimation(index, 3, enable);
+    } else {
+        ScrollViewAnimation(index);
+        BtnAnimation(index, 1, enable);
+        if (lastSelectIndex != 100) BtnAnimation(lastSelectIndex, 2, nullptr);
+    }
+    lastSelectIndex = index;
+}
+
+void NoviceTaskPanel::BtnAnimation(int index, int type, std::function<void()> act) {
+    eng::Button* tab = index >= 0 && index < kDays ? DownBtns[std::size_t(index)].Get() : nullptr;
+    auto* rect = tab ? tab->Owner().GetComp<eng::RectNode>() : nullptr;
+    if (!rect) {
+        if (act) act();
+        return;
+    }
+    eng::Tweens::StopOf(rect);
+    const float width = type == 1 ? kTabSelected : type == 2 ? kTabWidth : kTabBounce;
+    auto tween = eng::UiTweens::Resize(*rect, {width, rect->SizeDelta().y}, type == 1 ? 0.2f : 0.1f);
+    if (type == 1)
+        tween->EasedBy(btnAnimationCurve);
+    else if (type == 2)
+        tween->Eased(eng::Ease::InBack);
+    else
+        tween->EasedBy(btnAnimationCurve2);
+    const eng::Ref<eng::Image> image(tab->Owner().GetComp<eng::Image>());
+    const bool selected = type != 2;
+    tween->WhenDone([image, selected, act] {
+        if (image) image->SetColor(selected ? kTabSelect : kTabNotSelect);
+        if (act) act();
+    });
+}
+
+void NoviceTaskPanel::ScrollViewAnimation(int index) {
+    const auto& page = index >= 0 && index < kDays ? NoviceTaskInfoItems[std::size_t(index)] : eng::Ref<NoviceTaskInfoItem>();
+    if (page && page->mask) {
+        eng::Tweens::StopOf(page->mask.Get());
+        page->mask->SetColor({1, 1, 1, 1});
+    }
     for (int d = 0; d < kDays; ++d)
         Show(NoviceTaskInfoItems[std::size_t(d)] ? &NoviceTaskInfoItems[std::size_t(d)]->Owner() : nullptr, d == index);
-    for (int d = 0; d < kDays; ++d)
-        if (auto* rect = DownBtns[std::size_t(d)] ? DownBtns[std::size_t(d)]->Owner().GetComp<eng::RectNode>() : nullptr)
-            rect->SetSizeDelta({d == index ? 190.f : 130.f, rect->SizeDelta().y});
-    lastSelectIndex = index;
+    if (page && page->mask) eng::UiTweens::Fade(*page->mask, 0, 0.6f)->Eased(eng::Ease::OutCubic);
 }
 
 void NoviceTaskPanel::OnClickBtnRewardBtns(int index) {

@@ -6,6 +6,7 @@
 #include "core/records/ReplyCommon.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/Curve.h"
 #include "lobby/activities/TaskRow.h"
 
 #include <array>
@@ -20,11 +21,15 @@ class Label;
 class SceneObject;
 }  // namespace eng
 
+class RoleItem;
+
 // One task row of a day page; its only button goes, claims or just presses.
 class NoviceTaskItem : public TaskRow {
 public:
     int unLockDay = 0, showPriority = 0, targetType = 0, point = 0;
     eng::Ref<eng::Label> medalValue;
+    eng::Ref<eng::SceneObject> rewardTrans;  // the task's reward icon
+    bool isFirst = true;                     // the icon is made at the first InitData only
 
     static NoviceTaskItem* Build(eng::SceneObject& parent, int index);
     void InitData(int orderId);
@@ -34,6 +39,7 @@ public:
 
 private:
     void ReadServerEntry();
+    void MakeRewardIcon(int reward);
 };
 
 // One day's page: its sections and rows.
@@ -43,6 +49,7 @@ public:
     std::vector<int> orderId;
     std::array<eng::Ref<eng::SceneObject>, 3> sections;  // by status
     eng::Ref<eng::SceneObject> Content;
+    eng::Ref<eng::Image> mask;  // covers the page while it is revealed
     std::vector<eng::Ref<NoviceTaskItem>> NoviceTaskItems;
 
     void InitData(int day);
@@ -76,6 +83,12 @@ public:
     static float TrackFill(int points, const std::vector<int>& thresholds);
     static std::vector<int> Thresholds();
 
+    // The day tab's width tween: 1 selects, 2 deselects, any other the
+    // selected tab's bounce; then `act`.
+    void BtnAnimation(int index, int type, std::function<void()> act);
+    // Shows page `index` alone under its mask, which then fades out.
+    void ScrollViewAnimation(int index);
+
     void OnClickBtnDownBtns(int index);
     void OnClickBtnRewardBtns(int index);
     void OnClickBtnClose();
@@ -89,6 +102,9 @@ public:
     eng::Ref<eng::Label> tex_MedalValue, tex_CountDown;
     eng::Ref<eng::SceneObject> showRewardTrans, rewardTrans;
     eng::Ref<eng::Button> btn_closeRewardShow, btn_Close;
+    eng::Ref<eng::SceneObject> finallyRewardTrans, closeTip;
+    eng::Ref<RoleItem> finallyReward;  // the eighth box's hero card
+    eng::Curve btnAnimationCurve, btnAnimationCurve2;
 
     int totalPoint = 0;
     eng::List<int32_t> rewardGet;
@@ -100,5 +116,6 @@ public:
 
 private:
     static int TodayIndex();
+    void MakeFinallyReward();
     bool started_ = false;
 };

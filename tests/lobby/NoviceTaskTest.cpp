@@ -6,8 +6,12 @@
 
 #include "app/localserver/FaultPlan.h"
 #include "core/player/PlayerData.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectNode.h"
 #include "lobby/activities/NoviceTaskPanel.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -88,6 +92,69 @@ TEST_F(NoviceTaskChain, ARefusedTaskClaimChangesNothingAndFreesItsButton) {
     server->Faults().ClearAll();
     ASSERT_TRUE(eng::UiDriver::Tap(Path("DoneTrans")));
     ASSERT_TRUE(RunUntilReal([this] { return Idle() && FirstTask().status == 2; }, 5)) << "usable again";
+}
+
+// The box claim refused: the box stays claimable and usable, nothing is paid;
+// the last box (the hero card) pressed before its points does nothing.
+TEST_F(NoviceTaskChain, ARefusedBoxClaimChangesNothingAndTheHeroBoxWaits) {
+    SetTotal(1, 1);
+    OpenNovice();
+    ASSERT_TRUE(eng::UiDriver::Tap(Path("DoneTrans")));
+    // Redrawn once the flights have landed, when the button is usable again.
+    ASSERT_TRUE(RunUntilReal([this] { return Idle() && FirstTask().status == 2 && FirstTask().buttonClaim->Interactable(); }, 5));
+    ASSERT_EQ((*Panel().rewardGet)[0], 1);
+    ASSERT_TRUE(Panel().fx_Get[0]->ActiveSelf());
+    const int gems = PlayerData::Gem;
+    const std::string box0 = std::string(kWindow) + "RewardBtn0";
+    server->Faults().Set("receiveActiveAward",
+                         {.kind = RouteFault::Kind::Refuse, .code = 1001, .message = "No", .delayMs = 0, .times = 1});
+    ASSERT_TRUE(eng::UiDriver::Tap(box0));
+    ASSERT_TRUE(RunUntilReal([this] { return Idle() && Panel().RewardBtns[0]->Interactable(); }, 5));
+    EXPECT_EQ((*Panel().rewardGet)[0], 1);
+    EXPECT_TRUE(Panel().fx_Get[0]->ActiveSelf()) << "still glowing";
+    EXPECT_EQ(PlayerData::Gem, gems);
+    server->Faults().ClearAll();
+
+    eng::LogCapture log;
+    ASSERT_TRUE(eng::UiDriver::Tap(std::string(kWindow) + "RewardBtn7"));
+    Settle(0.3);
+    EXPECT_TRUE(Panel().RewardBtns[7]->Interactable());
+    EXPECT_FALSE(Panel().btn_closeRewardShow->Owner().ActiveSelf()) << "no preview";
+    EXPECT_FALSE(log.Contains("receiveActiveAward"));
+
+    ASSERT_TRUE(eng::UiDriver::Tap(box0));
+    ASSERT_TRUE(RunUntilReal([this] { return Idle() && (*Panel().rewardGet)[0] == 2; }, 5)) << "usable again";
+    EXPECT_EQ(PlayerData::Gem, gems + 50);
+}
+
+// Tasks counting the same thing show the same progress, whatever their day;
+// today's tab pressed again bounces and comes back to its selected width.
+TEST_F(NoviceTaskChain, SharedProgressAndTheSelectedTabsBounce) {
+    SetTotal(1, 1);
+    OpenNovice();
+    NoviceTaskItem& second = *Panel().NoviceTaskInfoItems[1]->NoviceTaskItems[0];  // task 421: two battles
+    EXPECT_EQ(second.targetType, FirstTask().targetType);
+    EXPECT_EQ(second.nowValue, 1);
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(second.value->Text(), "1/2");
+    // Each row made its reward icon once; opening again reuses it.
+    Panel().OnClickBtnClose();
+    OpenNovice();
+    EXPECT_EQ(FirstTask().rewardTrans->Children().size(), 1u);
+    EXPECT_TRUE(FirstTask().rewardTrans->ActiveSelf());
+    auto width = [this] { return Panel().DownBtns[0]->Owner().GetComp<eng::RectNode>()->SizeDelta().x; };
+    EXPECT_NEAR(width(), 190, 0.5f);
+    ASSERT_TRUE(eng::UiDriver::Tap(std::string(kWindow) + "DownBtn0"));
+    EXPECT_FALSE(Panel().DownBtns[0]->Interactable()) << "during its tween";
+    float peak = 0;
+    RunUntilReal([&] {
+        peak = std::max(peak, width());
+        return false;
+    }, 0.4);
+    EXPECT_GT(peak, 200.f) << "grown on the way";
+    EXPECT_NEAR(width(), 190, 0.5f);
+    EXPECT_TRUE(Panel().DownBtns[0]->Interactable());
+    EXPECT_EQ(Panel().lastSelectIndex, 0);
 }
 
 }  // namespace
