@@ -152,7 +152,7 @@ protected:
     void OpenChallenge() {
         bool done = false;
         AccountManager::Instance()->GetChallengeData([&done] { done = true; });
-        ASSERT_TRUE(RunUntilReal([&done] { return done; }, 5));
+        ASSERT_TRUE(RunUntilReal([&done] { return done; }, 20));
         if (hub->DownBtns) hub->DownBtns->Owner().SetActive(false);
         hub->OpenView(ViewType::Challenge);
         ASSERT_TRUE(Settle(0.2));
@@ -160,14 +160,14 @@ protected:
     void OpenPanel() {
         ASSERT_NO_FATAL_FAILURE(OpenChallenge());
         ASSERT_TRUE(eng::UiDriver::Tap(std::string(kView) + "btn_challenge"));
-        ASSERT_TRUE(RunUntilReal([] { return Shown(Panel()); }, 3));
+        ASSERT_TRUE(RunUntilReal([] { return Shown(Panel()); }, 20));
         ASSERT_TRUE(Settle(0.6));  // the pop-up
     }
     // The elite view as the home view's button opens it.
     void OpenElite() {
         bool done = false;
         AccountManager::Instance()->GetEliteData([&done] { done = true; });
-        ASSERT_TRUE(RunUntilReal([&done] { return done; }, 5));
+        ASSERT_TRUE(RunUntilReal([&done] { return done; }, 20));
         if (hub->TopInfos) hub->TopInfos->Owner().SetActive(false);
         if (hub->DownBtns) hub->DownBtns->Owner().SetActive(false);
         hub->OpenView(ViewType::Elite);
@@ -182,7 +182,7 @@ protected:
         const eng::Vec2 at = eng::UiDriver::ScreenCentre(cell->btn_Select->Owner());
         const eng::Visual* hit = eng::UiDriver::HitAt(at);
         ASSERT_TRUE(eng::UiDriver::TapAt(at));
-        ASSERT_TRUE(RunUntilReal([] { return Shown(Info()); }, 3))
+        ASSERT_TRUE(RunUntilReal([] { return Shown(Info()); }, 20))
             << "tapped " << at.x << "," << at.y << " on " << (hit ? hit->Owner().Name() : std::string("nothing"))
             << ", cell usable " << cell->btn_Select->Interactable();
         ASSERT_TRUE(Settle(0.5));

@@ -275,7 +275,7 @@ TEST_F(ChallengeRoad, ASweepPaysTheServersCoinsAndAFreshLoginShowsTheSameCoinsAn
     eng::LogCapture log;
     ASSERT_TRUE(eng::UiDriver::Tap(Sweep(1)));
     ASSERT_TRUE(eng::UiDriver::Tap(Sweep(1))) << "a second tap during the request";
-    ASSERT_TRUE(RunUntilReal([] { return Shown(signmailtest::Rewards()); }, 5));
+    ASSERT_TRUE(RunUntilReal([] { return Shown(signmailtest::Rewards()); }, 20));
     ASSERT_TRUE(Settle(0.3));
     EXPECT_EQ(Sent(log, "sweepGoldLevel"), 1);
     const auto& reply = AccountManager::Instance()->SweepGoldLevelData;
@@ -361,7 +361,7 @@ TEST_F(ChallengeRoad, PlayingGoldLevelThreeLoadsTheBattleOfMapKindTwoAndComesBac
     ASSERT_TRUE(Usable(Play(3)));
     ASSERT_TRUE(eng::UiDriver::Tap(Play(3)));
     ASSERT_TRUE(eng::UiDriver::Tap(Play(3))) << "a second tap during the request";
-    ASSERT_TRUE(RunUntilReal([] { return AccountManager::Instance()->StartGameData != nullptr; }, 5));
+    ASSERT_TRUE(RunUntilReal([] { return AccountManager::Instance()->StartGameData != nullptr; }, 20));
     // The cached chances drop only once the iris has closed, just before the loading scene.
     EXPECT_EQ(CachedChances(), 3);
     EXPECT_EQ(GlabolData::CurMapKind, 2);

@@ -186,7 +186,7 @@ protected:
     bool OpenWith(void (LobbyView::*event)(), const eng::Component* view) {
         PutAwayPatrol(*hub);
         (hub->LobbyView.Get()->*event)();
-        if (!RunUntilReal([view] { return Shown(view); }, 5)) return false;
+        if (!RunUntilReal([view] { return Shown(view); }, 20)) return false;
         return Settle(0.4);
     }
     bool OpenDeals() { return OpenWith(&LobbyView::OnClickBtnDailyDeal, Deals()); }

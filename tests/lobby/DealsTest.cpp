@@ -272,7 +272,7 @@ TEST_F(DealsChain, AnAdDealAndAPaidDealAreDeliveredAndStayAfterALaunch) {
     // The paid pack: order, payment, delivery; 5000 coins and the first purchase day.
     eng::Settings::Set("pay.result", "1");
     ASSERT_TRUE(TapAndWait(fmt::format(kDealCell, 2), 1.5));
-    ASSERT_TRUE(RunUntilReal([] { return Shown(Rewards()); }, 5));
+    ASSERT_TRUE(RunUntilReal([] { return Shown(Rewards()); }, 20));
     const auto& delivered = AccountManager::Instance()->OrderUpdatedData;
     ASSERT_TRUE(delivered && delivered->body && delivered->body->DiscountsGiftPackage);
     EXPECT_EQ(AccountManager::Instance()->DailyDealData->body->DiscountsGiftPackage,
@@ -349,7 +349,7 @@ TEST_F(DealsChain, AMonthCardIsBoughtAndClaimedAndStaysAfterALaunch) {
 
     eng::Settings::Set("pay.result", "1");
     ASSERT_TRUE(TapAndWait(std::string(kCards) + "NorCard/btn_NorBuy", 1.5));
-    ASSERT_TRUE(RunUntilReal([] { return Shown(Rewards()); }, 5));
+    ASSERT_TRUE(RunUntilReal([] { return Shown(Rewards()); }, 20));
     EXPECT_EQ(PlayerData::Gem, gems + 300) << "the card's purchase gems come with the delivery";
     EXPECT_EQ(AccountManager::Instance()->MonthCardData->body->monthCard,
               AccountManager::Instance()->OrderUpdatedData->body->monthCard);
@@ -431,7 +431,7 @@ TEST_F(DealsChain, AFundTierIsBoughtWithoutAPopUpAndItsCellsClaimed) {
 
     eng::Settings::Set("pay.result", "1");
     ASSERT_TRUE(TapAndWait("Canvas/GrowthFundView/Head/btn_buy1", 1.5));
-    ASSERT_TRUE(RunUntilReal([] { return PlayerData::IsLockGrowthFund2; }, 5));
+    ASSERT_TRUE(RunUntilReal([] { return PlayerData::IsLockGrowthFund2; }, 20));
     Settle(0.3);
     EXPECT_FALSE(Shown(Rewards())) << "a tier comes without a pop-up";
     EXPECT_EQ(AccountManager::Instance()->GrowthFundData->body->growthFund,

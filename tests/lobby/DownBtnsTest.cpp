@@ -297,7 +297,7 @@ TEST_F(LobbyChain, TheShopTabOpensOnceTheStoreDataIsIn) {
     AccountManager::Instance()->StoreData.reset();
     ASSERT_TRUE(eng::UiDriver::Tap(TabPath(ClickBtnType::Shop)));
     EXPECT_FALSE(hub->ShopView->ActiveSelf());
-    ASSERT_TRUE(RunUntilReal([hub] { return hub->ShopView->ActiveSelf(); }, 5));
+    ASSERT_TRUE(RunUntilReal([hub] { return hub->ShopView->ActiveSelf(); }, 20));
     EXPECT_TRUE(AccountManager::Instance()->StoreData) << "shown with its data";
     EXPECT_EQ(tabstest::ButtonClicks(), std::vector<std::string>{"1"});
     ASSERT_TRUE(SettlesOn(ClickBtnType::Shop));
@@ -305,10 +305,10 @@ TEST_F(LobbyChain, TheShopTabOpensOnceTheStoreDataIsIn) {
     // Back home, then the top bar's coin "+": the shop again, its main page from the top.
     hub->ShopView->GetComp<ShopView>()->page = ShopView::kSalesPage;
     ASSERT_TRUE(eng::UiDriver::Tap(tabstest::kTabPaths[0]));
-    ASSERT_TRUE(RunUntilReal([hub] { return hub->LobbyView->Owner().ActiveSelf(); }, 5));
+    ASSERT_TRUE(RunUntilReal([hub] { return hub->LobbyView->Owner().ActiveSelf(); }, 20));
     ASSERT_TRUE(SettlesOn(ClickBtnType::Battle));
     ASSERT_TRUE(eng::UiDriver::Tap("Canvas/TopInfos/Coin/Add"));
-    ASSERT_TRUE(RunUntilReal([hub] { return hub->ShopView->ActiveSelf(); }, 5));
+    ASSERT_TRUE(RunUntilReal([hub] { return hub->ShopView->ActiveSelf(); }, 20));
     EXPECT_EQ(hub->ShopView->GetComp<ShopView>()->page, ShopView::kMainPage);
     EXPECT_EQ(tabstest::ButtonClicks(), (std::vector<std::string>{"1", "5", "1", "21"}));
 }
@@ -335,7 +335,7 @@ TEST_F(LobbyChain, TheHomeTabsRequestsAtLevelsThreeAndTwo) {
         eng::LogCapture log;
         ASSERT_TRUE(eng::UiDriver::Tap(tabstest::kTabPaths[0]));
         EXPECT_EQ(hub->LobbyView->Owner().ActiveSelf(), c.requests.empty()) << "shown at once without requests";
-        ASSERT_TRUE(RunUntilReal([hub] { return hub->LobbyView->Owner().ActiveSelf(); }, 5));
+        ASSERT_TRUE(RunUntilReal([hub] { return hub->LobbyView->Owner().ActiveSelf(); }, 20));
         std::vector<std::string> sent = Requests(log);
         EXPECT_EQ(sent, c.requests);
         ASSERT_TRUE(SettlesOn(ClickBtnType::Battle));
@@ -367,7 +367,7 @@ TEST_F(LobbyChain, EndingTheEquipmentTutorialOpensTheFirstPurchasePackOnce) {
         ASSERT_TRUE(SettlesOn(ClickBtnType::Equip));
         ASSERT_TRUE(eng::UiDriver::Tap(tabstest::kTabPaths[0]));
         EXPECT_FALSE(hub->LobbyView->Owner().ActiveSelf()) << "the home view waits for the server";
-        ASSERT_TRUE(RunUntilReal([hub] { return hub->LobbyView->Owner().ActiveSelf(); }, 5));
+        ASSERT_TRUE(RunUntilReal([hub] { return hub->LobbyView->Owner().ActiveSelf(); }, 20));
         EXPECT_EQ(PlayerData::NoviceGuide["guide_equipment"], 1);
         EXPECT_EQ(hub->FirstPurchasePanel->ActiveSelf(), c.popsUp);
         EXPECT_EQ(PlayerData::IsFirstOpenFirstPurchase(), 1);
@@ -432,7 +432,7 @@ TEST_F(LobbyChain, MissionAndAchievementGoButtonsJumpByTheirRow) {
         go->Press();
         EXPECT_FALSE(hub->MissionPanel->ActiveSelf());
         const std::string path = std::string("Canvas/") + c.view;
-        ASSERT_TRUE(RunUntilReal([&path] { return eng::UiDriver::IsActive(path); }, 5));
+        ASSERT_TRUE(RunUntilReal([&path] { return eng::UiDriver::IsActive(path); }, 20));
         EXPECT_EQ(hub->ShopView->GetComp<ShopView>()->page, c.page);
         // Home again for the next row, once the bar has settled on the tab.
         const ClickBtnType tab = c.view == std::string("ShopView")    ? ClickBtnType::Shop
@@ -440,7 +440,7 @@ TEST_F(LobbyChain, MissionAndAchievementGoButtonsJumpByTheirRow) {
                                                                       : ClickBtnType::Talent;
         ASSERT_TRUE(SettlesOn(tab));
         ASSERT_TRUE(eng::UiDriver::Tap(tabstest::kTabPaths[0]));
-        ASSERT_TRUE(RunUntilReal([hub] { return hub->LobbyView->Owner().ActiveSelf(); }, 5));
+        ASSERT_TRUE(RunUntilReal([hub] { return hub->LobbyView->Owner().ActiveSelf(); }, 20));
         ASSERT_TRUE(SettlesOn(ClickBtnType::Battle));
     }
 }

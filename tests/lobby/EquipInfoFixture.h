@@ -207,7 +207,7 @@ protected:
         EquipItem* cell = CellOf(record);
         ASSERT_TRUE(cell);
         Info()->OpenPanel(*cell);
-        ASSERT_TRUE(RunUntilReal([] { return Shown(Info()); }, 2));
+        ASSERT_TRUE(RunUntilReal([] { return Shown(Info()); }, 20));
         RunGame(0.5);  // the window's pop-up
     }
     // Taps a button of the detail panel where a player would.

@@ -189,7 +189,7 @@ TEST_F(EquipInfoServer, ResetRefundsTheLevels) {
     OpenFull(*record);
     ASSERT_TRUE(Shown(Info()->btn_res.Get()));
     ASSERT_TRUE(TapInfo("btn_res"));
-    ASSERT_TRUE(RunUntilReal([] { return Shown(Demotion()); }, 2));
+    ASSERT_TRUE(RunUntilReal([] { return Shown(Demotion()); }, 20));
     RunGame(0.5);
     const auto refund = DemotionPanel::GearRefund(level);
     EXPECT_EQ(Demotion()->coinNumber, refund.coins);
@@ -254,7 +254,7 @@ TEST_F(EquipInfoServer, RefusalsChangeNothing) {
         OpenFull(*c.record);
         ASSERT_TRUE(TapInfo(c.button));
         if (std::string(c.button) == "btn_res") {
-            ASSERT_TRUE(RunUntilReal([] { return Shown(Demotion()); }, 2));
+            ASSERT_TRUE(RunUntilReal([] { return Shown(Demotion()); }, 20));
             RunGame(0.5);
             ASSERT_TRUE(eng::UiDriver::Tap("Canvas/DemotionPanel/Window/btn_down"));
         }

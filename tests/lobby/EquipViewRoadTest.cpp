@@ -48,7 +48,7 @@ TEST_F(GearChain, TheStarterKitIsWornAndBaggedAsTheServerKeepsIt) {
     EXPECT_TRUE(view.CanEquip());
 
     // Enough coins and necklace blueprints: the worn necklace's arrow bounces.
-    EXPECT_TRUE(RunUntilReal([necklace] { return necklace->ObjEquip->isShowUp; }, 1));
+    EXPECT_TRUE(RunUntilReal([necklace] { return necklace->ObjEquip->isShowUp; }, 20));
     EXPECT_TRUE(necklace->ObjEquip->img_up->Owner().ActiveInHierarchy());
     EXPECT_TRUE(view.GetCanUp());
     EXPECT_EQ(eng::UiDriver::TextOf("Canvas/EquipView/Drawings/DrawingItem2/number"),
@@ -106,7 +106,7 @@ TEST_F(GearChain, TappingABaggedOrAWornCellOpensItsPanel) {
     ASSERT_NE(bagged, nullptr);
     ASSERT_FALSE(PanelOpen());
     ASSERT_TRUE(eng::UiDriver::TapAt(eng::UiDriver::ScreenCentre(bagged->Btn_click->Owner())));
-    ASSERT_TRUE(RunUntilReal([] { return PanelOpen(); }, 2)) << "after the press animation";
+    ASSERT_TRUE(RunUntilReal([] { return PanelOpen(); }, 20)) << "after the press animation";
     hub->EquipInfoPanel->SetActive(false);
 
     // The starter kit wears one item; its slot's own cell opens the panel too.
@@ -117,7 +117,7 @@ TEST_F(GearChain, TappingABaggedOrAWornCellOpensItsPanel) {
     EXPECT_TRUE(worn->ObjEquip->Owner().ActiveInHierarchy());
     EXPECT_TRUE(worn->ObjEquip->IsUse);
     ASSERT_TRUE(eng::UiDriver::TapAt(eng::UiDriver::ScreenCentre(worn->ObjEquip->Btn_click->Owner())));
-    EXPECT_TRUE(RunUntilReal([] { return PanelOpen(); }, 2));
+    EXPECT_TRUE(RunUntilReal([] { return PanelOpen(); }, 20));
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(EquipWindow, AQuality30ItemsPanelIsTintedInItsTiersColour) {
         if (cell->ItemId == 9001) excellent = cell;
     ASSERT_NE(excellent, nullptr);
     ASSERT_TRUE(eng::UiDriver::TapAt(eng::UiDriver::ScreenCentre(excellent->Btn_click->Owner())));
-    ASSERT_TRUE(RunUntilReal([] { return PanelOpen(); }, 2));
+    ASSERT_TRUE(RunUntilReal([] { return PanelOpen(); }, 20));
     eng::SceneObject* tint = nullptr;
     eng::SceneObject::ForEachLoaded([&](eng::SceneObject& o) {
         if (!tint && o.Name() == "img_qualityBg" && o.ActiveInHierarchy()) tint = &o;

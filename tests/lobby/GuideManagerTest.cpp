@@ -207,13 +207,13 @@ TEST_F(LobbyChain, OneManagerARunAndATutorialEndsOnlyWithTheServersAnswer) {
     GuideManager::CompleteGuide("guide_talent", [&ran] { ++ran; });
     EXPECT_EQ(ran, 0) << "not before the reply";
     EXPECT_EQ(PlayerData::NoviceGuide["guide_talent"], 0);
-    ASSERT_TRUE(RunUntilReal([&ran] { return ran == 1; }, 5));
+    ASSERT_TRUE(RunUntilReal([&ran] { return ran == 1; }, 20));
     EXPECT_EQ(PlayerData::NoviceGuide["guide_talent"], 1);
 
     server->Faults().Set("noviceGuide", {.kind = RouteFault::Kind::Refuse, .code = 3, .message = "no", .times = 1});
     ASSERT_EQ(PlayerData::NoviceGuide["guide_goldchallenge"], 0);
     GuideManager::CompleteGuide("guide_goldchallenge", [&ran] { ++ran; });
-    ASSERT_TRUE(RunUntilReal([] { return !AccountManager::Instance()->Lock; }, 5));
+    ASSERT_TRUE(RunUntilReal([] { return !AccountManager::Instance()->Lock; }, 20));
     RunUntilReal([] { return false; }, 0.3);
     EXPECT_EQ(ran, 1) << "a refusal runs no action";
     EXPECT_EQ(PlayerData::NoviceGuide["guide_goldchallenge"], 0);

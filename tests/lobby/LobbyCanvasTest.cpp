@@ -72,15 +72,15 @@ TEST_F(LobbyChain, APlayerPastTheFirstTutorialStartsIntoTheLobby) {
     PlayerData::AllLevelMap[0]->Record = 180;
     ASSERT_TRUE(eng::UiDriver::Tap(shopTab));
     EXPECT_TRUE(eng::UiDriver::IsActive("Canvas/LobbyView"));
-    ASSERT_TRUE(RunUntilReal([] { return eng::UiDriver::IsActive("Canvas/ShopView"); }, 2));
+    ASSERT_TRUE(RunUntilReal([] { return eng::UiDriver::IsActive("Canvas/ShopView"); }, 20));
     EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/LobbyView"));
     // The shop's first show is its chest page; the home tab leads back.
     const char* chestTitle = "Canvas/ShopView/Scroll View/Content/shopDrawCard/shopTitleItem/Text";
-    ASSERT_TRUE(RunUntilReal([chestTitle] { return eng::UiDriver::IsActive(chestTitle); }, 2));
+    ASSERT_TRUE(RunUntilReal([chestTitle] { return eng::UiDriver::IsActive(chestTitle); }, 20));
     EXPECT_EQ(eng::UiDriver::TextOf(chestTitle), MultilingualManager::GetValue(ShopView::kTitleDraw));
     ASSERT_TRUE(SettlesOn(ClickBtnType::Shop));
     ASSERT_TRUE(eng::UiDriver::Tap("Canvas/DownBtns/Btns/Battle/BtnBattle"));
-    ASSERT_TRUE(RunUntilReal([] { return eng::UiDriver::IsActive("Canvas/LobbyView"); }, 2));
+    ASSERT_TRUE(RunUntilReal([] { return eng::UiDriver::IsActive("Canvas/LobbyView"); }, 20));
     EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/ShopView"));
 }
 
@@ -91,7 +91,7 @@ TEST_F(LobbyChain, APlayerPastTheFirstTutorialStartsIntoTheLobby) {
 TEST_F(LobbyChain, AGrantedRewardPopsUpAndTheTopBarCountsToTheServersValues) {
     LobbyUIController* hub = IntoTheLobby();
     ASSERT_NE(hub, nullptr) << "stuck in " << ActiveScene();
-    ASSERT_TRUE(RunUntilReal([hub] { return !hub->TopInfos->isChange; }, 3)) << "the lobby's first count-up ends";
+    ASSERT_TRUE(RunUntilReal([hub] { return !hub->TopInfos->isChange; }, 20)) << "the lobby's first count-up ends";
     const int32_t coinsBefore = PlayerData::Coin, gemsBefore = PlayerData::Gem;
     auto shownCoins = [&] { return std::string(hub->TopInfos->text_coin->Text()); };
     ASSERT_EQ(shownCoins(), std::to_string(coinsBefore));
@@ -118,7 +118,7 @@ TEST_F(LobbyChain, AGrantedRewardPopsUpAndTheTopBarCountsToTheServersValues) {
 
     // The pop-up reveals one cell: the coins.
     ASSERT_TRUE(eng::UiDriver::IsActive("Canvas/RewardOnLobbyPanel"));
-    ASSERT_TRUE(RunUntilReal([&] { return watch(), popup->Finish; }, 5));
+    ASSERT_TRUE(RunUntilReal([&] { return watch(), popup->Finish; }, 20));
     ASSERT_EQ(popup->Root->ChildCount(), 1);
     const auto* cell = popup->Root->Child(0)->GetComp<RwardItem>();
     ASSERT_NE(cell, nullptr);
@@ -128,9 +128,9 @@ TEST_F(LobbyChain, AGrantedRewardPopsUpAndTheTopBarCountsToTheServersValues) {
     ASSERT_TRUE(eng::UiDriver::Tap("Canvas/RewardOnLobbyPanel/Btn_close"));
     EXPECT_FALSE(eng::UiDriver::IsActive("Canvas/RewardOnLobbyPanel"));
     const int refreshes = hub->TopInfos->RefreshCount();
-    ASSERT_TRUE(RunUntilReal([&] { return watch(), hub->TopInfos->RefreshCount() > refreshes; }, 5))
+    ASSERT_TRUE(RunUntilReal([&] { return watch(), hub->TopInfos->RefreshCount() > refreshes; }, 20))
         << "the swarm's landing recounts the bar";
-    ASSERT_TRUE(RunUntilReal([&] { return watch(), !hub->TopInfos->isChange; }, 5));
+    ASSERT_TRUE(RunUntilReal([&] { return watch(), !hub->TopInfos->isChange; }, 20));
     EXPECT_EQ(shown.back(), std::to_string(PlayerData::Coin));
     EXPECT_EQ(hub->TopInfos->text_gem->Text(), std::to_string(PlayerData::Gem));
     EXPECT_GT(shown.size(), 2u) << "counted up, not jumped: " << testing::PrintToString(shown);

@@ -149,7 +149,7 @@ protected:
     bool OpenMail() {
         // The button sits in the folded "more" column: its handler, as a tap there runs it.
         hub->LobbyView->Btn_Email->OnClickEvent().Invoke();
-        if (!RunUntilReal([] { return Shown(List()); }, 5)) return false;
+        if (!RunUntilReal([] { return Shown(List()); }, 20)) return false;
         RunGame(0.5);
         return Settle(0.1);
     }

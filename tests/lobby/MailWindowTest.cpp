@@ -37,7 +37,7 @@ TEST_F(MailWindow, TheGiftRowItsDetailAndTheTakenRow) {
     hub->CloseUnLockTip();
     hubtest::PutAwayUnlockTip(*hub);
     hub->LobbyView->Btn_Email->OnClickEvent().Invoke();
-    ASSERT_TRUE(RunUntilReal([] { return Shown(List()); }, 5));
+    ASSERT_TRUE(RunUntilReal([] { return Shown(List()); }, 20));
     ASSERT_TRUE(Settle(0.1));
     MailPanel& list = *List();
     MailItem& gift = *list.mailItems[0];

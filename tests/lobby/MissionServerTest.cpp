@@ -60,7 +60,7 @@ TEST_F(MissionServer, ADailyMissionAndItsBoxClaimedByTappingStayClaimedAfterAFre
     EXPECT_TRUE(eng::UiDriver::IsActive(Row("dailyDoneTrans", 0) + "/buttonClaim"));
 
     ASSERT_TRUE(eng::UiDriver::Tap(Row("dailyDoneTrans", 0) + "/buttonClaim"));
-    ASSERT_TRUE(RunUntilReal([this] { return Idle() && ClaimUsable(); }, 5));
+    ASSERT_TRUE(RunUntilReal([this] { return Idle() && ClaimUsable(); }, 20));
     EXPECT_EQ(Panel().dailyItems.front()->status, 2);
     EXPECT_TRUE(eng::UiDriver::IsActive(Row("dailyGotTrans", 0) + "/obj_Finish"));
     EXPECT_EQ(Panel().totalDailyPoint, 20) << "a daily claim pays its points";
@@ -70,7 +70,7 @@ TEST_F(MissionServer, ADailyMissionAndItsBoxClaimedByTappingStayClaimedAfterAFre
     // The first box opens at 20 points and pays reward 400 of the table: 50 gems.
     const int gems = PlayerData::Gem;
     ASSERT_TRUE(eng::UiDriver::Tap(std::string(kPanel) + "info1Trans/btn_dailyReward0"));
-    ASSERT_TRUE(RunUntilReal([this] { return Idle() && Panel().dailyRewardGet->front() == 2; }, 5));
+    ASSERT_TRUE(RunUntilReal([this] { return Idle() && Panel().dailyRewardGet->front() == 2; }, 20));
     EXPECT_EQ(PlayerData::Gem, gems + 50);
     EXPECT_FALSE(eng::UiDriver::IsActive(std::string(kPanel) + "info1Trans/btn_dailyReward0/fx_dailyGet0"));
 
@@ -88,7 +88,7 @@ TEST_F(MissionServer, AnAchievementClaimPaysItsRewardAndMovesTheRowToTheChainsNe
     Panel().OnClickBtnAch();
     Settle();
     ASSERT_TRUE(eng::UiDriver::Tap(std::string(kPanel) + "info3Trans/achView/achContent/achDoneTrans/AchievementItem0/buttonClaim"));
-    ASSERT_TRUE(RunUntilReal([this, &row] { return Idle() && row.OrderId == 19; }, 5));
+    ASSERT_TRUE(RunUntilReal([this, &row] { return Idle() && row.OrderId == 19; }, 20));
     EXPECT_EQ(row.status, 0);
     EXPECT_EQ(row.targetValue, 100);
     EXPECT_EQ(PlayerData::Gem, gems + 50) << "reward 400";

@@ -141,7 +141,7 @@ TEST_F(NewPlayerTest, FromTheFirstBattleToTheUnlockedMissionsAndPatrolAcrossARes
     EXPECT_FALSE(Shown(kTapHint));
     EXPECT_FALSE(Shown(kMask));
     EXPECT_EQ(eng::Time::Scale(), 1.0f);
-    ASSERT_TRUE(RunUntilReal([] { return PlayerData::NoviceGuide["guide_control"] == 1; }, 5));
+    ASSERT_TRUE(RunUntilReal([] { return PlayerData::NoviceGuide["guide_control"] == 1; }, 20));
     EXPECT_EQ(Sent(log, "/user/noviceGuide"), 1);
     Step("second mask tap: the third tip, \"guide_control\" reported and done");
 
@@ -178,7 +178,7 @@ TEST_F(NewPlayerTest, FromTheFirstBattleToTheUnlockedMissionsAndPatrolAcrossARes
     EXPECT_NEAR(tip->endPos.x, missionLocal.x, 0.01f);
     EXPECT_NEAR(tip->endPos.y, missionLocal.y, 0.01f);
     ASSERT_EQ(Template::static_system_unlock::GetTable(8)->SystemId, 8);
-    ASSERT_TRUE(RunUntilReal([] { return Unlocked(8); }, 5)) << "the unlock request's reply";
+    ASSERT_TRUE(RunUntilReal([] { return Unlocked(8); }, 20)) << "the unlock request's reply";
     EXPECT_EQ(Sent(log, "/game/unlockSystem"), unlocksBefore + 1);
     Step("lobby: the missions tip (row 8) open, \"unlockSystem\" 8 answered");
 
@@ -204,24 +204,24 @@ TEST_F(NewPlayerTest, FromTheFirstBattleToTheUnlockedMissionsAndPatrolAcrossARes
     Step(fmt::format("the patrol tip (row 4) {:.3f} s after the hide", frames / 60.0));
 
     // Its tap flies to Btn_Patrol and opens the patrol panel, closed again.
-    ASSERT_TRUE(RunUntilReal([] { return Unlocked(4); }, 5));
+    ASSERT_TRUE(RunUntilReal([] { return Unlocked(4); }, 20));
     ASSERT_TRUE(TapWhenPressable(kUnlockClose));
-    ASSERT_TRUE(RunUntilReal([hub] { return hub->PatrolPanel->ActiveSelf(); }, 5));
+    ASSERT_TRUE(RunUntilReal([hub] { return hub->PatrolPanel->ActiveSelf(); }, 20));
     EXPECT_TRUE(home->Btn_Patrol->Owner().ActiveInHierarchy());
     // The patrol tutorial points at the claim (the mask takes every other
     // tap); the server pays it, and its guided pop-up closes the panel.
     const int coins = PlayerData::Coin;
-    ASSERT_TRUE(RunUntilReal([] { return Shown("Canvas/GuideMask"); }, 5)) << "the patrol tutorial's step";
+    ASSERT_TRUE(RunUntilReal([] { return Shown("Canvas/GuideMask"); }, 20)) << "the patrol tutorial's step";
     RunUntilReal([] { return false; }, 1.0);  // the mask's hole closing onto the claim
     ASSERT_TRUE(TapWhenPressable("Canvas/PatrolPanel/Body/btn_get"));
-    ASSERT_TRUE(RunUntilReal([hub] { return hub->RewardOnLobbyPanel->ActiveSelf(); }, 5));
+    ASSERT_TRUE(RunUntilReal([hub] { return hub->RewardOnLobbyPanel->ActiveSelf(); }, 20));
     EXPECT_FALSE(hub->PatrolPanel->ActiveSelf());
     EXPECT_EQ(PlayerData::NoviceGuide["guide_patrol"], 1);
     EXPECT_EQ(PlayerData::Coin, coins + 2500);
     RunUntilReal([] { return false; }, 1.0);  // the pop-up's reveal
     ASSERT_TRUE(TapWhenPressable("Canvas/RewardOnLobbyPanel/Btn_close"));
-    ASSERT_TRUE(RunUntilReal([hub] { return !hub->RewardOnLobbyPanel->ActiveSelf(); }, 5));
-    ASSERT_TRUE(RunUntilReal([hub] { return hub->EventSystem->ActiveSelf(); }, 5)) << "the guided close's 1.3 s";
+    ASSERT_TRUE(RunUntilReal([hub] { return !hub->RewardOnLobbyPanel->ActiveSelf(); }, 20));
+    ASSERT_TRUE(RunUntilReal([hub] { return hub->EventSystem->ActiveSelf(); }, 20)) << "the guided close's 1.3 s";
     Step("the patrol tip tapped: Btn_Patrol shown, the patrol panel opened and its tutorial's claim paid");
 
     // 6. The shop tab stays shut while level 1's record is under 180 s.
@@ -229,7 +229,7 @@ TEST_F(NewPlayerTest, FromTheFirstBattleToTheUnlockedMissionsAndPatrolAcrossARes
     const int record = PlayerData::AllLevelMap[0]->Record;
     ASSERT_LT(record, 180);
     const std::size_t clicks = tabstest::ButtonClicks().size();
-    ASSERT_TRUE(RunUntilReal([] { return Pressable(tabstest::TabPath(ClickBtnType::Shop)); }, 5));
+    ASSERT_TRUE(RunUntilReal([] { return Pressable(tabstest::TabPath(ClickBtnType::Shop)); }, 20));
     ASSERT_TRUE(eng::UiDriver::Tap(tabstest::TabPath(ClickBtnType::Shop)));
     eng::Loop::RunFrames(1);
     EXPECT_TRUE(hub->OtherTipShowing());

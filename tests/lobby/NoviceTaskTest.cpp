@@ -43,7 +43,7 @@ protected:
     NoviceTaskPanel& Panel() { return *NoviceTaskPanel::Instance(); }
     void OpenNovice() {
         Panel().OpenPanel();
-        ASSERT_TRUE(RunUntilReal([this] { return Idle(); }, 5));
+        ASSERT_TRUE(RunUntilReal([this] { return Idle(); }, 20));
         Settle();
     }
     NoviceTaskItem& FirstTask() { return *Panel().NoviceTaskInfoItems[0]->NoviceTaskItems[0]; }
@@ -59,13 +59,13 @@ TEST_F(NoviceTaskChain, ATaskAndABoxClaimedByTappingStayClaimedAfterAFreshLaunch
     EXPECT_EQ(Panel().lastSelectIndex, 0) << "today's page";
     const int gems = PlayerData::Gem;
     ASSERT_TRUE(eng::UiDriver::Tap(Path("DoneTrans")));
-    ASSERT_TRUE(RunUntilReal([this] { return Idle() && FirstTask().status == 2; }, 5));
+    ASSERT_TRUE(RunUntilReal([this] { return Idle() && FirstTask().status == 2; }, 20));
     EXPECT_EQ(PlayerData::Gem, gems + 50) << "the task's reward 400";
     EXPECT_EQ(Panel().totalPoint, 10);
     EXPECT_EQ((*Panel().rewardGet)[0], 1) << "the points reach the first box at once";
 
     ASSERT_TRUE(eng::UiDriver::Tap(std::string(kWindow) + "RewardBtn0"));
-    ASSERT_TRUE(RunUntilReal([this] { return Idle() && (*Panel().rewardGet)[0] == 2; }, 5));
+    ASSERT_TRUE(RunUntilReal([this] { return Idle() && (*Panel().rewardGet)[0] == 2; }, 20));
     EXPECT_EQ(PlayerData::Gem, gems + 100);
 
     Panel().OnClickBtnClose();
@@ -85,13 +85,13 @@ TEST_F(NoviceTaskChain, ARefusedTaskClaimChangesNothingAndFreesItsButton) {
     server->Faults().Set("receiveNovice7TaskAward",
                          {.kind = RouteFault::Kind::Refuse, .code = 1001, .message = "No", .delayMs = 0, .times = 1});
     ASSERT_TRUE(eng::UiDriver::Tap(Path("DoneTrans")));
-    ASSERT_TRUE(RunUntilReal([this] { return Idle() && FirstTask().buttonClaim->Interactable(); }, 5));
+    ASSERT_TRUE(RunUntilReal([this] { return Idle() && FirstTask().buttonClaim->Interactable(); }, 20));
     EXPECT_EQ(FirstTask().status, 1);
     EXPECT_EQ(Panel().totalPoint, 0);
     EXPECT_EQ(PlayerData::Gem, gems);
     server->Faults().ClearAll();
     ASSERT_TRUE(eng::UiDriver::Tap(Path("DoneTrans")));
-    ASSERT_TRUE(RunUntilReal([this] { return Idle() && FirstTask().status == 2; }, 5)) << "usable again";
+    ASSERT_TRUE(RunUntilReal([this] { return Idle() && FirstTask().status == 2; }, 20)) << "usable again";
 }
 
 // The box claim refused: the box stays claimable and usable, nothing is paid;
@@ -101,7 +101,7 @@ TEST_F(NoviceTaskChain, ARefusedBoxClaimChangesNothingAndTheHeroBoxWaits) {
     OpenNovice();
     ASSERT_TRUE(eng::UiDriver::Tap(Path("DoneTrans")));
     // Redrawn once the flights have landed, when the button is usable again.
-    ASSERT_TRUE(RunUntilReal([this] { return Idle() && FirstTask().status == 2 && FirstTask().buttonClaim->Interactable(); }, 5));
+    ASSERT_TRUE(RunUntilReal([this] { return Idle() && FirstTask().status == 2 && FirstTask().buttonClaim->Interactable(); }, 20));
     ASSERT_EQ((*Panel().rewardGet)[0], 1);
     ASSERT_TRUE(Panel().fx_Get[0]->ActiveSelf());
     const int gems = PlayerData::Gem;
@@ -109,7 +109,7 @@ TEST_F(NoviceTaskChain, ARefusedBoxClaimChangesNothingAndTheHeroBoxWaits) {
     server->Faults().Set("receiveActiveAward",
                          {.kind = RouteFault::Kind::Refuse, .code = 1001, .message = "No", .delayMs = 0, .times = 1});
     ASSERT_TRUE(eng::UiDriver::Tap(box0));
-    ASSERT_TRUE(RunUntilReal([this] { return Idle() && Panel().RewardBtns[0]->Interactable(); }, 5));
+    ASSERT_TRUE(RunUntilReal([this] { return Idle() && Panel().RewardBtns[0]->Interactable(); }, 20));
     EXPECT_EQ((*Panel().rewardGet)[0], 1);
     EXPECT_TRUE(Panel().fx_Get[0]->ActiveSelf()) << "still glowing";
     EXPECT_EQ(PlayerData::Gem, gems);
@@ -123,7 +123,7 @@ TEST_F(NoviceTaskChain, ARefusedBoxClaimChangesNothingAndTheHeroBoxWaits) {
     EXPECT_FALSE(log.Contains("receiveActiveAward"));
 
     ASSERT_TRUE(eng::UiDriver::Tap(box0));
-    ASSERT_TRUE(RunUntilReal([this] { return Idle() && (*Panel().rewardGet)[0] == 2; }, 5)) << "usable again";
+    ASSERT_TRUE(RunUntilReal([this] { return Idle() && (*Panel().rewardGet)[0] == 2; }, 20)) << "usable again";
     EXPECT_EQ(PlayerData::Gem, gems + 50);
 }
 

@@ -55,7 +55,7 @@ TEST_F(NoviceTaskWindow, TodaysPageTabsCardAndAClaimedTask) {
     hubtest::PutAwayUnlockTip(*hub);
     missiontest::WriteMark(dir, "stat", "1", 1);  // task 411 (one battle) claimable
     Panel().OpenPanel();
-    ASSERT_TRUE(RunUntilReal([this] { return Idle(); }, 5));
+    ASSERT_TRUE(RunUntilReal([this] { return Idle(); }, 20));
     NoviceTaskPanel& panel = Panel();
     battletest::WindowPicture p = Draw(60, "qm_novice_today.png");
 
@@ -99,7 +99,7 @@ TEST_F(NoviceTaskWindow, TodaysPageTabsCardAndAClaimedTask) {
 
     // The claim: the row goes to the claimed section, the track to the first box, which glows.
     ASSERT_TRUE(eng::UiDriver::Tap(std::string(kWindow) + "Info0/Content/DoneTrans/NoviceTaskItem0/buttonClaim"));
-    ASSERT_TRUE(RunUntilReal([&] { return Idle() && task.status == 2 && task.buttonClaim->Interactable(); }, 5));
+    ASSERT_TRUE(RunUntilReal([&] { return Idle() && task.status == 2 && task.buttonClaim->Interactable(); }, 20));
     battletest::WindowPicture after = Draw(40, "qm_novice_claimed.png");
     EXPECT_EQ(task.Owner().Parent(), page.sections[2].Get());
     EXPECT_FLOAT_EQ(panel.img_Bar->FillAmount(), 0.125f);

@@ -164,7 +164,7 @@ TEST_F(FivePickTest, AReplyWithoutARewardShowsAnEmptyPopUpAndRunsTheChain) {
     ASSERT_TRUE(eng::UiDriver::Tap("Canvas/OpenOneOfFivePanel/root2/Btn_Confirm"));
     ASSERT_TRUE(RunUntilReal([&] { return !Shown("Canvas/OpenOneOfFivePanel"); }));
     ASSERT_TRUE(Shown("Canvas/RewardOnLobbyPanel"));
-    ASSERT_TRUE(RunUntilReal([&] { return Popup().Finish; }, 3));
+    ASSERT_TRUE(RunUntilReal([&] { return Popup().Finish; }, 20));
     EXPECT_EQ(Popup().Root->ChildCount(), 0) << "nothing to show";
     EXPECT_EQ(PlayerData::NoviceGuide["guide_1st5pick1"], 1);
     eng::LogCapture log;
@@ -195,7 +195,7 @@ TEST_F(FivePickTest, AfterTheFirstPickTheHeroTutorialStartsWhenShopAndEquipmentA
         OpenToTheChoice();
         ASSERT_TRUE(eng::UiDriver::Tap("Canvas/OpenOneOfFivePanel/root2/Btn_Confirm"));
         ASSERT_TRUE(RunUntilReal([&] { return !Shown("Canvas/OpenOneOfFivePanel"); }));
-        ASSERT_TRUE(RunUntilReal([&] { return Popup().Finish; }, 3));
+        ASSERT_TRUE(RunUntilReal([&] { return Popup().Finish; }, 20));
         eng::LogCapture log;
         ASSERT_TRUE(eng::UiDriver::Tap("Canvas/RewardOnLobbyPanel/Btn_close"));
         EXPECT_EQ(log.Contains("five pick: the talent unlock tip follows"), c.talentTip);

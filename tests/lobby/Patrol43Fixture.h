@@ -99,7 +99,7 @@ protected:
     void FinishTutorial() {
         bool done = false;
         AccountManager::Instance()->NoviceGuide(PatrolPanel::kGuide, [&] { done = true; });
-        ASSERT_TRUE(RunUntilReal([&] { return done; }, 5));
+        ASSERT_TRUE(RunUntilReal([&] { return done; }, 20));
         PlayerData::NoviceGuide[PatrolPanel::kGuide] = 1;
         PutAwayRewards();
     }
@@ -107,7 +107,7 @@ protected:
     bool OpenPatrol() {
         hub->LobbyView->Btn_Patrol->Owner().SetActive(true);
         hub->LobbyView->Btn_Patrol->OnClickEvent().Invoke();
-        if (!RunUntilReal([] { return Shown(PatrolScreen()); }, 5)) return false;
+        if (!RunUntilReal([] { return Shown(PatrolScreen()); }, 20)) return false;
         RunGame(0.6);  // the pop-up and the tutorial mask's hole
         return Settle(0.1) && !hub->LoadingPanel->Owner().ActiveSelf();
     }

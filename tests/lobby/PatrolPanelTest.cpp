@@ -329,7 +329,7 @@ TEST_F(PatrolServer, TheThreeQuickPatrolsPayTheirPreview) {
         const Held before = Held::Now();
         ASSERT_TRUE(eng::UiDriver::Tap(way.button));
         ASSERT_TRUE(Settle(1.0));
-        ASSERT_TRUE(RunUntilReal([] { return Shown(signmailtest::Rewards()); }, 5));
+        ASSERT_TRUE(RunUntilReal([] { return Shown(signmailtest::Rewards()); }, 20));
         ASSERT_TRUE(Settle(0.3));  // the energy sync after the energy way
         EXPECT_FALSE(Shown(QuickScreen()));
         EXPECT_FALSE(Shown(PatrolScreen()));

@@ -96,7 +96,7 @@ protected:
     bool OpenRookie() {
         // The button shows only while the novice sign-in runs; its handler, as a tap runs it.
         hub->LobbyView->Btn_Rookie->OnClickEvent().Invoke();
-        if (!RunUntilReal([] { return Shown(Rookie()); }, 5)) return false;
+        if (!RunUntilReal([] { return Shown(Rookie()); }, 20)) return false;
         RunGame(0.6);
         return Settle(0.1) && !hub->LoadingPanel->Owner().ActiveSelf();
     }

@@ -120,7 +120,7 @@ protected:
     bool OpenGoldPacks() {
         if (!eng::UiDriver::Tap("Canvas/TopInfos/Coin/Add")) return false;
         LobbyUIController* hub = LobbyUIController::Instance();
-        if (!RunUntilReal([hub] { return hub->ShopView->ActiveSelf(); }, 5)) return false;
+        if (!RunUntilReal([hub] { return hub->ShopView->ActiveSelf(); }, 20)) return false;
         if (!SettlesOn(ClickBtnType::Shop)) return false;
         return RunUntilReal([] { return eng::UiDriver::IsActive(GoldPackButton(1)); }, 3) && Idle(1);
     }

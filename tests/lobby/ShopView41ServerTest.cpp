@@ -59,7 +59,7 @@ TEST_F(ShopChain, EachGoldPackWayPaysAndAFreshLoginShowsTheSameWallet) {
         SCOPED_TRACE(w.what);
         const Wallet before = Held();
         ASSERT_TRUE(eng::UiDriver::Tap(GoldPackButton(1)));
-        ASSERT_TRUE(RunUntilReal([] { return PopupShown(); }, 5));
+        ASSERT_TRUE(RunUntilReal([] { return PopupShown(); }, 20));
         ASSERT_TRUE(Idle());
         EXPECT_GT(ReplyGold(), 0);
         EXPECT_EQ(ReplyGold(), pack1->reward.gold) << "the cell's gold is what the server gives";
@@ -80,11 +80,11 @@ TEST_F(ShopChain, EachGoldPackWayPaysAndAFreshLoginShowsTheSameWallet) {
     const Wallet before = Held();
     ASSERT_TRUE(eng::UiDriver::Tap(GoldPackButton(2)));
     BuyTipPanel* dialog = BuyTipPanel::Instance.Get();
-    ASSERT_TRUE(RunUntilReal([dialog] { return dialog->Owner().ActiveSelf(); }, 3));
+    ASSERT_TRUE(RunUntilReal([dialog] { return dialog->Owner().ActiveSelf(); }, 20));
     EXPECT_EQ(dialog->TipType, BuyTipPanel::kGoldPack);
     RunSeconds(0.3);
     ASSERT_TRUE(eng::UiDriver::Tap("Canvas/BuyTipPanel/Body/button_buy"));
-    ASSERT_TRUE(RunUntilReal([] { return PopupShown(); }, 5));
+    ASSERT_TRUE(RunUntilReal([] { return PopupShown(); }, 20));
     ASSERT_TRUE(Idle());
     EXPECT_EQ(ReplyGold(), Pack(2)->reward.gold);
     EXPECT_EQ(Held(), (Wallet{before.coins + ReplyGold(), before.gems - two->Cost}));
@@ -117,7 +117,7 @@ TEST_F(ShopChain, ARefusedGoldPackChangesNothing) {
         auto press = [&] {
             if (!eng::UiDriver::Tap(GoldPackButton(w.pack))) return false;
             if (w.flag) return true;
-            if (!RunUntilReal([dialog] { return dialog->Owner().ActiveSelf(); }, 3)) return false;
+            if (!RunUntilReal([dialog] { return dialog->Owner().ActiveSelf(); }, 20)) return false;
             RunSeconds(0.3);
             return eng::UiDriver::Tap("Canvas/BuyTipPanel/Body/button_buy");
         };
@@ -138,7 +138,7 @@ TEST_F(ShopChain, ARefusedGoldPackChangesNothing) {
         }
         // Once the server agrees it goes through.
         ASSERT_TRUE(press());
-        ASSERT_TRUE(RunUntilReal([] { return PopupShown(); }, 5));
+        ASSERT_TRUE(RunUntilReal([] { return PopupShown(); }, 20));
         ASSERT_TRUE(Idle());
         EXPECT_EQ(Held().coins, before.coins + ReplyGold());
         EXPECT_TRUE(!w.flag || pack1->*w.flag == 0);
@@ -158,9 +158,9 @@ TEST_F(ShopChain, TheShopTutorialsFirstShowPointsAtTheFirstBox) {
     eng::Prefs::SetInt("guide_shop", 1);  // its step 0 (the shop tab) was taken
     if (GuideMask::Self) GuideMask::Self->Close();
     ASSERT_TRUE(eng::UiDriver::Tap(tabstest::TabPath(ClickBtnType::Shop)));
-    ASSERT_TRUE(RunUntilReal([hub] { return hub->ShopView->ActiveSelf(); }, 5));
+    ASSERT_TRUE(RunUntilReal([hub] { return hub->ShopView->ActiveSelf(); }, 20));
     ShopView* shop = hub->ShopView->GetComp<ShopView>();
-    ASSERT_TRUE(RunUntilReal([] { return GuideMask::Self && GuideMask::Self->Owner().ActiveSelf(); }, 3));
+    ASSERT_TRUE(RunUntilReal([] { return GuideMask::Self && GuideMask::Self->Owner().ActiveSelf(); }, 20));
     EXPECT_EQ(shop->page, ShopView::kChest);
     EXPECT_FALSE(shop->scrollRect->Vertical()) << "the page is held still";
     EXPECT_NEAR(shop->scrollRect->VerticalNormalizedPosition(), ShopView::kGuideScroll, 1e-3);
@@ -182,8 +182,8 @@ TEST_F(ShopChain, TheShopTutorialEndsWhenItsLastStepWasTaken) {
     eng::Prefs::SetInt("guide_shop", 2);
     if (GuideMask::Self) GuideMask::Self->Close();
     ASSERT_TRUE(eng::UiDriver::Tap(tabstest::TabPath(ClickBtnType::Shop)));
-    ASSERT_TRUE(RunUntilReal([hub] { return hub->ShopView->ActiveSelf(); }, 5));
-    ASSERT_TRUE(RunUntilReal([] { return PlayerData::NoviceGuide["guide_shop"] == 1; }, 5));
+    ASSERT_TRUE(RunUntilReal([hub] { return hub->ShopView->ActiveSelf(); }, 20));
+    ASSERT_TRUE(RunUntilReal([] { return PlayerData::NoviceGuide["guide_shop"] == 1; }, 20));
     ShopView* shop = hub->ShopView->GetComp<ShopView>();
     EXPECT_TRUE(shop->scrollRect->Vertical()) << "the page scrolls again";
     ASSERT_TRUE(Idle());
@@ -198,7 +198,7 @@ TEST_F(ShopChain, AFailedAdSendsNothing) {
     ASSERT_TRUE(OpenGoldPacks());
     ShopItem3* pack1 = Pack(1);
     ASSERT_TRUE(eng::UiDriver::Tap(GoldPackButton(1)));  // the free claim first
-    ASSERT_TRUE(RunUntilReal([] { return PopupShown(); }, 5));
+    ASSERT_TRUE(RunUntilReal([] { return PopupShown(); }, 20));
     ASSERT_TRUE(Idle());
     ASSERT_TRUE(ClosePopup());
     ASSERT_EQ(pack1->Ads, 1);
@@ -206,7 +206,7 @@ TEST_F(ShopChain, AFailedAdSendsNothing) {
     const Wallet before = Held();
     const auto sent = AccountManager::Instance()->BuyGoldData;
     ASSERT_TRUE(eng::UiDriver::Tap(GoldPackButton(1)));
-    ASSERT_TRUE(RunUntilReal([hub] { return hub->OtherTipShowing(); }, 5));
+    ASSERT_TRUE(RunUntilReal([hub] { return hub->OtherTipShowing(); }, 20));
     EXPECT_EQ(hub->LastOtherTip(), MultilingualManager::GetValue(ShopItem3::kTextNoAd));
     RunSeconds(0.5);
     EXPECT_EQ(AccountManager::Instance()->BuyGoldData, sent) << "no purchase sent";

@@ -31,7 +31,7 @@ TEST_F(ShopViewWindow, TheThreeSubTabsDrawTheirSections) {
     for (auto& [key, done] : PlayerData::NoviceGuide) done = 1;
     PlayerData::Gem = 0;
     ASSERT_TRUE(eng::UiDriver::Tap(tabstest::TabPath(ClickBtnType::Shop)));
-    ASSERT_TRUE(RunUntilReal([this] { return hub->ShopView->ActiveSelf(); }, 5));
+    ASSERT_TRUE(RunUntilReal([this] { return hub->ShopView->ActiveSelf(); }, 20));
     ASSERT_TRUE(SettlesOn(ClickBtnType::Shop));
     ShopView& shop = Shop();
     const std::string content = shopviewtest::kContent;

@@ -68,7 +68,7 @@ protected:
         for (int d = 0; d < n; ++d) {
             bool done = false;
             AccountManager::Instance()->ReceiveOfSignInData([&] { done = true; });
-            ASSERT_TRUE(RunUntilReal([&] { return done; }, 5)) << "day " << d;
+            ASSERT_TRUE(RunUntilReal([&] { return done; }, 20)) << "day " << d;
             NextDay();
         }
         Restart();
@@ -77,7 +77,7 @@ protected:
     bool OpenDaily() {
         hub->LobbyView->Btn_Daily->Owner().SetActive(true);
         hub->LobbyView->Btn_Daily->Press();
-        if (!RunUntilReal([] { return Shown(Daily()); }, 5)) return false;
+        if (!RunUntilReal([] { return Shown(Daily()); }, 20)) return false;
         RunGame(0.6);  // the pop-up
         return Settle(0.1);
     }

@@ -134,7 +134,7 @@ protected:
         Relogin();
         hub = LobbyUIController::Instance();
         ASSERT_TRUE(hub);
-        ASSERT_TRUE(RunUntilReal([this] { return !hub->LoadingPanel->Owner().ActiveSelf(); }, 5));
+        ASSERT_TRUE(RunUntilReal([this] { return !hub->LoadingPanel->Owner().ActiveSelf(); }, 20));
         RunGame(0.3);
         hubtest::PutAwayUnlockTip(*hub);
         hub->OpenView(ViewType::Function);

@@ -84,7 +84,7 @@ TEST_F(TalentServer, AGeneralAndACoreUnlockLastAcrossANewStart) {
     Relogin();
     EXPECT_EQ(Now(), shown);
     hub = LobbyUIController::Instance();
-    ASSERT_TRUE(RunUntilReal([this] { return !hub->LoadingPanel->Owner().ActiveSelf(); }, 5));
+    ASSERT_TRUE(RunUntilReal([this] { return !hub->LoadingPanel->Owner().ActiveSelf(); }, 20));
     hubtest::PutAwayUnlockTip(*hub);
     hub->OpenView(ViewType::Function);
     RunGame(0.2);

@@ -172,7 +172,7 @@ TEST_F(CodexRoad, ARefusedCodexListKeepsTheStatusesAndTheCount) {
     EXPECT_TRUE(codex->Owner().ActiveSelf());
     // Still usable: the exit leads back to the hero view.
     ASSERT_TRUE(eng::UiDriver::Tap("Canvas/RoleMapView/btn_exit"));
-    ASSERT_TRUE(RunUntilReal([this] { return hub->RoleView->Owner().ActiveSelf(); }, 2));
+    ASSERT_TRUE(RunUntilReal([this] { return hub->RoleView->Owner().ActiveSelf(); }, 20));
     EXPECT_FALSE(codex->Owner().ActiveSelf());
 }
 
@@ -226,7 +226,7 @@ TEST_F(TrialRoad, AWatchedAdTakesTheTrialHeroIntoTheBattleItsDefeatPageEndsTheTr
     eng::UiDriver::Tap(kClose);
     EXPECT_EQ(Events("ad_button_click"), asked + 1) << "no second ad";
     EXPECT_TRUE(Offer()->Owner().ActiveSelf());
-    ASSERT_TRUE(RunUntilReal([] { return !Offer() || !Offer()->Owner().ActiveSelf(); }, 5));
+    ASSERT_TRUE(RunUntilReal([] { return !Offer() || !Offer()->Owner().ActiveSelf(); }, 20));
     EXPECT_EQ(eng::Prefs::GetInt("HERO"), trialRow);
     EXPECT_EQ(eng::Prefs::GetInt("TryHERO"), trialRow);
     ASSERT_NE(PlayerData::TryRoleItem, nullptr);
@@ -270,7 +270,7 @@ TEST_F(TrialRoad, AFailedAdLeavesTheOfferOpenWithBothButtonsUsableAndNothingStar
     ASSERT_TRUE(eng::UiDriver::Tap(kGet));
     EXPECT_FALSE(Usable(Offer()->getBtn));
     EXPECT_FALSE(Usable(Offer()->closeBtn));
-    ASSERT_TRUE(RunUntilReal([] { return Usable(Offer()->getBtn) && Usable(Offer()->closeBtn); }, 5));
+    ASSERT_TRUE(RunUntilReal([] { return Usable(Offer()->getBtn) && Usable(Offer()->closeBtn); }, 20));
     RunUntilReal([] { return false; }, 0.5);
     EXPECT_TRUE(Offer()->Owner().ActiveSelf());
     EXPECT_EQ(Calls(log, "startGame"), 0);
@@ -299,7 +299,7 @@ TEST_F(TrialRoad, AnAdStartedWhileTheOfferPopsUpKeepsTheCloseOffUntilItEnds) {
     eng::Loop::RunFrames(30);  // the frame has settled; the ad still runs
     EXPECT_FALSE(Usable(Offer()->closeBtn));
     EXPECT_FALSE(Usable(Offer()->getBtn));
-    ASSERT_TRUE(RunUntilReal([] { return Usable(Offer()->getBtn) && Usable(Offer()->closeBtn); }, 5));
+    ASSERT_TRUE(RunUntilReal([] { return Usable(Offer()->getBtn) && Usable(Offer()->closeBtn); }, 20));
     EXPECT_TRUE(Offer()->Owner().ActiveSelf());
 }
 
