@@ -32,6 +32,9 @@ public:
         return std::size_t(index) < sparse_.size() ? sparse_[std::size_t(index)] : -1;
     }
     int Size() const { return int(dense_.size()); }
+    // Counts the changes of which entities are in the set (adds, removals,
+    // clears): equal counts mean the same members at the same positions.
+    std::uint64_t Changes() const { return changes_; }
     const std::vector<Entity>& Entities() const { return dense_; }
     Entity EntityAt(std::int32_t pos) const { return dense_[std::size_t(pos)]; }
     std::span<const std::int32_t> Sparse() const { return sparse_; }
@@ -94,6 +97,7 @@ protected:
         if (i >= sparse_.size()) sparse_.resize(i + 1, -1);
         added = sparse_[i] < 0;
         if (added) {
+            ++changes_;
             sparse_[i] = std::int32_t(dense_.size());
             dense_.push_back(e);
             if (tracking_) touched_.push_back(1);
@@ -108,6 +112,7 @@ protected:
     std::int32_t Erase(std::int32_t index, std::int32_t& last) {
         const std::int32_t pos = PositionOf(index);
         if (pos < 0) return -1;
+        ++changes_;
         last = std::int32_t(dense_.size()) - 1;
         const Entity moved = dense_[std::size_t(last)];
         dense_[std::size_t(pos)] = moved;
@@ -125,6 +130,7 @@ protected:
         return pos;
     }
     void ClearSet() {
+        ++changes_;
         sparse_.clear();
         dense_.clear();
         touched_.clear();
@@ -135,6 +141,7 @@ protected:
     std::vector<Entity> dense_;
     std::vector<std::uint8_t> touched_;
     std::vector<std::uint8_t> watched_;
+    std::uint64_t changes_ = 0;
     bool tracking_ = false;
     std::uint8_t watchers_ = 0;
 };

@@ -35,6 +35,7 @@ bool Query::Matches(Entity e) const { return manager_ && manager_->Exists(e) && 
 
 void Query::Resolve(QueryWalk::Filter& filter) const {
     QueryWalk::Build(*manager_, filter, desc_.all, desc_.any, desc_.none, desc_.templates, this);
+    filter.order = &order_;
 }
 
 void Query::Collect(std::vector<Entity>& out) const {

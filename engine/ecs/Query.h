@@ -110,6 +110,7 @@ private:
 
     EntityManager* manager_ = nullptr;
     QueryDesc desc_;
+    mutable QueryWalk::OrderCache order_;
 };
 
 }  // namespace eng

@@ -23,6 +23,28 @@ thread_local ScratchStack tScratch;
 // 4,000 tests, about 20 us (smaller chunks cost the pool more than they save).
 constexpr std::size_t kMarkGrain = 64;
 
+// Hands take(p, c) the lead position p of every walk candidate c that
+// matches (in the lead, before `end`, passing the filter), in the walk
+// pool's order.
+template <class F>
+void LeadPositions(const QueryWalk::Filter& filter, std::int32_t end, F&& take) {
+    const std::vector<Entity>& candidates = filter.walk->Entities();
+    const std::span<const std::int32_t> sparse = filter.lead->Sparse();
+    const bool test = filter.slow || filter.allCount > 0 || filter.hasAny || filter.noneCount > 0;
+    QueryWalk::Ahead ahead;
+    ahead.Add(filter.lead);
+    if (test) ahead.AddTested(filter);
+    const std::size_t count = candidates.size();
+    for (std::size_t c = 0; c < count; ++c) {
+        if (c + QueryWalk::kSlotsAhead < count) ahead.Slots(candidates[c + QueryWalk::kSlotsAhead].index);
+        const Entity e = candidates[c];
+        const auto index = std::size_t(e.index);
+        const std::int32_t p = index < sparse.size() ? sparse[index] : -1;
+        if (p < 0 || p >= end || (test && !filter.Test(e.index))) continue;
+        take(p, c);
+    }
+}
+
 }  // namespace
 
 bool QueryWalk::Filter::SlowTest(std::int32_t index) const { return slow->MatchesIndex(index); }
@@ -109,8 +131,23 @@ void QueryWalk::Serial::Freeze() {
             }
             break;
         case Mode::Bits:
-            // The bits were marked with the pools handed to the callback left
-            // out; the full test puts them back.
+            // The bits (or the list) were marked with the pools handed to
+            // the callback left out; the full test puts them back.
+            if (inWalkOrder) {
+                for (std::int32_t q = walkAt + 1; q < filter.walk->Size(); ++q) {
+                    const Entity e = filter.walk->EntityAt(q);
+                    if (filter.lead->Has(e.index) && filter.Test(e.index)) rest.push_back(e);
+                }
+                break;
+            }
+            if (list) {
+                for (std::int32_t k = 0; k < listCount; ++k) {
+                    if (list[k] <= at) continue;
+                    const Entity e = filter.lead->EntityAt(list[k]);
+                    if (filter.Test(e.index)) rest.push_back(e);
+                }
+                break;
+            }
             if (!bits) break;
             for (std::int32_t p = at + 1; p < end; ++p) {
                 if (!((bits[p >> 6] >> (p & 63)) & 1)) continue;
@@ -141,6 +178,33 @@ QueryWalk::Scratch::Scratch()
 
 QueryWalk::Scratch::~Scratch() { --tScratch.depth; }
 
+bool QueryWalk::MarkInOrder(const Filter& filter, std::int32_t end, Bits& bits) {
+    const auto count = std::size_t(filter.walk->Size());
+    // Grown only: a shrink and regrow would clear them again on every walk.
+    if (bits.order.size() < count) {
+        bits.order.resize(count);
+        bits.from.resize(count);
+    }
+    std::int32_t* const order = bits.order.data();
+    std::int32_t* const from = bits.from.data();
+    std::size_t n = 0;
+    std::int32_t last = -1;
+    bool ascending = true;
+    LeadPositions(filter, end, [&](std::int32_t p, std::size_t c) {
+        ascending = ascending && p > last;
+        last = p;
+        order[n] = p;
+        from[n] = std::int32_t(c);
+        ++n;
+    });
+    bits.listed = std::int32_t(n);
+    if (ascending) return true;
+    bits.words.assign(std::size_t((end + 63) / 64), 0);
+    for (std::size_t k = 0; k < n; ++k)
+        bits.words[std::size_t(order[k] >> 6)] |= std::uint64_t(1) << (order[k] & 63);
+    return false;
+}
+
 int QueryWalk::Mark(const EntityManager& m, const Filter& filter, Mode mode, std::int32_t end, Bits& bits,
                     bool parallel) {
     const int words = int((end + 63) / 64);
@@ -148,31 +212,19 @@ int QueryWalk::Mark(const EntityManager& m, const Filter& filter, Mode mode, std
     if (parallel) bits.before.assign(std::size_t(words) + 1, 0);
     const ComponentPool* lead = filter.lead;
     if (mode == Mode::Bits) {
-        const std::vector<Entity>& candidates = filter.walk->Entities();
-        const std::span<const std::int32_t> sparse = lead->Sparse();
-        const bool test = filter.slow || filter.allCount > 0 || filter.hasAny || filter.noneCount > 0;
         std::uint64_t* const out = bits.words.data();
         // Candidates mostly come in the lead's order: the word being filled
         // stays in a register until the next one is reached.
         std::int32_t at = 0;
         std::uint64_t word = 0;
-        Ahead ahead;
-        ahead.Add(lead);
-        if (test) ahead.AddTested(filter);
-        const std::size_t count = candidates.size();
-        for (std::size_t c = 0; c < count; ++c) {
-            if (c + kSlotsAhead < count) ahead.Slots(candidates[c + kSlotsAhead].index);
-            const Entity e = candidates[c];
-            const auto index = std::size_t(e.index);
-            const std::int32_t p = index < sparse.size() ? sparse[index] : -1;
-            if (p < 0 || p >= end || (test && !filter.Test(e.index))) continue;
+        LeadPositions(filter, end, [&](std::int32_t p, std::size_t) {
             if ((p >> 6) != at) {
                 out[at] |= word;
                 at = p >> 6;
                 word = 0;
             }
             word |= std::uint64_t(1) << (p & 63);
-        }
+        });
         if (words > 0) out[at] |= word;
     } else {
         Ahead ahead;

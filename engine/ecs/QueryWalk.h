@@ -5,8 +5,12 @@
 //   are tested by sparse lookup. The order stays the documented one (the packed
 //   order of the FIRST `all` component, see Query.h): when the smallest pool is
 //   another one, the matches are marked in a bit set over the first pool's
-//   packed positions and visited by ascending bit. Without an `all` set the
-//   walk goes over the entity slots.
+//   packed positions and visited by ascending bit. A serial walk first lists
+//   the lead positions in the smaller pool's order; when they ascend (the two
+//   pools were filled in the same order) it visits from that list, and its
+//   query keeps that finding (OrderCache) until either pool's members change,
+//   walking the smaller pool straight through meanwhile. Without an `all` set
+//   the walk goes over the entity slots.
 // - The callback gets references into the pools themselves.
 // - A serial walk is registered on its thread. A structural change made while
 //   it runs (from its own callback) first turns the matches it has not reached
@@ -31,6 +35,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -47,8 +52,42 @@ class QueryWalk {
 public:
     static constexpr int kMaxIds = 16;
 
+    // What a query last found of its walk pool's order: that it is the
+    // lead's too, while neither pool has changed members since. Walks of one
+    // query on several threads (no structural change meanwhile) all write the
+    // same values, so relaxed atomics do. A copy starts empty.
+    class OrderCache {
+    public:
+        OrderCache() = default;
+        OrderCache(const OrderCache&) {}
+        OrderCache& operator=(const OrderCache&) {
+            Forget();
+            return *this;
+        }
+        bool Holds(const ComponentPool* lead, const ComponentPool* walk) const {
+            constexpr auto r = std::memory_order_relaxed;
+            return lead_.load(r) == lead && walk_.load(r) == walk && leadChanges_.load(r) == lead->Changes() &&
+                   walkChanges_.load(r) == walk->Changes();
+        }
+        void Keep(const ComponentPool* lead, const ComponentPool* walk) {
+            constexpr auto r = std::memory_order_relaxed;
+            lead_.store(lead, r);
+            walk_.store(walk, r);
+            leadChanges_.store(lead->Changes(), r);
+            walkChanges_.store(walk->Changes(), r);
+        }
+        void Forget() { lead_.store(nullptr, std::memory_order_relaxed); }
+
+    private:
+        std::atomic<const ComponentPool*> lead_{nullptr};
+        std::atomic<const ComponentPool*> walk_{nullptr};
+        std::atomic<std::uint64_t> leadChanges_{0};
+        std::atomic<std::uint64_t> walkChanges_{0};
+    };
+
     // The pools one walk tests, looked up once when it starts.
     struct Filter {
+        OrderCache* order = nullptr;  // the query's, when it has one
         const ComponentPool* lead = nullptr;  // first `all` pool: the order (null: slot order)
         const ComponentPool* walk = nullptr;  // smallest `all` pool: the candidates
         const ComponentPool* all[kMaxIds] = {};  // the other `all` pools
@@ -96,9 +135,10 @@ public:
         // its sparse entries are read (a tag, a tested pool).
         void Add(const ComponentPool* pool, const void* values = nullptr, std::size_t stride = 0);
         template <class U>
-        void AddHanded(ValuePool<U>* pool, const ComponentPool* lead) {
+        void AddHanded(ValuePool<U>* pool, const ComponentPool* lead, const ComponentPool* alsoInOrder = nullptr) {
             // The lead's own values come in order: the hardware reads ahead there.
             if (static_cast<const ComponentPool*>(pool) == lead) return;
+            if (static_cast<const ComponentPool*>(pool) == alsoInOrder) return;
             if constexpr (kIsTag<U>) {
                 Add(pool);
             } else {
@@ -177,6 +217,13 @@ public:
         std::int32_t at = -1;  // the position being visited
         std::int32_t end = 0;  // positions at the start
         const std::uint64_t* bits = nullptr;
+        // Or the matches as ascending positions (a walk from MarkInOrder's list).
+        const std::int32_t* list = nullptr;
+        std::int32_t listCount = 0;
+        // Or straight over the walk pool, at position walkAt of it
+        // (OrderCache): its candidates that are in the lead match.
+        bool inWalkOrder = false;
+        std::int32_t walkAt = -1;
         bool frozen = false;
         std::vector<Entity> rest;  // after a freeze: the matches not reached yet
 
@@ -196,6 +243,11 @@ public:
     struct Bits {
         std::vector<std::uint64_t> words;
         std::vector<std::int32_t> before;  // matches before each word
+        // A serial walk's matches in the walk pool's order: their positions
+        // in the lead (`order`) and in the walk pool (`from`).
+        std::vector<std::int32_t> order;
+        std::vector<std::int32_t> from;
+        std::int32_t listed = 0;  // how many of them are this walk's
     };
     class Scratch {
     public:
@@ -210,6 +262,12 @@ public:
     // before each word. Returns the word count.
     static int Mark(const EntityManager& m, const Filter& filter, Mode mode, std::int32_t end, Bits& bits,
                     bool parallel);
+    // For a serial walk whose candidates come from another pool than the
+    // lead: lists the matches in the walk pool's order (the first
+    // bits.listed of bits.order and bits.from). True when they come in the
+    // lead's order too, so the walk can visit them from the list; otherwise
+    // the bit set is marked as Mark marks it.
+    static bool MarkInOrder(const Filter& filter, std::int32_t end, Bits& bits);
     static Mode ModeOf(const Filter& filter) {
         if (!filter.lead) return Mode::Slots;
         return filter.walk == filter.lead ? Mode::Direct : Mode::Bits;
@@ -282,9 +340,12 @@ public:
         // Visits the candidate at position p of the order; false once frozen.
         // Inlined into each loop below: a call per candidate would keep the
         // walk's state in memory instead of registers.
-        auto step = [&](Entity e, std::int32_t p, const ComponentPool* known, bool tested) __attribute__((always_inline)) {
-            const std::array<std::int32_t, N> pos{
-                (static_cast<const ComponentPool*>(pools) == known ? p : pools->PositionOf(e.index))...};
+        // `also` is a second pool whose position `q` is known (the walk pool's).
+        auto step = [&](Entity e, std::int32_t p, const ComponentPool* known, bool tested,
+                        const ComponentPool* also = nullptr, std::int32_t q = -1) __attribute__((always_inline)) {
+            const std::array<std::int32_t, N> pos{(static_cast<const ComponentPool*>(pools) == known  ? p
+                                                   : static_cast<const ComponentPool*>(pools) == also ? q
+                                                                                                     : pools->PositionOf(e.index))...};
             bool complete = true;
             for (std::size_t k = 0; k < N; ++k) {
                 if (pos[k] >= 0) continue;
@@ -317,9 +378,57 @@ public:
                 break;
             }
             case Mode::Bits: {
+                const ComponentPool* from = filter.walk;
+                if (!test && filter.order && filter.order->Holds(lead, from)) {
+                    // Known to come in the lead's order: straight over the
+                    // walk pool, as if it led.
+                    Ahead inOrder;
+                    (inOrder.AddHanded(pools, lead, from), ...);
+                    inOrder.Add(lead);
+                    const Entity* dense = from->Entities().data();
+                    const std::span<const std::int32_t> sparse = lead->Sparse();
+                    const std::int32_t count = from->Size();
+                    walk.inWalkOrder = true;
+                    for (std::int32_t q = 0; q < count; ++q) {
+                        inOrder.Before(dense, q, count);
+                        const Entity e = dense[q];
+                        const auto index = std::size_t(e.index);
+                        const std::int32_t p = index < sparse.size() ? sparse[index] : -1;
+                        if (p < 0) continue;  // not in the lead: no match
+                        walk.walkAt = q;
+                        if (!step(e, p, lead, true, from, q)) break;
+                    }
+                    if (walk.frozen) break;
+                    walk.inWalkOrder = false;
+                    break;
+                }
                 Scratch scratch;
-                const int words = Mark(m, rest, Mode::Bits, walk.end, scratch.bits, false);
-                walk.bits = scratch.bits.words.data();
+                Bits& bits = scratch.bits;
+                if (MarkInOrder(rest, walk.end, bits)) {
+                    if (!test && filter.order) filter.order->Keep(lead, from);
+                    // The walk pool's order is the lead's here: visited from
+                    // the list, both positions known.
+                    Ahead inOrder;
+                    (inOrder.AddHanded(pools, lead, from), ...);
+                    const Entity* dense = from->Entities().data();
+                    const std::int32_t* order = bits.order.data();
+                    const std::int32_t* at = bits.from.data();
+                    const std::int32_t count = bits.listed;
+                    walk.list = order;
+                    walk.listCount = count;
+                    for (std::int32_t k = 0; k < count; ++k) {
+                        if (!inOrder.Empty()) {
+                            if (k + kSlotsAhead < count) inOrder.Slots(dense[at[k + kSlotsAhead]].index);
+                            if (k + kValuesAhead < count) inOrder.Values(dense[at[k + kValuesAhead]].index);
+                        }
+                        if (!step(dense[at[k]], order[k], lead, true, from, at[k])) break;
+                    }
+                    if (walk.frozen) break;
+                    walk.list = nullptr;
+                    break;
+                }
+                const int words = int(bits.words.size());
+                walk.bits = bits.words.data();
                 VisitBits(*lead, ahead, walk.bits, 0, std::size_t(words),
                           [&](std::int32_t p) { return step(lead->EntityAt(p), p, lead, true); });
                 if (walk.frozen) break;
@@ -409,7 +518,10 @@ public:
         const int total = words > 0 ? bits.before[std::size_t(words)] : 0;
         if (total == 0) return;
         // `grain` counts matches; a word holds up to 64 of them.
-        const auto chunk = std::size_t(std::max<long long>(1, (long long)grain * words / total));
+        // With one thread to run on, one chunk: its calls come in order (the
+        // pool's split order is not the walk's).
+        const auto chunk = OneThread() ? std::size_t(words)
+                                       : std::size_t(std::max<long long>(1, (long long)grain * words / total));
         tbb::parallel_for(tbb::blocked_range<std::size_t>(0, std::size_t(words), chunk),
                           [&](const tbb::blocked_range<std::size_t>& r) {
                               const JobGrain::Stopwatch watch(measured);

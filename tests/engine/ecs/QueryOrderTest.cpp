@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -177,6 +178,41 @@ TEST_F(ThreeComponentOrder, KeptWalkVisitsTheKeptMatchesInTheDocumentedOrder) {
     }
 }
 
+// A small pool whose order is the lead's is walked straight through once the
+// query has seen so; any change of either pool's members sends it back to the
+// bit set, so the documented order holds after each.
+TEST(QueryWalk, WalkPoolInTheLeadsOrderKeepsTheOrderThroughChanges) {
+    EntityManager m;
+    std::vector<Entity> es;
+    for (int i = 0; i < 300; ++i) es.push_back(m.CreateWith(Pos{i}, Vel{i}));
+    for (int i = 0; i < 300; i += 4) m.Add(es[std::size_t(i)], Rare{i});
+    m.CreateWith(Rare{-1}, Vel{-1});  // in the walk pool, not in the lead
+    const eng::Query q = m.MakeQuery(QueryDesc().All<Pos, Vel, Rare>());
+    const auto walk = [&] {
+        std::vector<Entity> out;
+        q.ForEach<const Rare, Pos>([&](Entity e, int index, const Rare&, Pos&) {
+            EXPECT_EQ(index, int(out.size()));
+            out.push_back(e);
+        });
+        return out;
+    };
+    const std::vector<std::function<void()>> changes = {
+        [] {},
+        [&] { m.Remove<Pos>(es[8]); },  // the lead's last entity moves into its place
+        [&] { m.Add(es[8], Pos{8}); },
+        [&] { m.Remove<Rare>(es[0]); },
+        [&] { m.Add(es[1], Rare{1}); },
+        [&] { m.Destroy(es[100]); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        // Twice: the first walk may learn the order, the second uses it.
+        EXPECT_EQ(walk(), Documented<Pos>(m)) << "after change " << i;
+        EXPECT_EQ(walk(), Documented<Pos>(m)) << "after change " << i;
+        EXPECT_EQ(q.Entities(), Documented<Pos>(m)) << "after change " << i;
+    }
+}
+
 // A structural change made by the callback leaves the walk as if its matches
 // had been gathered when it started, whichever way it walks.
 TEST(QueryWalk, ChangesMadeByTheCallbackActAsOnAGatheredList) {
@@ -189,7 +225,8 @@ TEST(QueryWalk, ChangesMadeByTheCallbackActAsOnAGatheredList) {
         {"led by a large pool, walked by a small one", QueryDesc().All<Pos, Rare>()},
         {"slot order", QueryDesc().Any<Rare>()},
     };
-    for (const bool kept : {false, true}) {
+    for (const int mode : {0, 1, 2}) {  // a fresh query, one walked before, a kept walk
+    const bool kept = mode == 2;
     for (const Case& c : cases) {
         EntityManager m;
         std::vector<Entity> es;
@@ -222,12 +259,16 @@ TEST(QueryWalk, ChangesMadeByTheCallbackActAsOnAGatheredList) {
             EXPECT_EQ(inner, 49) << c.name;
         };
         // The same with a kept walk that keeps them all.
-        if (kept) {
-            m.MakeQuery(c.desc).ForEachKept<Pos, Rare>([](const Pos&) { return true; }, visit);
-        } else {
-            m.MakeQuery(c.desc).ForEach<Rare>(visit);
+        const eng::Query q = m.MakeQuery(c.desc);
+        if (mode == 1) {
+            ASSERT_EQ(q.Count(), 50) << c.name;
         }
-        EXPECT_EQ(visited, expected) << c.name << (kept ? ", kept" : "");
+        if (kept) {
+            q.ForEachKept<Pos, Rare>([](const Pos&) { return true; }, visit);
+        } else {
+            q.ForEach<Rare>(visit);
+        }
+        EXPECT_EQ(visited, expected) << c.name << ", mode " << mode;
         ASSERT_EQ(indices.size(), expected.size()) << c.name;
         EXPECT_EQ(indices[4], 6) << c.name;  // indices stay those of the gathered list
     }
