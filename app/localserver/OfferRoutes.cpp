@@ -85,10 +85,10 @@ struct OfferTables {
 
 private:
     OfferTables() {
-        auto products = StaticDataManager::LoadData<int32_t, Template::static_product_data>("static_product_data");
+        const auto& products = ServerTables::Get().Products();
         auto ids = StaticDataManager::LoadData<int32_t, Template::static_product_id>("static_product_id");
-        if (!products.ok) eng::Log::Warn("localserver: product table not read; no deals (" + products.error + ")");
-        for (const auto& row : products.table) {
+        if (products.empty()) eng::Log::Warn("localserver: product table not read; no deals");
+        for (const auto& row : products) {
             if (row.ProductType != OfferRoutes::kDealProductType) continue;
             const auto* id = ids.ok ? ids.table.Find(row.PurchaseId) : nullptr;
             Deal d;
@@ -192,11 +192,10 @@ struct PopupRow {
 const std::vector<PopupRow>& PopupRows() {
     static const std::vector<PopupRow> rows = [] {
         std::vector<PopupRow> out;
-        auto parsed = StaticDataManager::LoadData<int32_t, Template::static_product_data>("static_product_data");
-        if (!parsed.ok) eng::Log::Warn("localserver: product table not read; no pop-up pack rewards " + parsed.error);
-        if (parsed.ok)
-            for (const auto& row : parsed.table)
-                if (row.ProductType == 4) out.push_back({row.ProductSubtype, row.Index, row.Reward});
+        const auto& products = ServerTables::Get().Products();
+        if (products.empty()) eng::Log::Warn("localserver: product table not read; no pop-up pack rewards");
+        for (const auto& row : products)
+            if (row.ProductType == 4) out.push_back({row.ProductSubtype, row.Index, row.Reward});
         return out;
     }();
     return rows;

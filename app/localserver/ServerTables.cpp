@@ -252,6 +252,7 @@ void ServerTables::LoadGoods() {
     if (parsed.ok) {
         std::vector<const Template::static_product_data*> shelf;
         for (const auto& row : parsed.table) {
+            products_.push_back(row);
             productRewards_[{row.ProductId, row.ProductType}] = row.Reward;
             if (row.ProductType == 1 && row.ProductSubtype == 1) shelf.push_back(&row);
         }

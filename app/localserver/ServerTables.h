@@ -7,6 +7,8 @@
 // falls back to a small built-in set and says so on the log.
 #pragma once
 
+#include "core/tables/Template/static_product_data.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -150,6 +152,9 @@ public:
     // the highest or for an unknown quality.
     int32_t NextQuality(int32_t code, int32_t quality) const;
 
+    // The static_product_data rows, in table order; empty when it was not read.
+    const std::vector<Template::static_product_data>& Products() const { return products_; }
+
 private:
     ServerTables();
     void LoadMissions();
@@ -182,6 +187,7 @@ private:
     std::map<int32_t, ActiveBoxes> activeTracks_;                               // mission reward row -> boxes
     std::map<std::pair<int32_t, int32_t>, std::vector<BoxReward>> boxRewards_;  // (level, box) -> rows
     std::map<int32_t, std::vector<BoxReward>> rewardGroups_;                    // reward id -> rows
+    std::vector<Template::static_product_data> products_;                         // table order
     std::map<std::pair<int32_t, int32_t>, int32_t> productRewards_;             // (ProductId, type) -> reward id
     std::map<int32_t, int32_t> gemPacks_;                                       // ProductId -> gems
     std::map<int32_t, int32_t> dailySignIn_, cumulativeSignIn_, noviceSignIn_;  // row / day -> reward id

@@ -9,7 +9,6 @@
 #include "core/services/MultilingualManager.h"
 #include "core/services/SoundManager.h"
 #include "core/tables/TabGet.h"
-#include "core/tables/Template/static_award_level.h"
 #include "core/tables/Template/static_config_value.h"
 #include "core/tables/Template/static_gold_purchase.h"
 #include "core/tables/Template/static_item_data.h"
@@ -27,6 +26,7 @@
 #include "lobby/shell/RewardOnLobbyPanel.h"
 #include "lobby/shell/TopInfo.h"
 #include "lobby/shell/UIFX_ItemFlock.h"
+#include "lobby/shop/ShopItem3.h"
 #include "lobby/shop/ShopView.h"
 #include "server/http/AccountManager.h"
 
@@ -230,15 +230,7 @@ void BuyTipPanel::OpenPanel(int tipType, int type, int value) {
     OpenAnimation();
 }
 
-int BuyTipPanel::GoldOfHours(int hours) {
-    const auto* level =
-        Template::static_award_level::Tables.Find(GetLevelPassedOrderID(PlayerData::LockLevelCount));
-    if (!level) {
-        GameDebug::LogError(fmt::format("BuyTipPanel: no award level row for level {}", PlayerData::LockLevelCount));
-        return 0;
-    }
-    return hours * level->GoldPerMin * 60;
-}
+int BuyTipPanel::GoldOfHours(int hours) { return ShopItem3::GoldOf(hours, PlayerData::LockLevelCount); }
 
 void BuyTipPanel::OpenPanel(int tipType, int orderId) {
     const auto* row = Template::static_gold_purchase::Tables.Find(orderId);
@@ -328,12 +320,7 @@ int BuyTipPanel::GetLanguageOrderId(const std::string& key) {
     return 0;
 }
 
-int BuyTipPanel::GetLevelPassedOrderID(int level) {
-    const int count = Template::static_award_level::Tables.Count();
-    for (int id = 1; id <= count; ++id)
-        if (const auto* row = Template::static_award_level::Tables.Find(id); row && row->Level == level) return id;
-    return 0;
-}
+int BuyTipPanel::GetLevelPassedOrderID(int level) { return TabGet::Get_static_award_level_ORDERID(level); }
 
 int BuyTipPanel::ConfigNumber(const char* key) {
     const auto* row = Template::static_config_value::Tables.Find(key);
